@@ -1,0 +1,2 @@
+#include "app/version.h"
+const char* GameCaption() { return QUARROWEN_CAPTION; }

@@ -1,0 +1,164 @@
+// The game kit: windows, pictures, drawing, text, sounds, pads, numbers and files.
+// Everything the game shows, plays or reads goes through these calls; nothing above
+// this layer touches SDL2, libpng, FreeType, fontconfig, vorbisfile or the file system.
+//
+// Handles (pictures and sounds) are positive ints that are never reused. A failed load
+// gives -1. Every operation takes 0, -1 and released handles quietly.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Constants
+// ---------------------------------------------------------------------------
+enum {
+    SCREEN_WIDTH = 640,
+    SCREEN_HEIGHT = 480,
+    SCREEN_BACK = -2,
+};
+
+enum { BLEND_NONE = 0, BLEND_ALPHA = 1, BLEND_ADD = 2, BLEND_INVERT = 3, BLEND_MULTIPLY = 4 };
+
+enum { PLAY_ONCE = 1, PLAY_LOOP = 3 };
+
+// Pad bits of ReadPadState (keyboard and joypad 1 together).
+enum {
+    PAD_DOWN = 0x001,
+    PAD_LEFT = 0x002,
+    PAD_RIGHT = 0x004,
+    PAD_UP = 0x008,
+    PAD_BUTTON1 = 0x010,  // Z
+    PAD_BUTTON2 = 0x020,  // X
+    PAD_BUTTON3 = 0x040,  // C
+    PAD_BUTTON4 = 0x080,  // A
+    PAD_BUTTON5 = 0x100,  // S
+};
+enum { PAD_INPUT_KEY_PAD1 = 0x1001 };
+
+enum { SCANCODE_ESCAPE = 1 };
+
+// ---------------------------------------------------------------------------
+// Lifecycle and frame
+// ---------------------------------------------------------------------------
+int SetWindowCaption(const char* caption);
+int ChangeWindowMode(int windowed);  // 1 = window, 0 = full screen
+int SetLogOutput(int on);
+int InitPlatform();  // -1 on failure
+int ShutdownPlatform();
+int SetFilterMode(int mode);  // 1 = bilinear for scaled/rotated draws
+int SetSoundLoadMode(int mode);
+int SelectDrawTarget(int target);
+int ClearDrawTarget();
+int PresentFrame();
+int ProcessMessage();  // -1 once the window is closed
+int IsKeyDown(int scancode);
+int ReadPadState(int source);
+void ExitProgram(int code);
+
+// Default font settings (all DrawFormattedText calls use them).
+int SetDefaultFontStyle(int style);
+int SetDefaultFontWeight(int weight);
+int SetDefaultFontSize(int size);
+int SetDefaultFontFace(const char* face, int charset);
+
+// ---------------------------------------------------------------------------
+// Pictures
+// ---------------------------------------------------------------------------
+int LoadImageFile(const char* path, int flag = 0);
+// Splits a picture into `count` cells, `across` by `down`, each w x h, row by row.
+// Fills handles[0..count-1]; returns 0, or -1 (and handles of -1) on failure.
+int LoadImageStrip(const char* path, int count, int across, int down, int w, int h, int* handles,
+                   int flag = 0);
+int CutSubImage(int x, int y, int w, int h, int source);
+int CreateBlankImage(int w, int h, int alpha = 0);
+int GetImageSize(int handle, int* w, int* h);
+int ReleaseImage(int handle, int flag = 0);
+// Copies the screen rectangle [x1, x2) x [y1, y2) into the top-left of picture `handle`.
+int CaptureScreenToImage(int x1, int y1, int x2, int y2, int handle, int useAlpha = 1);
+
+// ---------------------------------------------------------------------------
+// Drawing
+// ---------------------------------------------------------------------------
+int DrawImage(int x, int y, int handle, int transparent);
+int DrawImageMirrored(int x, int y, int handle, int transparent = 1);
+int DrawImageRotated(int cx, int cy, double scale, double angle, int handle, int transparent,
+                     int mirrored = 0);
+int DrawImageRotatedAt(int x, int y, int px, int py, double scale, double angle, int handle,
+                       int transparent, int mirrored = 0);
+int DrawImageStretched(int x1, int y1, int x2, int y2, int handle, int transparent);
+int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle,
+                  int transparent);
+int DrawRect(int x1, int y1, int x2, int y2, unsigned colour, int filled);
+int DrawLineSegment(int x1, int y1, int x2, int y2, unsigned colour, int thickness = 1);
+unsigned PackColor(int r, int g, int b);
+// Text in code page 932; (x, y) is the top-left of the line.
+int DrawFormattedText(int x, int y, unsigned colour, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+int SetBlendMode(int mode, int param);
+int SetDrawTint(int r, int g, int b);
+
+// ---------------------------------------------------------------------------
+// Sound
+// ---------------------------------------------------------------------------
+int LoadSound(const char* path, int mode = 3, int flag = -1);
+int ReleaseSound(int handle);
+int StartSound(int handle, int playType, int fromTop = 1);
+int StopSound(int handle);
+int IsSoundPlaying(int handle);  // 1 playing, 0 not, -1 bad handle
+
+// ---------------------------------------------------------------------------
+// Numbers
+// ---------------------------------------------------------------------------
+int RandomUpTo(int n);  // 0..n inclusive; n <= 0 gives 0
+void SeedRandom(unsigned seed);
+
+double Sine(double x);
+double Cosine(double x);
+double ArcTangent2(double y, double x);
+double Power(double x, double y);
+
+struct Vector {
+    float x, y, z;
+};
+struct Matrix {
+    float m[4][4];
+};
+// Row vectors: TransformPoint(v, M) = v * M.
+Matrix MatrixIdentity();
+void MatrixIdentity(Matrix& out);
+Matrix MatrixRotationZ(float angle);
+void MatrixRotationZ(Matrix& out, float angle);
+Matrix MatrixScaling(float sx, float sy, float sz);
+void MatrixScaling(Matrix& out, float sx, float sy, float sz);
+Matrix MatrixTranslation(float x, float y, float z);
+void MatrixTranslation(Matrix& out, float x, float y, float z);
+Matrix MatrixMultiply(const Matrix& a, const Matrix& b);
+void MatrixMultiply(Matrix& out, const Matrix& a, const Matrix& b);
+Vector TransformPoint(const Vector& v, const Matrix& m);
+void TransformPoint(Vector& out, const Vector& v, const Matrix& m);
+
+// ---------------------------------------------------------------------------
+// Files ("rb" or "wb"; "wb" writes a temporary beside the target and renames at close)
+// ---------------------------------------------------------------------------
+struct KitFile;
+KitFile* FileOpen(const char* path, const char* mode);  // null on failure
+int FileReadByte(KitFile* f);                            // -1 past the end
+int FileWriteByte(int value, KitFile* f);                // low 8 bits
+int FileSeek(KitFile* f, long offset, int whence);
+int FileClose(KitFile* f);  // 0, or -1 when a write could not be completed
+
+// ---------------------------------------------------------------------------
+// Paths and text encoding
+// ---------------------------------------------------------------------------
+// The folder that relative paths are resolved against (the game folder).
+void SetRootDirectory(const std::string& dir);
+const std::string& GetRootDirectory();
+// A game path (code page 932, relative to the root) as a UTF-8 file-system path.
+std::string ResolvePath(const char* path);
+// Code page 932 to UTF-8 and Unicode code points.
+std::string Cp932ToUtf8(const char* s);
+std::u32string Cp932ToCodePoints(const char* s);
+bool IsCp932LeadByte(unsigned char c);

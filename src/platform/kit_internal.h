@@ -1,0 +1,101 @@
+// What the kit's own parts, its drivers, tests, qrun and benchmarks share.
+// The game itself includes only kit.h.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/kit.h"
+
+namespace kit {
+
+// ---------------------------------------------------------------------------
+// Drivers: the kit draws into its frame buffer and hands each finished frame to a driver.
+// ---------------------------------------------------------------------------
+class Driver {
+public:
+    virtual ~Driver() = default;
+    // Opens whatever the driver shows frames on. 0 on success, -1 on failure.
+    virtual int Open(const std::string& caption, bool windowed) = 0;
+    virtual void Close() = 0;
+    // Shows one finished 640 x 480 frame (0x00RRGGBB) and paces the loop.
+    virtual void Present(const uint32_t* pixels) = 0;
+    // Pending window events; -1 once the window is closed. Waits while minimised.
+    virtual int ProcessMessages() = 0;
+    // Pad bits (PAD_*) of keyboard and joypad 1 together.
+    virtual int PadState() = 0;
+    virtual int KeyDown(int scancode) = 0;
+    virtual void SetCaption(const std::string& caption) { (void)caption; }
+};
+
+// The driver in use; InitPlatform opens it. Without one set, InitPlatform uses the
+// headless driver.
+void SetDriver(std::unique_ptr<Driver> driver);
+Driver* CurrentDriver();
+bool IsWindowed();
+const std::string& Caption();
+
+// ---------------------------------------------------------------------------
+// The headless driver: no window, no waiting; pads come from a script.
+// ---------------------------------------------------------------------------
+class HeadlessDriver : public Driver {
+public:
+    int Open(const std::string& caption, bool windowed) override;
+    void Close() override;
+    void Present(const uint32_t* pixels) override;
+    int ProcessMessages() override;
+    int PadState() override;
+    int KeyDown(int scancode) override;
+
+    // Pad bits per frame: frame i (0-based, counted by Present) reads pads[i];
+    // past the end nothing is held.
+    std::vector<int> pads;
+    std::vector<bool> escape;  // Escape held per frame (optional)
+    bool closed = false;       // ProcessMessages reports -1 when set
+    int frame = 0;             // frames presented so far
+    // Called with the frame number and the pixels after each Present.
+    std::function<void(int, const uint32_t*)> onPresent;
+};
+
+// ---------------------------------------------------------------------------
+// Frame buffer and renderer
+// ---------------------------------------------------------------------------
+uint32_t* FrameBuffer();  // 640 x 480, 0x00RRGGBB, row-major
+// When off, draw calls keep their state effects but paint nothing (fast scenario tests).
+void SetRasterizer(bool on);
+bool RasterizerOn();
+// Number of draw calls since start (counted also with the rasterizer off).
+long DrawCallCount();
+int CurrentBlendMode();
+int CurrentBlendParam();
+void CurrentTint(int* r, int* g, int* b);
+
+// Pictures: pixels are 0xAARRGGBB.
+int LiveImageCount();
+int ImageFromPixels(int w, int h, const uint32_t* argb);
+const uint32_t* ImagePixels(int handle, int* w, int* h);  // null for a bad handle
+bool SavePng(const std::string& utf8Path, int w, int h, const uint32_t* argb);
+bool SaveScreenPng(const std::string& utf8Path);
+// Decodes a PNG file into ARGB pixels; false on any failure.
+bool LoadPngPixels(const std::string& utf8Path, int* w, int* h, std::vector<uint32_t>* argb);
+
+// ---------------------------------------------------------------------------
+// Sound
+// ---------------------------------------------------------------------------
+int LiveSoundCount();
+// Mixes `frames` stereo frames at 44.1 kHz into out (interleaved), saturating.
+void MixAudio(int16_t* out, int frames);
+// Sound log (headless): one line per load/start/stop/release with the frame number.
+void SetSoundLog(bool on);
+const std::vector<std::string>& SoundLog();
+void ClearSoundLog();
+// The frame number the kit has presented so far (for logs).
+int PresentedFrames();
+
+// Resets all kit state (pictures, sounds, blend, tint, driver); for tests.
+void ResetForTests();
+
+}  // namespace kit

@@ -1,0 +1,2 @@
+// Stand-in until the runner is written.
+int main() { return 0; }
