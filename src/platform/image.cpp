@@ -5,9 +5,6 @@ namespace kit {
 int LiveImageCount() { return 0; }
 int ImageFromPixels(int, int, const uint32_t*) { return -1; }
 const uint32_t* ImagePixels(int, int*, int*) { return nullptr; }
-bool SavePng(const std::string&, int, int, const uint32_t*) { return false; }
-bool SaveScreenPng(const std::string&) { return false; }
-bool LoadPngPixels(const std::string&, int*, int*, std::vector<uint32_t>*) { return false; }
 }  // namespace kit
 
 int LoadImageFile(const char*, int) { return -1; }

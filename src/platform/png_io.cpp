@@ -1,0 +1,48 @@
+// PNG files in and out (libpng's simplified interface: no long jumps on bad files).
+#include <png.h>
+
+#include <cstring>
+
+#include "platform/kit_internal.h"
+
+namespace kit {
+
+bool LoadPngPixels(const std::string& utf8Path, int* w, int* h, std::vector<uint32_t>* argb) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, utf8Path.c_str())) return false;
+    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_BGRA;  // little-endian 0xAARRGGBB words
+    std::vector<uint32_t> pixels(static_cast<size_t>(image.width) * image.height);
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    *w = static_cast<int>(image.width);
+    *h = static_cast<int>(image.height);
+    *argb = std::move(pixels);
+    return true;
+}
+
+bool SavePng(const std::string& utf8Path, int w, int h, const uint32_t* argb) {
+    if (w <= 0 || h <= 0 || !argb) return false;
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(w);
+    image.height = static_cast<png_uint_32>(h);
+    image.format = PNG_FORMAT_BGRA;
+    return png_image_write_to_file(&image, utf8Path.c_str(), 0, argb, 0, nullptr) != 0;
+}
+
+bool SaveScreenPng(const std::string& utf8Path) {
+    std::vector<uint32_t> px(FrameBuffer(), FrameBuffer() + SCREEN_WIDTH * SCREEN_HEIGHT);
+    for (auto& p : px) p |= 0xFF000000u;
+    return SavePng(utf8Path, SCREEN_WIDTH, SCREEN_HEIGHT, px.data());
+}
+
+}  // namespace kit
