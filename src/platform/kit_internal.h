@@ -95,6 +95,11 @@ void ClearSoundLog();
 // The frame number the kit has presented so far (for logs).
 int PresentedFrames();
 
+// Writes 16-bit PCM (interleaved when stereo) as a WAV file or an Ogg Vorbis file.
+bool WriteWav(const std::string& utf8Path, const int16_t* samples, int frames, int channels, int rate);
+bool WriteOggVorbis(const std::string& utf8Path, const int16_t* samples, int frames, int channels,
+                    int rate, float quality = 0.3f);
+
 // Resets all kit state (pictures, sounds, blend, tint, driver); for tests.
 void ResetForTests();
 
