@@ -1,0 +1,142 @@
+#include "events/event_list.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "dungeon/dungeon.h"
+#include "events/event_factory.h"
+#include "platform/kit.h"
+
+namespace {
+
+constexpr int kIdsPerBlock = 100;
+constexpr int kBlockBytes = 104;  // 100 states and four filler bytes
+constexpr int kSaveSlots = 3;
+
+// Where the state of an id sits in the file.
+int OffsetOf(int id) { return id / kIdsPerBlock * kBlockBytes + id % kIdsPerBlock; }
+
+}  // namespace
+
+CEventList::CEventList() {
+    activeFlag = 0;
+    for (int id = 0; id < EVENT_ID_COUNT; ++id) {
+        state[id] = EVENT_LOCKED;
+        location[id] = LOCATION_NONE;
+        symbolKind[id] = SYMBOL_NOTICE;
+    }
+    for (const EventTableRow& row : kEventTable) {
+        location[row.id] = row.location;
+        symbolKind[row.id] = row.symbol;
+    }
+    symbolImage[0] = 0;
+    for (int k = 1; k < SYMBOL_KIND_COUNT; ++k) {
+        char path[64];
+        std::snprintf(path, sizeof path, "img/Event_Symbol%d.png", k);
+        symbolImage[k] = LoadImageFile(path, 0);
+    }
+}
+
+CEventList::~CEventList() {
+    for (int k = 1; k < SYMBOL_KIND_COUNT; ++k) ReleaseImage(symbolImage[k], 0);
+}
+
+int CEventList::CreateEvent(int id) {
+    EventMaker make = nullptr;
+    if (dungeon && EventIdPassesGate(id, dungeon->floor, dungeon->activeFlag))
+        make = EventFactory().maker[id];
+    if (!make) {
+        activeFlag = 0;
+        return 0;
+    }
+    current = make(this);
+    return 1;
+}
+
+void CEventList::DeleteCurrent() {
+    CEvent* finished = current;
+    current = nullptr;
+    delete finished;
+}
+
+const char* EventStatePath(int slot) {
+    switch (slot) {
+        case 0: return "save/data/E00.ngd";
+        case 1: return "save/save1/E00.ngd";
+        case 2: return "save/save2/E00.ngd";
+        case 3: return "save/save3/E00.ngd";
+        default: return nullptr;
+    }
+}
+
+int CEventList::LoadState(int slot) {
+    const char* path = EventStatePath(slot);
+    if (!path) return 0;
+    KitFile* f = FileOpen(path, "rb");
+    if (!f) return 0;
+    // One byte more than a whole file, so that an overlong file counts as damaged.
+    std::vector<unsigned char> bytes;
+    bytes.reserve(EVENT_STATE_FILE_SIZE + 1);
+    for (int i = 0; i <= EVENT_STATE_FILE_SIZE; ++i) {
+        const int b = FileReadByte(f);
+        if (b < 0) break;
+        bytes.push_back(static_cast<unsigned char>(b));
+    }
+    FileClose(f);
+    return DecodeEventStates(bytes.data(), static_cast<int>(bytes.size()), state);
+}
+
+int CEventList::SaveState(int slot) {
+    if (slot < 1 || slot > kSaveSlots) return 0;
+    KitFile* f = FileOpen(EventStatePath(slot), "wb");
+    if (!f) return 0;
+    for (unsigned char b : EncodeEventStates(state)) FileWriteByte(b, f);
+    return FileClose(f) == 0 ? 1 : 0;
+}
+
+std::vector<unsigned char> EncodeEventStates(const int* states) {
+    std::vector<unsigned char> bytes(EVENT_STATE_FILE_SIZE, 0xFF);
+    for (int id = 0; id < EVENT_ID_COUNT; ++id)
+        bytes[OffsetOf(id)] = static_cast<unsigned char>(states[id] & 0xFF);
+    return bytes;
+}
+
+int DecodeEventStates(const unsigned char* bytes, int size, int* states) {
+    int whole = size == EVENT_STATE_FILE_SIZE ? 1 : 0;
+    for (int id = 0; id < EVENT_ID_COUNT; ++id) {
+        const int at = OffsetOf(id);
+        int v = at < size ? bytes[at] : -1;
+        if (v < EVENT_LOCKED || v > EVENT_DONE) {
+            v = EVENT_LOCKED;
+            whole = 0;
+        }
+        states[id] = v;
+    }
+    return whole;
+}
+
+void NewGameEventStates(int* states) {
+    for (int id = 0; id < EVENT_ID_COUNT; ++id) states[id] = EVENT_LOCKED;
+    // The prologue, the first visits of the shrine, library, mansion and records house,
+    // and the arrival on floor 1.
+    for (int id : {0, 1, 2, 3, 5, 129}) states[id] = EVENT_ARMED;
+}
+
+bool WriteNewGameEventStates(const std::string& folder) {
+    std::vector<int> states(EVENT_ID_COUNT);
+    NewGameEventStates(states.data());
+    const std::vector<unsigned char> bytes = EncodeEventStates(states.data());
+    const std::filesystem::path path = std::filesystem::path(folder) / "E00.ngd";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+void DumpEventStates(const CEventList& list, std::ostream& out) {
+    for (int id = 0; id < EVENT_ID_COUNT; ++id)
+        if (list.state[id] != 0) out << "event.state." << id << '=' << list.state[id] << '\n';
+}
