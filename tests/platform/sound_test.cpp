@@ -77,12 +77,16 @@ protected:
             for (int c = 0; c < channels; ++c) s.push_back(f(i));
         ASSERT_TRUE(kit::WriteWav((dir / name).string(), s.data(), frames, channels, rate));
     }
-    // A sine of `frames` frames as Ogg Vorbis.
-    void Ogg(const std::string& name, int frames, int channels, int rate) {
+    // A sine of `frames` frames as Ogg Vorbis; with noise, many pages long.
+    void Ogg(const std::string& name, int frames, int channels, int rate, bool noise = false) {
         std::vector<int16_t> s;
+        uint32_t seed = 1;
         for (int i = 0; i < frames; ++i)
-            for (int c = 0; c < channels; ++c)
-                s.push_back(static_cast<int16_t>(12000 * std::sin(i * 2 * 3.14159265 * 441 / rate)));
+            for (int c = 0; c < channels; ++c) {
+                seed = seed * 1664525u + 1013904223u;
+                const int n = noise ? static_cast<int>(seed >> 20) - 2048 : 0;
+                s.push_back(static_cast<int16_t>(12000 * std::sin(i * 2 * 3.14159265 * 441 / rate) + n * 4));
+            }
         ASSERT_TRUE(kit::WriteOggVorbis((dir / name).string(), s.data(), frames, channels, rate));
     }
     fs::path dir;
@@ -265,10 +269,10 @@ TEST_F(SoundTest, OggStreamsEndsAndLoops) {
 
 TEST_F(SoundTest, DamagedFilesGiveMinusOne) {
     Wav("good.wav", 2000, [](int i) { return static_cast<int16_t>(i); });
-    Ogg("good.ogg", 20000, 2, 44100);
+    Ogg("good.ogg", 60000, 2, 44100, true);
     const std::string wav = ReadBytes(dir / "good.wav");
     const std::string ogg = ReadBytes(dir / "good.ogg");
-    ASSERT_GT(ogg.size(), 400u);
+    ASSERT_GT(ogg.size(), 20000u);  // several pages of sound
     auto with32 = [](std::string s, size_t at, unsigned v) {
         std::string b;
         Put32(b, v);
@@ -296,6 +300,7 @@ TEST_F(SoundTest, DamagedFilesGiveMinusOne) {
         {"wav without data", wav.substr(0, 36).replace(4, 4, std::string("\x1c\0\0\0", 4))},
         {"ogg cut in half", ogg.substr(0, ogg.size() / 2)},
         {"ogg short of its last byte", ogg.substr(0, ogg.size() - 1)},
+        {"ogg short of its last page", ogg.substr(0, ogg.rfind("OggS"))},
         {"ogg header only", ogg.substr(0, 60)},
         {"ogg damaged in its middle", flipped(ogg, ogg.size() / 2)},
         {"ogg damaged in its headers", flipped(ogg, 100)},
@@ -309,6 +314,7 @@ TEST_F(SoundTest, DamagedFilesGiveMinusOne) {
     EXPECT_EQ(LoadSound("missing.wav"), -1);
     EXPECT_EQ(LoadSound("missing.ogg"), -1);
     EXPECT_EQ(LoadSound(nullptr), -1);
+    EXPECT_EQ(LoadSound("wav"), -1);  // a folder
     EXPECT_EQ(kit::LiveSoundCount(), 0);
     // The undamaged files load, whatever their names say.
     WriteBytes(dir / "really_ogg.wav", ogg);
