@@ -94,6 +94,8 @@ const std::vector<std::string>& SoundLog();
 void ClearSoundLog();
 // The frame number the kit has presented so far (for logs).
 int PresentedFrames();
+// Releases every sound, clears the sound log and switches it off; for tests.
+void ResetSoundForTests();
 
 // Writes 16-bit PCM (interleaved when stereo) as a WAV file or an Ogg Vorbis file.
 bool WriteWav(const std::string& utf8Path, const int16_t* samples, int frames, int channels, int rate);
