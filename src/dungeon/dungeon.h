@@ -1,12 +1,86 @@
-// Stand-in: the dungeon scene (replaced by the dungeon's own code).
+// The dungeon scene: floors and their maps, movement, the encounter gauge, events, views.
 #pragma once
 
+class CKeyInput;
+class CSystem;
+class CParty;
+class CTown;
+class CMenu;
+class CBattle;
+class CEventList;
+
 enum { DUNGEON_IDLE = 0, DUNGEON_MOVING = 1, DUNGEON_TP_CHECK = 3, DUNGEON_MINIMAP = 4 };
+enum { FACING_WEST = 0, FACING_SOUTH = 1, FACING_EAST = 2, FACING_NORTH = 3 };
+enum { PASS_NORTH = 8, PASS_EAST = 4, PASS_SOUTH = 2, PASS_WEST = 1 };
+enum { MAP_SIZE = 50, FLOOR_COUNT = 20 };
+enum { CELL_SEEN = 1, CELL_UNSEEN = 255 };
+enum { TP_STAGE_SCAN = 0, TP_STAGE_SHOW = 1, TP_STAGE_HIDE = 2, TP_STAGE_FRONT_EMPTY = 3 };
 
 class CDungeon {
 public:
+    CKeyInput* keyInput = nullptr;
+    CSystem* system = nullptr;
+    CParty* party = nullptr;
+    CTown* town = nullptr;
+    CMenu* menu = nullptr;
+    CBattle* battle = nullptr;
+    CEventList* eventList = nullptr;
+
     int activeFlag = 0;
     int state = DUNGEON_IDLE;
-    int moveFrame = 0;
     int floor = 0;
+    int trueMap[MAP_SIZE][MAP_SIZE] = {};      // [x][y]: passage mask 0-15
+    int observedMap[MAP_SIZE][MAP_SIZE] = {};  // [x][y]: 1 seen, else unseen
+    int x = 0, y = 0;
+    float encounterGauge = 0.0f;
+    float encounterFactor = 0.0f;
+    int moveFrame = 0;
+    int facing = FACING_SOUTH;
+    int tpSlot = 0, tpStage = 0, tpCounter = 0;
+    int cellChecked = 0;
+    int mapGrid[16] = {};
+    int miniGrid[16] = {};
+    int miniCharaSymbol = 0;
+    int miniEventSymbol = 0;
+    int backGroundImage = 0;
+    int floorGroundImage = 0;
+    int charaSymbol[12] = {};
+    int bgm = 0;
+
+    CDungeon();
+
+    void SetKeyInput(CKeyInput* p) { keyInput = p; }
+    void SetSystem(CSystem* p) { system = p; }
+    void SetParty(CParty* p) { party = p; }
+    void SetTown(CTown* p) { town = p; }
+    void SetMenu(CMenu* p) { menu = p; }
+    void SetBattle(CBattle* p) { battle = p; }
+    void SetEventList(CEventList* p) { eventList = p; }
+
+    void SetPosition(int floor, int x, int y);
+    void EnterFloor(int floor);
+    void UnloadFloor();
+    int GetFloor() { return floor; }
+    int GetX() { return x; }
+    int GetY() { return y; }
+    void SetActive(int flag) { activeFlag = flag; }
+    int GetActive() { return activeFlag; }
+    void SetState(int s) { state = s; }
+    void SaveObservedMap(int floor, int slot);
+
+    void Update();
+    void UpdateMove();
+    int CanMove(int direction);
+    void ObserveCell(int x, int y);
+    void RollEncounter();
+    void UpdateMiniMap();
+    void Leave();
+    void UpdateTpCheck();
+
+    void Draw();
+    void DrawMapGrid();
+    void DrawEventSymbols(int row);
+    void DrawPartySymbol();
+    void DrawMiniMap();
+    void DrawTpCheck();
 };
