@@ -1,0 +1,22 @@
+#include "enemies/enemy_factory.h"
+
+int EnemyRegistry::Add(int id, EnemyMaker make) {
+    if (id < 0 || id >= ENEMY_ID_COUNT) return 0;
+    maker[id] = make;
+    return 1;
+}
+
+CEnemy* EnemyRegistry::Build(int id, CBattle* battle) const {
+    if (id < 0 || id >= ENEMY_ID_COUNT || !maker[id]) return nullptr;
+    return maker[id](battle);
+}
+
+EnemyRegistry& EnemyFactory() {
+    static EnemyRegistry* registry = [] {
+        auto* r = new EnemyRegistry;
+        RegisterEnemies0to35(*r);
+        RegisterEnemies36to216(*r);
+        return r;
+    }();
+    return *registry;
+}

@@ -1,0 +1,27 @@
+#include "spells/spell_factory.h"
+
+int SpellRegistry::Add(int id, SpellMaker make) {
+    if (id < 0 || id >= SPELL_ID_COUNT) return 0;
+    maker[id] = make;
+    return 1;
+}
+
+CSpell* SpellRegistry::Build(int id, CBattle* battle) const {
+    if (id < 0 || id >= SPELL_ID_COUNT || !maker[id]) return nullptr;
+    return maker[id](battle);
+}
+
+SpellRegistry& SpellFactory() {
+    static SpellRegistry* registry = [] {
+        auto* r = new SpellRegistry;
+        RegisterPlainAttack(*r);
+        RegisterPartySpells1to34(*r);
+        RegisterPartySpells35to99(*r);
+        RegisterEnemyActions100to125(*r);
+        RegisterEnemyActions126to199(*r);
+        RegisterPartySpells201to260(*r);
+        RegisterEnemyActions301to416(*r);
+        return r;
+    }();
+    return *registry;
+}
