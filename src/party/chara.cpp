@@ -1,7 +1,5 @@
 #include "party/chara.h"
 
-#include <string>
-
 #include "party/equip.h"
 #include "platform/kit.h"
 
@@ -65,10 +63,9 @@ void ApplyCharaDefaults(CChara& c, const CharaDefaults& d) {
     for (int i = 0; i < STAT_COUNT; i++) c.growth[i] = d.growth[i];
     for (int i = 0; i < SKILL_COUNT; i++) c.skillCostRate[i] = d.skillCostRate[i];
 
-    const std::string base = std::string("img/Chara_") + d.asset;
-    c.lFace = LoadImageFile((base + "_LFace.png").c_str(), 0);
-    c.sFace = LoadImageFile((base + "_SFace.png").c_str(), 0);
-    c.standImage = LoadImageFile((base + "_Stand.png").c_str(), 0);
+    c.lFace = LoadImageFile(d.picture[0], 0);
+    c.sFace = LoadImageFile(d.picture[1], 0);
+    c.standImage = LoadImageFile(d.picture[2], 0);
 }
 
 CChara* CreateChara(int index) {

@@ -90,7 +90,7 @@ struct CharaSpell {
 
 struct CharaDefaults {
     const char* name;
-    const char* asset;  // picture word: img/Chara_<asset>_LFace.png and so on
+    const char* picture[3];  // large face, small face, standing picture
     int expRate;
     int recoveryRate;  // what the record holds until its first load
     int growth[STAT_COUNT];            // attack, defence, magic, spirit, agility, evasion, HP, SP

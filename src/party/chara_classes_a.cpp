@@ -1,6 +1,7 @@
-// Characters of roster index 0-15: name, pictures, EXP rate, growth values (attack,
-// defence, magic, spirit, agility, evasion, HP, SP), skill price rates (HP, SP, TP,
-// attack .. evasion, heat, cold, wind, nature, arcane, soul) and spells.
+// Characters of roster index 0-15: name, pictures (large face, small face, standing),
+// EXP rate, recovery rate until the first load, growth values (attack, defence, magic,
+// spirit, agility, evasion, HP, SP), skill price rates (HP, SP, TP, attack .. evasion,
+// heat, cold, wind, nature, arcane, soul) and spells (id, SP cost, name, four lines).
 #include "party/chara.h"
 
 namespace {
@@ -8,7 +9,9 @@ const CharaSpell kNone = {NO_SPELL, -1, "", {"", "", "", ""}};
 }
 
 CChara0::CChara0() {
-    ApplyCharaDefaults(*this, {"Vessa", "Vessa", 90, 0,
+    ApplyCharaDefaults(*this, {"Vessa",
+        {"img/Chara_Vessa_LFace.png", "img/Chara_Vessa_SFace.png", "img/Chara_Vessa_Stand.png"},
+        90, 0,
         {8, 6, 9, 9, 8, 2, 12, 20},
         {120, 100, 5500, 110, 200, 110, 95, 200, 200, 450, 450, 450, 450, 1200, 300},
         {{1, 20, "ソウルディスク", {"敵単体・魂属性", "回転する光輪で敵を切り裂く。", "攻撃力と魔力を合わせた一撃。", ""}},
@@ -19,7 +22,9 @@ CChara0::CChara0() {
 }
 
 CChara1::CChara1() {
-    ApplyCharaDefaults(*this, {"Kelwin", "Kelwin", 110, 0,
+    ApplyCharaDefaults(*this, {"Kelwin",
+        {"img/Chara_Kelwin_LFace.png", "img/Chara_Kelwin_SFace.png", "img/Chara_Kelwin_Stand.png"},
+        110, 0,
         {3, 5, 13, 12, 11, 7, 9, 26},
         {180, 100, 5100, 240, 220, 80, 110, 150, 100, 500, 500, 500, 500, 380, 1000},
         {{6, 16, "アルカナボルト", {"敵単体・秘術属性", "三つの魔弾を撃ち込む。", "", ""}},
@@ -30,7 +35,9 @@ CChara1::CChara1() {
 }
 
 CChara2::CChara2() {
-    ApplyCharaDefaults(*this, {"Odrana", "Odrana", 132, 0,
+    ApplyCharaDefaults(*this, {"Odrana",
+        {"img/Chara_Odrana_LFace.png", "img/Chara_Odrana_SFace.png", "img/Chara_Odrana_Stand.png"},
+        132, 0,
         {16, 10, 4, 9, 12, 6, 19, 8},
         {120, 150, 4500, 78, 110, 180, 180, 200, 240, 400, 400, 400, 400, 1000, 1200},
         {{11, 24, "トリプルストライク", {"敵単体・無属性", "三度の雷撃を続けざまに叩き込む。", "攻撃力による強打。", ""}},
@@ -39,7 +46,9 @@ CChara2::CChara2() {
 }
 
 CChara3::CChara3() {
-    ApplyCharaDefaults(*this, {"Ilvette", "Ilvette", 104, 0,
+    ApplyCharaDefaults(*this, {"Ilvette",
+        {"img/Chara_Ilvette_LFace.png", "img/Chara_Ilvette_SFace.png", "img/Chara_Ilvette_Stand.png"},
+        104, 0,
         {11, 8, 5, 7, 10, 4, 15, 14},
         {104, 104, 4000, 104, 180, 104, 180, 200, 132, 600, 600, 600, 600, 600, 600},
         {{16, 24, "ブレードストーム", {"敵全体・無属性", "刃の嵐を巻き起こす。", "攻撃力を主にした全体攻撃。", ""}},
@@ -50,7 +59,9 @@ CChara3::CChara3() {
 }
 
 CChara4::CChara4() {
-    ApplyCharaDefaults(*this, {"Bramwyn", "Bramwyn", 128, 0,
+    ApplyCharaDefaults(*this, {"Bramwyn",
+        {"img/Chara_Bramwyn_LFace.png", "img/Chara_Bramwyn_SFace.png", "img/Chara_Bramwyn_Stand.png"},
+        128, 0,
         {2, 2, 16, 17, 5, 1, 6, 30},
         {280, 80, 6600, 360, 300, 80, 80, 288, 288, 380, 380, 380, 380, 380, 380},
         {{21, 52, "フレイムノヴァ", {"敵全体・炎属性", "燃え盛る炎の奔流を放つ。", "必ず命中する。", ""}},
@@ -61,7 +72,9 @@ CChara4::CChara4() {
 }
 
 CChara5::CChara5() {
-    ApplyCharaDefaults(*this, {"Tuppa", "Tuppa", 70, 0,
+    ApplyCharaDefaults(*this, {"Tuppa",
+        {"img/Chara_Tuppa_LFace.png", "img/Chara_Tuppa_SFace.png", "img/Chara_Tuppa_Stand.png"},
+        70, 0,
         {8, 4, 4, 4, 13, 8, 8, 5},
         {128, 80, 3500, 98, 140, 300, 240, 60, 60, 700, 700, 700, 700, 550, 550},
         {{26, 18, "スナップ", {"敵単体・無属性", "素早く切りつける。", "使用後すぐに次の行動ができる。", ""}},
@@ -72,7 +85,9 @@ CChara5::CChara5() {
 }
 
 CChara6::CChara6() {
-    ApplyCharaDefaults(*this, {"Tibbane", "Tibbane", 94, 0,
+    ApplyCharaDefaults(*this, {"Tibbane",
+        {"img/Chara_Tibbane_LFace.png", "img/Chara_Tibbane_SFace.png", "img/Chara_Tibbane_Stand.png"},
+        94, 0,
         {7, 9, 4, 6, 7, 5, 17, 6},
         {88, 240, 3500, 100, 90, 300, 100, 260, 140, 450, 450, 450, 450, 450, 450},
         {{31, 20, "ソウルスラッシュ", {"敵単体・魂属性", "魂ごと断ち切る斬撃。", "", ""}},
@@ -83,7 +98,9 @@ CChara6::CChara6() {
 }
 
 CChara7::CChara7() {
-    ApplyCharaDefaults(*this, {"Praxel", "Praxel", 84, 0,
+    ApplyCharaDefaults(*this, {"Praxel",
+        {"img/Chara_Praxel_LFace.png", "img/Chara_Praxel_SFace.png", "img/Chara_Praxel_Stand.png"},
+        84, 0,
         {8, 5, 8, 4, 9, 7, 11, 15},
         {120, 120, 4000, 120, 120, 120, 120, 120, 120, 900, 280, 380, 380, 700, 700},
         {{36, 20, "アイスランス", {"敵単体・氷属性", "氷の槍で貫く。", "敏捷を50下げる。", ""}},
@@ -94,7 +111,9 @@ CChara7::CChara7() {
 }
 
 CChara8::CChara8() {
-    ApplyCharaDefaults(*this, {"Havelle", "Havelle", 88, 0,
+    ApplyCharaDefaults(*this, {"Havelle",
+        {"img/Chara_Havelle_LFace.png", "img/Chara_Havelle_SFace.png", "img/Chara_Havelle_Stand.png"},
+        88, 0,
         {3, 3, 8, 9, 7, 2, 10, 16},
         {140, 100, 4500, 300, 100, 100, 100, 300, 300, 800, 1000, 320, 280, 380, 380},
         {{41, 20, "リーフダンス", {"敵単体・自然属性", "舞い散る光の粒が弾ける。", "", ""}},
@@ -105,7 +124,9 @@ CChara8::CChara8() {
 }
 
 CChara9::CChara9() {
-    ApplyCharaDefaults(*this, {"Pirra", "Pirra", 105, 0,
+    ApplyCharaDefaults(*this, {"Pirra",
+        {"img/Chara_Pirra_LFace.png", "img/Chara_Pirra_SFace.png", "img/Chara_Pirra_Stand.png"},
+        105, 0,
         {12, 9, 2, 2, 7, 4, 16, 5},
         {90, 120, 6000, 100, 100, 260, 300, 180, 240, 550, 550, 550, 550, 400, 400},
         {{46, 40, "一閃", {"敵単体・無属性", "横薙ぎの鋭い一太刀。", "使用後は次の行動がやや遅れる。", ""}},
@@ -116,7 +137,9 @@ CChara9::CChara9() {
 }
 
 CChara10::CChara10() {
-    ApplyCharaDefaults(*this, {"Quillane", "Quillane", 106, 0,
+    ApplyCharaDefaults(*this, {"Quillane",
+        {"img/Chara_Quillane_LFace.png", "img/Chara_Quillane_SFace.png", "img/Chara_Quillane_Stand.png"},
+        106, 0,
         {6, 7, 12, 10, 8, 3, 12, 22},
         {120, 100, 4500, 150, 230, 100, 100, 200, 200, 500, 500, 500, 500, 500, 500},
         {{51, 36, "メテオフォール", {"敵単体・炎属性", "燃える星を落とす。", "攻撃を18下げる。", ""}},
@@ -127,7 +150,9 @@ CChara10::CChara10() {
 }
 
 CChara11::CChara11() {
-    ApplyCharaDefaults(*this, {"Dovessa", "Dovessa", 86, 0,
+    ApplyCharaDefaults(*this, {"Dovessa",
+        {"img/Chara_Dovessa_LFace.png", "img/Chara_Dovessa_SFace.png", "img/Chara_Dovessa_Stand.png"},
+        86, 0,
         {4, 5, 9, 7, 6, 7, 9, 16},
         {200, 150, 4000, 200, 230, 110, 110, 300, 160, 550, 550, 550, 550, 280, 1000},
         {{56, 32, "ツインライト", {"敵単体・秘術属性", "二つの光が敵を挟み撃つ。", "", ""}},
@@ -137,7 +162,9 @@ CChara11::CChara11() {
 }
 
 CChara12::CChara12() {
-    ApplyCharaDefaults(*this, {"Nimbet", "Nimbet", 94, 0,
+    ApplyCharaDefaults(*this, {"Nimbet",
+        {"img/Chara_Nimbet_LFace.png", "img/Chara_Nimbet_SFace.png", "img/Chara_Nimbet_Stand.png"},
+        94, 0,
         {10, 7, 6, 7, 8, 4, 14, 16},
         {120, 160, 4800, 150, 150, 150, 150, 150, 150, 900, 900, 380, 380, 500, 500},
         {{61, 28, "ヴェノムオーブ", {"敵単体・自然属性", "毒の球をぶつける。", "毒を与える。術者のレベルが", "高いほど毒が強い。"}},
@@ -147,7 +174,9 @@ CChara12::CChara12() {
 }
 
 CChara13::CChara13() {
-    ApplyCharaDefaults(*this, {"Brakka", "Brakka", 115, 0,
+    ApplyCharaDefaults(*this, {"Brakka",
+        {"img/Chara_Brakka_LFace.png", "img/Chara_Brakka_SFace.png", "img/Chara_Brakka_Stand.png"},
+        115, 0,
         {17, 12, 1, 3, 7, 0, 16, 7},
         {90, 200, 5500, 90, 90, 300, 200, 200, 200, 400, 800, 400, 800, 400, 800},
         {{66, 30, "ブレイクショット", {"敵単体・無属性", "力任せに叩きつける。", "", ""}},
@@ -158,7 +187,9 @@ CChara13::CChara13() {
 }
 
 CChara14::CChara14() {
-    ApplyCharaDefaults(*this, {"Zelis", "Zelis", 108, 0,
+    ApplyCharaDefaults(*this, {"Zelis",
+        {"img/Chara_Zelis_LFace.png", "img/Chara_Zelis_SFace.png", "img/Chara_Zelis_Stand.png"},
+        108, 0,
         {13, 7, 6, 6, 14, 6, 12, 16},
         {160, 120, 5000, 90, 200, 180, 160, 120, 150, 500, 500, 300, 500, 750, 750},
         {{71, 32, "ウィンドダイブ", {"敵単体・風属性", "風をまとって急降下する。", "", ""}},
@@ -169,7 +200,9 @@ CChara14::CChara14() {
 }
 
 CChara15::CChara15() {
-    ApplyCharaDefaults(*this, {"Zirrow", "Zirrow", 104, 0,
+    ApplyCharaDefaults(*this, {"Zirrow",
+        {"img/Chara_Zirrow_LFace.png", "img/Chara_Zirrow_SFace.png", "img/Chara_Zirrow_Stand.png"},
+        104, 0,
         {6, 6, 11, 11, 7, 4, 13, 16},
         {150, 150, 6000, 180, 200, 120, 100, 180, 180, 550, 550, 300, 500, 550, 550},
         {{76, 25, "エアブレイク", {"敵単体・風属性", "風の塊で打ち砕く。", "防御を50下げる。", ""}},

@@ -1,6 +1,7 @@
-// Characters of roster index 16-31: name, pictures, EXP rate, growth values (attack,
-// defence, magic, spirit, agility, evasion, HP, SP), skill price rates (HP, SP, TP,
-// attack .. evasion, heat, cold, wind, nature, arcane, soul) and spells.
+// Characters of roster index 16-31: name, pictures (large face, small face, standing),
+// EXP rate, recovery rate until the first load, growth values (attack, defence, magic,
+// spirit, agility, evasion, HP, SP), skill price rates (HP, SP, TP, attack .. evasion,
+// heat, cold, wind, nature, arcane, soul) and spells (id, SP cost, name, four lines).
 #include "party/chara.h"
 
 namespace {
@@ -9,7 +10,9 @@ const CharaSpell kNoneFree = {NO_SPELL, 0, "", {"", "", "", ""}};
 }
 
 CChara16::CChara16() {
-    ApplyCharaDefaults(*this, {"Thaddra", "Thaddra", 120, 12,
+    ApplyCharaDefaults(*this, {"Thaddra",
+        {"img/Chara_Thaddra_LFace.png", "img/Chara_Thaddra_SFace.png", "img/Chara_Thaddra_Stand.png"},
+        120, 12,
         {14, 3, 3, 2, 8, 1, 28, 10},
         {100, 200, 5000, 110, 120, 200, 120, 200, 200, 600, 600, 600, 600, 400, 300},
         {{81, 32, "デスサイズ", {"敵単体・無属性", "死神の鎌で斬りつける。", "即死させることがある。", ""}},
@@ -20,7 +23,9 @@ CChara16::CChara16() {
 }
 
 CChara17::CChara17() {
-    ApplyCharaDefaults(*this, {"Mirrow", "Mirrow", 128, 0,
+    ApplyCharaDefaults(*this, {"Mirrow",
+        {"img/Chara_Mirrow_LFace.png", "img/Chara_Mirrow_SFace.png", "img/Chara_Mirrow_Stand.png"},
+        128, 0,
         {14, 6, 14, 6, 9, 6, 9, 11},
         {140, 120, 5600, 110, 180, 110, 132, 200, 200, 700, 300, 600, 300, 450, 450},
         {{86, 30, "アルカナリング", {"敵単体・秘術属性", "光の輪で締め上げる。", "麻痺させることがある。", ""}},
@@ -31,7 +36,9 @@ CChara17::CChara17() {
 }
 
 CChara18::CChara18() {
-    ApplyCharaDefaults(*this, {"Orlith", "Orlith", 102, 0,
+    ApplyCharaDefaults(*this, {"Orlith",
+        {"img/Chara_Orlith_LFace.png", "img/Chara_Orlith_SFace.png", "img/Chara_Orlith_Stand.png"},
+        102, 0,
         {4, 5, 12, 8, 7, 6, 10, 21},
         {200, 100, 6200, 300, 240, 100, 128, 160, 300, 400, 400, 400, 400, 400, 400},
         {{91, 46, "ソウルフレア", {"敵全体・魂属性", "魂の炎が弾け飛ぶ。", "回避を下げる。", ""}},
@@ -42,7 +49,9 @@ CChara18::CChara18() {
 }
 
 CChara19::CChara19() {
-    ApplyCharaDefaults(*this, {"Gorrisk", "Gorrisk", 98, 0,
+    ApplyCharaDefaults(*this, {"Gorrisk",
+        {"img/Chara_Gorrisk_LFace.png", "img/Chara_Gorrisk_SFace.png", "img/Chara_Gorrisk_Stand.png"},
+        98, 0,
         {10, 5, 4, 7, 8, 2, 11, 15},
         {160, 110, 6200, 120, 240, 200, 112, 140, 20, 650, 300, 420, 300, 450, 450},
         {{96, 48, "アイシクルフォール", {"敵全体・氷属性", "巨大な氷柱を降らせる。", "攻撃力による強力な攻撃。", ""}},
@@ -53,7 +62,9 @@ CChara19::CChara19() {
 }
 
 CChara20::CChara20() {
-    ApplyCharaDefaults(*this, {"Ostrel", "Ostrel", 116, 0,
+    ApplyCharaDefaults(*this, {"Ostrel",
+        {"img/Chara_Ostrel_LFace.png", "img/Chara_Ostrel_SFace.png", "img/Chara_Ostrel_Stand.png"},
+        116, 0,
         {10, 8, 13, 10, 10, 3, 14, 18},
         {136, 120, 4000, 120, 144, 90, 120, 130, 144, 420, 420, 420, 420, 700, 280},
         {{201, 60, "ソウルレイ", {"敵全体・魂属性", "魂の光で敵を貫く。", "", ""}},
@@ -64,7 +75,9 @@ CChara20::CChara20() {
 }
 
 CChara21::CChara21() {
-    ApplyCharaDefaults(*this, {"Callix", "Callix", 108, 0,
+    ApplyCharaDefaults(*this, {"Callix",
+        {"img/Chara_Callix_LFace.png", "img/Chara_Callix_SFace.png", "img/Chara_Callix_Stand.png"},
+        108, 0,
         {4, 6, 10, 4, 9, 1, 12, 16},
         {128, 128, 5000, 200, 180, 120, 100, 120, 120, 400, 400, 550, 550, 300, 800},
         {{206, 56, "マインドショック", {"敵全体・秘術属性", "心を揺さぶる衝撃を放つ。", "精神を35下げる。", ""}},
@@ -75,7 +88,9 @@ CChara21::CChara21() {
 }
 
 CChara22::CChara22() {
-    ApplyCharaDefaults(*this, {"Bertrava", "Bertrava", 136, 0,
+    ApplyCharaDefaults(*this, {"Bertrava",
+        {"img/Chara_Bertrava_LFace.png", "img/Chara_Bertrava_SFace.png", "img/Chara_Bertrava_Stand.png"},
+        136, 0,
         {9, 9, 13, 10, 8, 2, 15, 19},
         {160, 120, 6600, 200, 120, 120, 120, 160, 300, 420, 420, 420, 420, 480, 380},
         {{211, 40, "マナショット", {"敵単体・無属性", "魔力の弾を撃ち込む。", "", ""}},
@@ -86,7 +101,9 @@ CChara22::CChara22() {
 }
 
 CChara23::CChara23() {
-    ApplyCharaDefaults(*this, {"Drusk", "Drusk", 110, 0,
+    ApplyCharaDefaults(*this, {"Drusk",
+        {"img/Chara_Drusk_LFace.png", "img/Chara_Drusk_SFace.png", "img/Chara_Drusk_Stand.png"},
+        110, 0,
         {10, 12, 6, 12, 6, 0, 11, 14},
         {100, 140, 5500, 114, 88, 160, 98, 180, 300, 450, 480, 800, 280, 400, 360},
         {{216, 48, "ソーンスパイク", {"敵単体・自然属性", "茨の槍で突き刺す。", "", ""}},
@@ -97,7 +114,9 @@ CChara23::CChara23() {
 }
 
 CChara24::CChara24() {
-    ApplyCharaDefaults(*this, {"Selvane", "Selvane", 112, 0,
+    ApplyCharaDefaults(*this, {"Selvane",
+        {"img/Chara_Selvane_LFace.png", "img/Chara_Selvane_SFace.png", "img/Chara_Selvane_Stand.png"},
+        112, 0,
         {4, 7, 12, 7, 9, 4, 14, 14},
         {144, 144, 5500, 240, 156, 112, 156, 132, 132, 280, 880, 740, 400, 400, 400},
         {{221, 60, "ファイアボール", {"敵単体・炎属性", "火球をぶつける。", "", ""}},
@@ -108,7 +127,9 @@ CChara24::CChara24() {
 }
 
 CChara25::CChara25() {
-    ApplyCharaDefaults(*this, {"Isolet", "Isolet", 128, 0,
+    ApplyCharaDefaults(*this, {"Isolet",
+        {"img/Chara_Isolet_LFace.png", "img/Chara_Isolet_SFace.png", "img/Chara_Isolet_Stand.png"},
+        128, 0,
         {22, 5, 14, 1, 11, 0, 16, 16},
         {90, 220, 7000, 100, 220, 100, 200, 120, 140, 200, 1280, 900, 900, 900, 900},
         {{226, 66, "ブラッドエッジ", {"敵単体・無属性", "自分のＨＰを削って放つ一撃。", "", ""}},
@@ -118,7 +139,9 @@ CChara25::CChara25() {
 }
 
 CChara26::CChara26() {
-    ApplyCharaDefaults(*this, {"Tamsk", "Tamsk", 106, 0,
+    ApplyCharaDefaults(*this, {"Tamsk",
+        {"img/Chara_Tamsk_LFace.png", "img/Chara_Tamsk_SFace.png", "img/Chara_Tamsk_Stand.png"},
+        106, 0,
         {11, 5, 9, 10, 11, 5, 10, 17},
         {200, 100, 6200, 110, 240, 100, 128, 160, 300, 400, 400, 400, 400, 400, 400},
         {{231, 10, "ジャブ", {"敵単体・無属性", "軽く素早い一撃。", "使用後すぐに次の行動ができる。", ""}},
@@ -129,7 +152,9 @@ CChara26::CChara26() {
 }
 
 CChara27::CChara27() {
-    ApplyCharaDefaults(*this, {"Seruvel", "Seruvel", 118, 0,
+    ApplyCharaDefaults(*this, {"Seruvel",
+        {"img/Chara_Seruvel_LFace.png", "img/Chara_Seruvel_SFace.png", "img/Chara_Seruvel_Stand.png"},
+        118, 0,
         {4, 6, 14, 11, 7, 1, 7, 20},
         {200, 100, 6200, 300, 240, 100, 128, 160, 300, 400, 400, 400, 400, 400, 400},
         {{236, 64, "マジックストーム", {"敵全体・無属性", "魔力の嵐を巻き起こす。", "", ""}},
@@ -140,7 +165,9 @@ CChara27::CChara27() {
 }
 
 CChara28::CChara28() {
-    ApplyCharaDefaults(*this, {"Bolvi", "Bolvi", 130, 0,
+    ApplyCharaDefaults(*this, {"Bolvi",
+        {"img/Chara_Bolvi_LFace.png", "img/Chara_Bolvi_SFace.png", "img/Chara_Bolvi_Stand.png"},
+        130, 0,
         {16, 6, 6, 10, 9, 1, 16, 10},
         {140, 168, 6200, 100, 168, 300, 128, 150, 300, 800, 400, 400, 400, 400, 800},
         {{241, 36, "岩石投げ", {"敵単体・自然属性", "大きな岩を投げつける。", "", ""}},
@@ -151,7 +178,9 @@ CChara28::CChara28() {
 }
 
 CChara29::CChara29() {
-    ApplyCharaDefaults(*this, {"Nessaret", "Nessaret", 136, 0,
+    ApplyCharaDefaults(*this, {"Nessaret",
+        {"img/Chara_Nessaret_LFace.png", "img/Chara_Nessaret_SFace.png", "img/Chara_Nessaret_Stand.png"},
+        136, 0,
         {4, 5, 12, 13, 6, 4, 14, 17},
         {200, 100, 6200, 300, 240, 100, 128, 160, 300, 400, 400, 400, 400, 400, 400},
         {{246, 64, "デスタッチ", {"敵単体・魂属性", "必ず命中し、即死させることがある。", "敵の行動を遅らせる。", ""}},
@@ -162,7 +191,9 @@ CChara29::CChara29() {
 }
 
 CChara30::CChara30() {
-    ApplyCharaDefaults(*this, {"Ormelda", "Ormelda", 140, 0,
+    ApplyCharaDefaults(*this, {"Ormelda",
+        {"img/Chara_Ormelda_LFace.png", "img/Chara_Ormelda_SFace.png", "img/Chara_Ormelda_Stand.png"},
+        140, 0,
         {6, 9, 13, 12, 7, 1, 14, 21},
         {200, 100, 6200, 300, 240, 100, 128, 250, 300, 400, 400, 400, 400, 400, 400},
         {{251, 64, "呪縛の鎖", {"敵全体・魂属性", "魂の鎖で縛る。", "麻痺させ、敏捷を15下げる。", ""}},
@@ -173,7 +204,9 @@ CChara30::CChara30() {
 }
 
 CChara31::CChara31() {
-    ApplyCharaDefaults(*this, {"Gideral", "GideralB", 144, 0,
+    ApplyCharaDefaults(*this, {"Gideral",
+        {"img/Chara_GideralB_LFace.png", "img/Chara_GideralB_SFace.png", "img/Chara_GideralB_Stand.png"},
+        144, 0,
         {16, 10, 12, 10, 11, 3, 16, 16},
         {100, 100, 9000, 100, 100, 100, 100, 100, 300, 400, 400, 400, 400, 400, 400},
         {{256, 52, "剛剣", {"敵単体・無属性", "重い剣で叩き斬る。", "", ""}},
