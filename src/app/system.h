@@ -3,5 +3,7 @@
 
 class CSystem {
 public:
+    int mFigure[10] = {};
+    int mSlash = 0;
     int balloon = 0;
 };

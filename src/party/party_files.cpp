@@ -1,0 +1,348 @@
+// The party's files: "A00.ngd" (party), "B00.ngd" (items), "C00.ngd".."C31.ngd"
+// (characters), all numbers big-endian; and the working observed maps a load rewrites.
+#include <cstdio>
+#include <string>
+
+#include "party/party.h"
+#include "platform/kit.h"
+
+namespace {
+
+const char* const kSlotFolders[SAVE_SLOT_COUNT] = {"save/data", "save/save1", "save/save2",
+                                                   "save/save3"};
+
+std::string PathIn(const char* folder, const char* file) {
+    return std::string(folder) + "/" + file;
+}
+
+std::string CharaFileName(int index) {
+    char name[16];
+    std::snprintf(name, sizeof name, "C%02d.ngd", index);
+    return name;
+}
+
+std::string MapFileName(const char* prefix, int floor) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%s%02d.ngd", prefix, floor);
+    return name;
+}
+
+// Reads a file byte by byte; a byte past the end reads as 0 (a damaged, short file).
+struct ByteReader {
+    KitFile* file;
+    int Byte() {
+        int b = FileReadByte(file);
+        return b < 0 ? 0 : b;
+    }
+    int Raw() { return FileReadByte(file); }
+    int U16() {
+        int hi = Byte();
+        return (hi << 8) | Byte();
+    }
+    int U32() {
+        unsigned v = 0;
+        for (int i = 0; i < 4; i++) v = (v << 8) | static_cast<unsigned>(Byte());
+        return static_cast<int>(v);
+    }
+};
+
+// Collects the bytes of a file, clamping each value to the width of its field.
+struct ByteWriter {
+    unsigned char data[PARTY_FILE_SIZE + ITEM_FILE_SIZE] = {};
+    int size = 0;
+    void Byte(int v) { data[size++] = static_cast<unsigned char>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
+    void U16(int v) {
+        if (v < 0) v = 0;
+        if (v > 0xFFFF) v = 0xFFFF;
+        data[size++] = static_cast<unsigned char>(v >> 8);
+        data[size++] = static_cast<unsigned char>(v);
+    }
+    void U32(int v) {
+        unsigned u = static_cast<unsigned>(v);
+        for (int shift = 24; shift >= 0; shift -= 8) data[size++] = static_cast<unsigned char>(u >> shift);
+    }
+    void Zeros(int n) {
+        for (int i = 0; i < n; i++) data[size++] = 0;
+    }
+};
+
+// Writes a whole file; 1 when it was opened and completed.
+int WriteWholeFile(const std::string& path, const unsigned char* data, int size) {
+    KitFile* f = FileOpen(path.c_str(), "wb");
+    if (!f) return 0;
+    for (int i = 0; i < size; i++) FileWriteByte(data[i], f);
+    return FileClose(f) == 0 ? 1 : 0;
+}
+
+int NonNegative(int v) { return v < 0 ? 0 : v; }
+
+void BuildCharaBytes(const CChara& c, ByteWriter& w) {
+    w.U16(c.level);
+    w.U32(c.exp);
+    w.Byte(c.maxTp);
+    for (int v : c.statRate) w.U16(v);
+    for (int v : c.elementResist) w.U16(v);
+    for (int v : c.skillLevel) w.U16(v);
+    for (int v : c.spellByte) w.Byte(v);
+    w.Byte(c.savedByte);
+    w.U32(c.battleCount);
+    w.Byte(c.recoveryRate);
+    for (int v : c.ailmentResist) w.Byte(v);
+    w.Byte(c.deathResist);
+    w.Byte(c.debuffResist);
+    for (int v : c.equipSlot) w.Byte(v);
+}
+
+}  // namespace
+
+const char* SlotFolder(int slot) {
+    if (slot < 0 || slot >= SAVE_SLOT_COUNT) return nullptr;
+    return kSlotFolders[slot];
+}
+
+void CParty::SanitizeChara(CChara& c) {
+    // A stored record never holds a zero rate, resistance or maximum TP: a zero can only
+    // come from a damaged file, and later rules divide by the values they produce.
+    for (int& v : c.statRate)
+        if (v <= 0) v = 100;
+    for (int& v : c.elementResist)
+        if (v <= 0) v = 100;
+    if (c.maxTp <= 0) c.maxTp = 1;
+    for (int& v : c.equipSlot)
+        if (v < 0 || v >= ITEM_COUNT) v = NO_ITEM;
+}
+
+void CParty::LoadChara(int index, int slot) {
+    const char* folder = SlotFolder(slot);
+    CChara* c = (index >= 0 && index < CHARA_COUNT) ? chara[index] : nullptr;
+    if (!folder || !c) return;
+    KitFile* f = FileOpen(PathIn(folder, CharaFileName(index).c_str()).c_str(), "rb");
+    if (f) {
+        ByteReader r{f};
+        c->level = r.U16();
+        c->exp = r.U32();
+        c->maxTp = r.Byte();
+        for (int& v : c->statRate) v = r.U16();
+        for (int& v : c->elementResist) v = r.U16();
+        for (int& v : c->skillLevel) v = r.U16();
+        for (int& v : c->spellByte) v = r.Byte();
+        c->savedByte = r.Byte();
+        c->battleCount = r.U32();
+        c->recoveryRate = r.Byte();
+        for (int& v : c->ailmentResist) v = r.Byte();
+        c->deathResist = r.Byte();
+        c->debuffResist = r.Byte();
+        for (int& v : c->equipSlot) v = r.Byte();
+        FileClose(f);
+    }
+    SanitizeChara(*c);
+}
+
+void CParty::Load(int slot) {
+    const char* folder = SlotFolder(slot);
+    if (!folder) return;
+
+    KitFile* f = FileOpen(PathIn(folder, "A00.ngd").c_str(), "rb");
+    if (!f) return;
+    {
+        ByteReader r{f};
+        for (int& j : joined) j = r.Byte() == 1 ? 1 : 0;
+        FileSeek(f, 50, SEEK_SET);
+        for (int& m : formation) {
+            int b = r.Raw();
+            m = (b >= 0 && b < CHARA_COUNT) ? b : SLOT_EMPTY;
+        }
+        skillPts = r.U32();
+        r.Byte();  // the high byte of the deepest floor is always 0
+        int floor = r.Byte();
+        deepestFloor = floor > FLOOR_COUNT ? FLOOR_COUNT : floor;
+        FileSeek(f, 4, SEEK_CUR);  // the summary's leader and level are not kept
+        battlesWon = NonNegative(r.U32());
+        playSeconds = NonNegative(r.U32());
+        for (int& a : achievement) a = r.Byte() == 1 ? 1 : 0;
+        FileClose(f);
+    }
+
+    f = FileOpen(PathIn(folder, "B00.ngd").c_str(), "rb");
+    if (!f) return;
+    {
+        ByteReader r{f};
+        for (int i = 0; i < ITEM_COUNT; i++) {
+            itemKnown[i] = r.Byte() == 1 ? 1 : 0;
+            itemCount[i] = r.Byte();
+        }
+        FileClose(f);
+    }
+
+    for (int k = 0; k < CHARA_COUNT; k++) {
+        LoadChara(k, slot);
+        if (chara[k]) chara[k]->RecalcStats(0);
+    }
+
+    // The working observed maps: unseen at a new game, the slot's maps at a load.
+    static unsigned char cells[FLOOR_CELLS];
+    for (int floor = 1; floor <= FLOOR_COUNT; floor++) {
+        for (unsigned char& c : cells) c = UNSEEN_CELL;
+        if (slot != SAVE_SLOT_NEW_GAME) {
+            KitFile* in = FileOpen(PathIn(folder, MapFileName("DS", floor).c_str()).c_str(), "rb");
+            if (in) {
+                for (unsigned char& c : cells) {
+                    int b = FileReadByte(in);
+                    if (b < 0) break;  // a short map leaves the rest unseen
+                    c = static_cast<unsigned char>(b);
+                }
+                FileClose(in);
+            }
+        }
+        WriteWholeFile(PathIn(kSlotFolders[0], MapFileName("DT", floor).c_str()), cells, FLOOR_CELLS);
+    }
+}
+
+int CParty::SaveChara(int index, int slot) {
+    if (slot <= SAVE_SLOT_NEW_GAME || slot >= SAVE_SLOT_COUNT) return 0;
+    if (index < 0 || index >= CHARA_COUNT || !chara[index]) return 0;
+    ByteWriter w;
+    BuildCharaBytes(*chara[index], w);
+    return WriteWholeFile(PathIn(SlotFolder(slot), CharaFileName(index).c_str()), w.data, w.size);
+}
+
+namespace {
+
+void BuildPartyBytes(const CParty& p, int leader, ByteWriter& w) {
+    int highest = 0;
+    for (int i = 0; i < CHARA_COUNT; i++)
+        if (p.joined[i] == 1 && p.chara[i] && p.chara[i]->level > highest) highest = p.chara[i]->level;
+    for (int j : p.joined) w.Byte(j == 1 ? 1 : 0);
+    w.Zeros(18);
+    for (int m : p.formation) w.Byte(m);
+    w.U32(p.skillPts);
+    w.Byte(0);
+    w.Byte(p.deepestFloor);
+    if (leader == EMPTY_SLOT_LEADER) {
+        w.U16(EMPTY_SLOT_LEADER);
+    } else {
+        w.Byte(0);
+        w.Byte(leader);
+    }
+    w.U16(highest);
+    w.U32(p.battlesWon);
+    w.U32(p.playSeconds);
+    for (int a : p.achievement) w.Byte(a);
+    w.Zeros(14);
+}
+
+void BuildItemBytes(const CParty& p, ByteWriter& w) {
+    for (int i = 0; i < ITEM_COUNT; i++) {
+        w.Byte(p.itemKnown[i]);
+        w.Byte(p.itemCount[i]);  // counts above 255 are kept at 255
+    }
+}
+
+// The joined character with the most battles (the lowest index among equals), else 0.
+int SummaryLeader(const CParty& p) {
+    int best = 0, leader = 0;
+    for (int i = 0; i < CHARA_COUNT; i++) {
+        if (p.joined[i] != 1 || !p.chara[i]) continue;
+        if (p.chara[i]->battleCount > best) {
+            best = p.chara[i]->battleCount;
+            leader = i;
+        }
+    }
+    return leader;
+}
+
+}  // namespace
+
+int CParty::Save(int slot) {
+    if (slot <= SAVE_SLOT_NEW_GAME || slot >= SAVE_SLOT_COUNT) return 0;
+    const char* folder = SlotFolder(slot);
+
+    ByteWriter a;
+    BuildPartyBytes(*this, SummaryLeader(*this), a);
+    if (!WriteWholeFile(PathIn(folder, "A00.ngd"), a.data, a.size)) return 0;
+
+    ByteWriter b;
+    BuildItemBytes(*this, b);
+    if (!WriteWholeFile(PathIn(folder, "B00.ngd"), b.data, b.size)) return 0;
+
+    int ok = 1;
+    for (int k = 0; k < CHARA_COUNT; k++)
+        if (joined[k] == 1 && !SaveChara(k, slot)) ok = 0;
+    return ok;
+}
+
+int CParty::WriteFolder(const char* folder, int emptySlot) {
+    if (!folder) return 0;
+    int ok = 1;
+    ByteWriter a;
+    BuildPartyBytes(*this, emptySlot ? static_cast<int>(EMPTY_SLOT_LEADER) : SummaryLeader(*this), a);
+    ok &= WriteWholeFile(PathIn(folder, "A00.ngd"), a.data, a.size);
+    ByteWriter b;
+    BuildItemBytes(*this, b);
+    ok &= WriteWholeFile(PathIn(folder, "B00.ngd"), b.data, b.size);
+    for (int k = 0; k < CHARA_COUNT; k++) {
+        if (!chara[k]) continue;
+        ByteWriter c;
+        BuildCharaBytes(*chara[k], c);
+        ok &= WriteWholeFile(PathIn(folder, CharaFileName(k).c_str()), c.data, c.size);
+    }
+    return ok;
+}
+
+SlotSummary CParty::ReadSlotSummary(int slot) {
+    SlotSummary s;
+    const char* folder = SlotFolder(slot);
+    if (!folder) return s;
+    KitFile* f = FileOpen(PathIn(folder, "A00.ngd").c_str(), "rb");
+    if (!f) return s;
+    FileSeek(f, 66, SEEK_SET);
+    ByteReader r{f};
+    r.Byte();
+    int floor = r.Byte();
+    int leader = r.U16();
+    s.highestLevel = r.U16();
+    s.battlesWon = NonNegative(r.U32());
+    s.playSeconds = NonNegative(r.U32());
+    FileClose(f);
+    s.deepestFloor = floor > FLOOR_COUNT ? FLOOR_COUNT : floor;
+    s.empty = leader == EMPTY_SLOT_LEADER ? 1 : 0;
+    // A leader that names no character shows the party's first member.
+    s.leader = (leader >= 0 && leader < CHARA_COUNT) ? leader : 0;
+    return s;
+}
+
+void CParty::MakeNewGame() {
+    for (int k = 0; k < CHARA_COUNT; k++) joined[k] = k <= 4 ? 1 : 0;
+    for (int s = 0; s < FORMATION_SLOTS; s++) formation[s] = s <= 4 ? s : SLOT_EMPTY;
+    skillPts = 0;
+    deepestFloor = 0;
+    battlesWon = 0;
+    playSeconds = 0;
+    playFrames = 0;
+    for (int& a : achievement) a = 0;
+    for (int i = 0; i < ITEM_COUNT; i++) {
+        itemCount[i] = 0;
+        itemKnown[i] = 0;
+    }
+    for (int k = 0; k < CHARA_COUNT; k++) {
+        CChara* c = chara[k];
+        if (!c) continue;
+        c->level = 1;
+        c->exp = 0;
+        c->maxTp = 20;
+        for (int& v : c->statRate) v = 100;
+        for (int& v : c->elementResist) v = 100;
+        for (int& v : c->ailmentResist) v = 0;
+        c->deathResist = 0;
+        c->debuffResist = 0;
+        // A line the character cannot train (its price rate 1000 % or more) stays locked
+        // at level 0; every other line starts at level 1.
+        for (int l = 0; l < SKILL_COUNT; l++) c->skillLevel[l] = c->skillCostRate[l] >= 1000 ? 0 : 1;
+        for (int& v : c->spellByte) v = 0;
+        c->savedByte = 0;
+        c->battleCount = 0;
+        c->recoveryRate = k == 16 ? 12 : 10;
+        for (int& v : c->equipSlot) v = NO_ITEM;
+        c->RecalcStats(0);
+    }
+}
