@@ -536,8 +536,10 @@ void AddEnemies(Builder& b) {
         bool boss = p.find("BOSS") != std::string::npos;
         bool extra = p.rfind("img2/", 0) == 0;
         int size = extra ? 300 : boss ? 240 : 160;
+        char label[16];
+        std::snprintf(label, sizeof label, "E%d", id);
         Asset& a = b.Pic(p, Style::Enemy, size, size, "a monster figure: body, eyes and colours from its name",
-                         "E" + std::to_string(id));
+                         label);
         a.variant = id;
     }
     // Form pictures that form changes load.
