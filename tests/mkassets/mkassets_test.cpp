@@ -1,0 +1,335 @@
+// The placeholder assets: every asset path in the game's sources is in the manifest, and
+// mkassets writes every manifest entry as a valid file of its size, the same bytes each run.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mkassets/manifest.h"
+#include "platform/asset_names.h"
+#include "platform/kit_internal.h"
+
+namespace {
+
+using mkassets::Asset;
+using mkassets::Kind;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void ListFiles(const std::string& dir, std::vector<std::string>* out) {
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    while (dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        std::string path = dir + "/" + name;
+        struct stat st;
+        if (stat(path.c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode))
+            ListFiles(path, out);
+        else
+            out->push_back(path);
+    }
+    closedir(d);
+}
+
+void RemoveTree(const std::string& dir) {
+    std::vector<std::string> files;
+    ListFiles(dir, &files);
+    for (const auto& f : files) std::remove(f.c_str());
+    for (const char* sub : {"/img", "/img2", "/wav", "/bgm", ""}) rmdir((dir + sub).c_str());
+}
+
+std::string MakeTempDir() {
+    char templ[] = "/tmp/mkassets_test_XXXXXX";
+    const char* d = mkdtemp(templ);
+    return d ? d : "";
+}
+
+// String literals of a C++ source (comments skipped), with their line numbers.
+std::vector<std::pair<int, std::string>> StringLiterals(const std::string& src) {
+    std::vector<std::pair<int, std::string>> out;
+    int line = 1;
+    for (size_t i = 0; i < src.size(); ++i) {
+        char c = src[i];
+        if (c == '\n') {
+            ++line;
+        } else if (c == '/' && i + 1 < src.size() && src[i + 1] == '/') {
+            while (i < src.size() && src[i] != '\n') ++i;
+            ++line;
+        } else if (c == '/' && i + 1 < src.size() && src[i + 1] == '*') {
+            for (i += 2; i + 1 < src.size() && !(src[i] == '*' && src[i + 1] == '/'); ++i)
+                if (src[i] == '\n') ++line;
+            ++i;
+        } else if (c == '\'') {
+            for (++i; i < src.size() && src[i] != '\''; ++i)
+                if (src[i] == '\\') ++i;
+        } else if (c == '"') {
+            std::string lit;
+            for (++i; i < src.size() && src[i] != '"'; ++i) {
+                if (src[i] == '\\' && i + 1 < src.size()) {
+                    lit += src[i];
+                    ++i;
+                }
+                lit += src[i];
+            }
+            out.push_back({line, lit});
+        }
+    }
+    return out;
+}
+
+bool StartsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+
+bool IsAssetLiteral(const std::string& s) {
+    return StartsWith(s, "img/") || StartsWith(s, "img2/") || StartsWith(s, "wav/") || StartsWith(s, "bgm/");
+}
+
+// A prefix that the game completes at run time (documented in asset_names.h).
+bool IsPatternPrefix(const std::string& s) {
+    for (const char* p : assets::ASSET_PATTERN_PREFIXES)
+        if (s == p) return true;
+    return false;
+}
+
+TEST(MkassetsManifest, EntriesAreWellFormed) {
+    std::set<std::string> seen;
+    for (const Asset& a : mkassets::Manifest()) {
+        SCOPED_TRACE(a.path);
+        EXPECT_TRUE(seen.insert(a.path).second) << "listed twice";
+        EXPECT_EQ(a.path, mkassets::NormalizeAssetPath(a.path));
+        EXPECT_EQ(mkassets::FindAsset(a.path), &a);
+        switch (a.kind) {
+            case Kind::Picture:
+            case Kind::Strip:
+                EXPECT_TRUE(StartsWith(a.path, "img/") || StartsWith(a.path, "img2/"));
+                EXPECT_EQ(a.path.substr(a.path.size() - 4), ".png");
+                EXPECT_GT(a.width, 0);
+                EXPECT_GT(a.height, 0);
+                if (a.kind == Kind::Strip) {
+                    EXPECT_EQ(a.width, a.cellsAcross * a.cellWidth);
+                    EXPECT_EQ(a.height, a.cellsDown * a.cellHeight);
+                }
+                break;
+            case Kind::Sound:
+                EXPECT_TRUE(StartsWith(a.path, "wav/"));
+                EXPECT_EQ(a.path.substr(a.path.size() - 4), ".wav");
+                EXPECT_GT(a.millis, 0);
+                break;
+            case Kind::Tune:
+                EXPECT_TRUE(StartsWith(a.path, "bgm/"));
+                EXPECT_EQ(a.path.substr(a.path.size() - 4), ".ogg");
+                EXPECT_GT(a.millis, 0);
+                break;
+        }
+        EXPECT_FALSE(a.recipe.empty());
+    }
+}
+
+TEST(MkassetsManifest, SizesTheGameCutsBy) {
+    struct Case {
+        std::string path;
+        int w, h, across, down;
+    } cases[] = {
+        {"img/Dungeon_MapGrid.png", 96, 36 * 16, 1, 16},
+        {"img/Dungeon_MiniGrid.png", 9, 9 * 16, 1, 16},
+        {"img/Dungeon_CharaSymbol.png", 150, 200, 3, 4},
+        {"img/System_SFigure.png", 80, 12, 10, 1},
+        {"img/System_MFigure.png", 100, 15, 10, 1},
+        {"img/System_FadeBlock.png", 32, 32, 1, 1},
+        {"img/System_BlackScreen.png", 640, 480, 1, 1},
+        {"img/System_WallPaper1.png", 640, 480, 1, 1},
+        {"img/Town_Veyland_Contents.png", 208, 140, 1, 5},
+        {"img/Town_DunmereShrine_LevelUp.png", 360, 40, 9, 1},
+        {"img/Spell_Spell36_Graph1.png", 280, 76, 1, 1},
+        {"img/Spell_Spell49_Graph3.png", 240, 40, 6, 1},
+        {"img/Spell_Spell194_Graph0.png", 480, 200, 4, 1},
+        {"img/Spell_Spell304_Graph1.png", 600, 100, 6, 1},
+        {Cp932ToUtf8("img/Enemy_BOSS_Halvick Gideral_熱.png"), 440, 362, 1, 1},
+        {Cp932ToUtf8("img/Enemy_BOSS_Halvick Gideral_最終.png"), 440, 362, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Asset* a = mkassets::FindAsset(c.path);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->width, c.w);
+        EXPECT_EQ(a->height, c.h);
+        EXPECT_EQ(a->cellsAcross, c.across);
+        EXPECT_EQ(a->cellsDown, c.down);
+    }
+    // A path the game writes with a doubled slash is the same file.
+    EXPECT_EQ(mkassets::FindAsset("wav//hit34.wav"), mkassets::FindAsset("wav/hit34.wav"));
+    EXPECT_NE(mkassets::FindAsset("wav/hit34.wav"), nullptr);
+}
+
+// The names the game uses at run time (code page 932) are all in the manifest.
+TEST(MkassetsManifest, RoleNamesAndPatternsAreListed) {
+    for (int id = 0; id < 217; ++id)
+        EXPECT_NE(mkassets::FindAsset(Cp932ToUtf8(assets::ENEMY_PICTURE[id])), nullptr) << "enemy " << id;
+    for (int floor = 1; floor <= 20; ++floor) {
+        ASSERT_NE(assets::FloorTunePath(floor), nullptr);
+        EXPECT_NE(mkassets::FindAsset(assets::FloorTunePath(floor)), nullptr) << "floor " << floor;
+        EXPECT_NE(mkassets::FindAsset("img/Dungeon_FloorGround_" + std::to_string(floor) + ".png"), nullptr);
+        EXPECT_NE(mkassets::FindAsset("img/Battle_Panorama_" + std::to_string(floor) + "F.png"), nullptr);
+    }
+    EXPECT_EQ(assets::FloorTunePath(0), nullptr);
+    EXPECT_EQ(assets::FloorTunePath(21), nullptr);
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_NE(mkassets::FindAsset("img/Event_Symbol" + std::to_string(k) + ".png"), nullptr);
+    for (const char* asset : {"Vessa", "Kelwin", "Ormelda", "GideralB"})
+        for (const char* part : {"_LFace.png", "_SFace.png", "_Stand.png"})
+            EXPECT_NE(mkassets::FindAsset(std::string("img/Chara_") + asset + part), nullptr) << asset << part;
+    // Japanese names go through the code page conversion the game uses for its paths.
+    EXPECT_NE(mkassets::FindAsset(Cp932ToUtf8("wav/氷破壊.wav")), nullptr);
+    EXPECT_NE(mkassets::FindAsset(Cp932ToUtf8("img/Enemy_BOSS_Halvick Gideral_自然.png")), nullptr);
+}
+
+// Every "img/", "img2/", "wav/" and "bgm/" literal under src/ names a manifest file (or is
+// one of the documented prefixes the game completes at run time).
+TEST(MkassetsManifest, EverySourceLiteralIsInTheManifest) {
+    std::vector<std::string> files;
+    ListFiles(std::string(QUARROWEN_SOURCE_DIR) + "/src", &files);
+    ASSERT_FALSE(files.empty());
+    int checked = 0;
+    std::vector<std::string> missing;
+    for (const std::string& f : files) {
+        if (!(f.size() > 4 && (f.substr(f.size() - 4) == ".cpp" || f.substr(f.size() - 2) == ".h"))) continue;
+        for (const auto& [line, lit] : StringLiterals(ReadFile(f))) {
+            if (!IsAssetLiteral(lit)) continue;
+            ++checked;
+            if (mkassets::FindAsset(lit)) continue;
+            if (IsPatternPrefix(lit)) continue;
+            missing.push_back(f + ":" + std::to_string(line) + ": \"" + lit + "\"");
+        }
+    }
+    EXPECT_GT(checked, 0);
+    std::string list;
+    for (const auto& m : missing) list += m + "\n";
+    EXPECT_TRUE(missing.empty()) << "paths not in tools/mkassets/lib_manifest.cpp:\n" << list;
+    // Each documented prefix completes to listed files.
+    for (const char* p : assets::ASSET_PATTERN_PREFIXES) {
+        int n = 0;
+        for (const Asset& a : mkassets::Manifest()) n += StartsWith(a.path, p);
+        EXPECT_GT(n, 0) << p;
+    }
+}
+
+TEST(MkassetsManifest, LiteralScannerSkipsCommentsAndEscapes) {
+    auto lits = StringLiterals("// \"img/a.png\"\n/* \"wav/b.wav\" */ f(\"bgm/c\\\"d.ogg\", 'x', \"img2/e.png\");\n");
+    ASSERT_EQ(lits.size(), 2u);
+    EXPECT_EQ(lits[0].first, 2);
+    EXPECT_EQ(lits[0].second, "bgm/c\\\"d.ogg");
+    EXPECT_EQ(lits[1].second, "img2/e.png");
+}
+
+// Checks one written file against its entry; an empty string when it is fine.
+std::string CheckFile(const Asset& a, const std::string& path) {
+    switch (a.kind) {
+        case Kind::Picture:
+        case Kind::Strip: {
+            int w = 0, h = 0;
+            std::vector<uint32_t> px;
+            if (!kit::LoadPngPixels(path, &w, &h, &px)) return "not a PNG";
+            if (w != a.width || h != a.height)
+                return "size " + std::to_string(w) + "x" + std::to_string(h) + ", want " + std::to_string(a.width) +
+                       "x" + std::to_string(a.height);
+            bool any = false;
+            for (uint32_t p : px) any |= (p >> 24) != 0;
+            return any ? "" : "fully transparent";
+        }
+        case Kind::Sound: {
+            std::string d = ReadFile(path);
+            if (d.size() < 44 || d.compare(0, 4, "RIFF") != 0 || d.compare(8, 8, "WAVEfmt ") != 0) return "not a WAV";
+            auto u16 = [&](size_t o) { return unsigned(uint8_t(d[o])) | unsigned(uint8_t(d[o + 1])) << 8; };
+            auto u32 = [&](size_t o) { return u16(o) | u16(o + 2) << 16; };
+            unsigned rate = u32(24), bits = u16(34), dataSize = u32(40);
+            if (u16(20) != 1 || bits != 16 || (rate != 22050 && rate != 44100)) return "not 16-bit PCM at 22/44 kHz";
+            if (d.compare(36, 4, "data") != 0 || dataSize == 0 || dataSize + 44 != d.size()) return "bad data chunk";
+            return "";
+        }
+        case Kind::Tune: {
+            OggVorbis_File vf;
+            if (ov_fopen(path.c_str(), &vf) != 0) return "not Ogg Vorbis";
+            vorbis_info* vi = ov_info(&vf, -1);
+            long long frames = ov_pcm_total(&vf, -1);
+            bool ok = vi && vi->channels >= 1 && frames > vi->rate;  // longer than a second
+            ov_clear(&vf);
+            return ok ? "" : "too short or no stream";
+        }
+    }
+    return "unknown kind";
+}
+
+// One full run (it takes a few seconds): every entry is written and valid; a second run
+// with --keep leaves every file alone and writes only what is missing.
+TEST(MkassetsGenerate, WritesEveryEntryValidly) {
+    std::string root = MakeTempDir();
+    ASSERT_FALSE(root.empty());
+    std::vector<const Asset*> all;
+    for (const Asset& a : mkassets::Manifest()) all.push_back(&a);
+    mkassets::GenerateStats stats = mkassets::Generate(root, false, all);
+    EXPECT_EQ(stats.failed, 0);
+    EXPECT_EQ(stats.written, static_cast<int>(all.size()));
+    std::map<std::string, int> byFolder;
+    for (const Asset* a : all) {
+        std::string problem = CheckFile(*a, root + "/" + a->path);
+        EXPECT_EQ(problem, "") << a->path;
+        ++byFolder[a->path.substr(0, a->path.find('/'))];
+    }
+    EXPECT_GT(byFolder["img"], 0);
+    EXPECT_GT(byFolder["img2"], 0);
+    EXPECT_GT(byFolder["wav"], 0);
+    EXPECT_GT(byFolder["bgm"], 0);
+    std::vector<std::string> files;
+    ListFiles(root, &files);
+    EXPECT_EQ(files.size(), all.size()) << "no stray files (temporaries) are left";
+
+    // --keep: an existing file stays as it is (even a player's own), a missing one is written.
+    const std::string kept = root + "/img/System_FadeBlock.png", lost = root + "/wav/System_Select.wav";
+    { std::ofstream(kept, std::ios::binary) << "mine"; }
+    std::remove(lost.c_str());
+    stats = mkassets::Generate(root, true, all);
+    EXPECT_EQ(stats.written, 1);
+    EXPECT_EQ(stats.kept, static_cast<int>(all.size()) - 1);
+    EXPECT_EQ(ReadFile(kept), "mine");
+    EXPECT_EQ(CheckFile(*mkassets::FindAsset("wav/System_Select.wav"), lost), "");
+    RemoveTree(root);
+}
+
+// The same entry gives the same bytes: one entry of every style, sound and tune.
+TEST(MkassetsGenerate, RunsAreIdentical) {
+    std::vector<const Asset*> sample;
+    std::set<int> styles;
+    for (const Asset& a : mkassets::Manifest())
+        if (styles.insert(static_cast<int>(a.style)).second || a.path == "wav/Material_Magic13.wav") sample.push_back(&a);
+    std::string r1 = MakeTempDir(), r2 = MakeTempDir();
+    ASSERT_FALSE(r1.empty());
+    ASSERT_FALSE(r2.empty());
+    EXPECT_EQ(mkassets::Generate(r1, false, sample).failed, 0);
+    EXPECT_EQ(mkassets::Generate(r2, false, sample).failed, 0);
+    for (const Asset* a : sample) {
+        std::string b1 = ReadFile(r1 + "/" + a->path), b2 = ReadFile(r2 + "/" + a->path);
+        EXPECT_FALSE(b1.empty()) << a->path;
+        EXPECT_TRUE(b1 == b2) << a->path << " differs between runs";
+    }
+    RemoveTree(r1);
+    RemoveTree(r2);
+}
+
+}  // namespace

@@ -1,0 +1,714 @@
+// Generating the placeholder files: pictures painted from their recipe, effects and tunes
+// synthesised. Everything is seeded from the file's name, so a run is repeatable.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "mkassets/lib_paint.h"
+#include "mkassets/manifest.h"
+#include "platform/kit_internal.h"
+
+namespace mkassets {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+const Rgb kWhite{255, 255, 255}, kBlack{0, 0, 0}, kDark{20, 20, 30}, kGold{255, 214, 90};
+
+Rgb FromHex(int v) { return {double(v >> 16 & 255), double(v >> 8 & 255), double(v & 255)}; }
+
+// The colour of a name: a hue from its hash.
+Rgb NameColour(const std::string& name, double s, double v, double shift = 0) {
+    return HsvToRgb((HashName(name) % 360) / 360.0 + shift, s, v);
+}
+
+bool Contains(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
+
+// --- pictures -------------------------------------------------------------
+
+void PaintBackdrop(Canvas& c, const Asset& a) {
+    Random rnd(HashName(a.path));
+    switch (a.variant) {
+        case 1: {  // wallpaper: dark stone blocks
+            c.Fill({22, 26, 44}, 1);
+            for (int y = 0; y < c.h; y += 24)
+                for (int x = ((y / 24) % 2) * 24; x < c.w + 48; x += 48) {
+                    double v = 0.8 + 0.2 * rnd.Unit();
+                    c.RoundRect(x - 46, y + 1, 46, 22, 3, {34 * v, 40 * v, 66 * v}, 1);
+                }
+            return;
+        }
+        case 2: {  // title: night sky, stars and a tower
+            c.VerticalGradient(0, 0, c.w, c.h, {10, 12, 40}, {70, 40, 90}, 1);
+            for (int i = 0; i < 120; ++i) c.Circle(rnd.Unit() * c.w, rnd.Unit() * c.h * 0.7, 0.6 + rnd.Unit(), kWhite, 0.8);
+            c.Circle(540, 210, 36, {250, 240, 200}, 1);
+            c.Polygon({280, 480, 300, 180, 320, 150, 340, 180, 360, 480}, {20, 16, 30}, 1);
+            c.Rect(0, 420, c.w, 60, {16, 12, 24}, 1);
+            c.TextCentered(c.w / 2.0, 100, a.label, c.w - 40, 80, 8, kGold, true);
+            return;
+        }
+        case 3:  // menu
+            c.VerticalGradient(0, 0, c.w, c.h, {30, 34, 60}, {12, 14, 26}, 1);
+            for (int i = 0; i < 8; ++i) c.RingShape(560, 400, 40.0 + i * 40, 2, {80, 90, 140}, 0.3);
+            return;
+        case 4:  // game over
+            c.VerticalGradient(0, 0, c.w, c.h, {40, 0, 0}, {0, 0, 0}, 1);
+            c.TextCentered(c.w / 2.0, c.h / 2.0, a.label, c.w - 60, 120, 10, {230, 40, 40}, true);
+            return;
+        default: {  // a town place
+            Rgb sky = NameColour(a.path, 0.35, 0.95), ground = NameColour(a.path, 0.4, 0.45, 0.3);
+            c.VerticalGradient(0, 0, c.w, 300, Mix(sky, kWhite, 0.3), sky, 1);
+            c.VerticalGradient(0, 300, c.w, 180, ground, Mix(ground, kBlack, 0.5), 1);
+            for (int i = 0; i < 9; ++i) {
+                double bw = 50 + rnd.Unit() * 60, bh = 80 + rnd.Unit() * 140, bx = i * 72 - 10 + rnd.Unit() * 20;
+                Rgb wall = NameColour(a.path, 0.25, 0.55 + 0.3 * rnd.Unit(), 0.5 + 0.1 * i);
+                c.Rect(bx, 300 - bh, bw, bh, wall, 1);
+                c.Polygon({bx - 6, 300 - bh, bx + bw / 2, 300 - bh - 30, bx + bw + 6, 300 - bh}, Mix(wall, kBlack, 0.4), 1);
+                for (int wy = 0; wy < 3; ++wy)
+                    c.Rect(bx + bw / 2 - 6, 300 - bh + 20 + wy * 30, 12, 14, {250, 230, 150}, 0.8);
+            }
+            c.TextCentered(c.w / 2.0, 40, a.label, c.w - 40, 50, 5, kWhite, true);
+        }
+    }
+}
+
+void PaintPlate(Canvas& c, const Asset& a) {
+    if (Contains(a.path, "Town_BackGroundBase")) {  // drawn multiplied: a warm paper tone
+        Random rnd(HashName(a.path));
+        c.Fill({236, 222, 196}, 1);
+        for (int i = 0; i < 400; ++i) c.Circle(rnd.Unit() * c.w, rnd.Unit() * c.h, 1 + rnd.Unit() * 3, {200, 180, 150}, 0.3);
+        return;
+    }
+    double r = std::min(8.0, std::min(c.w, c.h) / 3.0);
+    c.RoundRect(0, 0, c.w, c.h, r, {20, 34, 86}, 0.85);
+    c.VerticalGradient(2, 2, c.w - 4, c.h / 2.0 - 2, {70, 100, 180}, {30, 50, 120}, 0.5);
+    c.RoundRectOutline(0.5, 0.5, c.w - 1, c.h - 1, r, 1.5, {170, 200, 255}, 0.9);
+    if (!a.label.empty()) c.TextCentered(c.w / 2.0, c.h / 2.0, a.label, c.w - 8, c.h - 8, 3, {200, 210, 240}, false);
+}
+
+void PaintOverlay(Canvas& c, const Asset& a) {
+    bool select = Contains(a.path, "Select");
+    double t = std::max(3.0, std::min(c.w, c.h) / 40.0);
+    if (select) {
+        c.RoundRectOutline(1, 1, c.w - 2, c.h - 2, 6, 4, {255, 230, 120}, 1);
+        return;
+    }
+    Rgb edge = Contains(a.path, "Battle") ? Rgb{90, 40, 40} : Contains(a.path, "Dungeon") ? Rgb{60, 50, 40} : Rgb{50, 60, 110};
+    c.Rect(0, 0, c.w, t, edge, 1);
+    c.Rect(0, c.h - t, c.w, t, edge, 1);
+    c.Rect(0, 0, t, c.h, edge, 1);
+    c.Rect(c.w - t, 0, t, c.h, edge, 1);
+    c.RoundRectOutline(t, t, c.w - 2 * t, c.h - 2 * t, 4, 1.5, Mix(edge, kWhite, 0.6), 1);
+    for (double cx : {t, c.w - t})
+        for (double cy : {t, c.h - t}) c.Circle(cx, cy, t * 0.9, Mix(edge, kGold, 0.6), 1);
+}
+
+void PaintVignette(Canvas& c, const Asset& a) {
+    Rgb tint = HsvToRgb(a.variant / 20.0, 0.5, 0.25);
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            double dx = (x + 0.5) / c.w * 2 - 1, dy = (y + 0.5) / c.h * 2 - 1;
+            double d = std::max(std::fabs(dx), std::fabs(dy));
+            if (d > 0.7) c.Blend(x, y, tint, (d - 0.7) / 0.3 * 0.8);
+        }
+}
+
+void PaintPanorama(Canvas& c, const Asset& a) {
+    Rgb hue = HsvToRgb(a.variant / 20.0, 0.45, 0.7);
+    c.VerticalGradient(0, 0, c.w, c.h * 0.55, Mix(hue, kBlack, 0.7), Mix(hue, kWhite, 0.2), 1);
+    c.VerticalGradient(0, c.h * 0.55, c.w, c.h * 0.45 + 1, Mix(hue, kBlack, 0.4), Mix(hue, kBlack, 0.8), 1);
+    Random rnd(HashName(a.path));
+    for (int i = 0; i < 6; ++i) {
+        double x = 30 + i * 100 + rnd.Unit() * 30, pw = 20 + rnd.Unit() * 14;
+        c.Rect(x, 20 + rnd.Unit() * 30, pw, c.h * 0.55, Mix(hue, kBlack, 0.55), 1);
+    }
+    c.Text(8, c.h - 20, a.label, 2, Mix(hue, kWhite, 0.5), true);
+}
+
+void PaintBalloon(Canvas& c, const Asset&) {
+    double tail = 18;
+    c.RoundRect(tail, 4, c.w - tail - 4, c.h - 8, 22, {250, 250, 255}, 0.95);
+    c.Polygon({tail + 2, 24, 0, 8, tail + 2, 46}, {250, 250, 255}, 0.95);
+    c.RoundRectOutline(tail, 4, c.w - tail - 4, c.h - 8, 22, 2, {60, 60, 90}, 1);
+}
+
+void PaintDigits(Canvas& c, const Asset& a) {
+    double t = a.cellHeight >= 15 ? 2.2 : 1.8;
+    for (int k = 0; k < 10; ++k) {
+        double x = k * a.cellWidth + 1.5, bw = a.cellWidth - 3, bh = a.cellHeight - 3;
+        c.SegmentDigit(x, 1.5, bw, bh, t + 1.6, k, kDark, 1);
+        c.SegmentDigit(x, 1.5, bw, bh, t, k, kWhite, 1);
+    }
+}
+
+void PaintSlash(Canvas& c, const Asset&) {
+    c.Line(1.5, c.h - 2.0, c.w - 2.0, 1.5, 3.4, kDark, 1);
+    c.Line(1.5, c.h - 2.0, c.w - 2.0, 1.5, 1.8, kWhite, 1);
+}
+
+void PaintLetters(Canvas& c, const Asset& a) {
+    for (int k = 0; k < a.cellsAcross && k < static_cast<int>(a.label.size()); ++k) {
+        double cx = k * a.cellWidth + a.cellWidth / 2.0, cy = a.cellHeight / 2.0;
+        c.Glow(cx, cy, a.cellWidth / 2.0, a.cellHeight / 2.0, {255, 200, 80}, 0.5, 1.5);
+        c.TextCentered(cx, cy, std::string(1, a.label[k]), a.cellWidth, a.cellHeight, 5, kGold, true);
+    }
+}
+
+void PaintMenuStrip(Canvas& c, const Asset& a) {
+    const char* labels[] = {"SHRINE", "LIBRARY", "MANSION", "DUNGEON", "RECORDS"};
+    for (int k = 0; k < a.cellsDown; ++k) {
+        double y = k * a.cellHeight;
+        c.RoundRect(1, y + 1, a.cellWidth - 2, a.cellHeight - 2, 6, {30, 60, 120}, 0.9);
+        c.RoundRectOutline(1, y + 1, a.cellWidth - 2, a.cellHeight - 2, 6, 1.5, {180, 210, 255}, 1);
+        c.TextCentered(a.cellWidth / 2.0, y + a.cellHeight / 2.0, labels[k % 5], a.cellWidth - 8, a.cellHeight - 4,
+                       2, kWhite, true);
+    }
+}
+
+// Tile k of the map: the openings of passage mask k.
+void PaintMapTiles(Canvas& c, const Asset& a, bool mini) {
+    int cw = a.cellWidth, ch = a.cellHeight;
+    for (int k = 0; k < 16; ++k) {
+        double y0 = k * ch;
+        if (k == 0) {
+            c.Rect(0, y0, cw, ch, mini ? Rgb{40, 40, 48} : Rgb{46, 40, 36}, mini ? 0.0 : 1);
+            if (!mini)
+                for (int i = 0; i < 6; ++i) c.Line(i * 18, y0 + 2, i * 18 + 12, y0 + ch - 2, 1, {66, 58, 50}, 1);
+            continue;
+        }
+        if (mini) {
+            c.Rect(0, y0, cw, ch, {200, 200, 210}, 0.9);
+            Rgb wall{30, 30, 40};
+            if (!(k & 8)) c.Rect(0, y0, cw, 1, wall, 1);
+            if (!(k & 2)) c.Rect(0, y0 + ch - 1, cw, 1, wall, 1);
+            if (!(k & 1)) c.Rect(0, y0, 1, ch, wall, 1);
+            if (!(k & 4)) c.Rect(cw - 1, y0, 1, ch, wall, 1);
+            continue;
+        }
+        Rgb floor{150, 140, 120}, wall{70, 60, 52}, top{110, 96, 80};
+        c.Rect(0, y0, cw, ch, floor, 1);
+        // The walkway: a light path from the middle out through every open side.
+        Rgb path = Mix(floor, kWhite, 0.35);
+        double px0 = cw * 0.35, px1 = cw * 0.65, py0 = y0 + ch * 0.3, py1 = y0 + ch * 0.7;
+        c.Rect(px0, py0, px1 - px0, py1 - py0, path, 1);
+        if (k & 8) c.Rect(px0, y0, px1 - px0, py0 - y0, path, 1);
+        if (k & 2) c.Rect(px0, py1, px1 - px0, y0 + ch - py1, path, 1);
+        if (k & 1) c.Rect(0, py0, px0, py1 - py0, path, 1);
+        if (k & 4) c.Rect(px1, py0, cw - px1, py1 - py0, path, 1);
+        double tw = 8, th = 6;  // wall thickness across and down
+        if (!(k & 8)) c.Rect(0, y0, cw, th, wall, 1), c.Rect(0, y0, cw, 2, top, 1);
+        if (!(k & 2)) c.Rect(0, y0 + ch - th, cw, th, wall, 1), c.Rect(0, y0 + ch - th, cw, 2, top, 1);
+        if (!(k & 1)) c.Rect(0, y0, tw, ch, wall, 1), c.Rect(0, y0, 2, ch, top, 1);
+        if (!(k & 4)) c.Rect(cw - tw, y0, tw, ch, wall, 1), c.Rect(cw - 2, y0, 2, ch, top, 1);
+        for (double px : {0.0, cw - tw})  // corner pillars
+            for (double py : {y0, y0 + ch - th}) c.Rect(px, py, tw, th, Mix(wall, kBlack, 0.3), 1);
+    }
+}
+
+void PaintWalker(Canvas& c, const Asset& a) {
+    // Row r is facing r: 0 west, 1 south, 2 east, 3 north.
+    const double dirs[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+    for (int r = 0; r < 4; ++r)
+        for (int col = 0; col < 3; ++col) {
+            double x0 = col * a.cellWidth, y0 = r * a.cellHeight, cx = x0 + 25, cy = y0 + 25;
+            double step = (col - 1) * 3.0;
+            c.Ellipse(cx, y0 + 44, 14, 4, kBlack, 0.35);  // shadow
+            c.Rect(cx - 7 + step * 0.5, y0 + 34, 5, 10, {60, 50, 90}, 1);
+            c.Rect(cx + 2 - step * 0.5, y0 + 34, 5, 10, {60, 50, 90}, 1);
+            c.RoundRect(cx - 10, y0 + 18, 20, 18, 5, {200, 60, 60}, 1);
+            c.Circle(cx, y0 + 13, 9, {250, 220, 190}, 1);
+            c.Ellipse(cx, y0 + 8, 10, 5, {110, 70, 40}, 1);
+            double ex = dirs[r][0], ey = dirs[r][1];
+            if (ey >= 0) {
+                c.Circle(cx - 3 + ex * 4, y0 + 14, 1.4, kDark, 1);
+                c.Circle(cx + 3 + ex * 4, y0 + 14, 1.4, kDark, 1);
+            }
+            c.Polygon({cx + ex * 22, cy + ey * 22, cx + ex * 14 - ey * 5, cy + ey * 14 - ex * 5, cx + ex * 14 + ey * 5,
+                       cy + ey * 14 + ex * 5},
+                      {255, 240, 120}, 1);
+        }
+}
+
+void PaintSymbol(Canvas& c, const Asset& a) {
+    double cx = c.w / 2.0, cy = c.h / 2.0, r = c.w / 2.0 - 2;
+    switch (a.variant) {
+        case 1: c.Circle(cx, cy, r, {250, 210, 40}, 1), c.TextCentered(cx, cy + 1, "!", c.w, c.h, 3, kDark, false); break;
+        case 2:
+            c.Circle(cx, cy, r, {40, 170, 80}, 1);
+            c.Polygon({cx, cy - r + 4, cx + r - 5, cy + 2, cx - r + 5, cy + 2}, kWhite, 1);
+            c.Rect(cx - 4, cy, 8, r - 4, kWhite, 1);
+            break;
+        case 3:
+            c.Circle(cx, cy, r, {50, 90, 200}, 1);
+            c.Polygon({cx, cy + r - 4, cx + r - 5, cy - 2, cx - r + 5, cy - 2}, kWhite, 1);
+            c.Rect(cx - 4, cy - r + 4, 8, r - 4, kWhite, 1);
+            break;
+        case 4:
+            c.Star(cx, cy, r, r * 0.55, 8, 0, {200, 30, 30}, 1);
+            c.TextCentered(cx, cy + 1, "B", c.w, c.h, 2, kWhite, true);
+            break;
+        case 5: c.Polygon({cx, cy - r, cx + r, cy, cx, cy + r, cx - r, cy}, {60, 220, 230}, 1); break;
+        case 6: c.RingShape(cx, cy, r - 4, 6, {190, 90, 255}, 1), c.Glow(cx, cy, r, r, {220, 160, 255}, 0.6, 1.5); break;
+        case 7: case 9:
+            c.RoundRect(3, 3, c.w - 6, c.h - 6, 4, a.variant == 7 ? Rgb{230, 40, 40} : Rgb{40, 200, 60}, 1);
+            break;
+        case 8: case 10: case 12:
+            c.RoundRectOutline(3, 3, c.w - 6, c.h - 6, 4, 4,
+                               a.variant == 8 ? Rgb{230, 40, 40} : a.variant == 10 ? Rgb{40, 200, 60} : Rgb{60, 110, 255}, 1);
+            break;
+        default: c.Star(cx, cy, r, r * 0.45, 5, 0, kGold, 1); break;
+    }
+}
+
+// A standing figure or a face: skin, hair and clothes from the name.
+void PaintFigure(Canvas& c, const Asset& a, bool face) {
+    std::string key = a.label.empty() ? a.path : a.label;
+    Random rnd(HashName(key));
+    Rgb cloth = NameColour(key, 0.65, 0.85), hair = NameColour(key, 0.6, 0.55, 0.37);
+    Rgb skin = Mix({250, 222, 196}, {170, 120, 90}, rnd.Unit() * 0.5);
+    if (Contains(a.path, "Empty")) cloth = hair = skin = {120, 120, 130};
+    double W = c.w, H = c.h;
+    if (face) {
+        c.RoundRect(0, 0, W, H, 6, Mix(cloth, kBlack, 0.55), 1);
+        double cx = W / 2, cy = H * 0.48, r = std::min(W, H) * 0.3;
+        c.Ellipse(cx, H, r * 1.5, r * 0.9, cloth, 1);
+        c.Circle(cx, cy, r, skin, 1);
+        c.Ellipse(cx, cy - r * 0.55, r * 1.05, r * 0.6, hair, 1);
+        c.Circle(cx - r * 0.38, cy + r * 0.05, r * 0.12, kDark, 1);
+        c.Circle(cx + r * 0.38, cy + r * 0.05, r * 0.12, kDark, 1);
+        c.Line(cx - r * 0.2, cy + r * 0.45, cx + r * 0.2, cy + r * 0.45, std::max(1.0, r * 0.06), {150, 60, 60}, 1);
+        c.RoundRectOutline(0.5, 0.5, W - 1, H - 1, 6, 2, Mix(cloth, kWhite, 0.5), 1);
+        if (H >= 60) c.TextCentered(W / 2, H - 9, a.label, static_cast<int>(W) - 4, 14, 1, kWhite, true);
+        return;
+    }
+    double cx = W / 2, headR = W * 0.17, headY = H * 0.16;
+    bool wide = rnd.Unit() < 0.5;
+    c.Ellipse(cx, H - 24, W * 0.35, 10, kBlack, 0.3);
+    c.Polygon({cx - W * (wide ? 0.36 : 0.26), H - 30, cx - W * 0.18, headY + headR * 1.2, cx + W * 0.18,
+               headY + headR * 1.2, cx + W * (wide ? 0.36 : 0.26), H - 30},
+              cloth, 1);
+    c.Polygon({cx - W * 0.1, headY + headR * 1.2, cx, H * 0.55, cx + W * 0.1, headY + headR * 1.2}, Mix(cloth, kWhite, 0.4), 1);
+    c.Line(cx - W * 0.2, headY + headR * 1.6, cx - W * 0.3, H * 0.55, W * 0.07, Mix(cloth, kBlack, 0.2), 1);
+    c.Line(cx + W * 0.2, headY + headR * 1.6, cx + W * 0.3, H * 0.55, W * 0.07, Mix(cloth, kBlack, 0.2), 1);
+    c.Circle(cx - W * 0.3, H * 0.56, W * 0.04, skin, 1);
+    c.Circle(cx + W * 0.3, H * 0.56, W * 0.04, skin, 1);
+    c.Ellipse(cx, headY - headR * 0.1, headR * 1.25, headR * 1.25, hair, 1);  // hair behind
+    c.Circle(cx, headY, headR, skin, 1);
+    c.Ellipse(cx, headY - headR * 0.55, headR * 1.1, headR * 0.6, hair, 1);
+    c.Circle(cx - headR * 0.38, headY + headR * 0.05, headR * 0.13, kDark, 1);
+    c.Circle(cx + headR * 0.38, headY + headR * 0.05, headR * 0.13, kDark, 1);
+    c.Line(cx - headR * 0.2, headY + headR * 0.5, cx + headR * 0.2, headY + headR * 0.5, 2, {150, 60, 60}, 1);
+    c.RoundRect(8, H - 28, W - 16, 22, 6, kDark, 0.7);
+    c.TextCentered(W / 2, H - 17, a.label, static_cast<int>(W) - 20, 20, 2, kWhite, false);
+}
+
+void PaintEnemy(Canvas& c, const Asset& a) {
+    Random rnd(HashName(a.path) ^ static_cast<uint32_t>(a.variant * 7919));
+    Rgb body = HsvToRgb(rnd.Unit(), 0.55 + 0.4 * rnd.Unit(), 0.6 + 0.35 * rnd.Unit());
+    Rgb dark = Mix(body, kBlack, 0.5), light = Mix(body, kWhite, 0.4);
+    double W = c.w, H = c.h, cx = W / 2, cy = H * 0.52;
+    bool boss = Contains(a.path, "BOSS");
+    int shape = static_cast<int>(rnd.Next() % 5);
+    c.Ellipse(cx, H * 0.9, W * 0.3, H * 0.05, kBlack, 0.35);
+    if (boss) c.Glow(cx, cy, W * 0.5, H * 0.5, Mix(body, {255, 40, 40}, 0.5), 0.5, 1.2);
+    switch (shape) {
+        case 0:  // blob
+            c.Ellipse(cx, cy + H * 0.08, W * 0.36, H * 0.3, body, 1);
+            c.Ellipse(cx - W * 0.1, cy - H * 0.05, W * 0.12, H * 0.08, light, 0.6);
+            break;
+        case 1:  // spiky
+            c.Star(cx, cy, W * 0.42, W * 0.26, 7 + static_cast<int>(rnd.Next() % 5), rnd.Unit(), dark, 1);
+            c.Circle(cx, cy, W * 0.27, body, 1);
+            break;
+        case 2:  // tall
+            c.RoundRect(cx - W * 0.2, H * 0.15, W * 0.4, H * 0.72, W * 0.15, body, 1);
+            c.Line(cx - W * 0.2, H * 0.45, cx - W * 0.38, H * 0.3, W * 0.07, dark, 1);
+            c.Line(cx + W * 0.2, H * 0.45, cx + W * 0.38, H * 0.3, W * 0.07, dark, 1);
+            break;
+        case 3:  // winged
+            c.Polygon({cx, cy, cx - W * 0.48, cy - H * 0.3, cx - W * 0.3, cy + H * 0.1}, dark, 1);
+            c.Polygon({cx, cy, cx + W * 0.48, cy - H * 0.3, cx + W * 0.3, cy + H * 0.1}, dark, 1);
+            c.Ellipse(cx, cy, W * 0.2, H * 0.26, body, 1);
+            break;
+        default:  // beast
+            c.Ellipse(cx, cy + H * 0.1, W * 0.4, H * 0.22, body, 1);
+            c.Circle(cx + W * 0.22, cy - H * 0.08, W * 0.16, body, 1);
+            for (int i = 0; i < 4; ++i)
+                c.Rect(cx - W * 0.3 + i * W * 0.17, cy + H * 0.22, W * 0.07, H * 0.14, dark, 1);
+            break;
+    }
+    double ex = shape == 4 ? cx + W * 0.22 : cx, ey = shape == 4 ? cy - H * 0.1 : shape == 2 ? H * 0.3 : cy - H * 0.03;
+    double er = W * 0.05;
+    for (double s : {-1.0, 1.0}) {
+        c.Circle(ex + s * er * 1.8, ey, er, kWhite, 1);
+        c.Circle(ex + s * er * 1.8, ey, er * 0.5, boss ? Rgb{220, 20, 20} : kDark, 1);
+    }
+    if (boss) {  // horns
+        c.Polygon({cx - W * 0.16, H * 0.2, cx - W * 0.1, H * 0.02, cx - W * 0.04, H * 0.2}, kGold, 1);
+        c.Polygon({cx + W * 0.04, H * 0.2, cx + W * 0.1, H * 0.02, cx + W * 0.16, H * 0.2}, kGold, 1);
+    }
+    c.TextCentered(cx, H - 8, a.label, static_cast<int>(W) - 8, 14, 1, kWhite, true);
+}
+
+void PaintSpell(Canvas& c, const Asset& a) {
+    Random rnd(HashName(a.path));
+    Rgb col = HsvToRgb(rnd.Unit(), 0.6, 1.0), core = Mix(col, kWhite, 0.7);
+    double W = c.w, H = c.h, cx = W / 2, cy = H / 2;
+    switch (a.style) {
+        case Style::Ring:
+            c.RingShape(cx, cy, W * 0.36, W * 0.12, col, 0.9);
+            c.RingShape(cx, cy, W * 0.36, W * 0.04, core, 1);
+            break;
+        case Style::Spark:
+            c.Glow(cx, cy, W / 2, H / 2, col, 0.7, 2);
+            c.Star(cx, cy, W * 0.48, W * 0.08, 4 + 2 * static_cast<int>(rnd.Next() % 3), rnd.Unit(), core, 1);
+            break;
+        case Style::Streak:
+            c.Glow(cx, cy, W / 2, H / 2, col, 0.9, 1.2);
+            c.Glow(cx, cy, W * 0.45, H * 0.2, core, 1, 1);
+            break;
+        default:
+            c.Glow(cx, cy, W / 2, H / 2, col, 0.95, 1.6);
+            c.Glow(cx, cy, W * 0.25, H * 0.25, core, 1, 1);
+            for (int i = 0; i < 6; ++i) {
+                double ang = rnd.Unit() * 2 * kPi, d = rnd.Unit() * W * 0.3;
+                c.Circle(cx + std::cos(ang) * d, cy + std::sin(ang) * d, 1.5 + rnd.Unit() * 2, core, 0.9);
+            }
+    }
+}
+
+void PaintShardSheet(Canvas& c, const Asset&) {
+    // Shards at the rectangles that the actions cut; they overlap, which is fine.
+    const int rects[6][2] = {{0, 73}, {73, 40}, {113, 66}, {179, 30}, {209, 31}, {240, 40}};
+    for (auto& r : rects) {
+        double x = r[0], w = r[1];
+        c.Polygon({x + w * 0.5, 2, x + w - 2, c.h * 0.6, x + w * 0.5, c.h - 2.0, x + 2, c.h * 0.5}, {150, 210, 255}, 0.8);
+        c.Line(x + w * 0.5, 4, x + w * 0.5, c.h - 4.0, 1.5, kWhite, 0.9);
+    }
+}
+
+void PaintCellStrip(Canvas& c, const Asset& a) {
+    for (int k = 0; k < a.cellsAcross; ++k) {
+        double x0 = k * a.cellWidth, cw = a.cellWidth, ch = a.cellHeight, cx = x0 + cw / 2, cy = ch / 2;
+        if (cw == 40) {  // rocks
+            Random rnd(HashName(a.path) + k);
+            std::vector<double> xy;
+            for (int i = 0; i < 7; ++i) {
+                double ang = i * 2 * kPi / 7, r = 12 + rnd.Unit() * 6;
+                xy.push_back(cx + std::cos(ang) * r);
+                xy.push_back(cy + std::sin(ang) * r);
+            }
+            c.Polygon(xy, {130 + 10.0 * k, 100, 70}, 1);
+            c.Circle(cx - 4, cy - 4, 3, {190, 160, 120}, 1);
+        } else if (cw == 120) {  // pillars of light
+            c.Glow(cx, cy, cw * 0.45, ch * 0.5, {120, 200, 255}, 0.8, 0.8);
+            c.Rect(cx - 10 - 4 * k, 0, 20 + 8 * k, ch, {230, 245, 255}, 0.7);
+        } else {  // blast frames, growing
+            double r = cw * (0.15 + 0.06 * k);
+            c.Glow(cx, cy, r * 1.6, r * 1.6, {255, 120, 30}, 0.9, 1.2);
+            c.Circle(cx, cy, r, {255, 220, 120}, 1.0 - 0.12 * k);
+        }
+    }
+}
+
+void PaintTitleCard(Canvas& c, const Asset& a) {
+    Rgb hue = HsvToRgb(a.variant / 20.0, 0.5, 0.8);
+    c.RoundRect(0, 0, c.w, c.h, 10, Mix(hue, kBlack, 0.6), 0.85);
+    c.RoundRectOutline(2, 2, c.w - 4, c.h - 4, 8, 2, Mix(hue, kWhite, 0.5), 1);
+    c.TextCentered(c.w / 2.0, c.h / 2.0, a.label, c.w - 20, c.h - 10, 8, Mix(hue, kWhite, 0.7), true);
+}
+
+void PaintChest(Canvas& c, const Asset&) {
+    double W = c.w, H = c.h;
+    c.Ellipse(W / 2, H - 10, W * 0.45, 8, kBlack, 0.3);
+    c.RoundRect(W * 0.1, H * 0.4, W * 0.8, H * 0.5, 6, {140, 80, 30}, 1);
+    c.RoundRect(W * 0.1, H * 0.15, W * 0.8, H * 0.3, 18, {170, 100, 40}, 1);
+    for (double x : {0.22, 0.72}) c.Rect(W * x, H * 0.15, W * 0.06, H * 0.75, kGold, 1);
+    c.Rect(W * 0.1, H * 0.42, W * 0.8, 6, kGold, 1);
+    c.RoundRect(W * 0.45, H * 0.38, W * 0.1, H * 0.14, 3, {240, 230, 200}, 1);
+}
+
+void PaintBanner(Canvas& c, const Asset& a) {
+    Rgb col = NameColour(a.label, 0.6, 0.7);
+    c.RoundRect(0, 0, c.w, c.h, std::min(c.h / 3.0, 12.0), Mix(col, kBlack, 0.5), 0.9);
+    c.RoundRectOutline(1, 1, c.w - 2, c.h - 2, std::min(c.h / 3.0, 12.0), 2, kGold, 1);
+    c.TextCentered(c.w / 2.0, c.h / 2.0, a.label, c.w - 8, c.h - 6, 6, kWhite, true);
+}
+
+void PaintScene(Canvas& c, const Asset& a) {
+    Random rnd(HashName(a.path));
+    Rgb col = NameColour(a.path, 0.5, 0.6);
+    if (Contains(a.path, "EV117")) {  // the seal
+        c.Fill({60, 56, 60}, 1);
+        c.RingShape(c.w / 2.0, c.h / 2.0, c.w * 0.35, 6, {200, 20, 30}, 1);
+        c.Star(c.w / 2.0, c.h / 2.0, c.w * 0.33, c.w * 0.13, 5, 0, {200, 20, 30}, 1);
+        return;
+    }
+    if (Contains(a.path, "EV205")) {  // the frozen figure
+        c.RoundRect(10, 10, c.w - 20, c.h - 20, 12, {170, 220, 255}, 0.8);
+        c.Circle(c.w / 2.0, c.h * 0.3, c.w * 0.14, {120, 130, 160}, 1);
+        c.RoundRect(c.w * 0.32, c.h * 0.42, c.w * 0.36, c.h * 0.45, 12, {120, 130, 160}, 1);
+        return;
+    }
+    c.VerticalGradient(0, 0, c.w, c.h, Mix(col, kBlack, 0.6), Mix(col, kWhite, 0.1), 1);
+    for (int i = 0; i < 12; ++i)
+        c.Glow(rnd.Unit() * c.w, rnd.Unit() * c.h, 30 + rnd.Unit() * 80, 30 + rnd.Unit() * 80, Mix(col, kWhite, 0.5), 0.4, 1.5);
+    c.TextCentered(c.w / 2.0, c.h / 2.0, a.label, c.w - 40, 60, 5, kWhite, true);
+}
+
+Canvas PaintPicture(const Asset& a) {
+    Canvas c(a.width, a.height);
+    switch (a.style) {
+        case Style::Solid: c.Fill(FromHex(a.variant), 1); break;
+        case Style::FadeBlock: c.Fill(kBlack, 1); break;
+        case Style::Backdrop: PaintBackdrop(c, a); break;
+        case Style::Overlay: PaintOverlay(c, a); break;
+        case Style::Vignette: PaintVignette(c, a); break;
+        case Style::Panorama: PaintPanorama(c, a); break;
+        case Style::Plate: PaintPlate(c, a); break;
+        case Style::Balloon: PaintBalloon(c, a); break;
+        case Style::Digits: PaintDigits(c, a); break;
+        case Style::Slash: PaintSlash(c, a); break;
+        case Style::Letters: PaintLetters(c, a); break;
+        case Style::MenuStrip: PaintMenuStrip(c, a); break;
+        case Style::MapTiles: PaintMapTiles(c, a, false); break;
+        case Style::MiniTiles: PaintMapTiles(c, a, true); break;
+        case Style::Walker: PaintWalker(c, a); break;
+        case Style::Marker:
+            c.Circle(c.w / 2.0, c.h / 2.0, c.w / 2.0, kDark, 1);
+            c.Circle(c.w / 2.0, c.h / 2.0, c.w / 2.0 - 1.2, FromHex(a.variant), 1);
+            break;
+        case Style::Symbol: PaintSymbol(c, a); break;
+        case Style::Portrait: PaintFigure(c, a, false); break;
+        case Style::Face: PaintFigure(c, a, true); break;
+        case Style::Enemy: PaintEnemy(c, a); break;
+        case Style::Glow: case Style::Ring: case Style::Spark: case Style::Streak: PaintSpell(c, a); break;
+        case Style::ShardSheet: PaintShardSheet(c, a); break;
+        case Style::CellStrip: PaintCellStrip(c, a); break;
+        case Style::TitleCard: PaintTitleCard(c, a); break;
+        case Style::Chest: PaintChest(c, a); break;
+        case Style::Banner: PaintBanner(c, a); break;
+        case Style::Cursor:
+            c.Polygon({3, 2, c.w - 2.0, c.h / 2.0, 3, c.h - 2.0}, kDark, 1);
+            c.Polygon({5, 5, c.w - 6.0, c.h / 2.0, 5, c.h - 5.0}, kWhite, 1);
+            break;
+        case Style::Arrow:
+            c.Polygon({2, c.h * 0.3, c.w * 0.6, c.h * 0.3, c.w * 0.6, 2, c.w - 2.0, c.h / 2.0, c.w * 0.6, c.h - 2.0,
+                       c.w * 0.6, c.h * 0.7, 2, c.h * 0.7},
+                      {255, 200, 60}, 1);
+            break;
+        case Style::Scene: PaintScene(c, a); break;
+        default: c.Fill({255, 0, 255}, 1); break;
+    }
+    return c;
+}
+
+// --- sounds ----------------------------------------------------------------
+
+constexpr int kRate = 22050;
+
+// The ASCII-lowercased stem; a few Japanese names get a word.
+std::string SoundWord(const std::string& path) {
+    std::string stem = path.substr(path.rfind('/') + 1);
+    std::string out;
+    for (char ch : stem) out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (Contains(stem, "\xE9\xA2\xA8")) out += " wind";          // 風
+    if (Contains(stem, "\xE6\xB0\xB7")) out += " ice crash";     // 氷
+    if (Contains(stem, "\xE3\x81\x8C\xE3\x82\x89")) out += " rattle";  // がら
+    if (Contains(stem, "\xE3\x83\x90\xE3\x83\xB3")) out += " gun";     // バン
+    return out;
+}
+
+std::vector<int16_t> SynthEffect(const Asset& a) {
+    const std::string w = SoundWord(a.path);
+    Random rnd(HashName(a.path));
+    int n = a.millis * kRate / 1000;
+    std::vector<double> s(n, 0.0);
+    double base = 200 + rnd.Unit() * 600;
+    auto env = [&](int i, double attack, double decay) {
+        double t = double(i) / kRate;
+        double e = t < attack ? t / attack : std::exp(-(t - attack) / decay);
+        double tail = double(n - i) / (kRate * 0.01);  // fade the last 10 ms
+        return e * std::min(1.0, tail);
+    };
+    double phase = 0, phase2 = 0, lp = 0, noiseHold = 0;
+    auto noise = [&]() { return rnd.Unit() * 2 - 1; };
+    enum Kind { Blip, Chime, Sweep, Fall, Noise, Boom, Metal, Shimmer, Bubble, Wind, Laser, Rattle, Buzz };
+    Kind k = Blip;
+    if (Contains(w, "system_select") || Contains(w, "cursor") || Contains(w, "chari")) k = Blip;
+    else if (Contains(w, "decision") || Contains(w, "skillup") || Contains(w, "rest") || Contains(w, "coin") ||
+             Contains(w, "eco") || Contains(w, "event_ev")) k = Chime;
+    else if (Contains(w, "cancel") || Contains(w, "escape") || Contains(w, "death")) k = Fall;
+    else if (Contains(w, "error")) k = Buzz;
+    else if (Contains(w, "warp") || Contains(w, "power") || Contains(w, "fm")) k = Sweep;
+    else if (Contains(w, "bom") || Contains(w, "explosion") || Contains(w, "don") || Contains(w, "crash") ||
+             Contains(w, "enemydead")) k = Boom;
+    else if (Contains(w, "metal") || Contains(w, "mecha") || Contains(w, "hit")) k = Metal;
+    else if (Contains(w, "magic") || Contains(w, "mind") || Contains(w, "dark") || Contains(w, "ice") ||
+             Contains(w, "freeze") || Contains(w, "spell") || Contains(w, "lightning")) k = Shimmer;
+    else if (Contains(w, "water") || Contains(w, "mizu")) k = Bubble;
+    else if (Contains(w, "wind") || Contains(w, "sonic") || Contains(w, "swing") || Contains(w, "slash") ||
+             Contains(w, "saku") || Contains(w, "sha")) k = Wind;
+    else if (Contains(w, "laser") || Contains(w, "beam") || Contains(w, "gun") || Contains(w, "shoot") ||
+             Contains(w, "shot")) k = Laser;
+    else if (Contains(w, "rattle") || Contains(w, "noise")) k = Rattle;
+    else if (Contains(w, "fire")) k = Noise;
+    for (int i = 0; i < n; ++i) {
+        double t = double(i) / kRate, u = double(i) / n, v = 0;
+        switch (k) {
+            case Blip: phase += 2 * kPi * (base * 2) / kRate; v = (std::sin(phase) > 0 ? 0.5 : -0.5) * env(i, 0.002, 0.03); break;
+            case Chime: {
+                double f = base * 2 * (u < 0.5 ? 1.0 : 1.5);
+                phase += 2 * kPi * f / kRate;
+                v = std::sin(phase) * env(i, 0.003, 0.12);
+                break;
+            }
+            case Sweep: phase += 2 * kPi * (base * (0.5 + 1.5 * u)) / kRate; v = std::sin(phase + 2 * std::sin(phase * 0.5)) * env(i, 0.02, 0.2) * 0.7; break;
+            case Fall: phase += 2 * kPi * (base * (1.5 - u)) / kRate; v = (std::sin(phase) > 0 ? 0.4 : -0.4) * env(i, 0.003, 0.08); break;
+            case Buzz: phase += 2 * kPi * 110 / kRate; v = (std::fmod(phase, 2 * kPi) / kPi - 1) * 0.5 * env(i, 0.003, 0.15); break;
+            case Boom:
+                lp += (noise() - lp) * 0.08;
+                phase += 2 * kPi * (60 + 80 * (1 - u)) / kRate;
+                v = (lp * 2.5 + std::sin(phase) * 0.6) * env(i, 0.002, 0.12);
+                break;
+            case Metal:
+                phase += 2 * kPi * base * 1.7 / kRate;
+                phase2 += 2 * kPi * base * 2.76 / kRate;
+                v = (std::sin(phase) + std::sin(phase2) * 0.7 + noise() * 0.3) * 0.45 * env(i, 0.001, 0.06);
+                break;
+            case Shimmer:
+                phase += 2 * kPi * base * 2 / kRate;
+                phase2 += 2 * kPi * (base * 2 * 1.01 + 6) / kRate;
+                v = (std::sin(phase + 1.5 * std::sin(phase2 * 0.5)) * 0.5 + std::sin(phase2) * 0.3) * env(i, 0.02, 0.15);
+                break;
+            case Bubble: phase += 2 * kPi * base * (1 + 0.5 * std::sin(t * 60)) / kRate; v = std::sin(phase) * 0.5 * env(i, 0.005, 0.1); break;
+            case Wind: lp += (noise() - lp) * (0.05 + 0.3 * std::sin(kPi * u)); v = lp * 2.0 * std::sin(kPi * u); break;
+            case Laser: phase += 2 * kPi * (base * 4 * (1 - 0.8 * u)) / kRate; v = (std::sin(phase) > 0 ? 0.35 : -0.35) * env(i, 0.001, 0.1); break;
+            case Rattle:
+                if (i % 400 == 0) noiseHold = 0.5 + 0.5 * rnd.Unit();
+                v = noise() * noiseHold * 0.5 * (std::sin(t * 2 * kPi * 25) > 0 ? 1 : 0.3) * env(i, 0.002, 0.2);
+                break;
+            case Noise: lp += (noise() - lp) * 0.2; v = lp * (0.6 + 0.4 * noise()) * env(i, 0.01, 0.15); break;
+        }
+        s[i] = v;
+    }
+    std::vector<int16_t> out(n);
+    for (int i = 0; i < n; ++i) out[i] = static_cast<int16_t>(std::lround(std::clamp(s[i], -1.0, 1.0) * 20000));
+    return out;
+}
+
+// --- tunes -----------------------------------------------------------------
+
+std::vector<int16_t> SynthTune(const Asset& a) {
+    const std::string& r = a.recipe;
+    bool minor = Contains(r, "minor"), fast = Contains(r, "fast"), slow = Contains(r, "slow");
+    bool drums = Contains(r, "battle") || Contains(r, "boss") || Contains(r, "fanfare");
+    Random rnd(HashName(a.path));
+    int n = a.millis * kRate / 1000;
+    const int chords = 4, stepsPerChord = fast ? 8 : slow ? 2 : 4;
+    const int chordLen = n / chords, stepLen = chordLen / stepsPerChord;
+    double root = 196.0 * std::pow(2.0, rnd.Range(0, 7) / 12.0);
+    // Scale degrees (semitones) of each chord's root; the chord is a triad on it.
+    const int majorProg[2][4] = {{0, 7, 9, 5}, {0, 5, 7, 0}}, minorProg[2][4] = {{0, 8, 3, 10}, {0, 5, 7, 0}};
+    const int* prog = minor ? minorProg[rnd.Next() % 2] : majorProg[rnd.Next() % 2];
+    auto isMinorChord = [&](int deg) {
+        if (minor) return deg == 0 || deg == 5;
+        return deg == 9 || deg == 2 || deg == 4;
+    };
+    std::vector<double> s(n, 0.0);
+    Random noise(HashName(a.path) ^ 0xABCDu);
+    for (int c = 0; c < chords; ++c) {
+        int deg = prog[c];
+        double f0 = root * std::pow(2.0, deg / 12.0);
+        double third = std::pow(2.0, (isMinorChord(deg) ? 3 : 4) / 12.0), fifth = std::pow(2.0, 7 / 12.0);
+        const double notes[3] = {f0, f0 * third, f0 * fifth};
+        int start = c * chordLen;
+        for (int i = 0; i < chordLen; ++i) {
+            int idx = start + i;
+            double t = double(i) / kRate;
+            double pad = 0;
+            for (double f : notes) pad += 2 / kPi * std::asin(std::sin(2 * kPi * f * t));  // triangle
+            double edge = std::min(1.0, std::min(i, chordLen - i) / (kRate * 0.02));
+            s[idx] += pad * 0.09 * edge;
+            s[idx] += std::sin(2 * kPi * f0 / 2 * t) * 0.18 * edge;  // bass
+        }
+        for (int st = 0; st < stepsPerChord; ++st) {
+            double f = notes[(st + (c % 2)) % 3] * 2;
+            int s0 = start + st * stepLen;
+            for (int i = 0; i < stepLen; ++i) {
+                double t = double(i) / kRate;
+                double e = std::exp(-t / (fast ? 0.06 : 0.2)) * std::min(1.0, i / 40.0) * std::min(1.0, (stepLen - i) / 40.0);
+                s[s0 + i] += std::sin(2 * kPi * f * t) * 0.22 * e;
+                if (drums) {
+                    if (st % 2 == 0) s[s0 + i] += std::sin(2 * kPi * (50 + 90 * std::exp(-t * 30)) * t) * 0.4 * std::exp(-t * 18);
+                    else s[s0 + i] += (noise.Unit() * 2 - 1) * 0.12 * std::exp(-t * 60);
+                }
+            }
+        }
+    }
+    std::vector<int16_t> out(n);
+    for (int i = 0; i < n; ++i) out[i] = static_cast<int16_t>(std::lround(std::clamp(s[i], -1.0, 1.0) * 24000));
+    return out;
+}
+
+bool MakeDirs(const std::string& path) {
+    for (size_t i = 1; i <= path.size(); ++i)
+        if (i == path.size() || path[i] == '/') {
+            std::string part = path.substr(0, i);
+            struct stat st;
+            if (stat(part.c_str(), &st) != 0 && mkdir(part.c_str(), 0755) != 0) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+bool GenerateOne(const Asset& a, const std::string& utf8Path) {
+    switch (a.kind) {
+        case Kind::Picture:
+        case Kind::Strip: {
+            Canvas c = PaintPicture(a);
+            return kit::SavePng(utf8Path, c.w, c.h, c.px.data());
+        }
+        case Kind::Sound: {
+            std::vector<int16_t> s = SynthEffect(a);
+            return kit::WriteWav(utf8Path, s.data(), static_cast<int>(s.size()), 1, kRate);
+        }
+        case Kind::Tune: {
+            std::vector<int16_t> s = SynthTune(a);
+            return kit::WriteOggVorbis(utf8Path, s.data(), static_cast<int>(s.size()), 1, kRate, 0.1f);
+        }
+    }
+    return false;
+}
+
+GenerateStats Generate(const std::string& root, bool keep, const std::vector<const Asset*>& entries) {
+    GenerateStats stats;
+    std::string base = root.empty() ? "." : root;
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    for (const char* dir : {"img", "img2", "wav", "bgm"}) MakeDirs(base + "/" + dir);
+    for (const Asset* a : entries) {
+        std::string path = base + "/" + a->path;
+        struct stat st;
+        if (keep && stat(path.c_str(), &st) == 0) {
+            ++stats.kept;
+            continue;
+        }
+        // Written beside the target and renamed, so an interrupted run leaves no half file
+        // for a later --keep run to keep.
+        std::string temp = path + ".part";
+        if (GenerateOne(*a, temp) && std::rename(temp.c_str(), path.c_str()) == 0) {
+            ++stats.written;
+        } else {
+            ++stats.failed;
+            std::remove(temp.c_str());
+            std::fprintf(stderr, "mkassets: cannot write %s\n", path.c_str());
+        }
+    }
+    return stats;
+}
+
+}  // namespace mkassets

@@ -1,0 +1,666 @@
+// The manifest: every picture, sound and tune the game loads, with its size and recipe.
+// Sizes follow how the game draws each picture (cut sizes of strips are exact).
+// Paths are written as the game writes them (code page 932 at run time) and converted
+// to UTF-8 once, when the list is built.
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "mkassets/manifest.h"
+#include "platform/asset_names.h"
+#include "platform/kit.h"
+
+namespace mkassets {
+namespace {
+
+// Picture paths quoted by the actions (their own and borrowed pictures).
+const char* const kSpellPictures[] = {
+    "img/Spell_Spell0_Graph0.png", "img/Spell_Spell100_Graph0.png",
+    "img/Spell_Spell101_Graph0.png", "img/Spell_Spell101_Graph1.png",
+    "img/Spell_Spell101_Graph2.png", "img/Spell_Spell101_Graph3.png",
+    "img/Spell_Spell101_Graph4.png", "img/Spell_Spell101_Graph5.png",
+    "img/Spell_Spell101_Graph6.png", "img/Spell_Spell101_Graph7.png",
+    "img/Spell_Spell101_Graph8.png", "img/Spell_Spell101_Graph9.png",
+    "img/Spell_Spell102_Graph0.png", "img/Spell_Spell10_Graph0.png",
+    "img/Spell_Spell10_Graph1.png", "img/Spell_Spell111_Graph0.png",
+    "img/Spell_Spell113_Graph0.png", "img/Spell_Spell11_Graph0.png",
+    "img/Spell_Spell11_Graph5.png", "img/Spell_Spell125_Graph0.png",
+    "img/Spell_Spell125_Graph1.png", "img/Spell_Spell12_Graph0.png",
+    "img/Spell_Spell12_Graph1.png", "img/Spell_Spell12_Graph2.png",
+    "img/Spell_Spell12_Graph3.png", "img/Spell_Spell130_Graph0.png",
+    "img/Spell_Spell130_Graph1.png", "img/Spell_Spell131_Graph0.png",
+    "img/Spell_Spell133_Graph2.png", "img/Spell_Spell139_Graph0.png",
+    "img/Spell_Spell140_Graph0.png", "img/Spell_Spell141_Graph0.png",
+    "img/Spell_Spell141_Graph2.png", "img/Spell_Spell142_Graph0.png",
+    "img/Spell_Spell143_Graph0.png", "img/Spell_Spell144_Graph1.png",
+    "img/Spell_Spell150_Graph0.png", "img/Spell_Spell155_Graph0.png",
+    "img/Spell_Spell160_Graph0.png", "img/Spell_Spell164_Graph0.png",
+    "img/Spell_Spell16_Graph0.png", "img/Spell_Spell16_Graph1.png",
+    "img/Spell_Spell16_Graph2.png", "img/Spell_Spell177_Graph0.png",
+    "img/Spell_Spell177_Graph1.png", "img/Spell_Spell185_Graph0.png",
+    "img/Spell_Spell185_Graph1.png", "img/Spell_Spell189_Graph0.png",
+    "img/Spell_Spell18_Graph0.png", "img/Spell_Spell18_Graph1.png",
+    "img/Spell_Spell192_Graph0.png", "img/Spell_Spell193_Graph0.png",
+    "img/Spell_Spell193_Graph1.png", "img/Spell_Spell194_Graph0.png",
+    "img/Spell_Spell194_Graph5.png", "img/Spell_Spell198_Graph2.png",
+    "img/Spell_Spell19_Graph0.png", "img/Spell_Spell19_Graph1.png",
+    "img/Spell_Spell19_Graph10.png", "img/Spell_Spell19_Graph11.png",
+    "img/Spell_Spell19_Graph12.png", "img/Spell_Spell19_Graph13.png",
+    "img/Spell_Spell19_Graph2.png", "img/Spell_Spell19_Graph3.png",
+    "img/Spell_Spell19_Graph4.png", "img/Spell_Spell19_Graph5.png",
+    "img/Spell_Spell19_Graph6.png", "img/Spell_Spell19_Graph7.png",
+    "img/Spell_Spell19_Graph8.png", "img/Spell_Spell19_Graph9.png",
+    "img/Spell_Spell1_Graph0.png", "img/Spell_Spell1_Graph1.png",
+    "img/Spell_Spell201_Graph5.png", "img/Spell_Spell201_Graph6.png",
+    "img/Spell_Spell203_Graph3.png", "img/Spell_Spell205_Graph0.png",
+    "img/Spell_Spell205_Graph3.png", "img/Spell_Spell20_Graph0.png",
+    "img/Spell_Spell20_Graph1.png", "img/Spell_Spell20_Graph2.png",
+    "img/Spell_Spell20_Graph3.png", "img/Spell_Spell215_Graph3.png",
+    "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png",
+    "img/Spell_Spell21_Graph4.png", "img/Spell_Spell21_Graph5.png",
+    "img/Spell_Spell21_Graph6.png", "img/Spell_Spell21_Graph7.png",
+    "img/Spell_Spell228_Graph2.png", "img/Spell_Spell22_Graph0.png",
+    "img/Spell_Spell22_Graph1.png", "img/Spell_Spell22_Graph2.png",
+    "img/Spell_Spell23_Graph0.png", "img/Spell_Spell242_Graph0.png",
+    "img/Spell_Spell243_Graph0.png", "img/Spell_Spell244_Graph0.png",
+    "img/Spell_Spell24_Graph0.png", "img/Spell_Spell253_Graph0.png",
+    "img/Spell_Spell253_Graph1.png", "img/Spell_Spell253_Graph3.png",
+    "img/Spell_Spell25_Graph0.png", "img/Spell_Spell25_Graph1.png",
+    "img/Spell_Spell260_Graph0.png", "img/Spell_Spell26_Graph0.png",
+    "img/Spell_Spell26_Graph1.png", "img/Spell_Spell27_Graph0.png",
+    "img/Spell_Spell29_Graph1.png", "img/Spell_Spell2_Graph0.png",
+    "img/Spell_Spell301_Graph0.png", "img/Spell_Spell304_Graph0.png",
+    "img/Spell_Spell304_Graph1.png", "img/Spell_Spell305_Graph0.png",
+    "img/Spell_Spell305_Graph1.png", "img/Spell_Spell305_Graph2.png",
+    "img/Spell_Spell306_Graph3.png", "img/Spell_Spell307_Graph1.png",
+    "img/Spell_Spell308_Graph0.png", "img/Spell_Spell308_Graph2.png",
+    "img/Spell_Spell312_Graph0.png", "img/Spell_Spell312_Graph2.png",
+    "img/Spell_Spell314_Graph1.png", "img/Spell_Spell31_Graph0.png",
+    "img/Spell_Spell31_Graph1.png", "img/Spell_Spell31_Graph2.png",
+    "img/Spell_Spell321_Graph0.png", "img/Spell_Spell329_Graph0.png",
+    "img/Spell_Spell329_Graph1.png", "img/Spell_Spell32_Graph0.png",
+    "img/Spell_Spell32_Graph1.png", "img/Spell_Spell32_Graph2.png",
+    "img/Spell_Spell32_Graph3.png", "img/Spell_Spell330_Graph0.png",
+    "img/Spell_Spell330_Graph2.png", "img/Spell_Spell330_Graph3.png",
+    "img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png",
+    "img/Spell_Spell33_Graph2.png", "img/Spell_Spell33_Graph3.png",
+    "img/Spell_Spell33_Graph4.png", "img/Spell_Spell33_Graph5.png",
+    "img/Spell_Spell340_Graph0.png", "img/Spell_Spell342_Graph0.png",
+    "img/Spell_Spell342_Graph1.png", "img/Spell_Spell346_Graph0.png",
+    "img/Spell_Spell346_Graph1.png", "img/Spell_Spell346_Graph2.png",
+    "img/Spell_Spell347_Graph0.png", "img/Spell_Spell34_Graph0.png",
+    "img/Spell_Spell34_Graph1.png", "img/Spell_Spell34_Graph2.png",
+    "img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png",
+    "img/Spell_Spell360_Graph0.png", "img/Spell_Spell362_Graph0.png",
+    "img/Spell_Spell36_Graph0.png", "img/Spell_Spell36_Graph1.png",
+    "img/Spell_Spell372_Graph0.png", "img/Spell_Spell376_Graph0.png",
+    "img/Spell_Spell376_Graph1.png", "img/Spell_Spell377_Graph0.png",
+    "img/Spell_Spell377_Graph1.png", "img/Spell_Spell378_Graph0.png",
+    "img/Spell_Spell37_Graph0.png", "img/Spell_Spell380_Graph1.png",
+    "img/Spell_Spell381_Graph2.png", "img/Spell_Spell382_Graph0.png",
+    "img/Spell_Spell382_Graph1.png", "img/Spell_Spell382_Graph2.png",
+    "img/Spell_Spell382_Graph3.png", "img/Spell_Spell38_Graph0.png",
+    "img/Spell_Spell395_Graph0.png", "img/Spell_Spell395_Graph1.png",
+    "img/Spell_Spell395_Graph2.png", "img/Spell_Spell3_Graph0.png",
+    "img/Spell_Spell3_Graph1.png", "img/Spell_Spell3_Graph13.png",
+    "img/Spell_Spell3_Graph14.png", "img/Spell_Spell3_Graph2.png",
+    "img/Spell_Spell3_Graph3.png", "img/Spell_Spell3_Graph4.png",
+    "img/Spell_Spell403_Graph0.png", "img/Spell_Spell403_Graph1.png",
+    "img/Spell_Spell41_Graph0.png", "img/Spell_Spell43_Graph0.png",
+    "img/Spell_Spell44_Graph1.png", "img/Spell_Spell46_Graph0.png",
+    "img/Spell_Spell46_Graph1.png", "img/Spell_Spell46_Graph2.png",
+    "img/Spell_Spell47_Graph1.png", "img/Spell_Spell47_Graph3.png",
+    "img/Spell_Spell48_Graph0.png", "img/Spell_Spell48_Graph1.png",
+    "img/Spell_Spell48_Graph2.png", "img/Spell_Spell49_Graph0.png",
+    "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph11.png",
+    "img/Spell_Spell49_Graph12.png", "img/Spell_Spell49_Graph2.png",
+    "img/Spell_Spell49_Graph3.png", "img/Spell_Spell4_Graph0.png",
+    "img/Spell_Spell4_Graph1.png", "img/Spell_Spell4_Graph5.png",
+    "img/Spell_Spell51_Graph0.png", "img/Spell_Spell51_Graph1.png",
+    "img/Spell_Spell52_Graph1.png", "img/Spell_Spell52_Graph3.png",
+    "img/Spell_Spell52_Graph4.png", "img/Spell_Spell52_Graph5.png",
+    "img/Spell_Spell54_Graph0.png", "img/Spell_Spell54_Graph2.png",
+    "img/Spell_Spell54_Graph3.png", "img/Spell_Spell56_Graph0.png",
+    "img/Spell_Spell56_Graph1.png", "img/Spell_Spell57_Graph1.png",
+    "img/Spell_Spell57_Graph2.png", "img/Spell_Spell5_Graph0.png",
+    "img/Spell_Spell5_Graph1.png", "img/Spell_Spell5_Graph2.png",
+    "img/Spell_Spell5_Graph3.png", "img/Spell_Spell63_Graph0.png",
+    "img/Spell_Spell63_Graph1.png", "img/Spell_Spell67_Graph0.png",
+    "img/Spell_Spell68_Graph0.png", "img/Spell_Spell68_Graph1.png",
+    "img/Spell_Spell69_Graph0.png", "img/Spell_Spell69_Graph1.png",
+    "img/Spell_Spell69_Graph2.png", "img/Spell_Spell69_Graph3.png",
+    "img/Spell_Spell6_Graph0.png", "img/Spell_Spell6_Graph1.png",
+    "img/Spell_Spell6_Graph2.png", "img/Spell_Spell6_Graph3.png",
+    "img/Spell_Spell71_Graph0.png", "img/Spell_Spell71_Graph1.png",
+    "img/Spell_Spell72_Graph3.png", "img/Spell_Spell73_Graph0.png",
+    "img/Spell_Spell74_Graph0.png", "img/Spell_Spell74_Graph2.png",
+    "img/Spell_Spell74_Graph3.png", "img/Spell_Spell74_Graph4.png",
+    "img/Spell_Spell76_Graph4.png", "img/Spell_Spell77_Graph3.png",
+    "img/Spell_Spell77_Graph4.png", "img/Spell_Spell78_Graph0.png",
+    "img/Spell_Spell79_Graph3.png", "img/Spell_Spell79_Graph4.png",
+    "img/Spell_Spell7_Graph0.png", "img/Spell_Spell7_Graph1.png",
+    "img/Spell_Spell7_Graph2.png", "img/Spell_Spell7_Graph3.png",
+    "img/Spell_Spell7_Graph4.png", "img/Spell_Spell81_Graph0.png",
+    "img/Spell_Spell81_Graph3.png", "img/Spell_Spell83_Graph0.png",
+    "img/Spell_Spell83_Graph3.png", "img/Spell_Spell8_Graph0.png",
+    "img/Spell_Spell8_Graph1.png", "img/Spell_Spell93_Graph0.png",
+    "img/Spell_Spell9_Graph0.png", "img/Spell_Spell9_Graph1.png",
+    "img/Spell_Spell9_Graph2.png", "img/Spell_Spell9_Graph4.png",
+    "img/Spell_Spell9_Graph5.png", "img/Spell_Spell9_Graph6.png",
+    "img/Spell_Spell9_Graph7.png", "img/Spell_Spell9_Graph8.png",
+    "img2/Spell_Spell413_Graph0.png", "img2/Spell_Spell416_Graph3.png",
+};
+
+const char* const kSoundFiles[] = {
+    "wav/00.wav", "wav/01.wav", "wav/02.wav", "wav/03.wav",
+    "wav/Battle_EnemyDead.wav", "wav/Battle_Escape.wav", "wav/Event_EV0_0.wav", "wav/System_Cancel.wav",
+    "wav/System_Decision.wav", "wav/System_Error.wav", "wav/System_Rest.wav", "wav/System_Select.wav",
+    "wav/System_Warp.wav", "wav/Town_ThroviaLibrary_SkillUp.wav", "wav/bom00.wav", "wav/bom14.wav",
+    "wav/bom36.wav", "wav/bosu11_a.wav", "wav/bosu13.wav", "wav/chari15_a.wav",
+    "wav/chari15_b.wav", "wav/chari16.wav", "wav/crash05.wav", "wav/crash17.wav",
+    "wav/crash20_c.wav", "wav/crash21.wav", "wav/crash22_a.wav", "wav/crash25r.wav",
+    "wav/cursor24.wav", "wav/cursor25.wav", "wav/cursor26.wav", "wav/don06.wav",
+    "wav/don14.wav", "wav/don20.wav", "wav/eco00.wav", "wav/eco00_r.wav",
+    "wav/fire02.wav", "wav/fm000.wav", "wav/fm001.wav", "wav/freeze00.wav",
+    "wav/freeze01.wav", "wav/freeze02.wav", "wav/freeze03.wav", "wav/freeze04.wav",
+    "wav/freeze04_0.wav", "wav/freeze06.wav", "wav/freeze07.wav", "wav/gun11.wav",
+    "wav/gun11_r.wav", "wav/gun13_a.wav", "wav/hit11.wav", "wav/hit34.wav",
+    "wav/hit_p00_a.wav", "wav/hit_p00_b.wav", "wav/hit_p09.wav", "wav/hit_s06.wav",
+    "wav/hit_s08_a.wav", "wav/mecha08.wav", "wav/mizu10_b.wav", "wav/noise02.wav",
+    "wav/noise05.wav", "wav/noise11_b.wav", "wav/noise15.wav", "wav/noise17.wav",
+    "wav/noise18.wav", "wav/noise19.wav", "wav/noise20.wav", "wav/noise21.wav",
+    "wav/power01_b.wav", "wav/power03.wav", "wav/power04.wav", "wav/power05.wav",
+    "wav/power07.wav", "wav/power09.wav", "wav/power16.wav", "wav/power19.wav",
+    "wav/power26.wav", "wav/power27.wav", "wav/power32.wav", "wav/power33.wav",
+    "wav/power34.wav", "wav/power36.wav", "wav/power37.wav", "wav/power39.wav",
+    "wav/saku06.wav", "wav/sha04.wav", "wav/shoot03.wav", "wav/shoot08.wav",
+    "wav/swing02.wav", "wav/swing04.wav", "wav/swing08.wav", "wav/swing08_e.wav",
+    "wav/swing38.wav", "wav/warp00.wav", "wav/warp01.wav", "wav/warp01_a.wav",
+    "wav/warp02.wav", "wav/water02.wav", "wav/water02_0.wav", "wav/がらがら.wav",
+    "wav/がらがら2.wav", "wav/バン.wav", "wav/氷破壊.wav", "wav/風.wav",
+    "wav/風00.wav", "wav/風01.wav", "wav/風02.wav", "wav/風04.wav",
+    "wav/風_023.wav",
+};
+
+const char* const kEventPictures[] = {
+    "img/Event_EV0_Graph6.png", "img/Event_EV1000_Graph1.png",
+    "img/Event_EV1000_Graph2.png", "img/Event_EV117_Graph4.png",
+    "img/Event_EV1221_Graph1.png", "img/Event_EV129_Graph1.png",
+    "img/Event_EV129_Graph2.png", "img/Event_EV1300_Graph1.png",
+    "img/Event_EV1300_Graph2.png", "img/Event_EV1400_Graph1.png",
+    "img/Event_EV1400_Graph2.png", "img/Event_EV1500_Graph1.png",
+    "img/Event_EV1500_Graph2.png", "img/Event_EV1600_Graph1.png",
+    "img/Event_EV1600_Graph2.png", "img/Event_EV1700_Graph1.png",
+    "img/Event_EV1700_Graph2.png", "img/Event_EV1800_Graph1.png",
+    "img/Event_EV1800_Graph2.png", "img/Event_EV1900_Graph1.png",
+    "img/Event_EV1900_Graph2.png", "img/Event_EV2000_Graph1.png",
+    "img/Event_EV2000_Graph2.png", "img/Event_EV200_Graph4.png",
+    "img/Event_EV200_Graph5.png", "img/Event_EV2019_Graph18.png",
+    "img/Event_EV2019_Graph19.png", "img/Event_EV2019_Graph20.png",
+    "img/Event_EV2019_Graph21.png", "img/Event_EV205_Graph1.png",
+    "img/Event_EV300_Graph1.png", "img/Event_EV300_Graph2.png",
+    "img/Event_EV400_Graph1.png", "img/Event_EV400_Graph2.png",
+    "img/Event_EV500_Graph1.png", "img/Event_EV500_Graph2.png",
+    "img/Event_EV600_Graph1.png", "img/Event_EV600_Graph2.png",
+    "img/Event_EV700_Graph1.png", "img/Event_EV700_Graph2.png",
+    "img/Event_EV800_Graph1.png", "img/Event_EV800_Graph2.png",
+    "img/Event_EV900_Graph1.png", "img/Event_EV900_Graph2.png",
+};
+
+// The 32 roster characters' asset words, in roster order, then the people who appear
+// only standing in events.
+const char* const kCharaAssets[] = {
+    "Vessa",   "Kelwin",  "Odrana",  "Ilvette", "Bramwyn",  "Tuppa",    "Tibbane", "Praxel",
+    "Havelle", "Pirra",   "Quillane", "Dovessa", "Nimbet",  "Brakka",   "Zelis",   "Zirrow",
+    "Thaddra", "Mirrow",  "Orlith",  "Gorrisk", "Ostrel",   "Callix",   "Bertrava", "Drusk",
+    "Selvane", "Isolet",  "Tamsk",   "Seruvel", "Bolvi",    "Nessaret", "Ormelda", "GideralB",
+};
+const char* const kStandOnly[] = {"Gideral", "Mavisk", "PomelineA", "PomelineB"};
+
+// Sounds the actions name by series and number or by role (see asset_names.h).
+std::vector<std::pair<std::string, std::string>> RoleSounds() {
+    using namespace assets;
+    return {
+        {SOUND_BOM_001, "effect sound bom 001"},
+        {SOUND_BOM_005, "effect sound bom 005"},
+        {SOUND_BOM_027A, "effect sound bom 027a"},
+        {SOUND_BOM_034, "effect sound bom 034"},
+        {SOUND_COIN_000, "effect sound coin 000"},
+        {SOUND_DEATH_000, "effect sound death 000"},
+        {SOUND_DEATH_001, "effect sound death 001"},
+        {SOUND_GUN_002, "effect sound gun 002"},
+        {SOUND_HIT_000, "effect sound hit 000"},
+        {SOUND_HIT_001, "effect sound hit 001"},
+        {SOUND_HIT_002, "effect sound hit 002"},
+        {SOUND_HIT_003, "effect sound hit 003"},
+        {SOUND_HIT_004, "effect sound hit 004"},
+        {SOUND_LASER_000, "effect sound laser 000"},
+        {SOUND_LASER_002, "effect sound laser 002"},
+        {SOUND_LIGHTNING_000, "effect sound lightning 000"},
+        {SOUND_METALHIT_000, "effect sound metalhit 000"},
+        {SOUND_METALHIT_001, "effect sound metalhit 001"},
+        {SOUND_MIND_000, "effect sound mind 000"},
+        {SOUND_MIND_001, "effect sound mind 001"},
+        {SOUND_POWER_000, "effect sound power 000"},
+        {SOUND_POWER_001, "effect sound power 001"},
+        {SOUND_SHOT_003, "effect sound shot 003"},
+        {SOUND_SLASH_001, "effect sound slash 001"},
+        {SOUND_SLASH_001R, "effect sound slash 001r"},
+        {SOUND_SLASH_003, "effect sound slash 003"},
+        {SOUND_SONIC_001, "effect sound sonic 001"},
+        {SOUND_SONIC_004, "effect sound sonic 004"},
+        {SOUND_SONIC_005, "effect sound sonic 005"},
+        {SOUND_DARK_01, "material sound dark 01"},
+        {SOUND_DARK_02, "material sound dark 02"},
+        {SOUND_DARK_03, "material sound dark 03"},
+        {SOUND_FIRE_01, "material sound fire 01"},
+        {SOUND_FIRE_02, "material sound fire 02"},
+        {SOUND_FIRE_03, "material sound fire 03"},
+        {SOUND_FIRE_04, "material sound fire 04"},
+        {SOUND_FIRE_05, "material sound fire 05"},
+        {SOUND_FIRE_06, "material sound fire 06"},
+        {SOUND_FIRE_08, "material sound fire 08"},
+        {SOUND_ICE_01, "material sound ice 01"},
+        {SOUND_MAGIC_02, "material sound magic 02"},
+        {SOUND_MAGIC_03, "material sound magic 03"},
+        {SOUND_MAGIC_06, "material sound magic 06"},
+        {SOUND_MAGIC_08, "material sound magic 08"},
+        {SOUND_MAGIC_10, "material sound magic 10"},
+        {SOUND_MAGIC_11, "material sound magic 11"},
+        {SOUND_MAGIC_12, "material sound magic 12"},
+        {SOUND_MAGIC_13, "material sound magic 13"},
+        {SOUND_MAGIC_14, "material sound magic 14"},
+        {SOUND_MAGIC_15, "material sound magic 15"},
+        {SOUND_MAGIC_21, "material sound magic 21"},
+        {SOUND_MAGIC_23, "material sound magic 23"},
+        {SOUND_MAGIC_24, "material sound magic 24"},
+        {SOUND_MAGIC_25, "material sound magic 25"},
+        {SOUND_MAGIC_26, "material sound magic 26"},
+        {SOUND_MAGIC_27, "material sound magic 27"},
+        {SOUND_MAGIC_30, "material sound magic 30"},
+        {SOUND_WATER_01, "material sound water 01"},
+        {SOUND_WATER_04, "material sound water 04"},
+        {SOUND_WATER_05, "material sound water 05"},
+        {SOUND_WATER_06, "material sound water 06"},
+        {SOUND_WATER_07, "material sound water 07"},
+        {SOUND_WATER_09, "material sound water 09"},
+        {SOUND_WATER_10, "material sound water 10"},
+        {SOUND_WATER_12, "material sound water 12"},
+        {SOUND_WATER_13, "material sound water 13"},
+        {SOUND_WATER_14, "material sound water 14"},
+        {SOUND_WIND_02, "material sound wind 02"},
+        {SOUND_DARKNESS_EFFECT_A, "darkness effect sound A"},
+        {SOUND_DARKNESS_EFFECT_B, "darkness effect sound B"},
+        {SOUND_EXPLOSION_A, "explosion sound A"},
+        {SOUND_FIRE_EFFECT_A, "fire effect sound A"},
+        {SOUND_FIRE_EFFECT_B, "fire effect sound B"},
+        {SOUND_FIRE_EFFECT_C, "fire effect sound C"},
+        {SOUND_FIRE_EFFECT_D, "fire effect sound D"},
+        {SOUND_GUN_A, "gun sound A"},
+        {SOUND_LASER_A, "laser sound A"},
+        {SOUND_LASER_B, "laser sound B"},
+        {SOUND_MAGIC_EFFECT_A, "magic effect sound A"},
+        {SOUND_MAGIC_EFFECT_B, "magic effect sound B"},
+        {SOUND_MAGIC_EFFECT_C, "magic effect sound C"},
+        {SOUND_MAGIC_EFFECT_D, "magic effect sound D"},
+        {SOUND_MAGIC_EFFECT_E, "magic effect sound E"},
+        {SOUND_METAL_HIT_A, "metal-hit sound A"},
+        {SOUND_METAL_HIT_B, "metal-hit sound B"},
+        {SOUND_MIND_A, "mind sound A"},
+        {SOUND_MIND_B, "mind sound B"},
+        {SOUND_POWER_UP_A, "power-up sound A"},
+        {SOUND_POWER_UP_B, "power-up sound B"},
+        {SOUND_SLASH_A, "slash sound A"},
+        {SOUND_SONIC_A, "sonic sound A"},
+        {SOUND_SONIC_B, "sonic sound B"},
+        {SOUND_SONIC_C, "sonic sound C"},
+        {SOUND_WATER_EFFECT_A, "water effect sound A"},
+        {SOUND_WATER_EFFECT_B, "water effect sound B"},
+        {SOUND_BEAM, "beam sound"},
+        {SOUND_SPELL_9, "the material sound named after spell 9"},
+    };
+}
+
+uint32_t Hash(const std::string& s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+struct Builder {
+    std::vector<Asset> list;
+    std::map<std::string, size_t> index;
+
+    Asset& Add(const std::string& cp932Path, Kind kind, Style style, int w, int h,
+               const std::string& recipe, const std::string& label = "") {
+        std::string path = NormalizeAssetPath(Cp932ToUtf8(cp932Path.c_str()));
+        auto it = index.find(path);
+        if (it != index.end()) return list[it->second];
+        Asset a;
+        a.path = path;
+        a.kind = kind;
+        a.style = style;
+        a.width = w;
+        a.height = h;
+        a.recipe = recipe;
+        a.label = label;
+        index[path] = list.size();
+        list.push_back(a);
+        return list.back();
+    }
+    Asset& Pic(const std::string& p, Style s, int w, int h, const std::string& recipe,
+               const std::string& label = "") {
+        return Add(p, Kind::Picture, s, w, h, recipe, label);
+    }
+    Asset& Strip(const std::string& p, Style s, int across, int down, int cw, int ch,
+                 const std::string& recipe, const std::string& label = "") {
+        Asset& a = Add(p, Kind::Strip, s, across * cw, down * ch, recipe, label);
+        a.cellsAcross = across;
+        a.cellsDown = down;
+        a.cellWidth = cw;
+        a.cellHeight = ch;
+        return a;
+    }
+    void Sound(const std::string& p, const std::string& recipe) {
+        Asset& a = Add(p, Kind::Sound, Style::Effect, 0, 0, recipe);
+        a.millis = 150 + static_cast<int>(Hash(a.path) % 5) * 70;
+    }
+    void Tune(const std::string& p, const std::string& recipe) {
+        Asset& a = Add(p, Kind::Tune, Style::Tune, 0, 0, recipe);
+        a.millis = 4000;
+    }
+};
+
+std::string Upper(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The ASCII part of a file's stem, for the label drawn on it.
+std::string StemLabel(const std::string& path) {
+    size_t slash = path.rfind('/');
+    std::string stem = path.substr(slash + 1);
+    stem = stem.substr(0, stem.rfind('.'));
+    std::string out;
+    for (char c : stem)
+        if (static_cast<unsigned char>(c) < 0x80) out += c;
+    return out;
+}
+
+void AddSystem(Builder& b) {
+    b.Strip("img/System_SFigure.png", Style::Digits, 10, 1, 8, 12,
+            "small white digits 0-9 with a dark edge, one per 8 x 12 cell");
+    b.Pic("img/System_SSlash.png", Style::Slash, 8, 12, "small white slash");
+    b.Strip("img/System_MFigure.png", Style::Digits, 10, 1, 10, 15,
+            "medium white digits 0-9 with a dark edge, one per 10 x 15 cell");
+    b.Pic("img/System_MSlash.png", Style::Slash, 10, 15, "medium white slash");
+    b.Pic("img/System_WallPaper1.png", Style::Backdrop, 640, 480,
+          "dark blue stone wallpaper behind the dungeon view and event screens").variant = 1;
+    b.Pic("img/System_FadeBlock.png", Style::FadeBlock, 32, 32, "opaque black tile of the block wipe");
+    b.Pic("img/System_BlackScreen.png", Style::Solid, 640, 480, "opaque black").variant = 0x000000;
+    b.Pic("img/System_GrayScreen.png", Style::Solid, 640, 480, "opaque mid grey").variant = 0x808080;
+    b.Pic("img/System_WhiteScreen.png", Style::Solid, 640, 480, "opaque white").variant = 0xFFFFFF;
+    b.Pic("img/System_CharaInfoFrameSelect.png", Style::Overlay, 114, 120,
+          "bright frame around a member panel, transparent inside");
+    b.Pic("img/System_Choices.png", Style::Plate, 90, 21, "short blue plate for an answer");
+    b.Pic("img/System_LChoices.png", Style::Plate, 120, 21, "blue plate for a line");
+    b.Pic("img/System_LLChoices.png", Style::Plate, 180, 21, "long blue plate for a menu entry");
+    b.Pic("img/System_LLLChoices.png", Style::Plate, 300, 21, "longest blue plate for a question or result");
+    b.Pic("img/System_MessageBox.png", Style::Plate, 470, 110, "half-transparent notice window");
+    b.Pic("img/System_Fukidashi1.png", Style::Balloon, 384, 140,
+          "white speech balloon, tail at the upper left (mirrored for the right speaker)");
+    b.Pic("img/System_DataLoad1.png", Style::Plate, 600, 180, "summary panel of a save slot", "LOAD");
+    b.Pic("img/System_DataSave1.png", Style::Plate, 600, 180, "summary panel of a save slot", "SAVE");
+    b.Pic("img/System_DataLoad2.png", Style::Plate, 200, 46, "plate of one save slot");
+}
+
+void AddParty(Builder& b) {
+    b.Pic("img/Party_CharaInfoBase1.png", Style::Plate, 640, 130,
+          "lower layer of the panel strip (drawn multiplied)");
+    b.Pic("img/Party_CharaInfoBase2.png", Style::Overlay, 640, 134, "upper layer of the panel strip");
+    b.Pic("img/Party_CharaInfoFrame.png", Style::Overlay, 110, 116, "frame of one member panel");
+    b.Pic("img/Party_SCharaInfoBase.png", Style::Plate, 150, 56, "small roster card");
+    b.Pic("img/Party_StatusInfoBase2.png", Style::Plate, 300, 150, "status panel");
+    b.Pic("img/Chara_Empty_LFace.png", Style::Face, 106, 112, "grey empty face of a free slot", "EMPTY");
+    for (const char* asset : kCharaAssets) {
+        std::string a = asset;
+        b.Pic("img/Chara_" + a + "_LFace.png", Style::Face, 106, 112,
+              "the character's face in its colours, for the member panel", Upper(a));
+        b.Pic("img/Chara_" + a + "_SFace.png", Style::Face, 48, 48, "small face for the roster card",
+              Upper(a.substr(0, 3)));
+        b.Pic("img/Chara_" + a + "_Stand.png", Style::Portrait, 260, 420,
+              "the character standing, colours from the name, the name below", Upper(a));
+    }
+    for (const char* asset : kStandOnly) {
+        std::string a = asset;
+        b.Pic("img/Chara_" + a + "_Stand.png", Style::Portrait, 260, 420,
+              "a person standing, colours from the name, the name below", Upper(a));
+    }
+}
+
+void AddTitleTownMenu(Builder& b) {
+    b.Pic("img/Title_TitleBack.png", Style::Backdrop, 640, 480, "title screen: night sky over a tower",
+          "QUARROWEN").variant = 2;
+    b.Pic("img/Title_CicleLogo.png", Style::Banner, 230, 60, "the maker's logo", "QUARROWEN");
+    b.Pic("img/Town_BackGroundBase.png", Style::Plate, 640, 480, "warm paper tone drawn multiplied");
+    struct { const char* path; const char* label; int variant; } places[] = {
+        {"img/Town_BackGround_Veyland.png", "VEYLAND", 10},
+        {"img/Town_BackGround_DunmereShrine.png", "SHRINE", 11},
+        {"img/Town_BackGround_ThroviaLibrary.png", "LIBRARY", 12},
+        {"img/Town_BackGround_Vantmoor.png", "MANSION", 13},
+        {"img/Town_BackGround_Dungeon.png", "DUNGEON", 14},
+        {"img/Town_BackGround_DwombelHouse.png", "RECORDS", 15},
+        {"img/Town_BackGround_Harrowfield.png", "HARROWFIELD", 16},
+    };
+    for (auto& p : places)
+        b.Pic(p.path, Style::Backdrop, 640, 480, "a town place: sky, ground and buildings", p.label).variant =
+            p.variant;
+    b.Strip("img/Town_Veyland_Contents.png", Style::MenuStrip, 1, 5, 208, 28,
+            "the town menu entries, stacked: SHRINE LIBRARY MANSION DUNGEON RECORDS");
+    b.Pic("img/Town_DunmereShrine_Fukidashi.png", Style::Balloon, 544, 120, "wide speech balloon");
+    b.Pic("img/Town_DunmereShrine_Solvenna.png", Style::Portrait, 260, 420, "the shrine maiden", "SOLVENNA");
+    b.Pic("img/Town_DunmereShrine_Yajirushi.png", Style::Arrow, 64, 40, "arrow pointing right");
+    b.Strip("img/Town_DunmereShrine_LevelUp.png", Style::Letters, 9, 1, 40, 40,
+            "the letters of LEVEL UP! one per cell", "LEVEL UP!");
+    b.Pic("img/Town_DunmereShrine_Star.png", Style::Spark, 32, 32, "small golden star");
+    b.Pic("img/Town_DunmereShrine_ShockWave.png", Style::Ring, 128, 128, "expanding ring of light");
+    b.Pic("img/Town_DwombelHouse_Dwombel.png", Style::Portrait, 300, 420, "the records keeper", "DWOMBEL");
+    b.Pic("img/Town_TriangleCursor.png", Style::Cursor, 24, 24, "triangle pointing right");
+    b.Pic("img/Town_Vantmoor_Fukidashi.png", Style::Balloon, 400, 120, "speech balloon of the mansion");
+    b.Pic("img/Town_Vantmoor_SCharaLang.png", Style::Banner, 40, 20, "marker of a card in the party", "IN");
+    b.Pic("img/Menu_BackGround.png", Style::Backdrop, 640, 480, "camp menu backdrop", "MENU").variant = 3;
+}
+
+void AddDungeonBattle(Builder& b) {
+    b.Strip("img/Dungeon_MapGrid.png", Style::MapTiles, 1, 16, 96, 36,
+            "oblique floor tiles; tile k shows the openings of passage mask k (N 8, E 4, S 2, W 1), "
+            "walls on the closed sides, tile 0 solid rock");
+    b.Strip("img/Dungeon_MiniGrid.png", Style::MiniTiles, 1, 16, 9, 9,
+            "minimap tiles by passage mask: light floor with lines on the closed sides");
+    b.Strip("img/Dungeon_CharaSymbol.png", Style::Walker, 3, 4, 50, 50,
+            "the party's figure: row r facing r, column c step frame c");
+    b.Pic("img/Dungeon_MiniCharaSymbol.png", Style::Marker, 9, 9, "yellow dot of the party").variant = 0xFFE040;
+    b.Pic("img/Dungeon_MiniEventSymbol.png", Style::Marker, 9, 9, "red dot of an event").variant = 0xFF4040;
+    b.Pic("img/Dungeon_BackGround.png", Style::Overlay, 640, 480, "dungeon frame, transparent middle");
+    for (int f = 1; f <= 20; ++f) {
+        b.Pic("img/Dungeon_FloorGround_" + std::to_string(f) + ".png", Style::Vignette, 640, 480,
+              "floor tint darkening towards the edges, transparent middle")
+            .variant = f;
+        b.Pic("img/Battle_Panorama_" + std::to_string(f) + "F.png", Style::Panorama, 600, 296,
+              "the floor's battle backdrop: horizon, ground and pillars in the floor's colours",
+              "FLOOR " + std::to_string(f))
+            .variant = f;
+    }
+    for (int k = 1; k <= 12; ++k)
+        b.Pic("img/Event_Symbol" + std::to_string(k) + ".png", Style::Symbol, 32, 32,
+              "map symbol of event kind " + std::to_string(k))
+            .variant = k;
+    b.Pic("img/Event_TresureBox.png", Style::Chest, 200, 160, "a wooden chest with gold bands");
+    b.Pic("img/Battle_BackGround.png", Style::Overlay, 640, 480, "battle frame, transparent middle");
+    b.Pic("img/Battle_BattleEnd1.png", Style::Banner, 400, 60, "result banner", "VICTORY");
+    b.Pic("img/Battle_BattleEnd2.png", Style::Banner, 400, 60, "result banner", "EXP");
+    b.Pic("img/Battle_BattleEnd3.png", Style::Banner, 400, 60, "result banner", "ITEM");
+    b.Pic("img/Battle_GameOver.png", Style::Backdrop, 640, 480, "game over screen", "GAME OVER").variant = 4;
+}
+
+void AddEvents(Builder& b) {
+    for (const char* p : kEventPictures) {
+        std::string path = p;
+        int id = std::atoi(path.c_str() + std::string("img/Event_EV").size());
+        int graph = std::atoi(path.c_str() + path.find("_Graph") + 6);
+        bool card = (id % 100 == 0 && id >= 300 && (graph == 1 || graph == 2)) ||
+                    (id == 200 && (graph == 4 || graph == 5)) || (id == 129 && (graph == 1 || graph == 2));
+        if (card) {
+            bool upper = graph == 1 || graph == 4;
+            int floor = id >= 200 ? id / 100 : 1;
+            Asset& a = b.Pic(path, Style::TitleCard, upper ? 420 : 460, upper ? 110 : 60,
+                             upper ? "upper half of a floor's title card" : "lower half of a floor's title card",
+                             upper ? "FLOOR " + std::to_string(floor) : "QUARROWEN");
+            a.variant = floor;
+        } else if (path == "img/Event_EV117_Graph4.png") {
+            b.Pic(path, Style::Scene, 120, 160, "the blood seal: a red sigil on stone", "SEAL");
+        } else if (path == "img/Event_EV205_Graph1.png") {
+            b.Pic(path, Style::Scene, 200, 300, "a figure frozen in a block of ice", "ICE");
+        } else if (path == "img/Event_EV0_Graph6.png") {
+            b.Pic(path, Style::Scene, 640, 512, "the prologue's picture: a manor by night", "PROLOGUE");
+        } else {
+            b.Pic(path, Style::Scene, 640, 480, "a scene picture of the event", StemLabel(path));
+        }
+    }
+}
+
+void AddEnemies(Builder& b) {
+    for (int id = 0; id < 217; ++id) {
+        std::string p = assets::ENEMY_PICTURE[id];
+        bool boss = p.find("BOSS") != std::string::npos;
+        bool extra = p.rfind("img2/", 0) == 0;
+        int size = extra ? 300 : boss ? 240 : 160;
+        char label[16];
+        std::snprintf(label, sizeof label, "E%d", id);
+        Asset& a = b.Pic(p, Style::Enemy, size, size, "a monster figure: body, eyes and colours from its name",
+                         label);
+        a.variant = id;
+    }
+    // Form pictures that form changes load.
+    b.Pic("img/Enemy_BOSS_Ashtarn Ormelda2.png", Style::Enemy, 300, 300, "Ormelda's second form", "ORMELDA 2")
+        .variant = 300;
+    b.Pic("img/Enemy_BOSS_Ashtarn Ormelda3.png", Style::Enemy, 300, 300, "Ormelda's third form", "ORMELDA 3")
+        .variant = 301;
+    const char* forms[] = {"熱", "冷", "風", "自然", "魔", "霊", "最終"};
+    for (int k = 0; k < 7; ++k)
+        b.Pic(std::string("img/Enemy_BOSS_Halvick Gideral_") + forms[k] + ".png", Style::Enemy, 440, 362,
+              "a form of Gideral, drawn at 440 x 362", "GIDERAL " + std::to_string(k + 1))
+            .variant = 310 + k;
+}
+
+void AddSpells(Builder& b) {
+    for (const char* p : kSpellPictures) {
+        std::string path = p;
+        if (path == "img/Spell_Spell36_Graph1.png") {
+            b.Pic(path, Style::ShardSheet, 280, 76, "a sheet of ice shards side by side (cut by rectangles)");
+        } else if (path == "img/Spell_Spell49_Graph3.png") {
+            b.Strip(path, Style::CellStrip, 6, 1, 40, 40, "six rock cells of 40 x 40");
+        } else if (path == "img/Spell_Spell194_Graph0.png") {
+            b.Strip(path, Style::CellStrip, 4, 1, 120, 200, "four pillar cells of 120 x 200");
+        } else if (path == "img/Spell_Spell304_Graph1.png") {
+            b.Strip(path, Style::CellStrip, 6, 1, 100, 100, "six blast frames of 100 x 100");
+        } else {
+            uint32_t h = Hash(path);
+            static const Style kinds[] = {Style::Glow, Style::Ring, Style::Spark, Style::Streak};
+            Style s = kinds[h % 4];
+            int size = path.rfind("img2/", 0) == 0 ? 256 : 64 + static_cast<int>((h >> 8) % 4) * 32;
+            int w = size, hgt = size;
+            if (s == Style::Streak) hgt = size / 4;
+            b.Pic(path, s, w, hgt, "a spell picture: glow, ring, spark or streak with alpha");
+        }
+    }
+}
+
+void AddSounds(Builder& b) {
+    // System and scene sounds with fixed names.
+    for (const char* p : kSoundFiles) b.Sound(p, "a short effect that follows its name");
+    // Shared effect sounds by series and number, and the role sounds.
+    for (const auto& [path, recipe] : RoleSounds()) b.Sound(path, recipe);
+}
+
+void AddTunes(Builder& b) {
+    using namespace assets;
+    const std::pair<const char*, const char*> tunes[] = {
+        {BGM_TITLE, "calm major theme"},
+        {BGM_TOWN, "bright major town theme"},
+        {BGM_SHRINE, "slow major chorale"},
+        {BGM_LIBRARY, "quiet major theme"},
+        {BGM_MANSION, "graceful major waltz"},
+        {BGM_RECORDS, "light major theme"},
+        {BGM_PROLOGUE, "slow minor theme"},
+        {BGM_FLOOR_1, "calm minor dungeon theme"},
+        {BGM_FLOOR_2, "calm minor dungeon theme"},
+        {BGM_FLOOR_3_4, "minor dungeon theme"},
+        {BGM_FLOOR_5_6, "minor dungeon theme"},
+        {BGM_FLOOR_7_13, "minor dungeon theme"},
+        {BGM_FLOOR_8_16, "minor dungeon theme"},
+        {BGM_FLOOR_9_19, "dark minor dungeon theme"},
+        {BGM_FLOOR_10_12, "dark minor dungeon theme"},
+        {BGM_FLOOR_14_15, "dark minor dungeon theme"},
+        {BGM_FLOOR_17_18, "dark minor dungeon theme"},
+        {BGM_FLOOR_20, "darkest minor dungeon theme"},
+        {BGM_BATTLE_UPPER, "fast minor battle theme"},
+        {BGM_BATTLE_DEEP, "fast minor battle theme"},
+        {BGM_VICTORY, "major fanfare"},
+        {BGM_GAME_OVER, "slow falling minor theme"},
+        {BGM_MIDBOSS_BATTLE, "fast minor battle theme with a driving bass"},
+        {BGM_BOSS_BATTLE, "fast minor boss theme"},
+        {BGM_HIDDEN_BOSS_BATTLE, "fast minor boss theme"},
+        {BGM_ORMELDA_BATTLE, "fast minor boss theme"},
+        {BGM_GIDERAL_BATTLE, "fast minor boss theme"},
+        {BGM_LAST_BOSS_BATTLE, "fastest minor boss theme"},
+        {BGM_STORY_1, "slow minor story theme"},
+        {BGM_STORY_2, "slow major story theme"},
+        {BGM_ENDING_EVENT, "slow major theme"},
+        {BGM_ENDING, "warm major ending theme"},
+    };
+    for (const auto& t : tunes) b.Tune(t.first, t.second);
+}
+
+std::vector<Asset> Build() {
+    Builder b;
+    AddSystem(b);
+    AddParty(b);
+    AddTitleTownMenu(b);
+    AddDungeonBattle(b);
+    AddEvents(b);
+    AddEnemies(b);
+    AddSpells(b);
+    AddSounds(b);
+    AddTunes(b);
+    return b.list;
+}
+
+}  // namespace
+
+std::string NormalizeAssetPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '/' && !out.empty() && out.back() == '/') continue;
+        out += c;
+    }
+    return out;
+}
+
+const std::vector<Asset>& Manifest() {
+    static const std::vector<Asset> list = Build();
+    return list;
+}
+
+const Asset* FindAsset(const std::string& utf8Path) {
+    static const std::map<std::string, const Asset*> index = [] {
+        std::map<std::string, const Asset*> m;
+        for (const Asset& a : Manifest()) m[a.path] = &a;
+        return m;
+    }();
+    auto it = index.find(NormalizeAssetPath(utf8Path));
+    return it == index.end() ? nullptr : it->second;
+}
+
+}  // namespace mkassets
