@@ -32,11 +32,14 @@ CEventList::CEventList() {
         symbolKind[row.id] = row.symbol;
     }
     symbolImage[0] = 0;
-    for (int k = 1; k < SYMBOL_KIND_COUNT; ++k) {
-        char path[64];
-        std::snprintf(path, sizeof path, "img/Event_Symbol%d.png", k);
-        symbolImage[k] = LoadImageFile(path, 0);
-    }
+    static const char* const kSymbolPath[SYMBOL_KIND_COUNT] = {
+        nullptr,
+        "img/Event_Symbol1.png",  "img/Event_Symbol2.png",  "img/Event_Symbol3.png",
+        "img/Event_Symbol4.png",  "img/Event_Symbol5.png",  "img/Event_Symbol6.png",
+        "img/Event_Symbol7.png",  "img/Event_Symbol8.png",  "img/Event_Symbol9.png",
+        "img/Event_Symbol10.png", "img/Event_Symbol11.png", "img/Event_Symbol12.png",
+    };
+    for (int k = 1; k < SYMBOL_KIND_COUNT; ++k) symbolImage[k] = LoadImageFile(kSymbolPath[k], 0);
 }
 
 CEventList::~CEventList() {
