@@ -14,15 +14,7 @@ void CBattle::TickGauges() {}
 void CBattle::PickActor() {}
 void CBattle::CommandInput() {}
 void CBattle::SwapSlots(int, int) {}
-void CBattle::EnemyTurn() {}
-void CBattle::ResolveAction() {}
-void CBattle::ApplyStatusEffects() {}
-void CBattle::UpdateVictory() {}
-void CBattle::UpdateGameOver() {}
 void CBattle::Draw() {}
 void CBattle::DrawField() {}
 void CBattle::DrawGauge(int, int, int, int) {}
 void CBattle::DrawCommand() {}
-void CBattle::DrawAction() {}
-void CBattle::DrawResults() {}
-void CBattle::DrawGameOver() {}
