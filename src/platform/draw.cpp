@@ -6,6 +6,9 @@
 // inverse transform to a point of the picture, stepped in 16.16 fixed point.
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/render_internal.h"
 
@@ -142,7 +145,8 @@ struct Affine {
 
 inline int64_t ToFixed(double v) {
     v = v < -1e9 ? -1e9 : (v > 1e9 ? 1e9 : v);
-    return static_cast<int64_t>(std::llround(v * 65536.0));
+    v *= 65536.0;
+    return static_cast<int64_t>(v < 0 ? v - 0.5 : v + 0.5);
 }
 
 inline uint32_t Lerp(uint32_t x, uint32_t y, uint32_t f) {  // f in 0..256
@@ -154,13 +158,157 @@ inline uint32_t Lerp(uint32_t x, uint32_t y, uint32_t f) {  // f in 0..256
 
 inline int ClampIndex(int64_t i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : static_cast<int>(i)); }
 
+// The texel pair (xi, xi + 1), (yi, yi + 1) under the 16.16 sample point (u, v) and the
+// weights of the second texels; past an edge the pair moves inside and the weight goes
+// wholly to the edge texel. Needs a picture at least 2 x 2.
+struct Taps {
+    const uint32_t* p;
+    uint32_t fx, fy;
+};
+inline Taps TapsAt(const uint32_t* px, int w, int h, int64_t u, int64_t v) {
+    int64_t xi = u >> 16, yi = v >> 16;
+    uint32_t fx = static_cast<uint32_t>((u >> 8) & 255);
+    uint32_t fy = static_cast<uint32_t>((v >> 8) & 255);
+    if (xi < 0) {
+        xi = 0;
+        fx = 0;
+    } else if (xi >= w - 1) {
+        xi = w - 2;
+        fx = 256;
+    }
+    if (yi < 0) {
+        yi = 0;
+        fy = 0;
+    } else if (yi >= h - 1) {
+        yi = h - 2;
+        fy = 256;
+    }
+    return {px + yi * w + xi, fx, fy};
+}
+
+#if defined(__SSE2__)
+// Bilinear sampling and blending fused, in 16-bit lanes (B, G, R, A), two pixels at a time.
+struct SseBlend {
+    __m128i zero, forced, pv, tv, c255, c256;
+    bool tinted;
+};
+
+inline __m128i Load2(const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+
+// Blends the source lanes s (premultiplied, up to two pixels) into dst.
+template <int Mode>
+inline __m128i BlendLanes(__m128i dst, __m128i s, const SseBlend& k) {
+    if (k.tinted) s = _mm_srli_epi16(_mm_mullo_epi16(s, k.tv), 8);
+    if constexpr (Mode == BLEND_NONE || Mode == BLEND_ALPHA) {
+        if constexpr (Mode == BLEND_ALPHA) s = _mm_srli_epi16(_mm_mullo_epi16(s, k.pv), 8);
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m128i keep = _mm_sub_epi16(k.c256, _mm_add_epi16(a, _mm_srli_epi16(a, 7)));
+        return _mm_add_epi16(s, _mm_srli_epi16(_mm_mullo_epi16(dst, keep), 8));
+    } else if constexpr (Mode == BLEND_ADD) {
+        return _mm_add_epi16(dst, _mm_srli_epi16(_mm_mullo_epi16(s, k.pv), 8));
+    } else if constexpr (Mode == BLEND_INVERT) {
+        return _mm_subs_epu16(dst, _mm_srli_epi16(_mm_mullo_epi16(s, k.pv), 8));
+    } else {  // BLEND_MULTIPLY
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m128i f = _mm_add_epi16(_mm_sub_epi16(k.c255, a), s);
+        return _mm_srli_epi16(_mm_mullo_epi16(dst, _mm_add_epi16(f, _mm_srli_epi16(f, 7))), 8);
+    }
+}
+
+// Down one texel pair: the left and right texels of top (t) and bottom (b) rows weighted by fy.
+inline __m128i Down(__m128i t, __m128i b, uint32_t fy, const SseBlend& k) {
+    const __m128i wy1 = _mm_set1_epi16(static_cast<short>(fy));
+    const __m128i wy0 = _mm_sub_epi16(k.c256, wy1);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, wy0), _mm_mullo_epi16(b, wy1)), 8);
+}
+
+template <int Mode>
+void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src) {
+    SseBlend k;
+    k.zero = _mm_setzero_si128();
+    k.forced = _mm_set1_epi32(static_cast<int>(src.force));
+    k.pv = _mm_set1_epi16(static_cast<short>(Widen(static_cast<uint32_t>(g_state.param))));
+    const short tr = static_cast<short>(Widen(g_state.tintR)), tg = static_cast<short>(Widen(g_state.tintG)),
+                tb = static_cast<short>(Widen(g_state.tintB));
+    k.tv = _mm_set_epi16(256, tr, tg, tb, 256, tr, tg, tb);
+    k.c255 = _mm_set1_epi16(255);
+    k.c256 = _mm_set1_epi16(256);
+    k.tinted = g_state.tinted;
+    const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
+    const uint32_t* px = src.px;
+    const int w = src.w, h = src.h;
+    int i = 0;
+    for (; i + 1 < n; i += 2, u += 2 * du, v += 2 * dv) {
+        const Taps a = TapsAt(px, w, h, u, v);
+        const Taps b = TapsAt(px, w, h, u + du, v + dv);
+        const __m128i top = _mm_or_si128(_mm_unpacklo_epi64(Load2(a.p), Load2(b.p)), k.forced);
+        const __m128i bottom = _mm_or_si128(_mm_unpacklo_epi64(Load2(a.p + w), Load2(b.p + w)), k.forced);
+        const __m128i colA = Down(_mm_unpacklo_epi8(top, k.zero), _mm_unpacklo_epi8(bottom, k.zero), a.fy, k);
+        const __m128i colB = Down(_mm_unpackhi_epi8(top, k.zero), _mm_unpackhi_epi8(bottom, k.zero), b.fy, k);
+        // Across: left texels [A, B] and right texels [A, B].
+        const __m128i left = _mm_unpacklo_epi64(colA, colB), right = _mm_unpackhi_epi64(colA, colB);
+        const __m128i wx1 =
+            _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(a.fx)), _mm_set1_epi16(static_cast<short>(b.fx)));
+        const __m128i wx0 = _mm_sub_epi16(k.c256, wx1);
+        const __m128i s = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, wx0), _mm_mullo_epi16(right, wx1)), 8);
+        const __m128i dst = _mm_unpacklo_epi8(Load2(d + i), k.zero);
+        const __m128i out = _mm_and_si128(_mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero), rgbMask);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), out);
+    }
+    if (i < n) {
+        const Taps a = TapsAt(px, w, h, u, v);
+        const __m128i top = _mm_unpacklo_epi8(_mm_or_si128(Load2(a.p), k.forced), k.zero);
+        const __m128i bottom = _mm_unpacklo_epi8(_mm_or_si128(Load2(a.p + w), k.forced), k.zero);
+        const __m128i col = Down(top, bottom, a.fy, k);
+        const __m128i wx1 = _mm_set1_epi16(static_cast<short>(a.fx));
+        const __m128i wx0 = _mm_sub_epi16(k.c256, wx1);
+        const __m128i s = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(col, wx0), _mm_mullo_epi16(_mm_srli_si128(col, 8), wx1)), 8);
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d[i])), k.zero);
+        const __m128i out = _mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero);
+        d[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(out)) & 0x00FFFFFFu;
+    }
+}
+#endif
+
+// n pixels at d sampled bilinearly from sample point (u0, v0) stepping (du, dv).
+void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_t dv, const Source& src) {
+#if defined(__SSE2__)
+    switch (g_state.mode) {
+        case BLEND_ALPHA: BilinearSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, dv, src); break;
+        case BLEND_ADD: BilinearSpanSse<BLEND_ADD>(d, n, u0, v0, du, dv, src); break;
+        case BLEND_INVERT: BilinearSpanSse<BLEND_INVERT>(d, n, u0, v0, du, dv, src); break;
+        case BLEND_MULTIPLY: BilinearSpanSse<BLEND_MULTIPLY>(d, n, u0, v0, du, dv, src); break;
+        default: BilinearSpanSse<BLEND_NONE>(d, n, u0, v0, du, dv, src); break;
+    }
+#else
+    const uint32_t* px = src.px;
+    const uint32_t force = src.force;
+    const int w = src.w, h = src.h;
+    Emit(d, n, [=](int i) {
+        const Taps t = TapsAt(px, w, h, u0 + du * i, v0 + dv * i);
+        const uint32_t top = Lerp(t.p[0] | force, t.p[1] | force, t.fx);
+        const uint32_t bottom = Lerp(t.p[w] | force, t.p[w + 1] | force, t.fx);
+        return Lerp(top, bottom, t.fy);
+    });
+#endif
+}
+
 // Paints the spans inside `planes` with the picture mapped through m.
 void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int count, double minY,
                 double maxY) {
     for (double v : {m.a, m.b, m.c, m.d, m.e, m.f})
         if (!std::isfinite(v)) return;
     const int64_t du = ToFixed(m.a), dv = ToFixed(m.d);
-    if (g_state.bilinear) {
+    if (g_state.bilinear && src.w >= 2 && src.h >= 2) {
+        ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
+            const double X = xs + 0.5, Y = y + 0.5;
+            // Sample positions relative to texel centres.
+            const int64_t u0 = ToFixed(m.a * X + m.b * Y + m.c) - 32768;
+            const int64_t v0 = ToFixed(m.d * X + m.e * Y + m.f) - 32768;
+            BilinearSpan(g_frame + y * W + xs, xe - xs, u0, v0, du, dv, src);
+        });
+    } else if (g_state.bilinear) {  // a picture one pixel wide or high
         ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
             const double X = xs + 0.5, Y = y + 0.5;
             // Sample positions relative to texel centres.
