@@ -128,8 +128,9 @@ bool EnsureFonts() {
     return true;
 }
 
-bool Antialiased() { return g_font.style >= 2; }
-bool Edged() { return g_font.style == 1 || g_font.style == 3 || g_font.style >= 4; }
+// Style bits: 1 = a one-pixel black edge, 2 = antialiased (3 = both).
+bool Antialiased() { return (g_font.style & 2) != 0; }
+bool Edged() { return (g_font.style & 1) != 0; }
 bool Bold() { return g_font.weight >= 7; }
 
 const Glyph& GetGlyph(char32_t cp) {
@@ -327,6 +328,7 @@ int DrawFormattedText(int x, int y, unsigned colour, const char* format, ...) {
     if (!format) return -1;
     const DrawState& st = CurrentDrawState();
     if (!st.raster) return 0;
+    if (st.param == 0 && (st.mode == BLEND_ALPHA || st.mode == BLEND_ADD || st.mode == BLEND_INVERT)) return 0;
     char small[512];
     std::vector<char> big;
     const char* text = small;

@@ -109,6 +109,15 @@ TEST_F(TextTest, FormatsWithPrintfAndHonoursColourTintAndBlend) {
     const Box added = Changed(kGrey);
     EXPECT_GT(added.bright, 10);
     EXPECT_EQ(added.dark, 0);
+
+    // Style 2: antialiased without the edge.
+    Clear();
+    SetBlendMode(BLEND_NONE, 0);
+    SetDefaultFontStyle(2);
+    DrawFormattedText(10, 10, 0xFFFFFF, "%s", "白");
+    const Box plain = Changed(kGrey);
+    EXPECT_GT(plain.bright, 10);
+    EXPECT_EQ(plain.dark, 0);
 }
 
 TEST_F(TextTest, SizeLinesAndClipping) {
