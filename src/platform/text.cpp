@@ -214,14 +214,18 @@ struct Placed {
 // Lays out and blends one line with its top-left at (x, y).
 void DrawLine(long long x, long long y, const std::u32string& text, size_t from, size_t to, uint32_t colour,
               int ascent) {
-    std::vector<Placed> placed;
+    if (y > SCREEN_HEIGHT + 2 || y + 4LL * g_font.size < -2) return;  // the line is above or below the screen
+    static std::vector<Placed> placed;
+    placed.clear();
     long long pen = 0;
     int minX = 0, minY = 0, maxX = 0, maxY = 0;
     bool any = false;
     for (size_t i = from; i < to; ++i) {
         if (text[i] < 0x20) continue;
+        if (x + pen > SCREEN_WIDTH + 64) break;  // the rest of the line is off screen
         const Glyph& g = GetGlyph(text[i]);
-        if (g.drawn && g.w > 0 && g.h > 0) {
+        const long long screenX = x + pen + g.left;
+        if (g.drawn && g.w > 0 && g.h > 0 && screenX + g.w + 1 >= 0) {
             const int gx = static_cast<int>(pen) + g.left, gy = ascent - g.top;
             placed.push_back({&g, gx, gy});
             if (!any) {
@@ -238,7 +242,6 @@ void DrawLine(long long x, long long y, const std::u32string& text, size_t from,
             }
         }
         pen += g.advance;
-        if (pen > 1 << 20) break;  // far past any screen
     }
     if (!any) return;
     const int pad = Edged() ? 1 : 0;
