@@ -1,52 +1,666 @@
-// The software renderer. (stand-in; being built)
-#include "platform/kit_internal.h"
+// The software renderer: pictures (plain, mirrored, rotated, stretched, on four corners),
+// rectangles and lines on the 640 x 480 frame buffer, under the blend mode and the tint.
+//
+// Transformed draws work backwards: each screen row is cut to the span whose pixel centres
+// fall inside the shape (a few half-planes), and each pixel of the span maps through the
+// inverse transform to a point of the picture, stepped in 16.16 fixed point.
+#include <algorithm>
+#include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/render_internal.h"
 
 namespace kit {
+
+// Hooks of the other parts of the kit, used by ResetForTests when they are linked in.
+void ResetCoreForTests() __attribute__((weak));
+void ResetSoundForTests() __attribute__((weak));
+
 namespace {
-uint32_t g_frame[SCREEN_WIDTH * SCREEN_HEIGHT];
-int g_blend = BLEND_NONE, g_param = 0, g_r = 255, g_g = 255, g_b = 255;
-bool g_raster = true;
+
+constexpr int W = SCREEN_WIDTH;
+constexpr int H = SCREEN_HEIGHT;
+
+uint32_t g_frame[W * H];
+DrawState g_state;
 long g_calls = 0;
-}  // namespace
-uint32_t* FrameBuffer() { return g_frame; }
-void SetRasterizer(bool on) { g_raster = on; }
-bool RasterizerOn() { return g_raster; }
-long DrawCallCount() { return g_calls; }
-int CurrentBlendMode() { return g_blend; }
-int CurrentBlendParam() { return g_param; }
-void CurrentTint(int* r, int* g, int* b) {
-    *r = g_r;
-    *g = g_g;
-    *b = g_b;
+
+// --- sources ------------------------------------------------------------------
+
+// Where a draw reads its pixels: the premultiplied pixels when the picture's alpha is
+// honoured, the straight ones with alpha forced to opaque when it is not.
+struct Source {
+    const uint32_t* px;
+    uint32_t force;  // OR mask: 0xFF000000 for opaque draws
+    int w, h;
+};
+
+Source SourceOf(const Picture& pic, int transparent) {
+    if (transparent) return {pic.premul.data(), 0u, pic.w, pic.h};
+    return {pic.argb.data(), 0xFF000000u, pic.w, pic.h};
 }
+
+// --- blending a run of pixels ---------------------------------------------------
+
+template <int Mode, class Fetch>
+void EmitMode(uint32_t* d, int n, const Fetch& fetch) {
+    const uint32_t p = Widen(static_cast<uint32_t>(g_state.param));
+    if (g_state.tinted) {
+        const uint32_t tr = Widen(static_cast<uint32_t>(g_state.tintR));
+        const uint32_t tg = Widen(static_cast<uint32_t>(g_state.tintG));
+        const uint32_t tb = Widen(static_cast<uint32_t>(g_state.tintB));
+        for (int i = 0; i < n; ++i) d[i] = BlendPixel<Mode>(d[i], TintArgb(fetch(i), tr, tg, tb), p);
+    } else {
+        for (int i = 0; i < n; ++i) d[i] = BlendPixel<Mode>(d[i], fetch(i), p);
+    }
+}
+
+// Blends n pixels at d; fetch(i) gives the i-th premultiplied source pixel.
+template <class Fetch>
+void Emit(uint32_t* d, int n, const Fetch& fetch) {
+    switch (g_state.mode) {
+        case BLEND_ALPHA: EmitMode<BLEND_ALPHA>(d, n, fetch); break;
+        case BLEND_ADD: EmitMode<BLEND_ADD>(d, n, fetch); break;
+        case BLEND_INVERT: EmitMode<BLEND_INVERT>(d, n, fetch); break;
+        case BLEND_MULTIPLY: EmitMode<BLEND_MULTIPLY>(d, n, fetch); break;
+        default: EmitMode<BLEND_NONE>(d, n, fetch); break;
+    }
+}
+
+// True when the current blend leaves the screen as it is whatever is drawn.
+bool BlendShowsNothing() {
+    const int m = g_state.mode;
+    return g_state.param == 0 && (m == BLEND_ALPHA || m == BLEND_ADD || m == BLEND_INVERT);
+}
+
+// Counts the call; true when it should paint.
+bool BeginDraw() {
+    ++g_calls;
+    return g_state.raster && !BlendShowsNothing();
+}
+
+// --- spans ------------------------------------------------------------------------
+
+// Inside when a * X + b * Y + c >= 0 (> 0 when strict), X and Y being pixel centres.
+struct Plane {
+    double a, b, c;
+    bool strict;
+};
+
+// The strictness of a shared edge's two sides differs, so neighbouring triangles
+// never both paint the pixel centres that lie on it.
+Plane EdgePlane(double a, double b, double c) { return {a, b, c, !(a > 0 || (a == 0 && b > 0))}; }
+
+inline int FloorInt(double t) {
+    const int i = static_cast<int>(t);
+    return i > t ? i - 1 : i;
+}
+inline int CeilInt(double t) {
+    const int i = static_cast<int>(t);
+    return i < t ? i + 1 : i;
+}
+inline double ClampCoord(double t) { return t < -1e7 ? -1e7 : (t > 1e7 ? 1e7 : t); }
+
+// Calls row(y, xs, xe) for each screen row with the span [xs, xe) inside all planes,
+// for rows whose centres lie in [minY, maxY].
+template <class RowFn>
+void ForEachSpan(const Plane* planes, int count, double minY, double maxY, const RowFn& row) {
+    for (int i = 0; i < count; ++i)
+        if (!std::isfinite(planes[i].a) || !std::isfinite(planes[i].b) || !std::isfinite(planes[i].c))
+            return;
+    if (!(minY <= maxY)) return;
+    const int y0 = std::max(0, FloorInt(ClampCoord(minY) - 1));
+    const int y1 = std::min(H, CeilInt(ClampCoord(maxY) + 1));
+    double inv[8];
+    for (int i = 0; i < count; ++i) inv[i] = planes[i].a != 0 ? 1.0 / planes[i].a : 0.0;
+    for (int y = y0; y < y1; ++y) {
+        const double Y = y + 0.5;
+        int lo = 0, hi = W - 1;
+        for (int i = 0; i < count && lo <= hi; ++i) {
+            const Plane& p = planes[i];
+            const double k = p.b * Y + p.c;
+            if (p.a == 0) {
+                if (k < 0 || (p.strict && k <= 0)) hi = -1;
+                continue;
+            }
+            const double t = ClampCoord(-k * inv[i]) - 0.5;  // the boundary column
+            if (p.a > 0) {
+                lo = std::max(lo, p.strict ? FloorInt(t) + 1 : CeilInt(t));
+            } else {
+                hi = std::min(hi, p.strict ? CeilInt(t) - 1 : FloorInt(t));
+            }
+        }
+        if (lo <= hi) row(y, lo, hi + 1);
+    }
+}
+
+// --- pictures through an affine map ---------------------------------------------
+
+// Screen pixel centre (X, Y) to picture point: u = a X + b Y + c, v = d X + e Y + f.
+struct Affine {
+    double a, b, c, d, e, f;
+};
+
+inline int64_t ToFixed(double v) {
+    v = v < -1e9 ? -1e9 : (v > 1e9 ? 1e9 : v);
+    v *= 65536.0;
+    return static_cast<int64_t>(v < 0 ? v - 0.5 : v + 0.5);
+}
+
+inline uint32_t Lerp(uint32_t x, uint32_t y, uint32_t f) {  // f in 0..256
+    const uint32_t g = 256 - f;
+    const uint32_t rb = (((x & 0x00FF00FFu) * g + (y & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const uint32_t ag = (((x >> 8) & 0x00FF00FFu) * g + ((y >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+inline int ClampIndex(int64_t i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : static_cast<int>(i)); }
+
+// The texel pair (xi, xi + 1), (yi, yi + 1) under the 16.16 sample point (u, v) and the
+// weights of the second texels; past an edge the pair moves inside and the weight goes
+// wholly to the edge texel. Needs a picture at least 2 x 2.
+struct Taps {
+    const uint32_t* p;
+    uint32_t fx, fy;
+};
+inline Taps TapsAt(const uint32_t* px, int w, int h, int64_t u, int64_t v) {
+    int64_t xi = u >> 16, yi = v >> 16;
+    uint32_t fx = static_cast<uint32_t>((u >> 8) & 255);
+    uint32_t fy = static_cast<uint32_t>((v >> 8) & 255);
+    if (xi < 0) {
+        xi = 0;
+        fx = 0;
+    } else if (xi >= w - 1) {
+        xi = w - 2;
+        fx = 256;
+    }
+    if (yi < 0) {
+        yi = 0;
+        fy = 0;
+    } else if (yi >= h - 1) {
+        yi = h - 2;
+        fy = 256;
+    }
+    return {px + yi * w + xi, fx, fy};
+}
+
+#if defined(__SSE2__)
+// Bilinear sampling and blending fused, in 16-bit lanes (B, G, R, A), two pixels at a time.
+struct SseBlend {
+    __m128i zero, forced, pv, tv, c255, c256;
+    bool tinted;
+};
+
+inline __m128i Load2(const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+
+// Blends the source lanes s (premultiplied, up to two pixels) into dst.
+template <int Mode>
+inline __m128i BlendLanes(__m128i dst, __m128i s, const SseBlend& k) {
+    if (k.tinted) s = _mm_srli_epi16(_mm_mullo_epi16(s, k.tv), 8);
+    if constexpr (Mode == BLEND_NONE || Mode == BLEND_ALPHA) {
+        if constexpr (Mode == BLEND_ALPHA) s = _mm_srli_epi16(_mm_mullo_epi16(s, k.pv), 8);
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m128i keep = _mm_sub_epi16(k.c256, _mm_add_epi16(a, _mm_srli_epi16(a, 7)));
+        return _mm_add_epi16(s, _mm_srli_epi16(_mm_mullo_epi16(dst, keep), 8));
+    } else if constexpr (Mode == BLEND_ADD) {
+        return _mm_add_epi16(dst, _mm_srli_epi16(_mm_mullo_epi16(s, k.pv), 8));
+    } else if constexpr (Mode == BLEND_INVERT) {
+        return _mm_subs_epu16(dst, _mm_srli_epi16(_mm_mullo_epi16(s, k.pv), 8));
+    } else {  // BLEND_MULTIPLY
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m128i f = _mm_add_epi16(_mm_sub_epi16(k.c255, a), s);
+        return _mm_srli_epi16(_mm_mullo_epi16(dst, _mm_add_epi16(f, _mm_srli_epi16(f, 7))), 8);
+    }
+}
+
+// Down one texel pair: the left and right texels of top (t) and bottom (b) rows weighted by fy.
+inline __m128i Down(__m128i t, __m128i b, uint32_t fy, const SseBlend& k) {
+    const __m128i wy1 = _mm_set1_epi16(static_cast<short>(fy));
+    const __m128i wy0 = _mm_sub_epi16(k.c256, wy1);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, wy0), _mm_mullo_epi16(b, wy1)), 8);
+}
+
+template <int Mode>
+void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src) {
+    SseBlend k;
+    k.zero = _mm_setzero_si128();
+    k.forced = _mm_set1_epi32(static_cast<int>(src.force));
+    k.pv = _mm_set1_epi16(static_cast<short>(Widen(static_cast<uint32_t>(g_state.param))));
+    const short tr = static_cast<short>(Widen(g_state.tintR)), tg = static_cast<short>(Widen(g_state.tintG)),
+                tb = static_cast<short>(Widen(g_state.tintB));
+    k.tv = _mm_set_epi16(256, tr, tg, tb, 256, tr, tg, tb);
+    k.c255 = _mm_set1_epi16(255);
+    k.c256 = _mm_set1_epi16(256);
+    k.tinted = g_state.tinted;
+    const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
+    const uint32_t* px = src.px;
+    const int w = src.w, h = src.h;
+    int i = 0;
+    for (; i + 1 < n; i += 2, u += 2 * du, v += 2 * dv) {
+        const Taps a = TapsAt(px, w, h, u, v);
+        const Taps b = TapsAt(px, w, h, u + du, v + dv);
+        const __m128i top = _mm_or_si128(_mm_unpacklo_epi64(Load2(a.p), Load2(b.p)), k.forced);
+        const __m128i bottom = _mm_or_si128(_mm_unpacklo_epi64(Load2(a.p + w), Load2(b.p + w)), k.forced);
+        const __m128i colA = Down(_mm_unpacklo_epi8(top, k.zero), _mm_unpacklo_epi8(bottom, k.zero), a.fy, k);
+        const __m128i colB = Down(_mm_unpackhi_epi8(top, k.zero), _mm_unpackhi_epi8(bottom, k.zero), b.fy, k);
+        // Across: left texels [A, B] and right texels [A, B].
+        const __m128i left = _mm_unpacklo_epi64(colA, colB), right = _mm_unpackhi_epi64(colA, colB);
+        const __m128i wx1 =
+            _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(a.fx)), _mm_set1_epi16(static_cast<short>(b.fx)));
+        const __m128i wx0 = _mm_sub_epi16(k.c256, wx1);
+        const __m128i s = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, wx0), _mm_mullo_epi16(right, wx1)), 8);
+        const __m128i dst = _mm_unpacklo_epi8(Load2(d + i), k.zero);
+        const __m128i out = _mm_and_si128(_mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero), rgbMask);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), out);
+    }
+    if (i < n) {
+        const Taps a = TapsAt(px, w, h, u, v);
+        const __m128i top = _mm_unpacklo_epi8(_mm_or_si128(Load2(a.p), k.forced), k.zero);
+        const __m128i bottom = _mm_unpacklo_epi8(_mm_or_si128(Load2(a.p + w), k.forced), k.zero);
+        const __m128i col = Down(top, bottom, a.fy, k);
+        const __m128i wx1 = _mm_set1_epi16(static_cast<short>(a.fx));
+        const __m128i wx0 = _mm_sub_epi16(k.c256, wx1);
+        const __m128i s = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(col, wx0), _mm_mullo_epi16(_mm_srli_si128(col, 8), wx1)), 8);
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d[i])), k.zero);
+        const __m128i out = _mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero);
+        d[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(out)) & 0x00FFFFFFu;
+    }
+}
+#endif
+
+// n pixels at d sampled bilinearly from sample point (u0, v0) stepping (du, dv).
+void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_t dv, const Source& src) {
+#if defined(__SSE2__)
+    switch (g_state.mode) {
+        case BLEND_ALPHA: BilinearSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, dv, src); break;
+        case BLEND_ADD: BilinearSpanSse<BLEND_ADD>(d, n, u0, v0, du, dv, src); break;
+        case BLEND_INVERT: BilinearSpanSse<BLEND_INVERT>(d, n, u0, v0, du, dv, src); break;
+        case BLEND_MULTIPLY: BilinearSpanSse<BLEND_MULTIPLY>(d, n, u0, v0, du, dv, src); break;
+        default: BilinearSpanSse<BLEND_NONE>(d, n, u0, v0, du, dv, src); break;
+    }
+#else
+    const uint32_t* px = src.px;
+    const uint32_t force = src.force;
+    const int w = src.w, h = src.h;
+    Emit(d, n, [=](int i) {
+        const Taps t = TapsAt(px, w, h, u0 + du * i, v0 + dv * i);
+        const uint32_t top = Lerp(t.p[0] | force, t.p[1] | force, t.fx);
+        const uint32_t bottom = Lerp(t.p[w] | force, t.p[w + 1] | force, t.fx);
+        return Lerp(top, bottom, t.fy);
+    });
+#endif
+}
+
+// Paints the spans inside `planes` with the picture mapped through m.
+void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int count, double minY,
+                double maxY) {
+    for (double v : {m.a, m.b, m.c, m.d, m.e, m.f})
+        if (!std::isfinite(v)) return;
+    const int64_t du = ToFixed(m.a), dv = ToFixed(m.d);
+    if (g_state.bilinear && src.w >= 2 && src.h >= 2) {
+        ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
+            const double X = xs + 0.5, Y = y + 0.5;
+            // Sample positions relative to texel centres.
+            const int64_t u0 = ToFixed(m.a * X + m.b * Y + m.c) - 32768;
+            const int64_t v0 = ToFixed(m.d * X + m.e * Y + m.f) - 32768;
+            BilinearSpan(g_frame + y * W + xs, xe - xs, u0, v0, du, dv, src);
+        });
+    } else if (g_state.bilinear) {  // a picture one pixel wide or high
+        ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
+            const double X = xs + 0.5, Y = y + 0.5;
+            // Sample positions relative to texel centres.
+            const int64_t u0 = ToFixed(m.a * X + m.b * Y + m.c) - 32768;
+            const int64_t v0 = ToFixed(m.d * X + m.e * Y + m.f) - 32768;
+            const uint32_t* px = src.px;
+            const uint32_t force = src.force;
+            const int w = src.w, h = src.h;
+            Emit(g_frame + y * W + xs, xe - xs, [=](int i) {
+                const int64_t u = u0 + du * i, v = v0 + dv * i;
+                const int64_t xi = u >> 16, yi = v >> 16;
+                const uint32_t fx = static_cast<uint32_t>((u >> 8) & 255);
+                const uint32_t fy = static_cast<uint32_t>((v >> 8) & 255);
+                const int xa = ClampIndex(xi, w), xb = ClampIndex(xi + 1, w);
+                const uint32_t* ra = px + static_cast<size_t>(ClampIndex(yi, h)) * w;
+                const uint32_t* rb = px + static_cast<size_t>(ClampIndex(yi + 1, h)) * w;
+                const uint32_t top = Lerp(ra[xa] | force, ra[xb] | force, fx);
+                const uint32_t bottom = Lerp(rb[xa] | force, rb[xb] | force, fx);
+                return Lerp(top, bottom, fy);
+            });
+        });
+    } else {
+        ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
+            const double X = xs + 0.5, Y = y + 0.5;
+            const int64_t u0 = ToFixed(m.a * X + m.b * Y + m.c);
+            const int64_t v0 = ToFixed(m.d * X + m.e * Y + m.f);
+            const uint32_t* px = src.px;
+            const uint32_t force = src.force;
+            const int w = src.w, h = src.h;
+            Emit(g_frame + y * W + xs, xe - xs, [=](int i) {
+                const int xi = ClampIndex((u0 + du * i) >> 16, w);
+                const int yi = ClampIndex((v0 + dv * i) >> 16, h);
+                return px[static_cast<size_t>(yi) * w + xi] | force;
+            });
+        });
+    }
+}
+
+// The whole picture through m: the planes are 0 <= u < w and 0 <= v < h.
+void DrawMappedPicture(const Source& src, const Affine& m, double minY, double maxY) {
+    const Plane planes[4] = {
+        {m.a, m.b, m.c, false},
+        {-m.a, -m.b, src.w - m.c, true},
+        {m.d, m.e, m.f, false},
+        {-m.d, -m.e, src.h - m.f, true},
+    };
+    DrawMapped(src, m, planes, 4, minY, maxY);
+}
+
+// Draws the picture with its point (px, py) on (x, y), scaled and turned about it
+// (positive angles clockwise on screen), mirrored left to right first when asked.
+void DrawTurned(const Picture& pic, int transparent, double x, double y, double px, double py,
+                double scale, double angle, bool mirrored) {
+    if (!std::isfinite(scale) || !std::isfinite(angle) || std::fabs(scale) < 1e-9) return;
+    const double c = std::cos(angle), s = std::sin(angle);
+    // Inverse: picture offset = R(-angle) (screen - (x, y)) / scale.
+    Affine m;
+    m.a = c / scale;
+    m.b = s / scale;
+    m.c = px - (c * x + s * y) / scale;
+    m.d = -s / scale;
+    m.e = c / scale;
+    m.f = py - (-s * x + c * y) / scale;
+    if (mirrored) {
+        m.a = -m.a;
+        m.b = -m.b;
+        m.c = pic.w - m.c;
+    }
+    double minY = 1e300, maxY = -1e300;
+    for (int k = 0; k < 4; ++k) {
+        const double qx = (k == 1 || k == 2) ? pic.w : 0.0, qy = k >= 2 ? pic.h : 0.0;
+        const double sy = y + scale * (s * (qx - px) + c * (qy - py));
+        minY = std::min(minY, sy);
+        maxY = std::max(maxY, sy);
+    }
+    DrawMappedPicture(SourceOf(pic, transparent), m, minY, maxY);
+}
+
+// One triangle of a quad: screen points p[0..2] carry picture points t[0..2].
+void DrawTriangle(const Source& src, const double (*p)[2], const double (*t)[2]) {
+    const double e1x = p[1][0] - p[0][0], e1y = p[1][1] - p[0][1];
+    const double e2x = p[2][0] - p[0][0], e2y = p[2][1] - p[0][1];
+    const double det = e1x * e2y - e1y * e2x;
+    if (!std::isfinite(det) || std::fabs(det) < 1e-9) return;
+    // alpha, beta: the point's coordinates along e1 and e2.
+    const double aX = e2y / det, aY = -e2x / det, bX = -e1y / det, bY = e1x / det;
+    const double aC = -(aX * p[0][0] + aY * p[0][1]), bC = -(bX * p[0][0] + bY * p[0][1]);
+    const double du1 = t[1][0] - t[0][0], du2 = t[2][0] - t[0][0];
+    const double dv1 = t[1][1] - t[0][1], dv2 = t[2][1] - t[0][1];
+    Affine m;
+    m.a = du1 * aX + du2 * bX;
+    m.b = du1 * aY + du2 * bY;
+    m.c = t[0][0] + du1 * aC + du2 * bC;
+    m.d = dv1 * aX + dv2 * bX;
+    m.e = dv1 * aY + dv2 * bY;
+    m.f = t[0][1] + dv1 * aC + dv2 * bC;
+    const double sign = det > 0 ? 1.0 : -1.0;
+    Plane planes[3];
+    for (int k = 0; k < 3; ++k) {
+        const double* a = p[k];
+        const double* b = p[(k + 1) % 3];
+        const double pa = -(b[1] - a[1]) * sign, pb = (b[0] - a[0]) * sign;
+        planes[k] = EdgePlane(pa, pb, -(pa * a[0] + pb * a[1]));
+    }
+    const double minY = std::min({p[0][1], p[1][1], p[2][1]});
+    const double maxY = std::max({p[0][1], p[1][1], p[2][1]});
+    DrawMapped(src, m, planes, 3, minY, maxY);
+}
+
+// --- shapes ------------------------------------------------------------------------
+
+uint32_t ShapeColour(unsigned colour) { return 0xFF000000u | (colour & 0x00FFFFFFu); }
+
+void FillBox(long long x1, long long y1, long long x2, long long y2, uint32_t c) {
+    x1 = std::max(x1, 0LL);
+    y1 = std::max(y1, 0LL);
+    x2 = std::min(x2, static_cast<long long>(W));
+    y2 = std::min(y2, static_cast<long long>(H));
+    if (x1 >= x2 || y1 >= y2) return;
+    for (long long y = y1; y < y2; ++y)
+        Emit(g_frame + y * W + x1, static_cast<int>(x2 - x1), [c](int) { return c; });
+}
+
+void PutPixel(long long x, long long y, uint32_t c) {
+    if (x < 0 || y < 0 || x >= W || y >= H) return;
+    Emit(g_frame + y * W + x, 1, [c](int) { return c; });
+}
+
+// floor(n / d) for d > 0.
+inline __int128 FloorDiv(__int128 n, __int128 d) {
+    __int128 q = n / d;
+    if ((n % d != 0) && (n < 0)) --q;
+    return q;
+}
+
+// A one-pixel line from (x1, y1) towards (x2, y2), the end point left out.
+void ThinLine(long long x1, long long y1, long long x2, long long y2, uint32_t c) {
+    const long long dx = x2 - x1, dy = y2 - y1;
+    const long long n = std::max(std::llabs(dx), std::llabs(dy));
+    if (n == 0) return;
+    // Only the steps whose pixels can be on screen (one step of slack each side).
+    double lo = 0, hi = static_cast<double>(n - 1);
+    const long long starts[2] = {x1, y1}, deltas[2] = {dx, dy}, sizes[2] = {W, H};
+    for (int k = 0; k < 2; ++k) {
+        if (deltas[k] == 0) {
+            if (starts[k] < 0 || starts[k] >= sizes[k]) return;
+            continue;
+        }
+        double ia = (0.0 - starts[k]) * n / deltas[k], ib = (sizes[k] - starts[k]) * static_cast<double>(n) / deltas[k];
+        if (ia > ib) std::swap(ia, ib);
+        lo = std::max(lo, ia - 1);
+        hi = std::min(hi, ib + 1);
+    }
+    if (lo > hi) return;
+    const long long i0 = static_cast<long long>(std::ceil(lo)), i1 = static_cast<long long>(std::floor(hi));
+    for (long long i = i0; i <= i1; ++i) {
+        // Rounded to the nearest pixel along the minor axis.
+        const long long x = x1 + static_cast<long long>(FloorDiv(static_cast<__int128>(2) * i * dx + n, 2 * static_cast<__int128>(n)));
+        const long long y = y1 + static_cast<long long>(FloorDiv(static_cast<__int128>(2) * i * dy + n, 2 * static_cast<__int128>(n)));
+        PutPixel(x, y, c);
+    }
+}
+
+// A line of the given thickness: the rectangle around the segment between pixel centres.
+void ThickLine(double x1, double y1, double x2, double y2, double thickness, uint32_t c) {
+    const double dx = x2 - x1, dy = y2 - y1, len = std::sqrt(dx * dx + dy * dy);
+    if (!(len > 0) || !std::isfinite(len)) return;
+    const double ux = dx / len, uy = dy / len, nx = -uy, ny = ux, half = thickness / 2;
+    const double px = x1 + 0.5, py = y1 + 0.5;
+    const Plane planes[4] = {
+        {ux, uy, -(ux * px + uy * py), false},
+        {-ux, -uy, len + (ux * px + uy * py), true},
+        {nx, ny, half - (nx * px + ny * py), false},
+        {-nx, -ny, half + (nx * px + ny * py), true},
+    };
+    const double minY = std::min(y1, y2) - half, maxY = std::max(y1, y2) + half + 1;
+    ForEachSpan(planes, 4, minY, maxY, [c](int y, int xs, int xe) {
+        Emit(g_frame + y * W + xs, xe - xs, [c](int) { return c; });
+    });
+}
+
+}  // namespace
+
+// --- the kit's own interface ----------------------------------------------------------
+
+uint32_t* FrameBuffer() { return g_frame; }
+void SetRasterizer(bool on) { g_state.raster = on; }
+bool RasterizerOn() { return g_state.raster; }
+long DrawCallCount() { return g_calls; }
+int CurrentBlendMode() { return g_state.mode; }
+int CurrentBlendParam() { return g_state.param; }
+void CurrentTint(int* r, int* g, int* b) {
+    if (r) *r = g_state.tintR;
+    if (g) *g = g_state.tintG;
+    if (b) *b = g_state.tintB;
+}
+const DrawState& CurrentDrawState() { return g_state; }
+void CountDrawCall() { ++g_calls; }
+
+void BlendRow(uint32_t* dst, const uint32_t* src, int n) {
+    Emit(dst, n, [src](int i) { return src[i]; });
+}
+
+void ResetForTests() {
+    ReleaseAllPictures();
+    g_state = DrawState();
+    std::fill(g_frame, g_frame + W * H, 0u);
+    if (ResetCoreForTests) ResetCoreForTests();
+    if (ResetSoundForTests) ResetSoundForTests();
+    SetDriver(nullptr);
+}
+
 }  // namespace kit
 
 using namespace kit;
-int SetFilterMode(int) { return 0; }
+
+int SetFilterMode(int mode) {
+    g_state.bilinear = mode != 0;
+    return 0;
+}
+
 int ClearDrawTarget() {
-    for (auto& p : g_frame) p = 0;
+    if (g_state.raster) std::fill(g_frame, g_frame + W * H, 0u);
     return 0;
 }
-int DrawImage(int, int, int, int) { ++g_calls; return 0; }
-int DrawImageMirrored(int, int, int, int) { ++g_calls; return 0; }
-int DrawImageRotated(int, int, double, double, int, int, int) { ++g_calls; return 0; }
-int DrawImageRotatedAt(int, int, int, int, double, double, int, int, int) { ++g_calls; return 0; }
-int DrawImageStretched(int, int, int, int, int, int) { ++g_calls; return 0; }
-int DrawImageQuad(int, int, int, int, int, int, int, int, int, int) { ++g_calls; return 0; }
-int DrawRect(int, int, int, int, unsigned, int) { ++g_calls; return 0; }
-int DrawLineSegment(int, int, int, int, unsigned, int) { ++g_calls; return 0; }
+
+int DrawImage(int x, int y, int handle, int transparent) {
+    const Picture* pic = FindPicture(handle);
+    if (!pic) return -1;
+    if (!BeginDraw()) return 0;
+    const Source src = SourceOf(*pic, transparent);
+    const long long x0 = std::max<long long>(x, 0), x1 = std::min<long long>(static_cast<long long>(x) + pic->w, W);
+    const long long y0 = std::max<long long>(y, 0), y1 = std::min<long long>(static_cast<long long>(y) + pic->h, H);
+    if (x0 >= x1 || y0 >= y1) return 0;
+    for (long long row = y0; row < y1; ++row) {
+        const uint32_t* from = src.px + (row - y) * pic->w + (x0 - x);
+        const uint32_t force = src.force;
+        Emit(g_frame + row * W + x0, static_cast<int>(x1 - x0), [from, force](int i) { return from[i] | force; });
+    }
+    return 0;
+}
+
+int DrawImageMirrored(int x, int y, int handle, int transparent) {
+    const Picture* pic = FindPicture(handle);
+    if (!pic) return -1;
+    if (!BeginDraw()) return 0;
+    const Source src = SourceOf(*pic, transparent);
+    const long long x0 = std::max<long long>(x, 0), x1 = std::min<long long>(static_cast<long long>(x) + pic->w, W);
+    const long long y0 = std::max<long long>(y, 0), y1 = std::min<long long>(static_cast<long long>(y) + pic->h, H);
+    if (x0 >= x1 || y0 >= y1) return 0;
+    for (long long row = y0; row < y1; ++row) {
+        // Screen column x0 shows picture column w - 1 - (x0 - x).
+        const uint32_t* from = src.px + (row - y) * pic->w + (pic->w - 1 - (x0 - x));
+        const uint32_t force = src.force;
+        Emit(g_frame + row * W + x0, static_cast<int>(x1 - x0), [from, force](int i) { return from[-i] | force; });
+    }
+    return 0;
+}
+
+int DrawImageRotated(int cx, int cy, double scale, double angle, int handle, int transparent,
+                     int mirrored) {
+    const Picture* pic = FindPicture(handle);
+    if (!pic) return -1;
+    if (!BeginDraw()) return 0;
+    DrawTurned(*pic, transparent, cx, cy, pic->w / 2.0, pic->h / 2.0, scale, angle, mirrored != 0);
+    return 0;
+}
+
+int DrawImageRotatedAt(int x, int y, int px, int py, double scale, double angle, int handle,
+                       int transparent, int mirrored) {
+    const Picture* pic = FindPicture(handle);
+    if (!pic) return -1;
+    if (!BeginDraw()) return 0;
+    DrawTurned(*pic, transparent, x, y, px, py, scale, angle, mirrored != 0);
+    return 0;
+}
+
+int DrawImageStretched(int x1, int y1, int x2, int y2, int handle, int transparent) {
+    const Picture* pic = FindPicture(handle);
+    if (!pic) return -1;
+    if (!BeginDraw()) return 0;
+    if (x1 == x2 || y1 == y2) return 0;
+    Affine m;
+    m.a = static_cast<double>(pic->w) / (static_cast<double>(x2) - x1);
+    m.b = 0;
+    m.c = -static_cast<double>(x1) * m.a;
+    m.d = 0;
+    m.e = static_cast<double>(pic->h) / (static_cast<double>(y2) - y1);
+    m.f = -static_cast<double>(y1) * m.e;
+    DrawMappedPicture(SourceOf(*pic, transparent), m, std::min(y1, y2), std::max(y1, y2));
+    return 0;
+}
+
+int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle,
+                  int transparent) {
+    const Picture* pic = FindPicture(handle);
+    if (!pic) return -1;
+    if (!BeginDraw()) return 0;
+    const Source src = SourceOf(*pic, transparent);
+    const double w = pic->w, h = pic->h;
+    // Top-left, top-right, bottom-left; then top-right, bottom-right, bottom-left.
+    const double p1[3][2] = {{double(x1), double(y1)}, {double(x2), double(y2)}, {double(x4), double(y4)}};
+    const double t1[3][2] = {{0, 0}, {w, 0}, {0, h}};
+    const double p2[3][2] = {{double(x2), double(y2)}, {double(x3), double(y3)}, {double(x4), double(y4)}};
+    const double t2[3][2] = {{w, 0}, {w, h}, {0, h}};
+    DrawTriangle(src, p1, t1);
+    DrawTriangle(src, p2, t2);
+    return 0;
+}
+
+int DrawRect(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
+    if (!BeginDraw()) return 0;
+    const long long l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+    if (l == r || t == b) return 0;
+    const uint32_t c = ShapeColour(colour);
+    if (filled) {
+        FillBox(l, t, r, b, c);
+    } else {
+        FillBox(l, t, r, t + 1, c);
+        if (b - t > 1) FillBox(l, b - 1, r, b, c);
+        FillBox(l, t + 1, l + 1, b - 1, c);
+        if (r - l > 1) FillBox(r - 1, t + 1, r, b - 1, c);
+    }
+    return 0;
+}
+
+int DrawLineSegment(int x1, int y1, int x2, int y2, unsigned colour, int thickness) {
+    if (!BeginDraw()) return 0;
+    const uint32_t c = ShapeColour(colour);
+    if (thickness <= 1)
+        ThinLine(x1, y1, x2, y2, c);
+    else
+        ThickLine(x1, y1, x2, y2, thickness, c);
+    return 0;
+}
+
 unsigned PackColor(int r, int g, int b) {
-    return (static_cast<unsigned>(r & 255) << 16) | (static_cast<unsigned>(g & 255) << 8) |
-           static_cast<unsigned>(b & 255);
+    const auto clamp = [](int v) { return static_cast<unsigned>(v < 0 ? 0 : (v > 255 ? 255 : v)); };
+    return (clamp(r) << 16) | (clamp(g) << 8) | clamp(b);
 }
+
 int SetBlendMode(int mode, int param) {
-    g_blend = mode;
-    g_param = param < 0 ? 0 : (param > 255 ? 255 : param);
+    g_state.mode = mode;
+    g_state.param = param < 0 ? 0 : (param > 255 ? 255 : param);
     return 0;
 }
+
 int SetDrawTint(int r, int g, int b) {
-    g_r = r;
-    g_g = g;
-    g_b = b;
+    const auto clamp = [](int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); };
+    g_state.tintR = clamp(r);
+    g_state.tintG = clamp(g);
+    g_state.tintB = clamp(b);
+    g_state.tinted = g_state.tintR != 255 || g_state.tintG != 255 || g_state.tintB != 255;
     return 0;
 }

@@ -1,23 +1,175 @@
-// Pictures: PNG loading, strips, cuts, blank pictures, capture. (stand-in; being built)
-#include "platform/kit_internal.h"
+// Pictures: PNG loading, strips, cuts, blank pictures and screen capture.
+// Handles are positive ints counted upward and never reused; each picture owns its pixels.
+#include <algorithm>
+#include <memory>
+
+#include "platform/render_internal.h"
 
 namespace kit {
-int LiveImageCount() { return 0; }
-int ImageFromPixels(int, int, const uint32_t*) { return -1; }
-const uint32_t* ImagePixels(int, int*, int*) { return nullptr; }
+namespace {
+std::vector<std::unique_ptr<Picture>> g_pictures(1);  // index = handle; slot 0 never used
+int g_live = 0;
+
+constexpr int kMaxSide = 16384;
+
+int AddPicture(std::unique_ptr<Picture> pic) {
+    Premultiply(*pic);
+    g_pictures.push_back(std::move(pic));
+    ++g_live;
+    return static_cast<int>(g_pictures.size() - 1);
+}
+
+std::unique_ptr<Picture> NewPicture(int w, int h) {
+    auto pic = std::make_unique<Picture>();
+    pic->w = w;
+    pic->h = h;
+    pic->argb.assign(static_cast<size_t>(w) * h, 0);
+    return pic;
+}
+
+// Copies the w x h block at (x, y) of `src` into a new picture; null when it does not fit.
+std::unique_ptr<Picture> CutFrom(const Picture& src, int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x > src.w - w || y > src.h - h) return nullptr;
+    auto pic = NewPicture(w, h);
+    for (int row = 0; row < h; ++row) {
+        const uint32_t* from = &src.argb[static_cast<size_t>(y + row) * src.w + x];
+        std::copy(from, from + w, &pic->argb[static_cast<size_t>(row) * w]);
+    }
+    return pic;
+}
+
+std::unique_ptr<Picture> LoadPicture(const char* path) {
+    if (!path || !*path) return nullptr;
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    if (!LoadPngPixels(ResolvePath(path), &w, &h, &px)) return nullptr;
+    auto pic = std::make_unique<Picture>();
+    pic->w = w;
+    pic->h = h;
+    pic->argb = std::move(px);
+    return pic;
+}
+}  // namespace
+
+Picture* FindPicture(int handle) {
+    if (handle <= 0 || handle >= static_cast<int>(g_pictures.size())) return nullptr;
+    return g_pictures[static_cast<size_t>(handle)].get();
+}
+
+void Premultiply(Picture& p) {
+    p.premul.resize(p.argb.size());
+    for (size_t i = 0; i < p.argb.size(); ++i) {
+        const uint32_t c = p.argb[i];
+        const uint32_t a = c >> 24;
+        if (a == 255) {
+            p.premul[i] = c;
+        } else if (a == 0) {
+            p.premul[i] = 0;
+        } else {
+            const uint32_t r = Div255(((c >> 16) & 255) * a);
+            const uint32_t g = Div255(((c >> 8) & 255) * a);
+            const uint32_t b = Div255((c & 255) * a);
+            p.premul[i] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+void ReleaseAllPictures() {
+    for (auto& p : g_pictures) p.reset();
+    g_live = 0;
+}
+
+int LiveImageCount() { return g_live; }
+
+int ImageFromPixels(int w, int h, const uint32_t* argb) {
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || !argb) return -1;
+    auto pic = NewPicture(w, h);
+    std::copy(argb, argb + static_cast<size_t>(w) * h, pic->argb.begin());
+    return AddPicture(std::move(pic));
+}
+
+const uint32_t* ImagePixels(int handle, int* w, int* h) {
+    const Picture* p = FindPicture(handle);
+    if (w) *w = p ? p->w : 0;
+    if (h) *h = p ? p->h : 0;
+    return p ? p->argb.data() : nullptr;
+}
+
 }  // namespace kit
 
-int LoadImageFile(const char*, int) { return -1; }
-int LoadImageStrip(const char*, int count, int, int, int, int, int* handles, int) {
+using namespace kit;
+
+int LoadImageFile(const char* path, int) {
+    auto pic = LoadPicture(path);
+    return pic ? AddPicture(std::move(pic)) : -1;
+}
+
+int LoadImageStrip(const char* path, int count, int across, int down, int w, int h, int* handles,
+                   int) {
+    if (!handles || count <= 0) return -1;
     for (int i = 0; i < count; ++i) handles[i] = -1;
-    return -1;
+    if (across <= 0 || down <= 0 || count > across * down || w <= 0 || h <= 0) return -1;
+    auto sheet = LoadPicture(path);
+    if (!sheet) return -1;
+    std::vector<std::unique_ptr<Picture>> cells;
+    for (int i = 0; i < count; ++i) {
+        auto cell = CutFrom(*sheet, (i % across) * w, (i / across) * h, w, h);
+        if (!cell) return -1;  // the sheet is smaller than the grid: no handles at all
+        cells.push_back(std::move(cell));
+    }
+    for (int i = 0; i < count; ++i) handles[i] = AddPicture(std::move(cells[i]));
+    return 0;
 }
-int CutSubImage(int, int, int, int, int) { return -1; }
-int CreateBlankImage(int, int, int) { return -1; }
-int GetImageSize(int, int* w, int* h) {
-    if (w) *w = 0;
-    if (h) *h = 0;
-    return -1;
+
+int CutSubImage(int x, int y, int w, int h, int source) {
+    const Picture* src = FindPicture(source);
+    if (!src) return -1;
+    auto cut = CutFrom(*src, x, y, w, h);
+    return cut ? AddPicture(std::move(cut)) : -1;
 }
-int ReleaseImage(int, int) { return 0; }
-int CaptureScreenToImage(int, int, int, int, int, int) { return 0; }
+
+int CreateBlankImage(int w, int h, int alpha) {
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return -1;
+    auto pic = NewPicture(w, h);
+    // A blank picture is black; without an alpha channel it is opaque black.
+    if (!alpha) std::fill(pic->argb.begin(), pic->argb.end(), 0xFF000000u);
+    return AddPicture(std::move(pic));
+}
+
+int GetImageSize(int handle, int* w, int* h) {
+    const Picture* p = FindPicture(handle);
+    if (w) *w = p ? p->w : 0;
+    if (h) *h = p ? p->h : 0;
+    return p ? 0 : -1;
+}
+
+int ReleaseImage(int handle, int) {
+    if (!FindPicture(handle)) return -1;
+    g_pictures[static_cast<size_t>(handle)].reset();
+    --g_live;
+    return 0;
+}
+
+int CaptureScreenToImage(int x1, int y1, int x2, int y2, int handle, int) {
+    Picture* p = FindPicture(handle);
+    if (!p) return -1;
+    if (!RasterizerOn()) return 0;
+    // Clip the screen rectangle to the screen and to what fits in the picture; the
+    // rectangle's top-left goes to the picture's (0, 0), even when it lies off screen.
+    const long long sx = std::max<long long>(x1, 0), sy = std::max<long long>(y1, 0);
+    const long long ex = std::min<long long>({x2, SCREEN_WIDTH, static_cast<long long>(x1) + p->w});
+    const long long ey = std::min<long long>({y2, SCREEN_HEIGHT, static_cast<long long>(y1) + p->h});
+    if (sx >= ex || sy >= ey) return 0;
+    const long long ox = sx - x1, oy = sy - y1;
+    const uint32_t* fb = FrameBuffer();
+    for (long long y = sy; y < ey; ++y) {
+        const size_t row = static_cast<size_t>(oy + y - sy) * p->w + static_cast<size_t>(ox);
+        const uint32_t* from = fb + static_cast<size_t>(y) * SCREEN_WIDTH;
+        for (long long x = sx; x < ex; ++x) {
+            const uint32_t c = from[x] | 0xFF000000u;
+            p->argb[row + static_cast<size_t>(x - sx)] = c;
+            p->premul[row + static_cast<size_t>(x - sx)] = c;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,104 @@
+// What the picture store, the renderer and the text share inside the kit.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/kit_internal.h"
+
+namespace kit {
+
+// A picture: straight ARGB pixels (what ImagePixels hands out) and the same pixels with
+// their colour premultiplied by their alpha (what the renderer blends with).
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint32_t> argb;
+    std::vector<uint32_t> premul;
+};
+
+// The live picture behind a handle, or null (0, -1, released, never given).
+Picture* FindPicture(int handle);
+// Rebuilds premul from argb.
+void Premultiply(Picture& p);
+// Releases every picture; handles keep counting upward.
+void ReleaseAllPictures();
+
+// Draw state shared by pictures, shapes and text.
+struct DrawState {
+    int mode = BLEND_NONE;
+    int param = 255;  // clamped 0..255
+    int tintR = 255, tintG = 255, tintB = 255;
+    bool tinted = false;  // any tint channel below 255
+    bool bilinear = false;
+    bool raster = true;
+};
+const DrawState& CurrentDrawState();
+void CountDrawCall();
+
+// Fixed-point helpers -------------------------------------------------------
+
+// x / 255 rounded, exact for 0 <= x <= 65535.
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// Multiplies all four channels of c by k / 256 (k in 0..256).
+inline uint32_t ScaleArgb(uint32_t c, uint32_t k) {
+    const uint32_t rb = (((c & 0x00FF00FFu) * k) >> 8) & 0x00FF00FFu;
+    const uint32_t ag = (((c >> 8) & 0x00FF00FFu) * k) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// 0..255 to 0..256, so that 255 scales exactly.
+inline uint32_t Widen(uint32_t v) { return v + (v >> 7); }
+
+// Blends one premultiplied source pixel (already tinted) into one screen pixel.
+// p is the blend parameter as a 0..256 factor (ignored by NONE and MULTIPLY).
+template <int Mode>
+inline uint32_t BlendPixel(uint32_t d, uint32_t s, uint32_t p) {
+    if constexpr (Mode == BLEND_NONE || Mode == BLEND_ALPHA) {
+        if constexpr (Mode == BLEND_ALPHA) s = ScaleArgb(s, p);
+        const uint32_t a = s >> 24;
+        if (a == 0) return d;
+        if (a == 255) return s & 0x00FFFFFFu;
+        return (s + ScaleArgb(d, 256 - Widen(a))) & 0x00FFFFFFu;
+    } else if constexpr (Mode == BLEND_ADD) {
+        s = ScaleArgb(s, p);
+        uint32_t rb = (d & 0x00FF00FFu) + (s & 0x00FF00FFu);
+        const uint32_t over = rb & 0x01000100u;
+        rb = (rb | (over - (over >> 8))) & 0x00FF00FFu;
+        uint32_t g = (d & 0x0000FF00u) + (s & 0x0000FF00u);
+        if (g > 0x0000FF00u) g = 0x0000FF00u;
+        return rb | g;
+    } else if constexpr (Mode == BLEND_INVERT) {
+        s = ScaleArgb(s, p);
+        int r = static_cast<int>((d >> 16) & 255) - static_cast<int>((s >> 16) & 255);
+        int g = static_cast<int>((d >> 8) & 255) - static_cast<int>((s >> 8) & 255);
+        int b = static_cast<int>(d & 255) - static_cast<int>(s & 255);
+        r = r < 0 ? 0 : r;
+        g = g < 0 ? 0 : g;
+        b = b < 0 ? 0 : b;
+        return (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
+               static_cast<uint32_t>(b);
+    } else {  // BLEND_MULTIPLY: dst * (255 - alpha + premultiplied source) / 255
+        const uint32_t keep = 255 - (s >> 24);
+        const uint32_t r = Div255(((d >> 16) & 255) * (keep + ((s >> 16) & 255)));
+        const uint32_t g = Div255(((d >> 8) & 255) * (keep + ((s >> 8) & 255)));
+        const uint32_t b = Div255((d & 255) * (keep + (s & 255)));
+        return (r > 255 ? 255 : r) << 16 | (g > 255 ? 255 : g) << 8 | (b > 255 ? 255 : b);
+    }
+}
+
+// Multiplies the colour channels of a premultiplied pixel by the tint (0..256 factors).
+inline uint32_t TintArgb(uint32_t s, uint32_t tr, uint32_t tg, uint32_t tb) {
+    const uint32_t r = (((s >> 16) & 255) * tr) >> 8;
+    const uint32_t g = (((s >> 8) & 255) * tg) >> 8;
+    const uint32_t b = ((s & 255) * tb) >> 8;
+    return (s & 0xFF000000u) | (r << 16) | (g << 8) | b;
+}
+
+// Blends a row of premultiplied source pixels src[0..n) into dst[0..n) under the current state.
+void BlendRow(uint32_t* dst, const uint32_t* src, int n);
+
+}  // namespace kit
