@@ -536,9 +536,10 @@ int ClearDrawTarget() {
 }
 
 int DrawImage(int x, int y, int handle, int transparent) {
+    const bool paint = BeginDraw();  // counted even when the handle draws nothing
     const Picture* pic = FindPicture(handle);
     if (!pic) return -1;
-    if (!BeginDraw()) return 0;
+    if (!paint) return 0;
     const Source src = SourceOf(*pic, transparent);
     const long long x0 = std::max<long long>(x, 0), x1 = std::min<long long>(static_cast<long long>(x) + pic->w, W);
     const long long y0 = std::max<long long>(y, 0), y1 = std::min<long long>(static_cast<long long>(y) + pic->h, H);
@@ -552,9 +553,10 @@ int DrawImage(int x, int y, int handle, int transparent) {
 }
 
 int DrawImageMirrored(int x, int y, int handle, int transparent) {
+    const bool paint = BeginDraw();  // counted even when the handle draws nothing
     const Picture* pic = FindPicture(handle);
     if (!pic) return -1;
-    if (!BeginDraw()) return 0;
+    if (!paint) return 0;
     const Source src = SourceOf(*pic, transparent);
     const long long x0 = std::max<long long>(x, 0), x1 = std::min<long long>(static_cast<long long>(x) + pic->w, W);
     const long long y0 = std::max<long long>(y, 0), y1 = std::min<long long>(static_cast<long long>(y) + pic->h, H);
@@ -570,26 +572,29 @@ int DrawImageMirrored(int x, int y, int handle, int transparent) {
 
 int DrawImageRotated(int cx, int cy, double scale, double angle, int handle, int transparent,
                      int mirrored) {
+    const bool paint = BeginDraw();  // counted even when the handle draws nothing
     const Picture* pic = FindPicture(handle);
     if (!pic) return -1;
-    if (!BeginDraw()) return 0;
+    if (!paint) return 0;
     DrawTurned(*pic, transparent, cx, cy, pic->w / 2.0, pic->h / 2.0, scale, angle, mirrored != 0);
     return 0;
 }
 
 int DrawImageRotatedAt(int x, int y, int px, int py, double scale, double angle, int handle,
                        int transparent, int mirrored) {
+    const bool paint = BeginDraw();  // counted even when the handle draws nothing
     const Picture* pic = FindPicture(handle);
     if (!pic) return -1;
-    if (!BeginDraw()) return 0;
+    if (!paint) return 0;
     DrawTurned(*pic, transparent, x, y, px, py, scale, angle, mirrored != 0);
     return 0;
 }
 
 int DrawImageStretched(int x1, int y1, int x2, int y2, int handle, int transparent) {
+    const bool paint = BeginDraw();  // counted even when the handle draws nothing
     const Picture* pic = FindPicture(handle);
     if (!pic) return -1;
-    if (!BeginDraw()) return 0;
+    if (!paint) return 0;
     if (x1 == x2 || y1 == y2) return 0;
     Affine m;
     m.a = static_cast<double>(pic->w) / (static_cast<double>(x2) - x1);
@@ -604,9 +609,10 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int handle, int transpare
 
 int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle,
                   int transparent) {
+    const bool paint = BeginDraw();  // counted even when the handle draws nothing
     const Picture* pic = FindPicture(handle);
     if (!pic) return -1;
-    if (!BeginDraw()) return 0;
+    if (!paint) return 0;
     const Source src = SourceOf(*pic, transparent);
     const double w = pic->w, h = pic->h;
     // Top-left, top-right, bottom-left; then top-right, bottom-right, bottom-left.
