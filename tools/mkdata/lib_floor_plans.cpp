@@ -85,7 +85,7 @@ std::vector<FloorPlan> Build() {
     // F6: the trap cell (45,1) is the only way to the up-stairs 606.
     {
         FloorPlan& p = v[5];
-        p.seed = 601;
+        p.seed = 604;
         p.fixed = {Door(45, 1, EW)};
         p.same = {{{4, 33}, {4, 32}, {9, 43}, {9, 44}, {15, 10}, {6, 15}, {44, 1}},
                   {{46, 1}, {48, 9}, {48, 10}}};
@@ -167,7 +167,7 @@ std::vector<FloorPlan> Build() {
     // other landings share one outer ring that walks back to the return tile.
     {
         FloorPlan& p = v[12];
-        p.seed = 1302;
+        p.seed = 1306;
         p.paint = {{{23, 2, 27, 7}, true}, {{18, 10, 32, 32}, false}};
         p.leafRules = {{25, 25, S}};
         std::vector<Cell> ring = {{25, 41}, {3, 48},  {47, 48}, {10, 38}, {40, 38}, {2, 31},  {48, 31}, {18, 34},
@@ -229,7 +229,7 @@ std::vector<FloorPlan> Build() {
     // four barrier rooms.
     {
         FloorPlan& p = v[19];
-        p.seed = 2001;
+        p.seed = 2003;
         for (int x : {21, 23, 25, 27}) {
             p.fixed.push_back(Block(x, 22, NS));
             p.fixed.push_back(Block(x, 23, NS));

@@ -553,7 +553,7 @@ private:
         for (const auto& [c, d] : doors_) Open(c, d);
         // Rooms.
         for (int r = 0, tries = 0; r < p_.rooms && tries < 400; ++tries) {
-            int w = 2 + Rand(4), h = 2 + Rand(3);
+            int w = 2 + Rand(5), h = 2 + Rand(4);
             int x0 = Rand(kMapSize - w), y0 = Rand(kMapSize - h);
             int b = blob_[Idx(x0, y0)];
             bool ok = role_[Idx(x0, y0)] == kNormal;

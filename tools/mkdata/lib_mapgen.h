@@ -75,10 +75,10 @@ struct FloorPlan {
     std::vector<Differ> differ;
     bool tilesApart = false;    // every tile's cell and destination in different walk-regions
     std::vector<Cell> avoid10;  // cells whose mask must not be exactly N|S
-    int seeds = 95;             // number of blobs
-    double rockShare = 0.12;
-    double loopChance = 0.05;
-    int rooms = 10;
+    int seeds = 110;            // number of blobs
+    double rockShare = 0.22;    // share of blobs left as rock where nothing needs them
+    double loopChance = 0.06;   // extra openings inside a blob
+    int rooms = 18;
 };
 
 const std::vector<FloorPlan>& FloorPlans();  // floors 1-20 in order

@@ -1,5 +1,6 @@
 #include "mkdata/lib_mkdata.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -175,12 +176,22 @@ bool DrawFloors(const std::vector<FloorMap>& maps, const std::string& dir, std::
     for (int f = 1; f <= static_cast<int>(maps.size()); ++f) {
         const FloorMap& m = maps[f - 1];
         Canvas cv;
+        // Each walk-region gets its own floor colour (the largest keeps the plain one),
+        // so the separations can be seen at a glance.
+        std::vector<int> lbl = WalkRegions(m);
+        std::vector<int> size(kMapBytes + 1, 0);
+        for (int l : lbl)
+            if (l >= 0) ++size[l];
+        int biggest = static_cast<int>(std::max_element(size.begin(), size.end()) - size.begin());
+        static const uint32_t kTints[] = {0xFFA8C8A0u, 0xFFA0B8D8u, 0xFFD8B0A0u, 0xFFC8A8D0u, 0xFFD8D0A0u,
+                                          0xFFA0D0D0u, 0xFFC0C0C0u, 0xFFD0A8B8u};
         for (int y = 0; y < kMapSize; ++y)
             for (int x = 0; x < kMapSize; ++x) {
                 int v = m[y * kMapSize + x];
                 if (v == 0) continue;
                 int X = x * kPx, Y = y * kPx;
-                cv.Fill(X, Y, kPx, kPx, 0xFFB8B0A0u);
+                int l = lbl[y * kMapSize + x];
+                cv.Fill(X, Y, kPx, kPx, l == biggest ? 0xFFB8B0A0u : kTints[l % 8]);
                 const uint32_t wall = 0xFF303030u;
                 if (!(v & kNorth)) cv.Fill(X, Y, kPx, 2, wall);
                 if (!(v & kSouth)) cv.Fill(X, Y + kPx - 2, kPx, 2, wall);
