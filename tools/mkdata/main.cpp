@@ -1,2 +1,51 @@
-// Stand-in until the tool is written.
-int main() { return 0; }
+// mkdata: writes the shipped data tree.
+//   mkdata [--keep] ROOT   the floor maps and the slot folders under ROOT/save
+//   mkdata --png DIR       one picture per floor for review
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "mkdata/lib_mkdata.h"
+
+int main(int argc, char** argv) {
+    bool keep = false;
+    std::string png, root;
+    if (argc == 3 && std::strcmp(argv[1], "--search-seeds") == 0) return mkdata::SearchSeeds(std::atoi(argv[2]));
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--keep") == 0) {
+            keep = true;
+        } else if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) {
+            png = argv[++i];
+        } else if (argv[i][0] == '-') {
+            std::fprintf(stderr, "mkdata: unknown option %s\n", argv[i]);
+            return 2;
+        } else {
+            root = argv[i];
+        }
+    }
+    if (root.empty() && png.empty()) {
+        std::fprintf(stderr, "usage: mkdata [--keep] ROOT | mkdata --png DIR\n");
+        return 2;
+    }
+    std::string err;
+    if (!png.empty()) {
+        std::vector<mkdata::FloorMap> maps;
+        bool ok = mkdata::BuildVerifiedMaps(&maps, &err);
+        if (!ok) {
+            std::fprintf(stderr, "mkdata: %s\n", err.c_str());
+            // Still draw what was generated, so the failure can be looked at.
+            if (maps.size() == mkdata::kFloors) mkdata::DrawFloors(maps, png, &err);
+            return 1;
+        }
+        if (!mkdata::DrawFloors(maps, png, &err)) {
+            std::fprintf(stderr, "mkdata: %s\n", err.c_str());
+            return 1;
+        }
+    }
+    if (!root.empty() && !mkdata::WriteDataTree(root, keep, &err)) {
+        std::fprintf(stderr, "mkdata: %s\n", err.c_str());
+        return 1;
+    }
+    return 0;
+}

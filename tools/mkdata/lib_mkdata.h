@@ -1,0 +1,35 @@
+// Writing the shipped data tree and drawing the floors for review.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "mkdata/lib_mapgen.h"
+
+namespace mkdata {
+
+// Writes ROOT/save/data and ROOT/save/save1..save3. With keep, a slot folder that
+// already exists is left alone and no existing file in save/data is replaced.
+// Generates and verifies the maps first; writes nothing if a map fails.
+bool WriteDataTree(const std::string& root, bool keep, std::string* err);
+
+// The new-game party, item, character and event-state files (A00, B00, C00-C31,
+// E00) in save/data. Left to the change that links them from the game library.
+bool WriteNewGameData(const std::string& dataDir, bool keep, std::string* err);
+// An empty slot's party, item, character and event-state files.
+bool WriteEmptySlot(const std::string& slotDir, std::string* err);
+
+// Writes one map-sized file (2,500 bytes).
+bool WriteMapFile(const std::string& path, const FloorMap& bytes, std::string* err);
+
+// One PNG per floor, "floorNN.png", into dir.
+bool DrawFloors(const std::vector<FloorMap>& maps, const std::string& dir, std::string* err);
+
+// Generates and verifies; on failure err holds every finding.
+bool BuildVerifiedMaps(std::vector<FloorMap>* maps, std::string* err);
+
+// Development aid: for each floor, prints the first seed from the plan's own on
+// that passes the floor's own checks (tries `count` seeds). Returns 0.
+int SearchSeeds(int count);
+
+}  // namespace mkdata
