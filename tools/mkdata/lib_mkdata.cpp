@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "events/event_list.h"
 #include "mkdata/lib_verify.h"
+#include "party/party.h"
 #include "platform/kit_internal.h"
 
 namespace fs = std::filesystem;
@@ -95,21 +97,41 @@ int SearchSeeds(int count) {
     return 0;
 }
 
-bool WriteNewGameData(const std::string& dataDir, bool keep, std::string* err) {
-    // The party (A00), items (B00), characters (C00-C31) and event states (E00)
-    // of a new game come from the game library's own defaults; that part of the
-    // tool is added together with those classes.
-    (void)dataDir;
-    (void)keep;
-    (void)err;
+namespace {
+
+// The party's writers take folders relative to the game folder; dir is ROOT/save/<name>.
+bool WritePartyFolder(const fs::path& dir, int emptySlot, std::string* err) {
+    SetRootDirectory(dir.parent_path().parent_path().string());
+    const std::string relative = "save/" + dir.filename().string();
+    CParty party;
+    party.MakeNewGame();
+    const int ok = party.WriteFolder(relative.c_str(), emptySlot);
+    SetRootDirectory(".");
+    if (!ok) {
+        if (err) *err = "cannot write the party files into " + dir.string();
+        return false;
+    }
+    if (!WriteNewGameEventStates(dir.string())) {
+        if (err) *err = "cannot write " + (dir / "E00.ngd").string();
+        return false;
+    }
     return true;
 }
 
+}  // namespace
+
+bool WriteNewGameData(const std::string& dataDir, bool keep, std::string* err) {
+    // The party (A00), items (B00), characters (C00-C31) and event states (E00) of a new
+    // game come from the game library's own defaults.
+    const fs::path dir = fs::u8path(dataDir);
+    if (keep && fs::exists(dir / "A00.ngd") && fs::exists(dir / "E00.ngd")) return true;
+    return WritePartyFolder(dir, 0, err);
+}
+
 bool WriteEmptySlot(const std::string& slotDir, std::string* err) {
-    // An empty slot's A00 (leader 0xFFFF), B00, C00-C31 and E00: see WriteNewGameData.
-    (void)slotDir;
-    (void)err;
-    return true;
+    // An empty slot: the party file marks it empty (leader 0xFFFF); a load reads all 32
+    // character files and the event states, so they are there too.
+    return WritePartyFolder(fs::u8path(slotDir), 1, err);
 }
 
 bool WriteDataTree(const std::string& root, bool keep, std::string* err) {
