@@ -1,9 +1,22 @@
-#include "platform/kit.h"
+// Program entry: the window mode, the kit, the ten objects and the frame loop.
+#include "app/game.h"
 #include "app/version.h"
+#include "app/window_mode.h"
+#include "platform/desktop.h"
+#include "platform/kit.h"
 
 int main() {
+    UseDesktopDriver();
+    SetRootDirectory(ExecutableDirectory());  // img/, wav/, save/ ... lie beside the program
+
     SetWindowCaption(QUARROWEN_CAPTION);
-    if (InitPlatform() == -1) return -1;
+    const int windowed = AskWindowMode(QUARROWEN_CAPTION, 1);
+    if (StartKit(windowed) == -1) return -1;
+
+    // The objects live for the whole run and are never destroyed.
+    static CGame* game = new CGame();
+    while (game->RunFrame() == FRAME_NEXT) {
+    }
     ShutdownPlatform();
     return 0;
 }

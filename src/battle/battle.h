@@ -1,6 +1,8 @@
 // The battle scene: encounter, active gauges, commands, actions, results, game over.
 #pragma once
 
+#include "party/party.h"  // formation slots
+
 class CKeyInput;
 class CSystem;
 class CTown;
@@ -21,7 +23,7 @@ enum {
 };
 enum { SIDE_PARTY = 0, SIDE_ENEMY = 1 };
 enum { ENCOUNTER_RANDOM = 0 };
-enum { FRONT_SLOTS = 4, ENEMY_SLOTS = 4 };
+enum { ENEMY_SLOTS = 4 };
 enum { AILMENT_POISON = 0, AILMENT_PARALYSIS = 1, AILMENT_SILENCE = 2, AILMENT_DEATH = 3 };
 enum { AILMENT_COUNTERS = 5 };
 enum {

@@ -1,6 +1,8 @@
 // The dungeon scene: floors and their maps, movement, the encounter gauge, events, views.
 #pragma once
 
+#include "party/party.h"  // floors and cells
+
 class CKeyInput;
 class CSystem;
 class CParty;
@@ -12,7 +14,7 @@ class CEventList;
 enum { DUNGEON_IDLE = 0, DUNGEON_MOVING = 1, DUNGEON_TP_CHECK = 3, DUNGEON_MINIMAP = 4 };
 enum { FACING_WEST = 0, FACING_SOUTH = 1, FACING_EAST = 2, FACING_NORTH = 3 };
 enum { PASS_NORTH = 8, PASS_EAST = 4, PASS_SOUTH = 2, PASS_WEST = 1 };
-enum { MAP_SIZE = 50, FLOOR_COUNT = 20 };
+enum { MAP_SIZE = 50 };
 enum { CELL_SEEN = 1, CELL_UNSEEN = 255 };
 enum { TP_STAGE_SCAN = 0, TP_STAGE_SHOW = 1, TP_STAGE_HIDE = 2, TP_STAGE_FRONT_EMPTY = 3 };
 

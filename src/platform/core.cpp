@@ -21,6 +21,9 @@ int PresentedFrames() { return g_presented; }
 int HeadlessDriver::Open(const std::string&, bool) { return 0; }
 void HeadlessDriver::Close() {}
 void HeadlessDriver::Present(const uint32_t* pixels) {
+    // One frame's worth of sound (44100 / 60), so voices advance in game time.
+    int16_t mix[735 * 2];
+    MixAudio(mix, 735);
     if (onPresent) onPresent(frame, pixels);
     ++frame;
 }
@@ -28,9 +31,12 @@ int HeadlessDriver::ProcessMessages() { return closed ? -1 : 0; }
 int HeadlessDriver::PadState() {
     return frame >= 0 && frame < static_cast<int>(pads.size()) ? pads[frame] : 0;
 }
+// The frame loop asks for Escape after presenting, so the frame it belongs to is the one
+// presented last: escape[i] is Escape during loop iteration i, like pads[i].
 int HeadlessDriver::KeyDown(int scancode) {
     if (scancode != SCANCODE_ESCAPE) return 0;
-    return frame >= 0 && frame < static_cast<int>(escape.size()) && escape[frame] ? 1 : 0;
+    const int i = frame > 0 ? frame - 1 : 0;
+    return i < static_cast<int>(escape.size()) && escape[i] ? 1 : 0;
 }
 
 void ResetCoreForTests() {

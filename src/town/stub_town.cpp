@@ -1,15 +1,23 @@
 // Stand-in bodies until the title and the town are written.
+#include "app/key_input.h"
+#include "app/system.h"
 #include "town/title.h"
 #include "town/town.h"
 
 CTitle::CTitle() {}
-int CTitle::Update() { return 0; }
+// Z starts the game at once; QUIT is never chosen here.
+int CTitle::Update() {
+    if (keyInput->IsPressed(KEY_DECIDE)) system->gameMode = GAME_MODE_PLAY;
+    return 0;
+}
 void CTitle::UpdateLoadMenu() {}
 void CTitle::DrawLoadMenu() {}
 
 CTown::CTown() {}
 void CTown::LoadResources() {}
-void CTown::Update() {}
+void CTown::Update() {
+    if (system->transitionMode != TRANSITION_NONE) system->UpdateTransition();
+}
 void CTown::RestoreFormation() {}
 void CTown::OnTransition() {}
 void CTown::UpdateMainMenu() {}

@@ -1,2 +1,41 @@
-// Stand-in until the runner is written.
-int main() { return 0; }
+// qrun: plays the game headless from a key script (see qrun --help).
+#include <cstdio>
+
+#include "qrun/qrun.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    qrun::Options options;
+    std::string error;
+    bool help = false;
+    if (!qrun::ParseArgs(args, &options, &error, &help)) {
+        std::fprintf(stderr, "qrun: %s\n%s", error.c_str(), qrun::Usage());
+        return 2;
+    }
+    if (help) {
+        std::fputs(qrun::Usage(), stdout);
+        return 0;
+    }
+    qrun::KeyScript keys;
+    if (!options.keysFile.empty() && !qrun::LoadKeyScript(options.keysFile, &keys, &error)) {
+        std::fprintf(stderr, "qrun: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.frames < 0 && options.keysFile.empty()) {
+        std::fprintf(stderr, "qrun: give --frames or --keys\n%s", qrun::Usage());
+        return 2;
+    }
+    qrun::Result result;
+    if (!qrun::Run(options, keys, &result, &error)) {
+        std::fprintf(stderr, "qrun: %s\n", error.c_str());
+        return 1;
+    }
+    for (const qrun::Shot& shot : options.shots)
+        if (shot.frame > result.frames)
+            std::fprintf(stderr, "qrun: frame %d was never reached (%d frames ran); %s not written\n",
+                         shot.frame, result.frames, shot.path.c_str());
+    if (options.timing)
+        std::printf("%d frames in %.3f s: %.1f frames per second\n", result.frames, result.seconds,
+                    result.seconds > 0 ? result.frames / result.seconds : 0.0);
+    return 0;
+}

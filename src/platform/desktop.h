@@ -1,0 +1,18 @@
+// The desktop side of the kit: the SDL2 driver and where the executable lives.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/kit_internal.h"
+
+namespace kit {
+// The SDL2 driver: a 640 x 480 window (or full screen scaled with the aspect kept), paced
+// to 60 frames per second by the clock, keyboard and joypad 1, audio at 44.1 kHz.
+std::unique_ptr<Driver> CreateDesktopDriver();
+}  // namespace kit
+
+// Makes the desktop driver the one InitPlatform opens.
+void UseDesktopDriver();
+// The folder that holds the running executable (UTF-8), or "." if it cannot be told.
+std::string ExecutableDirectory();

@@ -1,0 +1,224 @@
+// The desktop driver: SDL2 window, keyboard, joypad 1, audio and the frame pacing.
+#include <SDL.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/desktop.h"
+
+namespace kit {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kFramePeriod = std::chrono::nanoseconds(1000000000LL / 60);
+
+// Stick positions past half-way count as pushed.
+constexpr int kStickThreshold = 16384;
+
+void AudioCallback(void*, Uint8* stream, int len) {
+    MixAudio(reinterpret_cast<int16_t*>(stream), len / 4);  // stereo 16-bit frames
+}
+
+class SdlDriver : public Driver {
+public:
+    ~SdlDriver() override { Close(); }
+
+    int Open(const std::string& caption, bool windowed) override {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+            std::fprintf(stderr, "quarrowen: cannot start the display: %s\n", SDL_GetError());
+            return -1;
+        }
+        videoUp_ = true;
+        Uint32 flags = SDL_WINDOW_SHOWN;
+        if (!windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(Cp932ToUtf8(caption.c_str()).c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH, SCREEN_HEIGHT, flags);
+        if (!window_) return Fail("cannot open the window");
+        // No vsync: the clock paces the loop whatever the monitor's rate.
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) return Fail("cannot draw into the window");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_RenderSetLogicalSize(renderer_, SCREEN_WIDTH, SCREEN_HEIGHT);  // aspect kept
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
+                                     SDL_TEXTUREACCESS_STREAMING, SCREEN_WIDTH, SCREEN_HEIGHT);
+        if (!texture_) return Fail("cannot make the screen texture");
+        if (!windowed) SDL_ShowCursor(SDL_DISABLE);
+        OpenJoystick();
+        OpenAudio();
+        next_ = Clock::now() + kFramePeriod;
+        return 0;
+    }
+
+    void Close() override {
+        if (audio_) SDL_CloseAudioDevice(audio_);
+        audio_ = 0;
+        if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioUp_ = false;
+        if (joystick_) SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
+        videoUp_ = false;
+    }
+
+    void Present(const uint32_t* pixels) override {
+        if (renderer_ && texture_) {
+            SDL_UpdateTexture(texture_, nullptr, pixels, SCREEN_WIDTH * 4);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+            SDL_RenderPresent(renderer_);
+        }
+        Pace();
+    }
+
+    int ProcessMessages() override {
+        Pump();
+        // Nothing runs while the window is minimised.
+        while (!closed_ && window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, 100)) Handle(e);
+            Pump();
+            next_ = Clock::now();
+        }
+        return closed_ ? -1 : 0;
+    }
+
+    int PadState() override {
+        int pad = 0;
+        const Uint8* k = SDL_GetKeyboardState(nullptr);
+        if (k[SDL_SCANCODE_DOWN] || k[SDL_SCANCODE_KP_2]) pad |= PAD_DOWN;
+        if (k[SDL_SCANCODE_LEFT] || k[SDL_SCANCODE_KP_4]) pad |= PAD_LEFT;
+        if (k[SDL_SCANCODE_RIGHT] || k[SDL_SCANCODE_KP_6]) pad |= PAD_RIGHT;
+        if (k[SDL_SCANCODE_UP] || k[SDL_SCANCODE_KP_8]) pad |= PAD_UP;
+        if (k[SDL_SCANCODE_Z]) pad |= PAD_BUTTON1;
+        if (k[SDL_SCANCODE_X]) pad |= PAD_BUTTON2;
+        if (k[SDL_SCANCODE_C]) pad |= PAD_BUTTON3;
+        if (k[SDL_SCANCODE_A]) pad |= PAD_BUTTON4;
+        if (k[SDL_SCANCODE_S]) pad |= PAD_BUTTON5;
+        if (joystick_) {
+            const int x = SDL_JoystickNumAxes(joystick_) > 0 ? SDL_JoystickGetAxis(joystick_, 0) : 0;
+            const int y = SDL_JoystickNumAxes(joystick_) > 1 ? SDL_JoystickGetAxis(joystick_, 1) : 0;
+            const Uint8 hat = SDL_JoystickNumHats(joystick_) > 0 ? SDL_JoystickGetHat(joystick_, 0)
+                                                                 : SDL_HAT_CENTERED;
+            if (y > kStickThreshold || (hat & SDL_HAT_DOWN)) pad |= PAD_DOWN;
+            if (x < -kStickThreshold || (hat & SDL_HAT_LEFT)) pad |= PAD_LEFT;
+            if (x > kStickThreshold || (hat & SDL_HAT_RIGHT)) pad |= PAD_RIGHT;
+            if (y < -kStickThreshold || (hat & SDL_HAT_UP)) pad |= PAD_UP;
+            static const int kButtons[5] = {PAD_BUTTON1, PAD_BUTTON2, PAD_BUTTON3, PAD_BUTTON4,
+                                            PAD_BUTTON5};
+            const int buttons = SDL_JoystickNumButtons(joystick_);
+            for (int i = 0; i < 5 && i < buttons; ++i)
+                if (SDL_JoystickGetButton(joystick_, i)) pad |= kButtons[i];
+        }
+        return pad;
+    }
+
+    int KeyDown(int scancode) override {
+        if (scancode != SCANCODE_ESCAPE) return 0;
+        return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] ? 1 : 0;
+    }
+
+    void SetCaption(const std::string& caption) override {
+        if (window_) SDL_SetWindowTitle(window_, Cp932ToUtf8(caption.c_str()).c_str());
+    }
+
+private:
+    int Fail(const char* what) {
+        std::fprintf(stderr, "quarrowen: %s: %s\n", what, SDL_GetError());
+        Close();
+        return -1;
+    }
+
+    void OpenJoystick() {
+        if (joystick_ || SDL_NumJoysticks() < 1) return;
+        joystick_ = SDL_JoystickOpen(0);
+    }
+
+    // Sound is optional: without an audio device the game runs silent.
+    void OpenAudio() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        audioUp_ = true;
+        SDL_AudioSpec want{}, have{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = AudioCallback;
+        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // exactly this format
+        if (audio_) SDL_PauseAudioDevice(audio_, 0);
+    }
+
+    void Pump() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e);
+    }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+            break;
+        case SDL_JOYDEVICEADDED:
+            OpenJoystick();
+            break;
+        case SDL_JOYDEVICEREMOVED:
+            if (joystick_ && SDL_JoystickInstanceID(joystick_) == e.jdevice.which) {
+                SDL_JoystickClose(joystick_);
+                joystick_ = nullptr;
+                OpenJoystick();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Waits for the next frame's moment; deadlines advance by a fixed period, so sleeping
+    // late does not add up. After a long stall the schedule starts again from now.
+    void Pace() {
+        const auto now = Clock::now();
+        if (now > next_ + 4 * kFramePeriod) next_ = now;
+        else if (now < next_) std::this_thread::sleep_until(next_);
+        next_ += kFramePeriod;
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Joystick* joystick_ = nullptr;
+    SDL_AudioDeviceID audio_ = 0;
+    bool videoUp_ = false;
+    bool audioUp_ = false;
+    bool closed_ = false;
+    Clock::time_point next_{};
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> CreateDesktopDriver() { return std::make_unique<SdlDriver>(); }
+
+}  // namespace kit
+
+void UseDesktopDriver() { kit::SetDriver(kit::CreateDesktopDriver()); }
+
+std::string ExecutableDirectory() {
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string path(buf, static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}

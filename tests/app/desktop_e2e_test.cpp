@@ -1,0 +1,222 @@
+// The real program under a virtual X server: the chooser opens, Enter starts a 640 x 480
+// window with the caption, Escape ends the program with code 0.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+double Now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+void SleepMs(int ms) {
+    timespec t{ms / 1000, (ms % 1000) * 1000000L};
+    nanosleep(&t, nullptr);
+}
+
+std::string FindProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t colon = dirs.find(':', start);
+        if (colon == std::string::npos) colon = dirs.size();
+        const std::string candidate = dirs.substr(start, colon - start) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = colon + 1;
+    }
+    return "";
+}
+
+// Starts a program with extra environment entries; stdout goes to outFd when given.
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+            int outFd = -1) {
+    std::vector<std::string> envStore;
+    for (char** e = environ; *e; ++e) {
+        bool overridden = false;
+        for (const std::string& x : env)
+            if (std::strncmp(*e, x.c_str(), x.find('=') + 1) == 0) overridden = true;
+        if (!overridden) envStore.push_back(*e);
+    }
+    envStore.insert(envStore.end(), env.begin(), env.end());
+    std::vector<char*> args, envp;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    for (std::string& e : envStore) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Waits up to `seconds` for a child; its wait status, or -1 after killing it on timeout.
+int WaitFor(pid_t pid, double seconds) {
+    const double end = Now() + seconds;
+    while (true) {
+        int status = 0;
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) return status;
+        if (r < 0) return -1;
+        if (Now() > end) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        SleepMs(20);
+    }
+}
+
+// Runs a short command to its end (at most 10 s) and returns what it printed.
+std::string RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+    int fds[2];
+    if (pipe(fds) != 0) return "";
+    const pid_t pid = Spawn(argv, env, fds[1]);
+    close(fds[1]);
+    std::string out;
+    const double end = Now() + 10;
+    char buf[512];
+    while (pid > 0 && Now() < end) {
+        pollfd p{fds[0], POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        const ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    if (pid > 0) WaitFor(pid, 2);
+    return out;
+}
+
+struct Window {
+    std::string id;
+    int width = 0, height = 0;
+};
+
+// The visible windows whose title is exactly the caption, with their sizes.
+std::vector<Window> FindWindows(const std::vector<std::string>& env) {
+    std::vector<Window> windows;
+    const std::string ids =
+        RunCommand({"xdotool", "search", "--onlyvisible", "--name", "^Quarrowen ver1\\.13$"}, env);
+    size_t start = 0;
+    while (start < ids.size()) {
+        size_t nl = ids.find('\n', start);
+        if (nl == std::string::npos) nl = ids.size();
+        Window w;
+        w.id = ids.substr(start, nl - start);
+        start = nl + 1;
+        if (w.id.empty()) continue;
+        const std::string geometry = RunCommand({"xdotool", "getwindowgeometry", w.id}, env);
+        const size_t at = geometry.find("Geometry: ");
+        if (at == std::string::npos ||
+            std::sscanf(geometry.c_str() + at, "Geometry: %dx%d", &w.width, &w.height) != 2)
+            continue;
+        windows.push_back(w);
+    }
+    return windows;
+}
+
+// Polls until a window satisfying `match` shows (at most `seconds`).
+bool WaitForWindow(const std::vector<std::string>& env, double seconds, bool (*match)(const Window&),
+                   Window* found) {
+    const double end = Now() + seconds;
+    while (Now() < end) {
+        for (const Window& w : FindWindows(env))
+            if (match(w)) {
+                *found = w;
+                return true;
+            }
+        SleepMs(200);
+    }
+    return false;
+}
+
+class DesktopEndToEnd : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (pid_t pid : {game, xserver})
+            if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+    }
+    // Starts Xvfb on a display it picks itself; false if it does not come up.
+    bool StartServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        xserver = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+                         "-nolisten", "tcp"},
+                        {});
+        close(fds[1]);
+        std::string number;
+        const double end = Now() + 15;
+        char c;
+        while (xserver > 0 && Now() < end) {
+            pollfd p{fds[0], POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0) continue;
+            if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+            number += c;
+        }
+        close(fds[0]);
+        if (number.empty()) return false;
+        display = ":" + number;
+        return true;
+    }
+    void Press(const std::vector<std::string>& env, const Window& w, const char* key) {
+        RunCommand({"xdotool", "windowfocus", "--sync", w.id}, env);
+        RunCommand({"xdotool", "keydown", key}, env);
+        SleepMs(250);  // held across several frames
+        RunCommand({"xdotool", "keyup", key}, env);
+    }
+
+    pid_t xserver = -1, game = -1;
+    std::string display;
+};
+
+TEST_F(DesktopEndToEnd, ChooserThenWindowThenEscape) {
+    if (FindProgram("Xvfb").empty() || FindProgram("xdotool").empty())
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    ASSERT_TRUE(StartServer()) << "Xvfb did not start";
+    const std::vector<std::string> env = {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy",
+                                          "ASAN_OPTIONS=detect_leaks=0"};
+    const std::string program = std::string(QUARROWEN_GAME_DIR) + "/quarrowen";
+    ASSERT_EQ(access(program.c_str(), X_OK), 0) << program;
+    game = Spawn({program}, env);
+    ASSERT_GT(game, 0);
+
+    Window chooser;
+    ASSERT_TRUE(WaitForWindow(env, 20, [](const Window& w) { return w.width < 640; }, &chooser))
+        << "the chooser did not open";
+    Press(env, chooser, "Return");
+
+    Window main;
+    ASSERT_TRUE(WaitForWindow(
+        env, 20, [](const Window& w) { return w.width == 640 && w.height == 480; }, &main))
+        << "the game window did not open";
+    EXPECT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended early";
+
+    Press(env, main, "Escape");
+    const int status = WaitFor(game, 15);
+    game = -1;
+    ASSERT_NE(status, -1) << "the game did not end on Escape";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// qrun's key scripts, command line, and a run with a screenshot and a dump.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/kit_internal.h"
+#include "qrun/qrun.h"
+#include "scenario/game_folder.h"
+
+namespace {
+
+TEST(QrunKeys, ParsesRunsOfFramesWithCommentsAndCombinations) {
+    qrun::KeyScript s;
+    std::string error;
+    ASSERT_TRUE(qrun::ParseKeyScript("# start\n2 -\n\n1 UP+Z   # both\n1 ESC\n0 X\n2 down+x\n", &s,
+                                     &error) == false);
+    EXPECT_NE(error.find("line 7"), std::string::npos) << error;  // names are upper case
+
+    ASSERT_TRUE(qrun::ParseKeyScript("# start\n2 -\n\n1 UP+Z   # both\n1 ESC\n0 X\n1 C+A+S+LEFT+RIGHT+DOWN\n",
+                                     &s, &error))
+        << error;
+    EXPECT_EQ(s.pads, (std::vector<int>{0, 0, PAD_UP | PAD_BUTTON1, 0,
+                                        PAD_BUTTON3 | PAD_BUTTON4 | PAD_BUTTON5 | PAD_LEFT |
+                                            PAD_RIGHT | PAD_DOWN}));
+    EXPECT_EQ(s.escape, (std::vector<bool>{false, false, false, true, false}));
+}
+
+TEST(QrunKeys, RejectsMalformedLines) {
+    const char* bad[] = {"Z\n", "3\n", "-1 Z\n", "2 Z extra\n", "2 Q\n", "2 Z+\n", "x2 Z\n",
+                         "99999999999 Z\n"};
+    for (const char* text : bad) {
+        qrun::KeyScript s;
+        std::string error;
+        EXPECT_FALSE(qrun::ParseKeyScript(text, &s, &error)) << text;
+        EXPECT_NE(error.find("line 1"), std::string::npos) << text << ": " << error;
+    }
+}
+
+TEST(QrunArgs, ReadsEveryOptionAndRefusesBadOnes) {
+    qrun::Options o;
+    std::string error;
+    bool help = false;
+    ASSERT_TRUE(qrun::ParseArgs({"--root", "g", "--keys", "k.txt", "--frames", "90", "--shot",
+                                 "10:a.png", "--shot", "20:b.png", "--seed", "7", "--dump", "d.txt"},
+                                &o, &error, &help))
+        << error;
+    EXPECT_EQ(o.root, "g");
+    EXPECT_EQ(o.keysFile, "k.txt");
+    EXPECT_EQ(o.frames, 90);
+    ASSERT_EQ(o.shots.size(), 2u);
+    EXPECT_EQ(o.shots[1].frame, 20);
+    EXPECT_EQ(o.shots[1].path, "b.png");
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.dumpFile, "d.txt");
+    for (std::vector<std::string> bad :
+         {std::vector<std::string>{"--frames"}, {"--frames", "-3"}, {"--shot", "0:a.png"},
+          {"--shot", "a.png"}, {"--shot", "3:"}, {"--seed", "x"}, {"--bogus", "1"}}) {
+        EXPECT_FALSE(qrun::ParseArgs(bad, &o, &error, &help)) << bad[0];
+    }
+}
+
+std::map<std::string, std::string> ParseDump(const std::string& text) {
+    std::map<std::string, std::string> fields;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos) fields[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return fields;
+}
+
+TEST(QrunRun, PlaysTheKeysTakesTheShotAndDumpsTheState) {
+    TempGameFolder folder;
+    namespace fs = std::filesystem;
+    const fs::path out = fs::path(folder.Path()) / "out";
+    fs::create_directories(out);
+
+    qrun::KeyScript keys;
+    std::string error;
+    ASSERT_TRUE(qrun::ParseKeyScript("10 -\n1 Z\n70 -\n", &keys, &error)) << error;
+    qrun::Options o;
+    o.root = folder.Path();
+    o.frames = 81;
+    o.shots.push_back({81, (out / "shot.png").string()});
+    o.dumpFile = (out / "state.txt").string();
+    qrun::Result result;
+    ASSERT_TRUE(qrun::Run(o, keys, &result, &error)) << error;
+    EXPECT_EQ(result.frames, 81);
+    EXPECT_EQ(result.end, "frames");
+
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    ASSERT_TRUE(kit::LoadPngPixels((out / "shot.png").string(), &w, &h, &px));
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+
+    std::ifstream file(out / "state.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), result.dump);
+    auto d = ParseDump(result.dump);
+    EXPECT_EQ(d["run.frames"], "81");
+    EXPECT_EQ(d["system.gameMode"], "1");
+    EXPECT_EQ(d["event.active"], "0");
+    // The title may take some frames to hand over; the play time is what ran since.
+    const int played = std::stoi(d["party.playSeconds"]) * 60 + std::stoi(d["party.playFrames"]);
+    EXPECT_GT(played, 0);
+    EXPECT_LE(played, 70);
+    for (const char* name : {"system.transitionMode", "system.transitionCounter"})
+        EXPECT_EQ(d.count(name), 1u) << name;
+}
+
+TEST(QrunRun, StopsOnEscapeAndReportsAnUnwritableShot) {
+    TempGameFolder folder;
+    qrun::KeyScript keys;
+    std::string error;
+    ASSERT_TRUE(qrun::ParseKeyScript("3 -\n1 ESC\n", &keys, &error));
+    qrun::Options o;
+    o.root = folder.Path();
+    o.frames = 50;
+    o.shots.push_back({2, folder.Path() + "/missing/dir/shot.png"});
+    qrun::Result result;
+    EXPECT_FALSE(qrun::Run(o, keys, &result, &error));
+    EXPECT_NE(error.find("shot.png"), std::string::npos);
+    EXPECT_EQ(result.frames, 4);
+    EXPECT_EQ(result.end, "exit");
+}
+
+}  // namespace
