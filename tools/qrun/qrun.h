@@ -64,4 +64,9 @@ private:
 };
 void DumpGame(const CGame& game, const Result& run, DumpWriter& out);
 
+// Each scene's own part of the dump, in tools/qrun/lib_dump_<scene>.cpp.
+void DumpTitleAndTown(const CGame& game, DumpWriter& out);
+void DumpDungeonAndMenu(const CGame& game, DumpWriter& out);
+void DumpBattle(const CGame& game, DumpWriter& out);
+
 }  // namespace qrun
