@@ -12,6 +12,11 @@ namespace kit {
 std::unique_ptr<Driver> CreateDesktopDriver();
 }  // namespace kit
 
+
+// Starts SDL2's video; false when there is no display to show a window on (SDL's
+// invisible drivers count only when asked for through SDL_VIDEODRIVER).
+bool StartSdlVideo();
+
 // Makes the desktop driver the one InitPlatform opens.
 void UseDesktopDriver();
 // The folder that holds the running executable (UTF-8), or "." if it cannot be told.

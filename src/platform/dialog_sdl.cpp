@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "platform/desktop.h"
 #include "platform/kit_internal.h"
 #include "platform/selecter.h"
 
@@ -122,7 +123,7 @@ int RunSelecterWindow(const SelecterRequest& r) {
     const SelecterLayout& l = s.layout;
     if (l.width > SCREEN_WIDTH || l.height > SCREEN_HEIGHT) return SELECTER_UNAVAILABLE;
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return SELECTER_UNAVAILABLE;
+    if (!StartSdlVideo()) return SELECTER_UNAVAILABLE;
     SDL_Window* window =
         SDL_CreateWindow(Cp932ToUtf8(r.caption.c_str()).c_str(), SDL_WINDOWPOS_CENTERED,
                          SDL_WINDOWPOS_CENTERED, l.width, l.height,

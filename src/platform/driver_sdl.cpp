@@ -26,8 +26,8 @@ public:
     ~SdlDriver() override { Close(); }
 
     int Open(const std::string& caption, bool windowed) override {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
-            std::fprintf(stderr, "quarrowen: cannot start the display: %s\n", SDL_GetError());
+        if (!StartSdlVideo()) {
+            std::fprintf(stderr, "quarrowen: no display to open a window on: %s\n", SDL_GetError());
             return -1;
         }
         videoUp_ = true;
@@ -210,6 +210,18 @@ private:
 std::unique_ptr<Driver> CreateDesktopDriver() { return std::make_unique<SdlDriver>(); }
 
 }  // namespace kit
+
+bool StartSdlVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
+        SDL_SetError("no X11 or Wayland display");
+        return false;
+    }
+    return true;
+}
 
 void UseDesktopDriver() { kit::SetDriver(kit::CreateDesktopDriver()); }
 

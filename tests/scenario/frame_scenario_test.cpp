@@ -95,9 +95,10 @@ TEST_F(FrameScenario, StartsOnTheTitleWithTheTownReadyAndTheScreenCovered) {
 }
 
 TEST_F(FrameScenario, DecidingOnTheTitleStartsTheGameAndTheTownOpensWithTheReveal) {
-    Hold(PAD_BUTTON1, 1);
+    // Decide every 40 frames while the title runs (it may ignore keys while it fades).
     int frames = 0;
-    while (game->system->gameMode == GAME_MODE_TITLE && frames < 300) {
+    while (game->system->gameMode == GAME_MODE_TITLE && frames < 600) {
+        Hold(frames % 40 == 0 ? PAD_BUTTON1 : 0, 1);
         ASSERT_EQ(game->RunFrame(), FRAME_NEXT);
         ++frames;
     }

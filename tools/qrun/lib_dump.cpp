@@ -1,5 +1,7 @@
-// The state dump. One function per object; later objects add a function and a call in
-// DumpGame.
+// The state dump. One function per object, each writing its fields as "object.field";
+// an object that grows adds its fields to its function (arrays through PutArray; event
+// states as event.state.ID for the ids whose state is not 0). Each scene's part lives in
+// lib_dump_<scene>.cpp.
 #include <sstream>
 
 #include "app/game.h"
