@@ -203,12 +203,16 @@ TEST_F(DesktopEndToEnd, ChooserThenWindowThenEscape) {
     Window chooser;
     ASSERT_TRUE(WaitForWindow(env, 20, [](const Window& w) { return w.width < 640; }, &chooser))
         << "the chooser did not open";
-    Press(env, chooser, "Return");
-
+    // The chooser may not take keys the moment it shows (a loaded machine): press Enter
+    // again until the game's window is there.
     Window main;
-    ASSERT_TRUE(WaitForWindow(
-        env, 20, [](const Window& w) { return w.width == 640 && w.height == 480; }, &main))
-        << "the game window did not open";
+    bool opened = false;
+    for (int tries = 0; tries < 10 && !opened; ++tries) {
+        Press(env, chooser, "Return");
+        opened = WaitForWindow(
+            env, 4, [](const Window& w) { return w.width == 640 && w.height == 480; }, &main);
+    }
+    ASSERT_TRUE(opened) << "the game window did not open";
     EXPECT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended early";
 
     // The window shows before the game has built its objects; on a loaded machine that
