@@ -6,6 +6,7 @@
 #include "app/key_input.h"
 #include "app/system.h"
 #include "battle/battle.h"
+#include "battle/battle_rules.h"
 #include "party/party.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"
@@ -35,12 +36,6 @@ bool HoldsMember(const CParty& p, int slot) {
 
 }  // namespace
 
-// The share of the EXP pool that a character outside the formation receives: 80 %, the
-// factor being the single-precision 0.8.
-int OutsideExpShare(int pool) {
-    return static_cast<int>(static_cast<double>(pool) * static_cast<double>(0.8f));
-}
-
 void CBattle::UpdateVictory() {
     if (resultFrame < RESULT_BANNER_FRAMES) {
         ++resultFrame;
@@ -55,7 +50,7 @@ void CBattle::UpdateVictory() {
             party->AddSkillPts(skillPtsPool);
             skillPtsPool = 0;
             // Every record, joined or not: the formation's whole pool, the others 80 %.
-            const int share = OutsideExpShare(expPool);
+            const int share = battle_rules::OutsideExpShare(expPool);
             for (int c = 0; c < CHARA_COUNT; ++c) {
                 CChara* chara = party->chara[c];
                 if (!chara) continue;

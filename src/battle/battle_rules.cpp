@@ -90,4 +90,8 @@ int LowerBuff(int buff, int change) {
     return v < -50 ? -50 : static_cast<int>(v);
 }
 
+int OutsideExpShare(int pool) {
+    return Trunc(static_cast<double>(pool) * static_cast<double>(0.8f));
+}
+
 }  // namespace battle_rules

@@ -67,4 +67,8 @@ bool DeathStrikes(int threshold, int roll);
 int RaiseBuff(int buff, int change);
 int LowerBuff(int buff, int change);
 
+// The share of the EXP pool that a character outside the formation receives: 80 %, the
+// factor being the single-precision 0.8.
+int OutsideExpShare(int pool);
+
 }  // namespace battle_rules

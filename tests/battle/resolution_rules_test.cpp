@@ -226,3 +226,11 @@ TEST(BattleRules, BuffLimits) {
     EXPECT_EQ(LowerBuff(100, -40), 60);
     EXPECT_EQ(RaiseBuff(100, INT_MAX), 100);
 }
+
+TEST(BattleRules, OutsideExpShare) {
+    const int cases[][2] = {{103, 82}, {0, 0}, {1, 0}, {5, 4}, {15999999, 12799999}};
+    for (const auto& c : cases) EXPECT_EQ(OutsideExpShare(c[0]), c[1]) << c[0];
+    // Below 16,000,000 the single-precision factor gives the integer part of pool x 4 / 5.
+    for (int pool = 0; pool < 16000000; pool += 9973)
+        EXPECT_EQ(OutsideExpShare(pool), static_cast<int>(static_cast<long long>(pool) * 4 / 5));
+}
