@@ -498,9 +498,11 @@ void AddDungeonBattle(Builder& b) {
             .variant = k;
     b.Pic("img/Event_TresureBox.png", Style::Chest, 200, 160, "a wooden chest with gold bands");
     b.Pic("img/Battle_BackGround.png", Style::Overlay, 640, 480, "battle frame, transparent middle");
-    b.Pic("img/Battle_BattleEnd1.png", Style::Banner, 400, 60, "result banner", "VICTORY");
-    b.Pic("img/Battle_BattleEnd2.png", Style::Banner, 400, 60, "result banner", "EXP");
-    b.Pic("img/Battle_BattleEnd3.png", Style::Banner, 400, 60, "result banner", "ITEM");
+    // The results screen opens banner 1 around y = 90 to full width, draws banner 2 as three
+    // stripes behind the reward lines and banner 3 as one plate behind each member's EXP.
+    b.Pic("img/Battle_BattleEnd1.png", Style::Banner, 640, 84, "result banner", "VICTORY");
+    b.Pic("img/Battle_BattleEnd2.png", Style::Plate, 640, 22, "stripe behind a reward line");
+    b.Pic("img/Battle_BattleEnd3.png", Style::Plate, 110, 20, "plate behind a member's EXP");
     b.Pic("img/Battle_GameOver.png", Style::Backdrop, 640, 480, "game over screen", "GAME OVER").variant = 4;
 }
 
