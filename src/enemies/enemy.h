@@ -1,5 +1,8 @@
 // The enemy base class: statistics, rewards, picture and the choice of action.
+// How an enemy kind is written: see enemies/enemy_ai.h.
 #pragma once
+
+#include "enemies/enemy_ai.h"
 
 class CBattle;
 class CParty;
@@ -27,11 +30,38 @@ public:
     int imageWidth = 0, imageHeight = 0;
     int work[ENEMY_WORK_SIZE] = {};
 
+    // The base part only: battle, party and a zeroed work area; no statistics, no picture.
     explicit CEnemy(CBattle* battle);
+    // A kind: its row's statistics and its picture assets::ENEMY_PICTURE[row.id].
+    CEnemy(CBattle* battle, const EnemyStats& row);
+    // Releases the picture; every enemy is deleted through this class.
     virtual ~CEnemy();
     CEnemy(const CEnemy&) = delete;
     CEnemy& operator=(const CEnemy&) = delete;
 
     // Chooses and creates exactly one action through the battle.
     virtual void TakeTurn() {}
+
+    // ---- The AI toolkit (enemies/enemy_ai.h explains each word) ----
+    int ActionRoll();
+    int Aim(int aim);
+    void Cast(int spellId, int targetSlot);
+    void Cast(int spellId) { Cast(spellId, NO_TARGET); }
+    int TryCast(int spellId, int aim);
+    void CastRetargeting(int spellId, int aim);
+    void ChooseMove(const EnemyMove* moves, int count, int reroll);
+    template <int N>
+    void ChooseMove(const EnemyMove (&moves)[N], int reroll) {
+        ChooseMove(moves, N, reroll);
+    }
+
+    int FrontFilled(int slot) const;  // 1 when front slot 0-3 holds a member
+    int FirstMember() const;          // lowest filled front slot (0 when none is)
+    int FilledFrontCount() const;
+    int NthMember(int n) const;       // the n-th filled front slot from 0, or -1
+    CEnemy* Ally(int slot) const;     // the enemy in that enemy slot, or null
+    int OwnSlot() const;              // battle->actingSlot
+    int EnemyBuff(int slot, int kind) const;  // battle->enemyBuff, 0 outside the table
+    int HpBelowTenths(int k) const { return hp < maxHp / 10 * k; }
+    int HpBelowThird() const { return hp < maxHp / 3; }
 };

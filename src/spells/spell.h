@@ -6,6 +6,7 @@ class CBattle;
 enum { TARGET_OWN_SIDE = 0, TARGET_OTHER_SIDE = 1 };
 enum { SCOPE_SELF = 0, SCOPE_SINGLE = 1, SCOPE_ALL_FALLOFF = 2, SCOPE_ALL = 3 };
 enum { SPELL_WORK_SIZE = 10000, SPELL_HANDLES = 32 };
+enum { SPELL_ATTACK = 0 };
 
 class CSpell {
 public:

@@ -1,0 +1,155 @@
+// The enemies' toolkit: one statistics row per enemy kind and the building blocks of every
+// enemy's choice of action. An enemy class is its row plus a short TakeTurn made of these.
+//
+// The turn protocol
+// -----------------
+// The battle calls TakeTurn once when the enemy in slot battle->actingSlot acts. A turn
+// ends in exactly one Cast (never call battle->CreateSpell yourself): Cast writes
+// battle->targetSlot when it is given a slot and creates the action. A single-target
+// action needs a target: a filled front slot 0-3 for an action on the party, an enemy
+// slot that holds an enemy for an action on the enemies' own side. Actions on the caster
+// or on a whole side need none (AIM_NONE). At least one front slot is filled whenever a
+// turn is given, so every loop that rolls again until a target roll hits ends.
+//
+// The words
+// ---------
+//   action roll          work[2] := RandomUpTo(99); the bands of a table are cut from it.
+//   target roll X/Y/Z/W  work[1] := RandomUpTo(99); work[0] := the front slot of its band
+//                        (AIM_ROLL_*). It hits when that slot is filled, else it misses.
+//   first member         the lowest filled front slot, no roll (AIM_FIRST_MEMBER).
+//   remembered slot      work[0] of the latest target roll, tested (AIM_REMEMBERED).
+//   own slot             battle->actingSlot (AIM_OWN_SLOT).
+//   slot n               targetSlot := n, no test (AIM_SLOT_0 .. AIM_SLOT_3).
+//   none                 targetSlot is left as it is (AIM_NONE).
+//   re-roll: action and target   a missed target roll starts the turn over with a new
+//                                action roll (REROLL_ACTION_AND_TARGET).
+//   re-roll: target only         a missed target roll rolls the target again; the action
+//                                stays (REROLL_TARGET_ONLY).
+//   work[3] and up       the kind's own counters and flags; zero at construction.
+//
+// The blocks (members of CEnemy)
+// ------------------------------
+//   ActionRoll()               draws the action roll and returns it.
+//   Aim(aim)                   resolves a target word: a slot, NO_TARGET for AIM_NONE, or
+//                              AIM_MISSED when a target roll (or the remembered slot) names
+//                              an empty front slot.
+//   Cast(spell, slot)          the turn's one action; slot NO_TARGET writes no targetSlot.
+//   TryCast(spell, aim)        Aim, then Cast unless it missed; 1 when it cast.
+//   CastRetargeting(spell, aim)  re-roll: target only: rolls until the target is filled.
+//   ChooseMove(table, reroll)  a whole plain AI: rows of {last roll of the band, action,
+//                              target word}, the action roll and the re-roll rule.
+//   FrontFilled(slot), FirstMember(), FilledFrontCount(), NthMember(n)   the front row.
+//   Ally(slot)                 the enemy in an enemy slot, or null: every read of an ally
+//                              (its hp, its work) goes through it.
+//   OwnSlot(), EnemyBuff(slot, kind), HpBelowTenths(k), HpBelowThird()
+//
+// A worked example
+// ----------------
+// A floor enemy whose row reads "0-64: the plain attack (target roll 50/35/12/3);
+// 65-99: 102 (none); re-roll: action and target" and whose statistics row sits in the
+// file's table kRows:
+//
+//     ENEMY_CLASS(4, kRows[4]);
+//     void CEnemy4::TakeTurn() {
+//         static const EnemyMove moves[] = {
+//             {64, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
+//             {99, 102, AIM_NONE},
+//         };
+//         ChooseMove(moves, REROLL_ACTION_AND_TARGET);
+//     }
+//
+// and in the file's registration function: REGISTER_ENEMY(r, 4);
+//
+// A boss whose steps depend on its hp or its allies writes the loop itself from the
+// same blocks; `continue` is a new pass (re-roll: action and target):
+//
+//     void CEnemy7::TakeTurn() {
+//         if (work[3] == 0 && HpBelowThird()) {   // once per battle: heal itself
+//             work[3] = 1;
+//             Cast(110, NO_TARGET);
+//             return;
+//         }
+//         for (;;) {
+//             const int roll = ActionRoll();
+//             if (roll < 40) { if (TryCast(SPELL_ATTACK, AIM_ROLL_50_35_12_3)) return; continue; }
+//             ...
+//         }
+//     }
+//
+// An AI that another id shares (a rematch boss fights like the boss it repeats) is a
+// free function on CEnemy& declared in its group's header, called by both TakeTurns.
+//
+// Tests observe the turns through SetEnemyCastHook: while a hook is set, Cast reports
+// (caster, action, target) to it instead of creating the action in the battle.
+#pragma once
+
+#include "spells/spell.h"  // SPELL_ATTACK
+
+class CEnemy;
+
+// A target written by Cast; NO_TARGET leaves battle->targetSlot alone.
+enum { NO_TARGET = -1, AIM_MISSED = -2 };
+
+// Target words.
+enum EnemyAim {
+    AIM_NONE = 0,
+    AIM_FIRST_MEMBER,
+    AIM_OWN_SLOT,
+    AIM_REMEMBERED,
+    AIM_SLOT_0,
+    AIM_SLOT_1,
+    AIM_SLOT_2,
+    AIM_SLOT_3,
+    AIM_ROLL_50_35_12_3,
+    AIM_ROLL_25_25_25_25,
+    AIM_ROLL_45_35_15_5,
+    AIM_ROLL_40_30_20_10,
+    AIM_ROLL_3_12_35_50,
+    AIM_ROLL_5_15_35_45,
+};
+
+enum { REROLL_ACTION_AND_TARGET = 0, REROLL_TARGET_ONLY = 1 };
+
+// One band of an action-roll table: rolls after the previous row's `last` up to `last`
+// (inclusive) cast `spell` at `aim`. The last row ends at 99.
+struct EnemyMove {
+    int last;
+    int spell;
+    int aim;
+};
+
+// Kinds, for the defaults of the cells a row leaves UNSET.
+enum { ENEMY_FLOOR = 0, ENEMY_BOSS = 1 };
+enum { UNSET = -1 };
+
+// One enemy kind's statistics, in the order of the roster tables. The picture is
+// assets::ENEMY_PICTURE[id]. Cells left UNSET: sp takes maxSp; the silence resistance takes the
+// higher of the poison and paralysis resistances; deathResist takes that value too for a
+// floor enemy and 50 for a boss.
+struct EnemyStats {
+    int id;
+    int kind;
+    const char* name;
+    int level;
+    int hp;
+    int maxSp;
+    int sp;
+    int attack, defence, magic, spirit, agility, evasion;
+    int element[6];  // heat, cold, wind, nature, arcane, soul (percent)
+    int poison, paralysis, silence, death, debuff;  // resistance points
+    int exp, skillPts;
+    int dropItem;  // 255: nothing
+    int dropChance;  // out of 1025
+};
+
+// The test seam: while set, Cast reports here instead of creating the action.
+using EnemyCastHook = void (*)(CEnemy& caster, int spellId, int targetSlot);
+void SetEnemyCastHook(EnemyCastHook hook);  // null: the game's path
+
+// One enemy class: constructor from its statistics row, and its own turn.
+#define ENEMY_CLASS(N, ROW)                                  \
+    class CEnemy##N : public CEnemy {                        \
+    public:                                                  \
+        explicit CEnemy##N(CBattle* b) : CEnemy(b, (ROW)) {} \
+        void TakeTurn() override;                            \
+    }
