@@ -240,10 +240,12 @@ void CMenu::DrawRestPage() {
         DrawImage(0, 0, system->whiteScreen, 0);
         SetBlendMode(BLEND_NONE, 0);
     } else {
+        // The reserve panels go under the popup: drawn over it they would hide the
+        // farewell lines in the balloon.
         DrawMainList();
+        DrawReservePanels();
         DrawTpCheck();
         DrawFrontPanels();
-        DrawReservePanels();
     }
 }
 

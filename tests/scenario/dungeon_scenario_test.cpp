@@ -5,13 +5,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cstdio>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "app/game.h"
 #include "app/version.h"
 #include "platform/kit_internal.h"
+#include "qrun/qrun.h"
 #include "scenario/game_folder.h"
 
 namespace {
@@ -128,6 +131,18 @@ TEST_F(DungeonScenario, NewGameWalksFloorOneOpensTheMapAndTheCampMenuAndReturns)
         gauge = static_cast<float>((RandomUpTo(15) + 5) * static_cast<double>(3.0f) / 10.0 + gauge);
     EXPECT_EQ(d.encounterGauge, gauge);
     EXPECT_EQ(g.battle->GetActive(), 0);
+
+    // qrun's dump shows the same.
+    qrun::DumpWriter dump;
+    qrun::DumpDungeonAndMenu(g, dump);
+    char gaugeText[16];
+    std::snprintf(gaugeText, sizeof gaugeText, "%.1f", static_cast<double>(gauge));
+    for (const std::string& line :
+         {std::string("dungeon.floor=1\n"), std::string("dungeon.x=19\n"), std::string("dungeon.y=20\n"),
+          std::string("dungeon.facing=1\n"), std::string("dungeon.state=0\n"),
+          "dungeon.gauge=" + std::string(gaugeText) + "\n",
+          "dungeon.observedCells=" + std::to_string(count) + "\n", std::string("menu.active=0\n")})
+        EXPECT_NE(dump.Text().find(line), std::string::npos) << line;
 
     // The minimap opens with A and closes with Z.
     Tap(PAD_BUTTON4, 2);
