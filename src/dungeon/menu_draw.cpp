@@ -12,10 +12,10 @@ const unsigned kWhite = 0xFFFFFF;
 
 const char* const kMainLabels[5] = {"ステータス確認", "隊列変更", "装備変更", "休憩", "Veylandに戻る"};
 
+// The skill lines' names, each padded to four full-width characters before "Lv".
 const char* const kSkillLabels[SKILL_COUNT] = {
-    "ＨＰ　　Lv%d",   "ＳＰ　　Lv%d",   "ＴＰ　　Lv%d",   "攻撃　　Lv%d",   "防御　　Lv%d",
-    "魔力　　Lv%d",   "精神　　Lv%d",   "敏捷　　Lv%d",   "回避　　Lv%d",   "熱属性　Lv%d",
-    "冷属性　Lv%d",   "風属性　Lv%d",   "然属性　Lv%d",   "魔属性　Lv%d",   "霊属性　Lv%d",
+    "ＨＰ　　", "ＳＰ　　", "ＴＰ　　", "攻撃　　", "防御　　", "魔力　　", "精神　　", "敏捷　　",
+    "回避　　", "熱属性　", "冷属性　", "風属性　", "然属性　", "魔属性　", "霊属性　",
 };
 
 CChara* MemberOf(CParty* party, int slot) {
@@ -144,7 +144,7 @@ void CMenu::DrawStatusPage() {
         SetBlendMode(BLEND_ALPHA, 200);
         DrawImage(512, 18 + 22 * k, system->lChoices, 1);
         SetBlendMode(BLEND_NONE, 0);
-        DrawFormattedText(520, 20 + 22 * k, kWhite, kSkillLabels[k], c->skillLevel[k]);
+        DrawFormattedText(520, 20 + 22 * k, kWhite, "%sLv%d", kSkillLabels[k], c->skillLevel[k]);
     }
 }
 

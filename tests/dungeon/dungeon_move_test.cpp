@@ -306,7 +306,7 @@ TEST_F(CellEvents, NothingStartsElsewhereOrForADoneOrLockedEvent) {
     for (int id = 100; id < 200; ++id) ev.state[id] = EVENT_DONE;
     ev.state[124] = EVENT_LOCKED;
     EXPECT_EQ(d->FindCellEvent(), -1);
-    // An armed event of another floor on the same cell code's column and row.
+    // An armed event of another floor is never looked at.
     ev.state[223] = EVENT_ARMED;
     EXPECT_EQ(d->FindCellEvent(), -1);
     d->cellChecked = 0;
@@ -328,6 +328,29 @@ TEST_F(CellEvents, AnIdThatCreatesNoEventLeavesTheDungeonActiveAndIdle) {
     EXPECT_EQ(d->state, DUNGEON_IDLE);
     EXPECT_EQ(ev.activeFlag, 0);
     EXPECT_EQ(d->cellChecked, 1);
+}
+
+TEST_F(DungeonFixture, SymbolsShowOnlyForArmedEventsOnSeenCells) {
+    Enter(1, 11, 27);
+    CEventList& ev = *g->eventList;
+    for (int id = 100; id < 200; ++id) ev.state[id] = EVENT_LOCKED;
+    ev.state[123] = EVENT_ARMED;
+    ev.state[124] = EVENT_ARMED;  // (11, 27), two symbols
+    ev.state[121] = EVENT_ARMED;  // (22, 27), unseen
+    SetMap({});
+    d->observedMap[27][11] = CELL_SEEN;
+    auto draws = [&](auto f) {
+        const long before = kit::DrawCallCount();
+        f();
+        return kit::DrawCallCount() - before;
+    };
+    EXPECT_EQ(draws([&] { d->DrawEventSymbols(27); }), 2);
+    EXPECT_EQ(draws([&] { d->DrawEventSymbols(26); }), 0);
+    EXPECT_EQ(draws([&] { d->DrawEventSymbols(50); }), 0);
+    d->observedMap[27][22] = CELL_SEEN;
+    EXPECT_EQ(draws([&] { d->DrawEventSymbols(27); }), 3);
+    // The minimap: the darkening, two seen tiles, three event marks, the party.
+    EXPECT_EQ(draws([&] { d->DrawMiniMap(); }), 1 + 2 + 3 + 1);
 }
 
 TEST_F(DungeonFixture, TheMinimapOpensWithTheMapKeyAndClosesWithDecideOrCancelOnly) {
