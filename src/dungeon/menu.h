@@ -79,7 +79,7 @@ public:
     void DrawReturnPage();
     void DrawTpCheck();
 
-    // Shared pieces of the pages.
+    // Drawing shared by several pages.
     void DrawMainList();
     void DrawFrontPanels();
     void DrawReservePanels();
