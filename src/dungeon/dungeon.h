@@ -31,8 +31,8 @@ public:
     int activeFlag = 0;
     int state = DUNGEON_IDLE;
     int floor = 0;
-    int trueMap[MAP_SIZE][MAP_SIZE] = {};      // [x][y]: passage mask 0-15
-    int observedMap[MAP_SIZE][MAP_SIZE] = {};  // [x][y]: 1 seen, else unseen
+    int trueMap[MAP_SIZE][MAP_SIZE] = {};      // [y][x]: passage mask 0-15
+    int observedMap[MAP_SIZE][MAP_SIZE] = {};  // [y][x]: 1 seen, else unseen
     int x = 0, y = 0;
     float encounterGauge = 0.0f;
     float encounterFactor = 0.0f;
@@ -48,6 +48,9 @@ public:
     int floorGroundImage = 0;
     int charaSymbol[12] = {};
     int bgm = 0;
+    // The cell the party stepped from on its last arrival (its own cell after EnterFloor
+    // or SetPosition): where a push-back event puts the party back.
+    int fromX = 0, fromY = 0;
 
     CDungeon();
 
@@ -68,7 +71,18 @@ public:
     void SetActive(int flag) { activeFlag = flag; }
     int GetActive() { return activeFlag; }
     void SetState(int s) { state = s; }
-    void SaveObservedMap(int floor, int slot);
+    // Copies the floor's working observed map into the slot's folder. 1 when the whole
+    // map was read and written, 0 otherwise (bad arguments, a missing or short working
+    // map, a write that failed): a failed save is never reported as a success.
+    int SaveObservedMap(int floor, int slot);
+    // The working-map write: observedMap into the floor's "save/data/DTnn.ngd" (2,500
+    // bytes). 1 on success, 0 when the floor is not 1-20 or the file could not be written.
+    int WriteObservedMap(int floor);
+    // The lowest armed event id of the current floor located on the party's cell; -1 when
+    // there is none.
+    int FindCellEvent() const;
+    // 1 when (x, y) lies on the 50 x 50 map.
+    static int InMap(int x, int y) { return x >= 0 && x < MAP_SIZE && y >= 0 && y < MAP_SIZE; }
 
     void Update();
     void UpdateMove();

@@ -60,6 +60,16 @@ public:
     void UpdateTpCheck();
     void Leave();
 
+    // Helpers of the page updates.
+    void Sound(int handle);
+    // Grid movement of a slot cursor; 1 when a key moved it.
+    int GridMove(int& slot);
+    // Member stepping with the left and right keys; 1 when the key was consumed, *moved
+    // set when the cursor found a member.
+    int StepMember(int& slot, int* moved);
+    // The preview record with the item under the item cursor in the chosen slot.
+    void BuildPreview();
+
     void Draw();
     void DrawMainPage();
     void DrawStatusPage();
@@ -68,4 +78,15 @@ public:
     void DrawRestPage();
     void DrawReturnPage();
     void DrawTpCheck();
+
+    // Drawing shared by several pages.
+    void DrawMainList();
+    void DrawFrontPanels();
+    void DrawReservePanels();
+    void DrawSlotFrame(int slot);
+    void DrawQuestion(const char* question, const char* choice0, const char* choice1, int chosen);
 };
+
+// The rest: every member of the formation with more than 2 TP recovers HP and SP by its
+// recovery rate and loses 2 TP.
+void RestParty(CParty* party);

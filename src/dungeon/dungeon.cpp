@@ -1,0 +1,107 @@
+// The dungeon scene's floors: construction, entering and leaving a floor, the map files.
+#include "dungeon/dungeon.h"
+
+#include "battle/battle.h"
+#include "dungeon/floor_info.h"
+#include "platform/asset_names.h"
+#include "platform/kit.h"
+
+CDungeon::CDungeon() {
+    activeFlag = 0;
+    state = DUNGEON_IDLE;
+    floor = 0;
+    encounterGauge = 0.0f;
+    moveFrame = 0;
+    facing = FACING_SOUTH;
+    tpSlot = tpStage = tpCounter = 0;
+    cellChecked = 0;
+    for (int yy = 0; yy < MAP_SIZE; ++yy)
+        for (int xx = 0; xx < MAP_SIZE; ++xx) observedMap[yy][xx] = CELL_UNSEEN;
+}
+
+void CDungeon::SetPosition(int f, int px, int py) {
+    floor = f;
+    x = px;
+    y = py;
+    fromX = px;
+    fromY = py;
+}
+
+void CDungeon::EnterFloor(int n) {
+    if (n >= 1 && n <= FLOOR_COUNT) encounterFactor = FloorEncounterFactor(n);
+    facing = FACING_SOUTH;
+    LoadImageStrip("img/Dungeon_MapGrid.png", 16, 1, 16, 96, 36, mapGrid, 0);
+    LoadImageStrip("img/Dungeon_MiniGrid.png", 16, 1, 16, 9, 9, miniGrid, 0);
+    miniCharaSymbol = LoadImageFile("img/Dungeon_MiniCharaSymbol.png", 0);
+    miniEventSymbol = LoadImageFile("img/Dungeon_MiniEventSymbol.png", 0);
+    backGroundImage = LoadImageFile("img/Dungeon_BackGround.png", 0);
+    LoadImageStrip("img/Dungeon_CharaSymbol.png", 12, 3, 4, 50, 50, charaSymbol, 0);
+    const char* ground = FloorGroundPath(n);
+    floorGroundImage = ground ? LoadImageFile(ground, 0) : 0;
+    if (battle) {
+        const char* panorama = FloorPanoramaPath(n);
+        battle->panoramaImage = panorama ? LoadImageFile(panorama, 0) : 0;
+    }
+
+    // A missing or short map file leaves the rest of the floor closed and unseen; a value
+    // that is no passage mask reads as rock.
+    unsigned char cells[FLOOR_CELLS];
+    ReadMapBytes(MapFilePath(MAP_FILE_TRUE, n).c_str(), cells, 0);
+    for (int i = 0; i < FLOOR_CELLS; ++i) trueMap[i / MAP_SIZE][i % MAP_SIZE] = cells[i] <= 15 ? cells[i] : 0;
+    ReadMapBytes(MapFilePath(MAP_FILE_WORKING, n).c_str(), cells, CELL_UNSEEN);
+    for (int i = 0; i < FLOOR_CELLS; ++i) observedMap[i / MAP_SIZE][i % MAP_SIZE] = cells[i];
+
+    const char* tune = assets::FloorTunePath(n);
+    bgm = tune ? LoadSound(tune, 3, -1) : 0;
+    fromX = x;
+    fromY = y;
+}
+
+void CDungeon::UnloadFloor() {
+    for (int& h : mapGrid) {
+        ReleaseImage(h, 0);
+        h = 0;
+    }
+    for (int& h : miniGrid) {
+        ReleaseImage(h, 0);
+        h = 0;
+    }
+    ReleaseImage(miniCharaSymbol, 0);
+    ReleaseImage(miniEventSymbol, 0);
+    for (int& h : charaSymbol) {
+        ReleaseImage(h, 0);
+        h = 0;
+    }
+    ReleaseImage(backGroundImage, 0);
+    ReleaseImage(floorGroundImage, 0);
+    miniCharaSymbol = miniEventSymbol = backGroundImage = floorGroundImage = 0;
+    if (battle) {
+        ReleaseImage(battle->panoramaImage, 0);
+        battle->panoramaImage = 0;
+    }
+    ReleaseSound(bgm);
+    bgm = 0;
+    encounterGauge = 0.0f;
+    facing = FACING_SOUTH;
+}
+
+int CDungeon::WriteObservedMap(int f) {
+    const std::string path = MapFilePath(MAP_FILE_WORKING, f);
+    if (path.empty()) return 0;
+    unsigned char cells[FLOOR_CELLS];
+    for (int i = 0; i < FLOOR_CELLS; ++i)
+        cells[i] = static_cast<unsigned char>(observedMap[i / MAP_SIZE][i % MAP_SIZE]);
+    return WriteMapBytes(path.c_str(), cells);
+}
+
+int CDungeon::SaveObservedMap(int f, int slot) {
+    const std::string from = MapFilePath(MAP_FILE_WORKING, f);
+    const std::string to = MapFilePath(MAP_FILE_SLOT, f, slot);
+    if (from.empty() || to.empty()) return 0;
+    unsigned char cells[FLOOR_CELLS];
+    // A missing or short working map still gives the slot a whole map (the cells it
+    // lacks unseen), but the save is not reported as complete.
+    const int read = ReadMapBytes(from.c_str(), cells, CELL_UNSEEN);
+    const int written = WriteMapBytes(to.c_str(), cells);
+    return read == FLOOR_CELLS && written ? 1 : 0;
+}
