@@ -1,5 +1,6 @@
 // The command menu of a front member: attack, spell, focus, swap with a reserve member and
 // flight, with the target choice, the swap dialog and the drawing of every stage.
+#include <cstring>
 #include <utility>
 
 #include "app/key_input.h"
@@ -491,7 +492,10 @@ void CBattle::DrawCommand() {
                 SetBlendMode(BLEND_ADD, 255);
                 DrawImage(x - e->imageWidth / 2, y - e->imageHeight / 2, e->image, 1);
                 Plain();
-                DrawFormattedText(x, y + e->imageHeight / 2 - 17, kWhite, "%s", e->name);
+                // The name is centred under the picture (a code-page-932 byte is about half
+                // of the 15-pixel font's full-width character).
+                const int nameWidth = static_cast<int>(std::strlen(e->name ? e->name : "")) * 15 / 2;
+                DrawFormattedText(x - nameWidth / 2, y + e->imageHeight / 2 - 17, kWhite, "%s", e->name ? e->name : "");
                 battle_draw::StatusList(sys, enemyBuff[targetSlot], enemyAilment[targetSlot], -1);
             }
             break;

@@ -295,5 +295,41 @@ TEST_F(BattleCommand, FlightWorksOnlyInRandomBattles) {
     battle->FreeResources();
 }
 
+TEST_F(BattleCommand, EveryStageDrawsAndLeavesTheBlendReset) {
+    battle->partyBuff[0][BUFF_ATTACK] = 20;
+    battle->partyBuff[0][BUFF_DEFENCE] = -30;
+    battle->partyAilment[0][AILMENT_POISON] = 5;
+    battle->enemyAilment[1][AILMENT_SILENCE] = 5;
+    for (int stage = COMMAND_STAGE_MENU; stage <= COMMAND_STAGE_SWAP_TIRED; ++stage) {
+        for (int variant = 0; variant < 3; ++variant) {
+            battle->commandStage = stage;
+            battle->menuFrame = variant * 4;
+            battle->focusFrame = variant * 45;
+            delete battle->spell;
+            battle->spell = nullptr;
+            if (stage == COMMAND_STAGE_TARGET && variant > 0) {
+                battle->CreateSpell(variant == 1 ? 0 : 3);
+                battle->targetSlot = 1;
+            }
+            const long before = kit::DrawCallCount();
+            battle->DrawCommand();
+            EXPECT_GT(kit::DrawCallCount(), before) << stage << " " << variant;
+            EXPECT_EQ(kit::CurrentBlendMode(), BLEND_NONE) << stage << " " << variant;
+        }
+    }
+    // The slides run up to frame 8 and stop there.
+    battle->commandStage = COMMAND_STAGE_MENU;
+    battle->menuFrame = 0;
+    for (int f = 0; f < 20; ++f) battle->DrawCommand();
+    EXPECT_EQ(battle->menuFrame, 8);
+    // A target stage without an action (nothing to aim) goes back to the menu.
+    delete battle->spell;
+    battle->spell = nullptr;
+    battle->commandStage = COMMAND_STAGE_TARGET;
+    Input({KEY_DECIDE});
+    EXPECT_EQ(battle->commandStage, COMMAND_STAGE_MENU);
+    EXPECT_EQ(battle->phase, BATTLE_COMMAND);
+}
+
 }  // namespace
 }  // namespace battle_test
