@@ -192,4 +192,7 @@ public:
     void DrawAction();
     void DrawResults();
     void DrawGameOver();
+
+    // ----- Fields and helpers of the action resolution (enemy turns, damage, status,
+    // ----- results, game over) are appended below this line.
 };
