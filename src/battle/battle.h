@@ -128,7 +128,15 @@ public:
     int escapeSound = 0;
     int enemyDeadSound = 0;
 
+    // The id each enemy slot was filled with by CreateEnemy (-1 = never filled); only
+    // meaningful while the slot holds an enemy. Read by the state dump and the tests.
+    int enemyId[ENEMY_SLOTS] = {-1, -1, -1, -1};
+
     CBattle();
+    // Deletes an enemy or action still held (only when the game object itself goes).
+    ~CBattle();
+    CBattle(const CBattle&) = delete;
+    CBattle& operator=(const CBattle&) = delete;
 
     void SetKeyInput(CKeyInput* p) { keyInput = p; }
     void SetSystem(CSystem* p) { system = p; }
@@ -145,9 +153,25 @@ public:
     void Update();
     void EndBattle();
     void ApplyFatigue();
+    // Back to the idle state between battles: gauges, ailments, buffs, menus, pools and
+    // drops cleared, every enemy and any action deleted. Used by EndBattle.
+    void ResetBattle();
+    // Ends the acting unit's turn without an action (its gauge back to the start value):
+    // the way out of a turn whose action could not be built.
+    void PassTurn();
+
+    // The record of the member in formation slot 0..11, or null for an empty slot.
+    CChara* Member(int slot) const;
 
     // Factories: the only places that build actions and enemies.
+    // CreateSpell deletes any action still held, then builds the action of that id into
+    // `spell`; an id that builds nothing leaves `spell` null. Callers test `spell` after
+    // the call: a command whose action cannot be built is refused, a turn without one is
+    // passed (PassTurn).
     void CreateSpell(int id);
+    // 1 when the id is one that the battle builds an action for (whether or not its class
+    // has been registered yet).
+    static int IsActionId(int id);
     void CreateEnemy(int id, int slot);
 
     void SetupEncounter();
@@ -168,4 +192,7 @@ public:
     void DrawAction();
     void DrawResults();
     void DrawGameOver();
+
+    // ----- Fields and helpers of the action resolution (enemy turns, damage, status,
+    // ----- results, game over) are appended below this line.
 };
