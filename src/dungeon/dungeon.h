@@ -68,7 +68,8 @@ public:
     void SetActive(int flag) { activeFlag = flag; }
     int GetActive() { return activeFlag; }
     void SetState(int s) { state = s; }
-    void SaveObservedMap(int floor, int slot);
+    // Copies the working map of a floor into a slot; 1 when it was written.
+    int SaveObservedMap(int floor, int slot);
 
     void Update();
     void UpdateMove();

@@ -9,7 +9,7 @@ void CDungeon::SetPosition(int f, int px, int py) {
 }
 void CDungeon::EnterFloor(int) {}
 void CDungeon::UnloadFloor() {}
-void CDungeon::SaveObservedMap(int, int) {}
+int CDungeon::SaveObservedMap(int, int) { return 1; }
 void CDungeon::Update() {}
 void CDungeon::UpdateMove() {}
 int CDungeon::CanMove(int) { return 0; }

@@ -81,15 +81,16 @@ TEST(QrunRun, PlaysTheKeysTakesTheShotAndDumpsTheState) {
 
     qrun::KeyScript keys;
     std::string error;
-    ASSERT_TRUE(qrun::ParseKeyScript("10 -\n1 Z\n70 -\n", &keys, &error)) << error;
+    // Z on the title's menu once its intro has run, then the new game's fade.
+    ASSERT_TRUE(qrun::ParseKeyScript("239 -\n1 Z\n71 -\n", &keys, &error)) << error;
     qrun::Options o;
     o.root = folder.Path();
-    o.frames = 81;
-    o.shots.push_back({81, (out / "shot.png").string()});
+    o.frames = 311;
+    o.shots.push_back({311, (out / "shot.png").string()});
     o.dumpFile = (out / "state.txt").string();
     qrun::Result result;
     ASSERT_TRUE(qrun::Run(o, keys, &result, &error)) << error;
-    EXPECT_EQ(result.frames, 81);
+    EXPECT_EQ(result.frames, 311);
     EXPECT_EQ(result.end, "frames");
 
     int w = 0, h = 0;
@@ -103,7 +104,7 @@ TEST(QrunRun, PlaysTheKeysTakesTheShotAndDumpsTheState) {
     text << file.rdbuf();
     EXPECT_EQ(text.str(), result.dump);
     auto d = ParseDump(result.dump);
-    EXPECT_EQ(d["run.frames"], "81");
+    EXPECT_EQ(d["run.frames"], "311");
     EXPECT_EQ(d["system.gameMode"], "1");
     EXPECT_EQ(d["event.active"], "0");
     // The title may take some frames to hand over; the play time is what ran since.
