@@ -111,7 +111,11 @@ TEST(QrunRun, PlaysTheKeysTakesTheShotAndDumpsTheState) {
     const int played = std::stoi(d["party.playSeconds"]) * 60 + std::stoi(d["party.playFrames"]);
     EXPECT_GT(played, 0);
     EXPECT_LE(played, 70);
-    for (const char* name : {"system.transitionMode", "system.transitionCounter"})
+    EXPECT_EQ(d["title.stage"], "1");  // the new game's fade has run
+    EXPECT_EQ(d["town.facility"], "0");
+    for (const char* name : {"system.transitionMode", "system.transitionCounter", "title.menuCursor",
+                             "title.loadCursor", "town.mainCursor", "town.savedFormation",
+                             "town.recordsStage", "town.slotCursor"})
         EXPECT_EQ(d.count(name), 1u) << name;
 }
 
