@@ -29,6 +29,50 @@ enum {
     RECORDS_LOADING = 6,
 };
 
+enum {
+    SHRINE_PICK = 0,
+    SHRINE_CONFIRM = 1,
+    SHRINE_LEVEL_UP = 2,
+    SHRINE_BONUS = 3,
+    SHRINE_BONUS_CONFIRM = 4,
+};
+enum { SHRINE_LEVEL_UP_FRAMES = 150, SHRINE_BONUS_ROWS = 14 };
+enum {
+    LIBRARY_PICK = 0,
+    LIBRARY_LINE = 1,
+    LIBRARY_LOCKED = 2,
+    LIBRARY_NO_POINTS = 3,
+};
+enum {
+    MANSION_SLOT = 0,
+    MANSION_MEMBER = 1,
+    MANSION_IN_PARTY = 2,
+    MANSION_NO_FRONT = 3,
+    MANSION_CONFIRM = 4,
+};
+// The mansion's command plates, held in formationCursor below the slots 0-11.
+enum {
+    FORMATION_UNEQUIP_RESERVE = -1,
+    FORMATION_UNEQUIP_ALL = -2,
+    FORMATION_CLEAR = -3,
+};
+enum { NOTICE_FRAMES = 60, LOAD_FADE_FRAMES = 60 };
+enum { ENTRY_LIST_SIZE = 22, RESTART_POINT_COUNT = 16 };
+
+// One restart point of the dungeon entry: unlocked once its relay event is done.
+struct RestartPoint {
+    int code;
+    int eventId;
+    int floor;
+    int x;
+    int y;
+    const char* label;
+};
+// The restart points in list order (codes 2-17).
+extern const RestartPoint kRestartPoints[RESTART_POINT_COUNT];
+// The restart point of a code 2-17, or nullptr.
+const RestartPoint* FindRestartPoint(int code);
+
 class CTown {
 public:
     CKeyInput* keyInput = nullptr;
@@ -50,8 +94,8 @@ public:
         mansionNoticeFrame = 0;
     int pageArrow = 0;
     int entryCursor = 0, entryListBuilt = 0, entryLast = 1;
-    int entryList[22] = {};
-    int savedFormation[12] = {};
+    int entryList[ENTRY_LIST_SIZE] = {};
+    int savedFormation[12] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
     int recordsStage = RECORDS_MENU, recordsCursor = 0, slotSummaryRead = 0, slotCursor = 0,
         confirmCursor = 0, saveDone = 0, loadCounter = 0;
     int slotFloor[3] = {}, slotLeader[3] = {}, slotLevel[3] = {}, slotBattles[3] = {},
@@ -100,4 +144,27 @@ public:
     void UpdateLoadMenu();
     void DrawLoadMenu();
     void StepBonusParameter(int step);
+    // The shrine's level-up animation at levelUpFrame.
+    void DrawLevelUp(int index);
+    // The mansion's strip of equipment back into the stock (every joined character, or
+    // only those who hold no formation slot).
+    void StripEquipment(int reserveOnly);
+    // The dungeon entry's covering frame: back to the map or into the dungeon.
+    void OnDungeonEntryTransition();
+
+    // Starts the lowest armed town event (ids 0-99) at a location (0 the map, 1-5 a
+    // facility). When the event list creates nothing the town keeps running. 1 when an
+    // event was started.
+    int StartTownEvent(int location);
+    // The roster index under the shrine's, the library's or the mansion's cursor.
+    int ShrineIndex() const { return shrinePage * 8 + shrineCursor; }
+    int LibraryIndex() const { return libraryPage * 8 + libraryCursor; }
+    int MansionIndex() const { return mansionPage * 8 + mansionCursor; }
+    // Reads the three slot summaries of the save and load lists.
+    void ReadSlotSummaries();
+    // Writes the whole game into slot 1-3: party, event states, the 20 observed maps.
+    // 1 when every part was written.
+    int SaveGame(int slot);
+    // Plays a sound effect once from the top.
+    static void PlayOnce(int handle);
 };

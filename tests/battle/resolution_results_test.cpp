@@ -28,6 +28,10 @@ protected:
         b.keyInput = &keys;
         b.system = system.get();
         b.town = &town;
+        town.SetKeyInput(&keys);
+        town.SetParty(&party);
+        town.SetSystem(system.get());
+        town.SetBattle(&b);
     }
     void Press(int code) { keys.key[code - 1].fired = 1; }
     void Release() { keys.Clear(); }

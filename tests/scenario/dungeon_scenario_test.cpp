@@ -60,7 +60,8 @@ protected:
 TEST_F(DungeonScenario, NewGameWalksFloorOneOpensTheMapAndTheCampMenuAndReturns) {
     CGame& g = *game;
     CDungeon& d = *g.dungeon;
-    // Title → town.
+    // Title → town: the menu takes keys once its intro has run; NEW GAME is the first entry.
+    Idle(240);
     Tap(PAD_BUTTON1, 0);
     for (int i = 0; i < 300 && g.system->gameMode != GAME_MODE_PLAY; ++i) Idle(1);
     ASSERT_EQ(g.system->gameMode, GAME_MODE_PLAY);

@@ -95,10 +95,11 @@ TEST_F(FrameScenario, StartsOnTheTitleWithTheTownReadyAndTheScreenCovered) {
 }
 
 TEST_F(FrameScenario, DecidingOnTheTitleStartsTheGameAndTheTownOpensWithTheReveal) {
-    // Decide every 40 frames while the title runs (it may ignore keys while it fades).
-    int frames = 0;
-    while (game->system->gameMode == GAME_MODE_TITLE && frames < 600) {
-        Hold(frames % 40 == 0 ? PAD_BUTTON1 : 0, 1);
+    // The title's menu takes keys once its 240-frame intro has run.
+    for (int i = 0; i < 239; ++i) ASSERT_EQ(game->RunFrame(), FRAME_NEXT);
+    Hold(PAD_BUTTON1, 1);
+    int frames = 239;
+    while (game->system->gameMode == GAME_MODE_TITLE && frames < 400) {
         ASSERT_EQ(game->RunFrame(), FRAME_NEXT);
         ++frames;
     }

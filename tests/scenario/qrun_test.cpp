@@ -81,14 +81,16 @@ TEST(QrunRun, PlaysTheKeysTakesTheShotAndDumpsTheState) {
 
     qrun::KeyScript keys;
     std::string error;
-    ASSERT_TRUE(qrun::ParseKeyScript("30 -\n1 Z\n200 -\n", &keys, &error)) << error;
+    // Z on the title's menu once its intro has run, then the new game's fade.
+    ASSERT_TRUE(qrun::ParseKeyScript("239 -\n1 Z\n71 -\n", &keys, &error)) << error;
     qrun::Options o;
     o.root = folder.Path();
-    o.shots.push_back({231, (out / "shot.png").string()});
+    o.frames = 311;
+    o.shots.push_back({311, (out / "shot.png").string()});
     o.dumpFile = (out / "state.txt").string();
     qrun::Result result;
     ASSERT_TRUE(qrun::Run(o, keys, &result, &error)) << error;
-    EXPECT_EQ(result.frames, 231);  // as long as the key script
+    EXPECT_EQ(result.frames, 311);
     EXPECT_EQ(result.end, "frames");
 
     int w = 0, h = 0;
@@ -102,14 +104,18 @@ TEST(QrunRun, PlaysTheKeysTakesTheShotAndDumpsTheState) {
     text << file.rdbuf();
     EXPECT_EQ(text.str(), result.dump);
     auto d = ParseDump(result.dump);
-    EXPECT_EQ(d["run.frames"], "231");
+    EXPECT_EQ(d["run.frames"], "311");
     EXPECT_EQ(d["system.gameMode"], "1");
     EXPECT_EQ(d["event.active"], "0");
     // The title may take some frames to hand over; the play time is what ran since.
     const int played = std::stoi(d["party.playSeconds"]) * 60 + std::stoi(d["party.playFrames"]);
     EXPECT_GT(played, 0);
-    EXPECT_LE(played, 200);
-    for (const char* name : {"system.transitionMode", "system.transitionCounter"})
+    EXPECT_LE(played, 70);
+    EXPECT_EQ(d["title.stage"], "1");  // the new game's fade has run
+    EXPECT_EQ(d["town.facility"], "0");
+    for (const char* name : {"system.transitionMode", "system.transitionCounter", "title.menuCursor",
+                             "title.loadCursor", "town.mainCursor", "town.savedFormation",
+                             "town.recordsStage", "town.slotCursor"})
         EXPECT_EQ(d.count(name), 1u) << name;
 }
 

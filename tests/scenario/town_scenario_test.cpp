@@ -1,0 +1,206 @@
+// The title and the town played with keys on the headless driver: a new game, every
+// facility, a save into slot 2, then a fresh start of the program that loads slot 2.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/game.h"
+#include "app/version.h"
+#include "platform/kit_internal.h"
+#include "scenario/game_folder.h"
+
+namespace {
+
+// What a save keeps of the game.
+struct Snapshot {
+    std::vector<int> party;
+    std::vector<int> states;
+};
+
+Snapshot Take(const CGame& g) {
+    Snapshot s;
+    const CParty& p = *g.party;
+    auto add = [&](const int* v, int n) { s.party.insert(s.party.end(), v, v + n); };
+    add(p.joined, CHARA_COUNT);
+    add(p.formation, FORMATION_SLOTS);
+    add(&p.skillPts, 1);
+    add(&p.deepestFloor, 1);
+    add(&p.battlesWon, 1);
+    add(p.achievement, ACHIEVEMENT_COUNT);
+    add(p.itemCount, ITEM_COUNT);
+    add(p.itemKnown, ITEM_COUNT);
+    for (int k = 0; k < CHARA_COUNT; ++k) {
+        const CChara& c = *p.chara[k];
+        add(&c.level, 1);
+        add(&c.exp, 1);
+        add(&c.maxHp, 1);
+        add(&c.maxTp, 1);
+        add(c.statRate, STAT_COUNT);
+        add(c.elementResist, RESIST_ELEMENTS);
+        add(c.skillLevel, SKILL_COUNT);
+        add(c.equipSlot, EQUIP_SLOTS);
+        add(&c.battleCount, 1);
+    }
+    s.states.assign(g.eventList->state, g.eventList->state + EVENT_ID_COUNT);
+    return s;
+}
+
+class TownScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetRootDirectory(folder.Path());
+        SeedRandom(1);
+        kit::SetRasterizer(false);
+        auto d = std::make_unique<kit::HeadlessDriver>();
+        driver = d.get();
+        kit::SetDriver(std::move(d));
+        SetWindowCaption(QUARROWEN_CAPTION);
+        ASSERT_EQ(StartKit(1), 0);
+        game = std::make_unique<CGame>();
+    }
+    void TearDown() override {
+        game.reset();
+        ShutdownPlatform();
+        kit::SetDriver(nullptr);
+        kit::SetRasterizer(true);
+        SetRootDirectory(".");
+    }
+    // Presses `pad` on the next frame and runs `frames` frames in all.
+    void Press(int pad, int frames = 4) {
+        const size_t from = static_cast<size_t>(driver->frame);
+        if (driver->pads.size() < from + frames) driver->pads.resize(from + frames, 0);
+        driver->pads[from] = pad;
+        for (int i = 0; i < frames; ++i) ASSERT_EQ(game->RunFrame(), FRAME_NEXT);
+    }
+    void Wait(int frames) { Press(0, frames); }
+    // Through the title's intro to the menu.
+    void ToTheMenu() {
+        while (game->title->introFrame < 239) Wait(1);
+    }
+    // From the map: the entry `downs` steps down, entered and shown.
+    void EnterFacility(int downs, int facility) {
+        for (int i = 0; i < downs; ++i) Press(PAD_DOWN);
+        Press(PAD_BUTTON1, 80);
+        ASSERT_EQ(game->town->facility, facility);
+        ASSERT_EQ(game->town->GetActive(), 1);
+        ASSERT_EQ(game->system->transitionMode, TRANSITION_NONE);
+    }
+    void LeaveFacility() {
+        Press(PAD_BUTTON2, 80);
+        ASSERT_EQ(game->town->facility, FACILITY_MAP);
+        ASSERT_EQ(game->town->mainCursor, 0);
+    }
+
+    TempGameFolder folder;
+    kit::HeadlessDriver* driver = nullptr;
+    std::unique_ptr<CGame> game;
+};
+
+TEST_F(TownScenario, NewGameEveryFacilitySaveThenLoadOnAFreshStart) {
+    ToTheMenu();
+    Press(PAD_BUTTON1, 61);  // NEW GAME and its fade
+    ASSERT_EQ(game->system->gameMode, GAME_MODE_PLAY);
+    Wait(40);
+    // The prologue and the first visits are armed but have no class yet: the town goes on.
+    EXPECT_EQ(game->eventList->state[0], EVENT_ARMED);
+    EXPECT_EQ(game->town->GetActive(), 1);
+    EXPECT_EQ(game->eventList->activeFlag, 0);
+    EXPECT_EQ(game->system->transitionMode, TRANSITION_NONE);
+
+    // Shrine: Vessa levels up and takes the HP bonus.
+    CChara& vessa = *game->party->chara[0];
+    vessa.exp = game->party->ExpToNext(0);
+    const int hpRate = vessa.statRate[STAT_HP];
+    EnterFacility(0, FACILITY_SHRINE);
+    Press(PAD_BUTTON1);  // Vessa
+    Press(PAD_BUTTON1);  // confirmed: the animation
+    Press(PAD_BUTTON1);  // skipped
+    Press(PAD_BUTTON1);  // HP
+    Press(PAD_BUTTON1);  // kept
+    EXPECT_EQ(game->town->shrineStage, SHRINE_PICK);
+    EXPECT_EQ(vessa.level, 2);
+    EXPECT_EQ(vessa.statRate[STAT_HP], hpRate + 3 + 2);
+    LeaveFacility();
+
+    // Library: one purchase.
+    game->party->skillPts = 50;
+    EnterFacility(1, FACILITY_LIBRARY);
+    Press(PAD_RIGHT);    // Kelwin
+    Press(PAD_BUTTON1);
+    Press(PAD_BUTTON1);  // his HP line
+    EXPECT_EQ(game->party->chara[1]->skillLevel[SKILL_HP], 2);
+    EXPECT_LT(game->party->skillPts, 50);
+    Press(PAD_BUTTON2);
+    LeaveFacility();
+
+    // Mansion: Bramwyn moves from the reserve into the fourth front slot.
+    EnterFacility(2, FACILITY_MANSION);
+    Press(PAD_RIGHT);
+    Press(PAD_RIGHT);
+    Press(PAD_RIGHT);    // slot 3
+    Press(PAD_BUTTON1);  // the member view
+    Press(PAD_DOWN);
+    Press(PAD_DOWN);     // Bramwyn's card: already in the reserve
+    Press(PAD_BUTTON1);
+    EXPECT_EQ(game->town->mansionStage, MANSION_IN_PARTY);
+    Press(PAD_BUTTON2);  // closes the notice
+    Press(PAD_BUTTON2);  // back to the formation
+    EXPECT_EQ(game->town->mansionStage, MANSION_SLOT);
+    LeaveFacility();
+
+    // Dungeon entry: looked at, and left.
+    EnterFacility(3, FACILITY_DUNGEON);
+    EXPECT_EQ(game->town->entryLast, 1);
+    LeaveFacility();
+    EXPECT_EQ(game->dungeon->GetActive(), 0);
+
+    // Records house: save into slot 2.
+    game->eventList->state[203] = EVENT_DONE;  // a relay point reached
+    EnterFacility(4, FACILITY_RECORDS);
+    Press(PAD_BUTTON1);  // save list
+    Press(PAD_DOWN);     // slot 2
+    Press(PAD_BUTTON1);  // prompt
+    Press(PAD_DOWN);
+    Press(PAD_BUTTON1);  // saved
+    ASSERT_EQ(game->town->saveDone, 1);
+    const Snapshot saved = Take(*game);
+    Press(PAD_BUTTON1);  // the notice closes
+    Press(PAD_BUTTON2);  // the menu
+    LeaveFacility();
+
+    // A fresh start of the program: the title, LOAD GAME, slot 2.
+    game.reset();
+    game = std::make_unique<CGame>();
+    ASSERT_EQ(game->system->gameMode, GAME_MODE_TITLE);
+    EXPECT_NE(Take(*game).party, saved.party);
+    ToTheMenu();
+    Press(PAD_DOWN);
+    Press(PAD_BUTTON1);  // the load list
+    ASSERT_EQ(game->title->stage, TITLE_LOAD_LIST);
+    EXPECT_EQ(game->title->slotLeader[0], EMPTY_SLOT_LEADER);
+    EXPECT_NE(game->title->slotLeader[1], EMPTY_SLOT_LEADER);
+    Press(PAD_BUTTON1);  // slot 1 is empty: refused
+    EXPECT_EQ(game->title->loadChosen, 0);
+    Press(PAD_DOWN);
+    const int seconds = game->title->slotSeconds[1];
+    Press(PAD_BUTTON1, 61);
+    ASSERT_EQ(game->system->gameMode, GAME_MODE_PLAY);
+    EXPECT_EQ(game->party->playSeconds, seconds);
+    Wait(40);
+
+    EXPECT_EQ(game->town->GetActive(), 1);
+    EXPECT_EQ(game->town->facility, FACILITY_MAP);
+    EXPECT_EQ(game->system->transitionMode, TRANSITION_NONE);
+    const Snapshot loaded = Take(*game);
+    EXPECT_EQ(loaded.party, saved.party);
+    EXPECT_EQ(loaded.states, saved.states);
+    EXPECT_EQ(game->eventList->state[203], EVENT_DONE);
+
+    // The restart point saved with the game is on the entry list.
+    EnterFacility(3, FACILITY_DUNGEON);
+    EXPECT_EQ(game->town->entryLast, 2);
+    EXPECT_EQ(game->town->entryList[2], 2);
+}
+
+}  // namespace

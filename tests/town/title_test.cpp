@@ -1,0 +1,143 @@
+// The title: the intro holds the keys back, the menu, the load list and its summaries.
+#include <filesystem>
+#include <fstream>
+
+#include "town/town_fixture.h"
+
+namespace {
+
+class TitleTest : public TownFixture {
+protected:
+    int Title(std::initializer_list<int> codes = {}) {
+        Keys(codes);
+        return g->title->Update();
+    }
+    void RunIntro() {
+        while (g->title->introFrame < 240) Title();
+    }
+    // Writes a slot's party file with a summary (leader, level, floor, battles, seconds).
+    void WriteSlot(int slot, int leader, int level, int floor, int battles, int seconds) {
+        unsigned char a[PARTY_FILE_SIZE] = {};
+        a[66] = 0;
+        a[67] = static_cast<unsigned char>(floor);
+        a[68] = static_cast<unsigned char>(leader >> 8);
+        a[69] = static_cast<unsigned char>(leader);
+        a[70] = static_cast<unsigned char>(level >> 8);
+        a[71] = static_cast<unsigned char>(level);
+        for (int i = 0; i < 4; ++i) {
+            a[72 + i] = static_cast<unsigned char>(battles >> (24 - 8 * i));
+            a[76 + i] = static_cast<unsigned char>(seconds >> (24 - 8 * i));
+        }
+        std::ofstream out(std::filesystem::path(folder.Path()) / "save" / ("save" + std::to_string(slot)) /
+                              "A00.ngd",
+                          std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(a), sizeof a);
+    }
+};
+
+TEST_F(TitleTest, NoKeyActsBeforeTheIntroHasRun) {
+    for (int frame = 1; frame < 240; ++frame) {
+        const int r = frame % 2 ? Title({KEY_DECIDE, KEY_DOWN}) : Title({KEY_CANCEL, KEY_UP});
+        ASSERT_EQ(r, 0) << frame;
+        ASSERT_EQ(g->title->stage, TITLE_MENU) << frame;
+        ASSERT_EQ(g->title->menuCursor, 0) << frame;
+    }
+    EXPECT_EQ(g->title->introFrame, 239);
+    Title({KEY_DOWN});  // frame 240: the menu takes keys
+    EXPECT_EQ(g->title->introFrame, 240);
+    EXPECT_EQ(g->title->menuCursor, 1);
+    Title({KEY_DOWN});
+    Title({KEY_DOWN});
+    EXPECT_EQ(g->title->menuCursor, 0);  // wraps from QUIT to NEW GAME
+    Title({KEY_UP});
+    EXPECT_EQ(g->title->menuCursor, 2);
+}
+
+TEST_F(TitleTest, CancelOnlyMovesToQuitAndDecideOnQuitEndsAtOnce) {
+    RunIntro();
+    EXPECT_EQ(Title({KEY_CANCEL}), 0);
+    EXPECT_EQ(g->title->menuCursor, 2);
+    EXPECT_EQ(Title({KEY_DECIDE}), 1);
+}
+
+TEST_F(TitleTest, NewGameStartsOnTheSixtiethFadeFrameWithTheNewGameData) {
+    RunIntro();
+    g->party->skillPts = 999;
+    Title({KEY_DECIDE});
+    EXPECT_EQ(g->title->stage, TITLE_NEW_GAME);
+    for (int i = 1; i < 60; ++i) {
+        Title();
+        ASSERT_EQ(g->system->gameMode, GAME_MODE_TITLE) << i;
+    }
+    Title();
+    EXPECT_EQ(g->system->gameMode, GAME_MODE_PLAY);
+    EXPECT_EQ(g->party->skillPts, 0);
+    EXPECT_EQ(g->eventList->state[0], EVENT_ARMED);
+}
+
+TEST_F(TitleTest, AnEmptySlotIsRefusedWithTheErrorSound) {
+    WriteSlot(2, 1, 7, 3, 12, 3725);
+    RunIntro();
+    Title({KEY_DOWN});
+    Title({KEY_DECIDE});
+    ASSERT_EQ(g->title->stage, TITLE_LOAD_LIST);
+    kit::ClearSoundLog();
+    Title({KEY_DECIDE});  // slot 1 is empty
+    EXPECT_TRUE(Started(g->system->errorSound));
+    EXPECT_EQ(g->title->loadChosen, 0);
+    EXPECT_EQ(g->title->stage, TITLE_LOAD_LIST);
+    Title({KEY_DOWN});
+    Title({KEY_DECIDE});  // slot 2 holds a game
+    EXPECT_EQ(g->title->loadChosen, 1);
+}
+
+TEST_F(TitleTest, TheSummariesAreReadOnceAndTheCursorGoesBackToSlotOne) {
+    WriteSlot(2, 1, 7, 3, 12, 3725);
+    RunIntro();
+    Title({KEY_DOWN});
+    Title({KEY_DECIDE});
+    Title();
+    EXPECT_EQ(g->title->slotLeader[0], EMPTY_SLOT_LEADER);
+    EXPECT_EQ(g->title->slotLeader[1], 1);
+    EXPECT_EQ(g->title->slotLevel[1], 7);
+    EXPECT_EQ(g->title->slotFloor[1], 3);
+    EXPECT_EQ(g->title->slotBattles[1], 12);
+    EXPECT_EQ(g->title->slotSeconds[1], 3725);
+    Title({KEY_DOWN});
+    Title({KEY_CANCEL});
+    EXPECT_EQ(g->title->stage, TITLE_MENU);
+    EXPECT_EQ(g->title->loadCursor, 0);
+
+    WriteSlot(2, 3, 9, 4, 1, 1);  // not read again while the title runs
+    Title({KEY_DECIDE});
+    Title();
+    EXPECT_EQ(g->title->slotLeader[1], 1);
+    EXPECT_EQ(g->title->slotLevel[1], 7);
+}
+
+TEST_F(TitleTest, LoadingASlotStartsTheGameSixtyFramesAfterTheChoice) {
+    // A real save of a changed party into slot 3.
+    g->party->skillPts = 321;
+    g->eventList->state[203] = EVENT_DONE;
+    ASSERT_EQ(g->party->Save(3), 1);
+    ASSERT_EQ(g->eventList->SaveState(3), 1);
+    g->party->Load(0);
+    g->eventList->LoadState(0);
+
+    RunIntro();
+    Title({KEY_DOWN});
+    Title({KEY_DECIDE});
+    Title({KEY_UP});  // slot 3
+    Title({KEY_DECIDE});
+    ASSERT_EQ(g->title->loadChosen, 1);
+    for (int i = 1; i < 60; ++i) {
+        Title({KEY_CANCEL});  // keys no longer act
+        ASSERT_EQ(g->system->gameMode, GAME_MODE_TITLE);
+    }
+    Title();
+    EXPECT_EQ(g->system->gameMode, GAME_MODE_PLAY);
+    EXPECT_EQ(g->party->skillPts, 321);
+    EXPECT_EQ(g->eventList->state[203], EVENT_DONE);
+}
+
+}  // namespace
