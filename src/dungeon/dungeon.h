@@ -48,6 +48,9 @@ public:
     int floorGroundImage = 0;
     int charaSymbol[12] = {};
     int bgm = 0;
+    // The cell the party stepped from on its last arrival (its own cell after EnterFloor
+    // or SetPosition): where a push-back event puts the party back.
+    int fromX = 0, fromY = 0;
 
     CDungeon();
 
