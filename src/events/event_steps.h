@@ -64,8 +64,19 @@
 // ev::RunScript covers story events, hunts (a battle page, the 56-frame hand-over, the
 // 40-frame pause after the victory) and recruitments (the notice box, the recruit
 // protocol); ev::RunStairs and ev::RunChest the stairs and the chests; ev::RunTownScript
-// the town's events. A class with steps of its own (a slide, a flash, a fade) writes its
-// Update from the smaller pieces, in the frame order of the event view:
+// the town's events. More ScriptData:
+//
+//   hunt (pages 0..60 in tens, the battle page 60; 70 hands over, 80 pauses, 90 goes on):
+//     {.end = {.ownId = 130}, .battleStep = 60, .group = 12, .tune = assets::BGM_MIDBOSS_BATTLE}
+//   a recruitment after it: add .noticeStep (held page = the page before it), .noticeText,
+//     .noticeLimit, .noticeEnds (its Z ends the event) and .end.recruit = the roster index
+//   a step or a picture of the class's own in an otherwise plain script: the hooks
+//     .before (a picture under the talk), .own (a step without a page: ev::ExitSlide is
+//     ready-made), .overlay (a flash over the panels), .underFrame (a title card),
+//     .onEnd (state changes beyond `end`)
+//
+// A class with a shape of its own (branches, several battles) writes its Update from the
+// smaller pieces, in the frame order of the event view (see CEvent127 and CEvent128):
 //
 //   int Update() override {
 //       ev::DrawDungeonView(*this);                       // wallpaper, map, symbols, frame, gauge
