@@ -1,0 +1,753 @@
+#include "events/event_steps.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/key_input.h"
+#include "app/system.h"
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "party/party.h"
+#include "platform/kit.h"
+#include "town/town.h"
+
+namespace ev {
+
+namespace {
+
+constexpr unsigned kWhite = 0xFFFFFF;
+
+CSystem* Sys(const CEvent& e) { return e.eventList ? e.eventList->system : nullptr; }
+CDungeon* Dun(const CEvent& e) { return e.eventList ? e.eventList->dungeon : nullptr; }
+CParty* Par(const CEvent& e) { return e.eventList ? e.eventList->party : nullptr; }
+CTown* Twn(const CEvent& e) { return e.eventList ? e.eventList->town : nullptr; }
+CBattle* Bat(const CEvent& e) { return e.eventList ? e.eventList->battle : nullptr; }
+
+int Img(const CEvent& e, int entry) {
+    return entry >= 0 && entry < EVENT_IMAGE_COUNT ? e.image[entry] : 0;
+}
+
+std::vector<PageTable>& TableList() {
+    static std::vector<PageTable> tables;
+    return tables;
+}
+
+bool ValidId(int id) { return id >= 0 && id < EVENT_ID_COUNT; }
+
+}  // namespace
+
+int TalkPage::LineCount() const {
+    int n = 0;
+    while (n < TALK_LINES && line[n]) ++n;
+    return n;
+}
+
+PageTable MakeTable(const char* owner, const TalkPage* pages, int count, int stride, int lineGap) {
+    PageTable t;
+    t.owner = owner;
+    t.page = pages;
+    t.count = count;
+    t.stride = stride;
+    t.lineGap = lineGap;
+    TableList().push_back(t);
+    return t;
+}
+
+const std::vector<PageTable>& AllTables() { return TableList(); }
+
+// ---------------------------------------------------------------------------------------
+
+void LoadPictures(CEvent& e, std::initializer_list<const char*> paths, int lastImage) {
+    int entry = 1;
+    for (const char* path : paths) {
+        if (entry >= EVENT_IMAGE_COUNT) break;
+        e.image[entry++] = LoadImageFile(path, 0);
+    }
+    e.image[0] = 0;
+    const int last = lastImage >= 0 ? lastImage : entry - 1;
+    e.lastImage = last < EVENT_IMAGE_COUNT ? last : EVENT_IMAGE_COUNT - 1;
+}
+
+void ClearSystemWork(CEvent& e, int first, int count) {
+    CSystem* s = Sys(e);
+    if (!s) return;
+    constexpr int kSize = static_cast<int>(sizeof(s->work) / sizeof(s->work[0]));
+    for (int i = first; i < first + count; ++i)
+        if (i >= 0 && i < kSize) s->work[i] = 0;
+}
+
+int Rise(CEvent& e, int limit) {
+    if (e.counter < limit) ++e.counter;
+    return e.counter;
+}
+
+void Goto(CEvent& e, int step, int counter) {
+    e.step = step;
+    e.counter = counter;
+}
+
+int Decided(const CEvent& e) {
+    return e.eventList && e.eventList->keyInput && e.eventList->keyInput->IsPressed(KEY_DECIDE) ? 1 : 0;
+}
+
+int Cancelled(const CEvent& e) {
+    return e.eventList && e.eventList->keyInput && e.eventList->keyInput->IsPressed(KEY_CANCEL) ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------------------
+
+void DrawDungeonGround(CEvent& e) {
+    CSystem* s = Sys(e);
+    CDungeon* d = Dun(e);
+    DrawImage(0, 0, s ? s->wallPaper : 0, 0);
+    if (!d) return;
+    d->DrawMapGrid();
+    for (int row = 0; row < MAP_SIZE; ++row) {
+        d->DrawEventSymbols(row);
+        if (row == d->y) d->DrawPartySymbol();
+    }
+    DrawImage(0, 0, d->floorGroundImage, 1);
+}
+
+void DrawDungeonFrame(CEvent& e) {
+    CDungeon* d = Dun(e);
+    if (!d) return;
+    DrawImage(0, 0, d->backGroundImage, 1);
+    DrawFormattedText(74, 360, kWhite, "%.1f％", static_cast<double>(d->encounterGauge));
+}
+
+void DrawDungeonView(CEvent& e) {
+    DrawDungeonGround(e);
+    DrawDungeonFrame(e);
+}
+
+void DrawDungeonPanels(CEvent& e) {
+    if (CParty* p = Par(e)) {
+        p->DrawPanelBase(0, 350);
+        for (int i = 0; i < FRONT_SLOTS; ++i) p->DrawMemberPanel(i, 184 + 114 * i, 356);
+    }
+    if (CDungeon* d = Dun(e)) {
+        DrawFormattedText(512, 14, kWhite, "%dF", d->floor);
+        if (const char* name = EventFloorName(d->floor))
+            DrawFormattedText(EventFloorNameX(d->floor), 31, kWhite, "%s", name);
+    }
+}
+
+void DrawTownView(CEvent& e, int backdrop, int backdropY) {
+    CSystem* s = Sys(e);
+    CTown* t = Twn(e);
+    DrawImage(0, 0, s ? s->wallPaper : 0, 0);
+    SetBlendMode(BLEND_MULTIPLY, 0);
+    DrawImage(0, 0, t ? t->backGroundBase : 0, 0);
+    SetBlendMode(BLEND_NONE, 0);
+    DrawImage(0, backdropY, backdrop, 1);
+}
+
+void DrawTownPanels(CEvent& e) {
+    if (CParty* p = Par(e)) {
+        p->DrawPanelBase(0, 350);
+        for (int i = 0; i < FRONT_SLOTS; ++i) p->DrawMemberPanel(i, 184 + 114 * i, 356);
+    }
+}
+
+int RunTransition(CEvent& e) {
+    CSystem* s = Sys(e);
+    if (!s || s->transitionMode == TRANSITION_NONE) return 0;
+    return s->UpdateTransition();
+}
+
+const char* EventFloorName(int floor) {
+    static const char* const kNames[FLOOR_COUNT] = {
+        "大自然の支配に挑んだ路",
+        "氷の妖精が迷い戸惑う通路",
+        "城塞都市Castrigan",
+        "全ての愛と死が集う大聖堂",
+        "酒臭い湖畔の森の陰から",
+        "豊穣に輝く落葉の秋",
+        "地球儀へと至る道",
+        "暗く静まる夜の帳",
+        "死ぬがよい大迷宮",
+        "希望を見失った鉄の迷宮",
+        "満たんドリンクに絶望を覚えた路",
+        "永遠を渇望した老人の棺",
+        "二進の値に惑う転移の間",
+        "挑戦迷宮19日目　256LDK",
+        "底暗い影が満ちた異空窟",
+        "未知の知性体と接触した不可知戦域",
+        "神に連なる星々の間",
+        "不可逆の螺旋軌道",
+        "楽園を夢見た殉教者が力尽きた大迷宮",
+        "Quarrowen",
+    };
+    return floor >= 1 && floor <= FLOOR_COUNT ? kNames[floor - 1] : nullptr;
+}
+
+int EventFloorNameX(int floor) {
+    switch (floor) {
+        case 1: return 424;
+        case 11: return 360;
+        case 16: return 340;
+        case 19: return 320;
+        default: return 410;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+
+void DrawLines(int speaker, const char* const* lines, int count, int gap) {
+    const int x = speaker == L ? 208 : 128;
+    for (int i = 0; i < count && i < TALK_LINES; ++i)
+        if (lines[i]) DrawFormattedText(x, 230 + gap * i, kWhite, "%s", lines[i]);
+}
+
+void DrawHeldPortraits(CEvent& e, int left, int right, int speaker) {
+    if (speaker == L) {
+        DrawImage(0, 30, Img(e, left), 1);
+        SetDrawTint(170, 170, 170);
+        DrawImage(356, 30, Img(e, right), 1);
+        SetDrawTint(255, 255, 255);
+    } else {
+        SetDrawTint(170, 170, 170);
+        DrawImage(-16, 30, Img(e, left), 1);
+        SetDrawTint(255, 255, 255);
+        DrawImage(340, 30, Img(e, right), 1);
+    }
+}
+
+void DrawBalloon(CEvent& e, int speaker) {
+    CSystem* s = Sys(e);
+    const int balloon = s ? s->balloon : 0;
+    SetBlendMode(BLEND_ALPHA, 200);
+    if (speaker == L) DrawImage(168, 200, balloon, 1);
+    else DrawImageMirrored(88, 200, balloon, 1);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+void DrawHeld(CEvent& e, int left, int right, int speaker) {
+    DrawHeldPortraits(e, left, right, speaker);
+    DrawBalloon(e, speaker);
+}
+
+int ExitSlideStep(CEvent& e, const TalkPage& page, int gap) {
+    const int c = Rise(e, 12);
+    SetDrawTint(170, 170, 170);
+    DrawImage(-16, 30, Img(e, page.left), 1);
+    SetDrawTint(255, 255, 255);
+    DrawImage(340 + 30 * c, 30, Img(e, page.right), 1);
+    DrawBalloon(e, R);
+    DrawLines(R, page.line, page.LineCount(), gap);
+    return c >= 12 && Decided(e) ? 1 : 0;
+}
+
+void DrawHeldPage(CEvent& e, const TalkPage& page, int gap) {
+    DrawHeld(e, page.left, page.right, page.speaker);
+    DrawLines(page.speaker, page.line, page.LineCount(), gap);
+}
+
+const TalkPage* FindPage(const PageTable& t, int step) {
+    for (int i = 0; i < t.count; ++i)
+        if (t.page[i].step == step) return &t.page[i];
+    return nullptr;
+}
+
+int StepAfter(const PageTable& t, const TalkPage& page) {
+    return page.next != 0 ? page.next : page.step + t.stride;
+}
+
+int CounterAfter(const PageTable& t, const TalkPage& page, int nextStep, int counter) {
+    if (page.flags & PAGE_KEEP) return counter;
+    if (page.flags & PAGE_RESET) return 0;
+    const TalkPage* next = FindPage(t, nextStep);
+    if (next && !(next->flags & PAGE_OWN) && next->left == page.left && next->right == page.right && next->speaker == page.speaker)
+        return counter;
+    return 0;
+}
+
+int ShowPage(CEvent& e, const PageTable& t, const TalkPage** turned, int keepCounter) {
+    const TalkPage* page = FindPage(t, e.step);
+    if (!page || (page->flags & PAGE_OWN)) return PAGE_NONE;
+    Rise(e, TALK_SLIDE);
+    e.DrawTalk(page->left, page->right, page->speaker, Sys(e));
+    DrawLines(page->speaker, page->line, page->LineCount(), t.lineGap);
+    if (!Decided(e)) return PAGE_WAITING;
+    if (turned) *turned = page;
+    if (page->flags & PAGE_END) return PAGE_ENDING;
+    const int next = StepAfter(t, *page);
+    if (!keepCounter) e.counter = CounterAfter(t, *page, next, e.counter);
+    e.step = next;
+    return PAGE_TURNED;
+}
+
+// ---------------------------------------------------------------------------------------
+
+int ReadChoice(const CEvent& e) {
+    if (Decided(e)) return CHOICE_FIRST;
+    if (Cancelled(e)) return CHOICE_SECOND;
+    return CHOICE_NONE;
+}
+
+void DrawQuestion(CSystem* s, const char* question) {
+    DrawImage(160, 160, s ? s->lllChoices : 0, 1);
+    DrawFormattedText(182, 162, kWhite, "%s", question ? question : "");
+}
+
+void DrawPlatesFromLeft(CSystem* s, const char* first, const char* second, int c) {
+    const int plate = s ? s->lChoices : 0;
+    DrawImage(60 + 40 * c, 190, plate, 1);
+    DrawImage(60 + 40 * c, 212, plate, 1);
+    DrawFormattedText(70 + 40 * c, 192, kWhite, "%s", first ? first : "");
+    DrawFormattedText(70 + 40 * c, 214, kWhite, "%s", second ? second : "");
+}
+
+void DrawPlatesFromRight(CSystem* s, const char* first, const char* second, int baseX, int c) {
+    const int plate = s ? s->lChoices : 0;
+    DrawImage(baseX - 40 * c, 300, plate, 1);
+    DrawImage(baseX - 40 * c, 324, plate, 1);
+    DrawFormattedText(baseX + 12 - 40 * c, 302, kWhite, "%s", first ? first : "");
+    DrawFormattedText(baseX + 12 - 40 * c, 326, kWhite, "%s", second ? second : "");
+}
+
+int QuestionStep(CEvent& e, const char* question, const char* first, const char* second) {
+    const int c = Rise(e, 8);
+    DrawQuestion(Sys(e), question);
+    DrawPlatesFromLeft(Sys(e), first, second, c);
+    return ReadChoice(e);
+}
+
+void DrawResultBox(CSystem* s, const char* text, int form) {
+    const int box = s ? s->lllChoices : 0;
+    if (form == BOX_LOWER) {
+        DrawImage(160, 180, box, 1);
+        DrawFormattedText(188, 182, kWhite, "%s", text ? text : "");
+    } else {
+        DrawImage(160, 160, box, 1);
+        DrawFormattedText(182, 162, kWhite, "%s", text ? text : "");
+    }
+}
+
+void DrawNoticeWindow(CSystem* s, int c, const char* heading, const char* line1, const char* line2) {
+    SetBlendMode(BLEND_ALPHA, 66 * c);
+    DrawImage(80, 140, s ? s->messageBox : 0, 1);
+    DrawFormattedText(90, 150, kWhite, "%s", heading ? heading : "");
+    DrawFormattedText(90, 184, kWhite, "%s", line1 ? line1 : "");
+    DrawFormattedText(90, 201, kWhite, "%s", line2 ? line2 : "");
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+void DrawOverlay(int handle, int mode, int param, int transparent) {
+    SetBlendMode(mode, param);
+    DrawImage(0, 0, handle, transparent);
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+void DrawWhiteFlash(CSystem* s, int counter) {
+    DrawOverlay(s ? s->whiteScreen : 0, BLEND_ADD, 7 * counter);
+}
+
+void DrawBlueFlash(CSystem* s, int counter) {
+    SetDrawTint(0, 0, 255);
+    DrawOverlay(s ? s->grayScreen : 0, BLEND_ADD, 11 * counter);
+    SetDrawTint(255, 255, 255);
+}
+
+// ---------------------------------------------------------------------------------------
+
+int WaitStep(CEvent& e, int limit, int nextStep) {
+    if (Rise(e, limit) < limit) return 0;
+    Goto(e, nextStep);
+    return 1;
+}
+
+void StartEventBattle(CEvent& e, const char* tune, int group, int nextStep) {
+    if (CBattle* b = Bat(e)) {
+        ReleaseSound(b->eventBgm);
+        b->eventBgm = LoadSound(tune, 3, -1);
+        if (CDungeon* d = Dun(e)) StopSound(d->bgm);
+        StartSound(b->eventBgm, PLAY_LOOP, 1);
+        b->encounterGroup = group;
+    }
+    if (CSystem* s = Sys(e)) s->transitionMode = TRANSITION_BATTLE;
+    e.step = nextStep;  // the counter runs on in the hand-over wait
+}
+
+int BattleHandOverStep(CEvent& e, int nextStep) {
+    if (Rise(e, BATTLE_HANDOVER) < BATTLE_HANDOVER) return 0;
+    if (e.eventList) e.eventList->activeFlag = 0;
+    if (CBattle* b = Bat(e)) b->activeFlag = 1;
+    Goto(e, nextStep);
+    return 1;
+}
+
+int VictoryPauseStep(CEvent& e, int nextStep) { return WaitStep(e, VICTORY_PAUSE, nextStep); }
+
+void Recruit(CEvent& e, int chara) {
+    CParty* p = Par(e);
+    if (!p || chara < 0 || chara >= CHARA_COUNT) return;
+    p->joined[chara] = 1;
+    p->LoadChara(chara, 0);
+    if (CChara* c = p->chara[chara]) {
+        c->RecalcStats(0);
+        c->exp = p->JoinExp();
+    }
+}
+
+int RecruitNoticeStep(CEvent& e, const TalkPage& held, const char* text, int limit, int gap) {
+    Rise(e, limit);
+    DrawHeldPage(e, held, gap);
+    DrawResultBox(Sys(e), text, BOX_LOWER);
+    return e.counter >= limit && Decided(e) ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------------------
+
+int StateOf(const CEvent& e, int id) {
+    return e.eventList && ValidId(id) ? e.eventList->state[id] : EVENT_LOCKED;
+}
+
+void SetState(CEvent& e, int id, int state) {
+    if (e.eventList && ValidId(id)) e.eventList->state[id] = state;
+}
+
+namespace {
+
+constexpr int kBaseEventRanges[][2] = {
+    {111, 111},   {114, 123},   {131, 132},   {200, 205},   {213, 214},   {216, 220},
+    {222, 223},   {226, 226},   {300, 302},   {304, 307},   {309, 311},   {315, 321},
+    {323, 324},   {400, 404},   {406, 406},   {414, 414},   {417, 425},   {427, 427},
+    {500, 502},   {504, 510},   {512, 521},   {526, 526},   {600, 613},   {615, 616},
+    {618, 618},   {700, 702},   {704, 760},   {762, 763},   {765, 771},   {773, 774},
+    {800, 802},   {807, 809},   {812, 814},   {900, 902},   {904, 904},   {907, 915},
+    {917, 917},   {1000, 1001},
+};
+
+struct BaseSet {
+    int id[BASE_EVENT_SET_SIZE] = {};
+    constexpr BaseSet() {
+        int n = 0;
+        for (const auto& r : kBaseEventRanges)
+            for (int v = r[0]; v <= r[1]; ++v) id[n++] = v;
+    }
+};
+constexpr int BaseSetSize() {
+    int n = 0;
+    for (const auto& r : kBaseEventRanges) n += r[1] - r[0] + 1;
+    return n;
+}
+static_assert(BaseSetSize() == BASE_EVENT_SET_SIZE, "the base event set has 199 ids");
+constexpr BaseSet kBase{};
+
+}  // namespace
+
+const int kBaseEventSet[BASE_EVENT_SET_SIZE] = {
+#define EV_B(i) kBase.id[i]
+#define EV_B10(i) EV_B(i), EV_B(i + 1), EV_B(i + 2), EV_B(i + 3), EV_B(i + 4), EV_B(i + 5), \
+                  EV_B(i + 6), EV_B(i + 7), EV_B(i + 8), EV_B(i + 9)
+    EV_B10(0),   EV_B10(10),  EV_B10(20),  EV_B10(30),  EV_B10(40),  EV_B10(50),  EV_B10(60),
+    EV_B10(70),  EV_B10(80),  EV_B10(90),  EV_B10(100), EV_B10(110), EV_B10(120), EV_B10(130),
+    EV_B10(140), EV_B10(150), EV_B10(160), EV_B10(170), EV_B10(180), EV_B(190), EV_B(191),
+    EV_B(192),   EV_B(193),   EV_B(194),   EV_B(195),   EV_B(196),   EV_B(197),   EV_B(198),
+#undef EV_B10
+#undef EV_B
+};
+
+int ArmBaseEventSet(CEventList* list) {
+    if (!list) return 0;
+    int armed = 0;
+    for (int id : kBaseEventSet) {
+        if (list->state[id] != EVENT_LOCKED) continue;
+        list->state[id] = EVENT_ARMED;
+        ++armed;
+    }
+    return armed;
+}
+
+void ApplyEnd(CEvent& e, const EndData& end) {
+    if (end.recruit >= 0) Recruit(e, end.recruit);
+    if (end.ownId >= 0) SetState(e, end.ownId, EVENT_DONE);
+    for (int id : end.arm) {
+        if (id == 0) break;
+        SetState(e, id, EVENT_ARMED);
+    }
+    if (end.tpCheck)
+        if (CDungeon* d = Dun(e)) d->state = DUNGEON_TP_CHECK;
+}
+
+int HandBack(CEvent& e) {
+    if (e.eventList) e.eventList->activeFlag = 0;
+    if (CDungeon* d = Dun(e)) d->activeFlag = 1;
+    return 1;
+}
+
+int HandBackTown(CEvent& e) {
+    if (e.eventList) e.eventList->activeFlag = 0;
+    if (CTown* t = Twn(e)) t->activeFlag = 1;
+    return 1;
+}
+
+int Finish(CEvent& e, const EndData& end) {
+    ApplyEnd(e, end);
+    return HandBack(e);
+}
+
+void PushBack(CEvent& e) {
+    CDungeon* d = Dun(e);
+    if (!d) return;
+    auto inside = [](int v) { return v < 0 ? 0 : (v >= MAP_SIZE ? MAP_SIZE - 1 : v); };
+    d->x = inside(d->fromX);
+    d->y = inside(d->fromY);
+    d->ObserveCell(d->x, d->y);
+}
+
+// ---------------------------------------------------------------------------------------
+
+int ExitSlide(CEvent& e, const PageTable& t) {
+    const TalkPage* page = FindPage(t, e.step);
+    if (!page) return 0;
+    if (ExitSlideStep(e, *page, t.lineGap)) Goto(e, StepAfter(t, *page));
+    return 0;
+}
+
+int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
+    DrawDungeonGround(e);
+    if (d.underFrame) d.underFrame(e);
+    DrawDungeonFrame(e);
+    if (d.before) d.before(e);
+    int waitStep = -1, pauseStep = -1;
+    if (d.battleStep >= 0) {
+        const TalkPage* battlePage = FindPage(t, d.battleStep);
+        waitStep = battlePage ? StepAfter(t, *battlePage) : d.battleStep + t.stride;
+        pauseStep = waitStep + t.stride;
+    }
+    auto end = [&]() {
+        ApplyEnd(e, d.end);
+        if (d.onEnd) d.onEnd(e);
+        return HandBack(e);
+    };
+    if (e.step == waitStep) {
+        BattleHandOverStep(e, pauseStep);
+    } else if (e.step == pauseStep) {
+        VictoryPauseStep(e, pauseStep + t.stride);
+    } else if (e.step == d.noticeStep) {
+        const TalkPage* held = FindPage(t, d.noticeStep - t.stride);
+        static const TalkPage kNobody{};
+        if (RecruitNoticeStep(e, held ? *held : kNobody, d.noticeText, d.noticeLimit, t.lineGap)) {
+            if (d.noticeEnds) return end();
+            Goto(e, d.noticeStep + t.stride);
+        }
+    } else {
+        const TalkPage* turned = nullptr;
+        // The battle page leaves the counter where it stands: the hand-over counts on from it.
+        const int r = ShowPage(e, t, &turned, e.step == d.battleStep);
+        if (r == PAGE_ENDING) return end();
+        if (r == PAGE_TURNED && turned->step == d.battleStep) {
+            StartEventBattle(e, d.tune, d.group, e.step);
+        }
+        if (r == PAGE_NONE && d.own && d.own(e, t) == 1) return end();
+    }
+    DrawDungeonPanels(e);
+    if (d.overlay) d.overlay(e);
+    if (d.battleStep >= 0) RunTransition(e);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+
+int WriteObservedMap(const CDungeon& dungeon, int floor) {
+    if (floor < 1 || floor > FLOOR_COUNT) return 0;
+    char path[32];
+    std::snprintf(path, sizeof path, "save/data/DT%02d.ngd", floor);
+    KitFile* f = FileOpen(path, "wb");
+    if (!f) return 0;  // the move goes on without the map file
+    for (int y = 0; y < MAP_SIZE; ++y)
+        for (int x = 0; x < MAP_SIZE; ++x) FileWriteByte(dungeon.observedMap[x][y], f);
+    return FileClose(f) == 0 ? 1 : 0;
+}
+
+int RunStairs(CEvent& e, const StairsData& d) {
+    static const char* const kFirst = "する…Ｚｷｰ";
+    static const char* const kSecond = "しない…Ｘｷｰ";
+    const char* question = d.up ? "上の階層に移動しますか？" : "下の階層に移動しますか？";
+    CSystem* s = Sys(e);
+    CDungeon* dun = Dun(e);
+    DrawDungeonView(e);
+    if (e.step == 0) {
+        const int choice = QuestionStep(e, question, kFirst, kSecond);
+        if (choice == CHOICE_FIRST) {
+            Goto(e, 1);
+            if (s) s->transitionMode = TRANSITION_COVER;
+        } else if (choice == CHOICE_SECOND) {
+            return HandBack(e);
+        }
+    } else if (e.step == 1) {
+        DrawQuestion(s, question);
+        DrawPlatesFromLeft(s, kFirst, kSecond, 8);
+        if (Rise(e, 37) == 36) {
+            if (dun) {
+                WriteObservedMap(*dun, dun->floor);
+                if (d.up) dun->cellChecked = 0;
+                dun->floor = d.toFloor;
+                dun->x = d.x;
+                dun->y = d.y;
+                dun->UnloadFloor();
+                dun->EnterFloor(d.toFloor);
+                dun->ObserveCell(d.x, d.y);
+            }
+            if (d.raiseDeepest)
+                if (CParty* p = Par(e))
+                    if (p->deepestFloor < d.toFloor) p->deepestFloor = d.toFloor;
+            e.step = 2;  // the counter stays at 36
+        }
+    } else {
+        if (--e.counter <= 0) {
+            e.counter = 0;
+            return HandBack(e);
+        }
+    }
+    DrawDungeonPanels(e);
+    RunTransition(e);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+
+void LoadChestPictures(CEvent& e) {
+    LoadPictures(e, {"img/Chara_Vessa_Stand.png", "img/Chara_Kelwin_Stand.png", "img/Event_TresureBox.png"}, 4);
+}
+
+namespace {
+
+const TalkPage kChestPages[] = {
+    {0, 1, 0, L, {"あら。"}},
+    {2, 1, 2, R, {"宝箱だな。", "どうするんだ？"}},
+    {3, 1, 2, L, {"そうねぇ…"}},
+    {10, 1, 2, L, {"とりゃ。"}},
+    {20, 1, 2, L, {"やめとこ。"}},
+};
+const PageTable kChestTable = Table("chest", kChestPages);
+
+}  // namespace
+
+int RunChest(CEvent& e, const ChestData& d) {
+    CSystem* s = Sys(e);
+    const int box = Img(e, 3);
+    const TalkPage& hmm = kChestPages[2];
+    DrawDungeonView(e);
+    switch (e.step) {
+        case 0:
+            ShowPage(e, kChestTable);  // on to step 1
+            break;
+        case 1: {
+            const int c = Rise(e, 10);
+            DrawImage(620 - 40 * c, 75, box, 1);
+            DrawImage(0, 30, Img(e, 1), 1);
+            SetBlendMode(BLEND_ALPHA, 200);
+            DrawImage(168, 200, s ? s->balloon : 0, 1);
+            SetBlendMode(BLEND_NONE, 0);
+            DrawLines(L, kChestPages[0].line, 1);
+            if (c >= 10 && Decided(e)) Goto(e, 2);
+            break;
+        }
+        case 2:
+        case 3:
+            DrawImage(220, 75, box, 1);
+            ShowPage(e, kChestTable);  // 2 -> 3 -> 4
+            break;
+        case 4:
+        case 5: {
+            const int c = e.step == 4 ? Rise(e, 5) : 5;
+            DrawImage(220, 75, box, 1);
+            DrawHeldPage(e, hmm);
+            DrawPlatesFromRight(s, "開ける…Ｚｷｰ", "やめる…Ｘｷｰ", 620, c);
+            if (e.step == 4) {
+                if (c >= 5) Goto(e, 5);
+            } else {
+                const int choice = ReadChoice(e);
+                if (choice == CHOICE_FIRST) Goto(e, 10, TALK_SLIDE);
+                else if (choice == CHOICE_SECOND) Goto(e, 20, TALK_SLIDE);
+            }
+            break;
+        }
+        case 10:
+            DrawImage(220, 75, box, 1);
+            ShowPage(e, kChestTable);  // on to step 11
+            break;
+        case 11: {
+            const int c = Rise(e, 10);
+            SetBlendMode(BLEND_ALPHA, 255 - 26 * c);
+            DrawImage(220, 75, box, 1);
+            SetBlendMode(BLEND_NONE, 0);
+            DrawHeldPage(e, kChestPages[3]);
+            char text[96];
+            if (d.caption) {
+                std::snprintf(text, sizeof text, "%s", d.caption);
+            } else {
+                CParty* p = Par(e);
+                const char* name = p && p->equip && d.item >= 0 && d.item < ITEM_COUNT ? p->equip->name[d.item] : nullptr;
+                std::snprintf(text, sizeof text, "「%s」%s", name ? name : "", d.verb ? d.verb : "");
+            }
+            DrawResultBox(s, text, BOX_UPPER);
+            if (c >= 10 && Decided(e)) {
+                if (CParty* p = Par(e)) {
+                    if (d.item >= 0) p->FindItem(d.item);  // known, and one more up to 255
+                    else p->AddSkillPts(d.skillPts);
+                }
+                return Finish(e, {.ownId = d.ownId});
+            }
+            break;
+        }
+        case 20:
+            DrawImage(220, 75, box, 1);
+            if (ShowPage(e, kChestTable) == PAGE_TURNED) return HandBack(e);  // stays armed
+            break;
+        default:
+            break;
+    }
+    DrawDungeonPanels(e);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+int TownBackdrop(const CTown* t, int facility) {
+    if (!t) return 0;
+    switch (facility) {
+        case FACILITY_SHRINE: return t->shrineBackGround;
+        case FACILITY_LIBRARY: return t->libraryBackGround;
+        case FACILITY_MANSION: return t->mansionBackGround;
+        case FACILITY_RECORDS: return t->recordsBackGround;
+        default: return t->mapBackGround;
+    }
+}
+
+}  // namespace
+
+int RunTownScript(CEvent& e, const PageTable& t, const TownData& d) {
+    CTown* town = Twn(e);
+    CSystem* s = Sys(e);
+    DrawTownView(e, TownBackdrop(town, d.facility));
+    if (e.step == 0) {
+        if (Rise(e, 60) == 1 && town) StartSound(town->bgm, PLAY_LOOP, 1);
+        if (e.counter >= 60) Goto(e, t.count > 0 ? t.page[0].step : 1);
+    } else {
+        const int r = ShowPage(e, t);
+        if (r == PAGE_ENDING) {
+            if (s) s->transitionMode = TRANSITION_COVER;
+            if (town) StopSound(town->bgm);
+        } else if (r == PAGE_NONE && d.special) {
+            d.special(e, t);
+        }
+    }
+    DrawTownPanels(e);
+    if (d.overlay) d.overlay(e);
+    if (RunTransition(e) == 1) {
+        if (d.skillPts)
+            if (CParty* p = Par(e)) p->AddSkillPts(d.skillPts);
+        SetState(e, d.ownId, EVENT_DONE);
+        return HandBackTown(e);
+    }
+    return 0;
+}
+
+}  // namespace ev

@@ -1,0 +1,235 @@
+// The town's and floor 1's events on the whole game, with the shipped data: the prologue,
+// the first visits of the town's facilities, then floor 1 from its arrival scene through
+// the tutorial and the runaway's chain with its battle and Tuppa's recruitment to the stairs
+// up to floor 2. The town and the dungeon are driven the way their own code starts events
+// (their flags, CEventList::CreateEvent and the event list's flag); the battle's win is
+// handed back the way the battle does it.
+//
+// With QUARROWEN_EVENT_SHOTS set to a folder, the run paints and saves screenshots of a
+// talk page, a prompt and a notice there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "app/version.h"
+#include "events/event_steps.h"
+#include "platform/kit_internal.h"
+#include "scenario/game_folder.h"
+
+namespace {
+
+class EventsScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* shots = std::getenv("QUARROWEN_EVENT_SHOTS");
+        if (shots && *shots) shotDir = shots;
+        SetRootDirectory(folder.Path());
+        SeedRandom(1);
+        kit::SetRasterizer(!shotDir.empty());
+        auto d = std::make_unique<kit::HeadlessDriver>();
+        driver = d.get();
+        kit::SetDriver(std::move(d));
+        SetWindowCaption(QUARROWEN_CAPTION);
+        ASSERT_EQ(StartKit(1), 0);
+        game = std::make_unique<CGame>();
+    }
+    void TearDown() override {
+        game.reset();
+        ShutdownPlatform();
+        kit::SetDriver(nullptr);
+        kit::SetRasterizer(true);
+        SetRootDirectory(".");
+    }
+
+    // One frame of the game with Z held or not.
+    void Frame(bool z) {
+        const size_t at = static_cast<size_t>(driver->frame);
+        if (driver->pads.size() <= at) driver->pads.resize(at + 1, 0);
+        driver->pads[at] = z ? PAD_BUTTON1 : 0;
+        game->RunFrame();
+    }
+    // Z pressed on every other frame (a fresh press each time) until the running event has
+    // ended; returns the frames run.
+    int PlayEvent(int limit = 30000, int shotStep = -1, const char* shotName = nullptr) {
+        int frames = 0;
+        bool shot = false;
+        while (game->eventList->current && frames < limit) {
+            CEvent* e = game->eventList->current;
+            const bool z = frames % 2 == 1;
+            if (!shot && shotName && e->step == shotStep) {  // let the page settle, then look
+                Frame(false);
+                if (game->eventList->current == e && e->counter >= 4) {
+                    Shot(shotName);
+                    shot = true;
+                }
+            } else {
+                Frame(z);
+            }
+            ++frames;
+            if (game->battle->activeFlag == 1) WinBattle();
+        }
+        return frames;
+    }
+    // The battle stand-in: some frames of battle, then the won battle's hand-back on its
+    // covering frame (the event list runs again, the reveal follows).
+    void WinBattle() {
+        for (int i = 0; i < 30; ++i) Frame(false);
+        ++battles;
+        game->battle->activeFlag = 0;
+        game->system->transitionMode = TRANSITION_REVEAL;
+        game->system->transitionCounter = 36;
+        game->eventList->activeFlag = 1;
+    }
+    // The town starting an event (town map or a facility).
+    void StartTownEvent(int id, int facility) {
+        game->town->facility = facility;
+        game->town->activeFlag = 0;
+        game->eventList->activeFlag = 1;
+        ASSERT_EQ(game->eventList->CreateEvent(id), 1) << id;
+    }
+    // The dungeon starting the event of the cell the party arrived on.
+    void StartCellEvent(int id, int x, int y) {
+        CDungeon& d = *game->dungeon;
+        d.x = x;
+        d.y = y;
+        ASSERT_EQ(game->eventList->state[id], EVENT_ARMED) << id;
+        ASSERT_EQ(game->eventList->location[id], LocationCode(d.floor, x, y)) << id;
+        d.activeFlag = 0;
+        ASSERT_EQ(game->eventList->CreateEvent(id), 1) << id;
+        game->eventList->activeFlag = 1;
+        d.cellChecked = 1;
+    }
+    void Shot(const char* name) {
+        if (shotDir.empty()) return;
+        kit::SaveScreenPng(shotDir + "/" + name + ".png");
+    }
+
+    TempGameFolder folder;
+    kit::HeadlessDriver* driver = nullptr;
+    std::unique_ptr<CGame> game;
+    std::string shotDir;
+    int battles = 0;
+};
+
+}  // namespace
+
+TEST_F(EventsScenario, PrologueTownVisitsAndFloorOneToTheStairs) {
+    CGame& g = *game;
+    CEventList& list = *g.eventList;
+    if (!shotDir.empty()) {  // the town's pictures, which its own code loads once it is written
+        g.town->backGroundBase = LoadImageFile("img/Town_BackGroundBase.png", 0);
+        g.town->mapBackGround = LoadImageFile("img/Town_BackGround_Veyland.png", 0);
+        g.town->shrineBackGround = LoadImageFile("img/Town_BackGround_DunmereShrine.png", 0);
+        g.town->libraryBackGround = LoadImageFile("img/Town_BackGround_ThroviaLibrary.png", 0);
+        g.town->mansionBackGround = LoadImageFile("img/Town_BackGround_Vantmoor.png", 0);
+        g.town->recordsBackGround = LoadImageFile("img/Town_BackGround_DwombelHouse.png", 0);
+    }
+
+    // A new game, as the title starts it.
+    g.system->gameMode = GAME_MODE_PLAY;
+    g.party->Load(0);
+    ASSERT_EQ(list.LoadState(0), 1);
+    for (int id : {0, 1, 2, 3, 5, 129}) EXPECT_EQ(list.state[id], EVENT_ARMED) << id;
+
+    // The prologue: the lowest armed town-map event.
+    StartTownEvent(0, FACILITY_MAP);
+    const int prologueFrames = PlayEvent(30000, 189, "prologue_talk");
+    EXPECT_EQ(list.current, nullptr);
+    EXPECT_LT(prologueFrames, 30000);
+    EXPECT_EQ(list.state[0], EVENT_DONE);
+    EXPECT_EQ(g.town->activeFlag, 1);
+    EXPECT_EQ(list.activeFlag, 0);
+    EXPECT_GT(g.town->bgm, 0);  // the town tune, left for the town to start
+
+    // The first visits: shrine, library, mansion, records house.
+    const int skill = g.party->skillPts;
+    const int facilities[][2] = {{1, FACILITY_SHRINE}, {2, FACILITY_LIBRARY}, {3, FACILITY_MANSION},
+                                 {5, FACILITY_RECORDS}};
+    for (const auto& f : facilities) {
+        for (int i = 0; i < 40; ++i) Frame(false);  // the town between visits
+        StartTownEvent(f[0], f[1]);
+        PlayEvent(5000, f[0] == 2 ? 18 : -1, f[0] == 2 ? "library_gift" : nullptr);
+        EXPECT_EQ(list.current, nullptr) << f[0];
+        EXPECT_EQ(list.state[f[0]], EVENT_DONE) << f[0];
+        EXPECT_EQ(g.town->activeFlag, 1) << f[0];
+        EXPECT_EQ(g.town->facility, f[1]) << f[0];
+    }
+    EXPECT_EQ(g.party->skillPts, skill + 100);
+
+    // Into the dungeon as the town's plain entry does it: floor 1 at (19, 19).
+    for (int i = 0; i < 40; ++i) Frame(false);
+    for (int id : {115, 116})
+        if (list.state[id] == EVENT_LOCKED && g.party->joined[6] == 0) list.state[id] = EVENT_ARMED;
+    g.town->activeFlag = 0;
+    g.dungeon->floor = 1;
+    g.dungeon->x = 19;
+    g.dungeon->y = 19;
+    g.dungeon->activeFlag = 1;
+    g.dungeon->EnterFloor(1);
+    g.dungeon->ObserveCell(19, 19);
+    for (int i = 0; i < 40; ++i) Frame(false);
+
+    // The arrival scene arms the tutorial and the base event set.
+    StartCellEvent(129, 19, 19);
+    PlayEvent();
+    EXPECT_EQ(list.state[129], EVENT_DONE);
+    EXPECT_EQ(list.state[110], EVENT_ARMED);
+    for (int id : ev::kBaseEventSet) EXPECT_EQ(list.state[id], EVENT_ARMED) << id;
+    EXPECT_EQ(g.dungeon->activeFlag, 1);
+
+    StartCellEvent(110, 19, 15);
+    PlayEvent();
+    EXPECT_EQ(list.state[110], EVENT_DONE);
+
+    // A chest of the set, with a look at its prompt.
+    StartCellEvent(120, 26, 13);
+    {
+        int frames = 0;
+        while (list.current && list.current->step != 5 && frames++ < 200) Frame(frames % 2 == 1);
+        Frame(false);
+        Shot("chest_prompt");
+        Frame(true);
+        PlayEvent();
+    }
+    EXPECT_EQ(list.state[120], EVENT_DONE);
+    EXPECT_EQ(g.party->skillPts, skill + 100 + 300);
+
+    // The runaway's chain: two meetings, then the stand with its battle and the recruitment.
+    StartCellEvent(111, 19, 5);
+    PlayEvent(5000, 25, nullptr);
+    EXPECT_EQ(list.state[111], EVENT_DONE);
+    StartCellEvent(112, 22, 11);
+    PlayEvent();
+    EXPECT_EQ(list.state[112], EVENT_DONE);
+    EXPECT_EQ(list.state[113], EVENT_ARMED);
+    StartCellEvent(113, 36, 28);
+    PlayEvent(5000, 31, "recruit_notice");
+    EXPECT_EQ(battles, 1);
+    EXPECT_EQ(g.battle->encounterGroup, 1);
+    EXPECT_EQ(list.state[113], EVENT_DONE);
+    EXPECT_EQ(g.party->joined[5], 1);
+    EXPECT_EQ(g.party->chara[5]->exp, g.party->JoinExp());
+    EXPECT_EQ(g.dungeon->state, DUNGEON_TP_CHECK);
+    g.dungeon->state = DUNGEON_IDLE;  // the TP check, done by the dungeon
+
+    // The stairs up to floor 2.
+    StartCellEvent(122, 40, 17);
+    for (int i = 0; i < 8; ++i) Frame(false);
+    Shot("stairs_question");
+    Frame(true);
+    PlayEvent();
+    EXPECT_EQ(list.state[122], EVENT_ARMED);
+    EXPECT_EQ(g.dungeon->floor, 2);
+    EXPECT_EQ(g.dungeon->x, 39);
+    EXPECT_EQ(g.dungeon->y, 17);
+    EXPECT_EQ(g.dungeon->cellChecked, 0);
+    EXPECT_EQ(g.dungeon->activeFlag, 1);
+    const std::filesystem::path dt01 = std::filesystem::path(folder.Path()) / "save" / "data" / "DT01.ngd";
+    ASSERT_TRUE(std::filesystem::exists(dt01));
+    EXPECT_EQ(std::filesystem::file_size(dt01), 2500u);
+}
