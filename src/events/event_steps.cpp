@@ -552,15 +552,10 @@ int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
 
 // ---------------------------------------------------------------------------------------
 
-int WriteObservedMap(const CDungeon& dungeon, int floor) {
-    if (floor < 1 || floor > FLOOR_COUNT) return 0;
-    char path[32];
-    std::snprintf(path, sizeof path, "save/data/DT%02d.ngd", floor);
-    KitFile* f = FileOpen(path, "wb");
-    if (!f) return 0;  // the move goes on without the map file
-    for (int y = 0; y < MAP_SIZE; ++y)
-        for (int x = 0; x < MAP_SIZE; ++x) FileWriteByte(dungeon.observedMap[x][y], f);
-    return FileClose(f) == 0 ? 1 : 0;
+int WriteObservedMap(CDungeon& dungeon, int floor) {
+    // The dungeon's own working-map write: it tests its open, and the move goes on
+    // without the map file when it cannot be written.
+    return dungeon.WriteObservedMap(floor);
 }
 
 int RunStairs(CEvent& e, const StairsData& d) {

@@ -375,7 +375,7 @@ struct StairsData {
 int RunStairs(CEvent& e, const StairsData& d);
 // Writes the observed map of a floor to its working file "save/data/DTnn.ngd" (rows y,
 // then x). 1 when written; a file that cannot be opened is skipped (0).
-int WriteObservedMap(const CDungeon& dungeon, int floor);
+int WriteObservedMap(CDungeon& dungeon, int floor);
 
 // Chests: image[1] Vessa, image[2] Kelwin, image[3] the box (LoadChestPictures).
 struct ChestData {

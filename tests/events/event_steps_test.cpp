@@ -277,7 +277,7 @@ protected:
         rig->dungeon.y = 17;
         rig->dungeon.cellChecked = 1;
         for (int x = 0; x < MAP_SIZE; ++x)
-            for (int y = 0; y < MAP_SIZE; ++y) rig->dungeon.observedMap[x][y] = (x + 2 * y) % 3 ? 255 : 1;
+            for (int y = 0; y < MAP_SIZE; ++y) rig->dungeon.observedMap[y][x] = (x + 2 * y) % 3 ? 255 : 1;
     }
     void TearDown() override {
         rig.reset();
@@ -320,7 +320,7 @@ TEST_F(StairsTest, UpToFloorTwoWritesTheMapAndMovesOn36thFrame) {
     ASSERT_EQ(bytes.size(), 2500u);
     for (int y = 0; y < MAP_SIZE; ++y)
         for (int x = 0; x < MAP_SIZE; ++x)
-            ASSERT_EQ(static_cast<unsigned char>(bytes[y * 50 + x]), rig->dungeon.observedMap[x][y]);
+            ASSERT_EQ(static_cast<unsigned char>(bytes[y * 50 + x]), (x + 2 * y) % 3 ? 255 : 1);  // floor 1's
     // 36 more frames under the reveal, then the stairs end without a state change.
     int rest = rig->Idle(100);
     EXPECT_EQ(rest, 36);

@@ -16,6 +16,7 @@
 #include "platform/kit_internal.h"
 #include "qrun/qrun.h"
 #include "scenario/game_folder.h"
+#include "scenario/play_events.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ TEST_F(DungeonScenario, NewGameWalksFloorOneOpensTheMapAndTheCampMenuAndReturns)
     Tap(PAD_BUTTON1, 0);
     for (int i = 0; i < 300 && g.system->gameMode != GAME_MODE_PLAY; ++i) Idle(1);
     ASSERT_EQ(g.system->gameMode, GAME_MODE_PLAY);
+    PlayEventsUntilIdle(g, [this](int pad, int frames) { Tap(pad, frames - 1); });  // the prologue
     Idle(40);
     ASSERT_EQ(g.system->transitionMode, TRANSITION_NONE);
 

@@ -106,7 +106,8 @@ TEST(QrunRun, PlaysTheKeysTakesTheShotAndDumpsTheState) {
     auto d = ParseDump(result.dump);
     EXPECT_EQ(d["run.frames"], "311");
     EXPECT_EQ(d["system.gameMode"], "1");
-    EXPECT_EQ(d["event.active"], "0");
+    EXPECT_EQ(d["event.active"], "1");  // the prologue has begun
+    EXPECT_EQ(d["event.state.0"], "1");
     // The title may take some frames to hand over; the play time is what ran since.
     const int played = std::stoi(d["party.playSeconds"]) * 60 + std::stoi(d["party.playFrames"]);
     EXPECT_GT(played, 0);

@@ -9,6 +9,7 @@
 #include "app/version.h"
 #include "platform/kit_internal.h"
 #include "scenario/game_folder.h"
+#include "scenario/play_events.h"
 
 namespace {
 
@@ -74,6 +75,9 @@ protected:
         for (int i = 0; i < frames; ++i) ASSERT_EQ(game->RunFrame(), FRAME_NEXT);
     }
     void Wait(int frames) { Press(0, frames); }
+    int PlayEvents() {
+        return PlayEventsUntilIdle(*game, [this](int pad, int frames) { Press(pad, frames); });
+    }
     // Through the title's intro to the menu.
     void ToTheMenu() {
         while (game->title->introFrame < 239) Wait(1);
@@ -82,6 +86,8 @@ protected:
     void EnterFacility(int downs, int facility) {
         for (int i = 0; i < downs; ++i) Press(PAD_DOWN);
         Press(PAD_BUTTON1, 80);
+        // A first visit plays its event; the town then goes on in the facility.
+        if (PlayEvents() > 0) Wait(80);
         ASSERT_EQ(game->town->facility, facility);
         ASSERT_EQ(game->town->GetActive(), 1);
         ASSERT_EQ(game->system->transitionMode, TRANSITION_NONE);
@@ -101,9 +107,10 @@ TEST_F(TownScenario, NewGameEveryFacilitySaveThenLoadOnAFreshStart) {
     ToTheMenu();
     Press(PAD_BUTTON1, 61);  // NEW GAME and its fade
     ASSERT_EQ(game->system->gameMode, GAME_MODE_PLAY);
+    // The prologue plays first; then the town goes on.
+    EXPECT_GT(PlayEvents(), 0);
     Wait(40);
-    // The prologue and the first visits are armed but have no class yet: the town goes on.
-    EXPECT_EQ(game->eventList->state[0], EVENT_ARMED);
+    EXPECT_EQ(game->eventList->state[0], EVENT_DONE);
     EXPECT_EQ(game->town->GetActive(), 1);
     EXPECT_EQ(game->eventList->activeFlag, 0);
     EXPECT_EQ(game->system->transitionMode, TRANSITION_NONE);
@@ -124,8 +131,8 @@ TEST_F(TownScenario, NewGameEveryFacilitySaveThenLoadOnAFreshStart) {
     LeaveFacility();
 
     // Library: one purchase.
+    EnterFacility(1, FACILITY_LIBRARY);  // the first visit's gift of SkillPts comes first
     game->party->skillPts = 50;
-    EnterFacility(1, FACILITY_LIBRARY);
     Press(PAD_RIGHT);    // Kelwin
     Press(PAD_BUTTON1);
     Press(PAD_BUTTON1);  // his HP line

@@ -1,4 +1,5 @@
 // The town's frame: the map menu, the tunes, town events and the kept formation.
+#include "events/event_factory.h"
 #include "town/town_fixture.h"
 
 namespace {
@@ -60,6 +61,17 @@ TEST_F(TownTest, EachFacilityHasItsTuneAndTheMapGetsTheTownTuneBack) {
 
 TEST_F(TownTest, AnArmedEventWithoutAClassLeavesTheTownRunning) {
     // The prologue and the shrine's first visit are armed; neither has a class here.
+    EventRegistry& factory = EventFactory();
+    const EventMaker prologue = factory.maker[0], shrine = factory.maker[1];
+    factory.maker[0] = factory.maker[1] = nullptr;
+    struct Restore {
+        EventRegistry& f;
+        EventMaker a, b;
+        ~Restore() {
+            f.maker[0] = a;
+            f.maker[1] = b;
+        }
+    } restore{factory, prologue, shrine};
     g->eventList->state[0] = EVENT_ARMED;
     g->eventList->state[1] = EVENT_ARMED;
     Town({KEY_DOWN});
