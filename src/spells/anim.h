@@ -45,6 +45,27 @@
 //         return Done(f, 100);
 //     }
 //
+// The scripts' vocabulary and its helpers:
+//   frames a-b                         In(f, a, b)
+//   dimming L 170, gone at Z           Dim(this, f, DimGone(Z))     (rise 17, hold 170, fade from Z-10)
+//   rise 17, hold 170, fade from F     Dim(this, f, DimFade(F))
+//   dimming L 170 held / L 128 held    Dim170Held() / Dim128Held()  (rise 13, hold 128)
+//   blue dimming, L 128 from frame 0   DimBlueGone(Z) / Dim128FromZero()
+//   own profiles, tinted glows         BlackLayer, TintedWash (grey screen under a tint), DimParam
+//   white flash p (transparent t)      WhiteFlash(this, p, t); other blends: WhiteLayer
+//   screen centre, enemy anchor,       SCREEN_CENTRE, EnemyAnchor(battle, s), PanelCentre(s),
+//   panel centre, target               TargetEnemy(this), TargetPanel(this), Target(this)
+//   a slot that holds a member         FrontFilled(this, s)
+//   centred (rotated) draw             Rot(x, y, scale, angle, image[k], mode, p)
+//   pivot draw                         RotAt(x, y, px, py, scale, angle, image[k], mode, p)
+//   stretched draw / plain draw        Stretch(...) / Put(x, y, image[k], transparent, mode, p)
+//   transformed quad (w x h)           Quad(image[k], w / 2, h / 2, angle, sx, sy, tx, ty, mode, p)
+//   particle records of S ints         Pool(this, firstInt, records, S): Rec, Spawn, SpawnAt, FirstFree
+//   c ± RandomUpTo(n), negated on coin PlusMinus(c, n), NegateOnCoin(v)
+//   frame n: sounds j, k               Cue(this, f, n, {j, k})
+//   degrees to radians                 d * DEG (π = 3.14)
+//   the end                            return Done(f, E);
+//
 // Random draws: C++ leaves the order of a function's arguments and of the operands of
 // + and - open, so never write two RandomUpTo calls in one expression; give each its own
 // statement (or use PlusMinus / NegateOnCoin, which draw in the conventional order).
