@@ -1,4 +1,23 @@
 // The action base class: the plain attack, every spell and every enemy or boss move.
+//
+// An action class is its constructor's parameter table plus a short Animate script:
+//
+//     class CSpell123 : public CSpell {
+//     public:
+//         explicit CSpell123(CBattle* b) {
+//             Setup(b, "身構える", {TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 9999999,
+//                                   0, ELEMENT_NONE, 0});
+//             LoadPicture("img/Spell_Spell46_Graph2.png");
+//             LoadPicture("img/Spell_Spell10_Graph0.png");
+//             LoadSoundFile(assets::SOUND_MAGIC_14);
+//             LoadSoundFile("wav/warp02.wav");
+//         }
+//         int Animate(int f) override;  // written with the helpers of spells/anim.h
+//     };
+//
+// The base class owns the work area (10,000 ints on the heap, all 0 when the action is
+// built) and the picture and sound handles that the loaders below put into image[] and
+// sound[]; deleting the action through a CSpell pointer releases exactly those handles.
 #pragma once
 
 class CBattle;
@@ -7,6 +26,30 @@ enum { TARGET_OWN_SIDE = 0, TARGET_OTHER_SIDE = 1 };
 enum { SCOPE_SELF = 0, SCOPE_SINGLE = 1, SCOPE_ALL_FALLOFF = 2, SCOPE_ALL = 3 };
 enum { SPELL_WORK_SIZE = 10000, SPELL_HANDLES = 32 };
 enum { SPELL_ATTACK = 0 };
+
+// One row of an action's parameter table, in the order the tables list the columns.
+// The status part (ailment potencies, death chance, buffs 0-5) may be left out: it is 0.
+//
+//     {side, scope, sp, atk, mag, def, spi, power, mult, accuracy, status, element, gauge,
+//      {poison, paralysis, silence}, death, {attack, defence, magic, spirit, agility, evasion}}
+struct SpellParams {
+    int targetSide = TARGET_OTHER_SIDE;
+    int targetScope = SCOPE_SINGLE;
+    int spCost = 0;
+    int attackCoef = 0;
+    int magicCoef = 0;
+    int defenceCoef = 0;
+    int spiritCoef = 0;
+    int power = 0;
+    int multiplier = 0;
+    int accuracy = 0;
+    int hasStatusStage = 0;
+    int element = 0;
+    int gaugeAfter = 0;
+    int ailment[3] = {};
+    int deathChance = 0;
+    int buff[6] = {};
+};
 
 class CSpell {
 public:
@@ -35,14 +78,29 @@ public:
     int sound[SPELL_HANDLES] = {};
     int lastSound = -1;
 
+    // Allocates the zeroed work area; every other field keeps its initialiser.
     CSpell();
+    // Releases image[0..lastImage] and sound[0..lastSound], then the work area.
     virtual ~CSpell();
     CSpell(const CSpell&) = delete;
     CSpell& operator=(const CSpell&) = delete;
 
-    // Draws frame `frame` of the animation; 1 on the last frame.
+    // Draws frame `frame` of the animation; 1 on the last frame. Every override ends with
+    // the kit in BLEND_NONE 0 and the tint white (anim::Done does both).
     virtual int Animate(int frame) {
         (void)frame;
         return 0;
     }
+
+    // Construction helpers --------------------------------------------------------------
+    // Stores the battle, the display name and the parameter row (status and buffs are
+    // cleared first, then the row's non-zero ones set; element buffs 6-11 stay 0).
+    void Setup(CBattle* b, const char* displayName, const SpellParams& p);
+    // Loads a picture into the next image[] entry (lastImage + 1); returns its index, or
+    // -1 (nothing stored) when all 32 entries are in use. A failed load stores -1.
+    int LoadPicture(const char* path);
+    // Cuts a rectangle of image[source] into the next entry; returns its index or -1.
+    int CutPicture(int source, int x, int y, int w, int h);
+    // Loads a sound into the next sound[] entry (lastSound + 1); returns its index or -1.
+    int LoadSoundFile(const char* path);
 };

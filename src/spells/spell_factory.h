@@ -39,7 +39,8 @@ SpellRegistry& SpellFactory();
 void RegisterPlainAttack(SpellRegistry& r);              // 0
 void RegisterPartySpells1to34(SpellRegistry& r);         // roster 0-6
 void RegisterPartySpells35to99(SpellRegistry& r);        // roster 7-19
-void RegisterEnemyActions100to125(SpellRegistry& r);
+void RegisterEnemyActions100to125(SpellRegistry& r);  // calls the next one
+void RegisterEnemyActions113to125(SpellRegistry& r);
 void RegisterEnemyActions126to199(SpellRegistry& r);
 void RegisterPartySpells201to260(SpellRegistry& r);      // roster 20-31
 void RegisterEnemyActions301to416(SpellRegistry& r);

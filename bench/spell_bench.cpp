@@ -1,0 +1,118 @@
+// The heaviest frame of each action animation: the plain attack and enemy actions
+// 100-125, headless, on one core, over a full battle field (four members, four enemies).
+//
+// Each action is first played through once per repeat with its frames timed; the frame
+// that is slowest (taking each frame's best of three runs) is then measured on its own:
+// every iteration builds the action, replays the earlier frames with the rasterizer off
+// (their state effects only) and times that one frame with the rasterizer on.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <time.h>
+
+#include "app/system.h"
+#include "battle/battle.h"
+#include "party/party.h"
+#include "platform/kit_internal.h"
+#include "spells/spell.h"
+#include "spells/spell_factory.h"
+
+namespace {
+
+struct Field {
+    std::unique_ptr<CSystem> system;
+    std::unique_ptr<CParty> party;
+    std::unique_ptr<CBattle> battle;
+};
+
+Field& TheField() {
+    static Field* field = [] {
+        kit::ResetForTests();
+        SetRootDirectory(QUARROWEN_GAME_DIR);
+        kit::SetDriver(std::make_unique<kit::HeadlessDriver>());
+        InitPlatform();
+        SetFilterMode(1);
+        auto* f = new Field;
+        f->system = std::make_unique<CSystem>();
+        f->party = std::make_unique<CParty>();
+        f->battle = std::make_unique<CBattle>();
+        f->battle->system = f->system.get();
+        f->battle->party = f->party.get();
+        for (int i = 0; i < 4; ++i) f->party->formation[i] = i;
+        const BattlePoint pos[4] = {{320, 200}, {160, 210}, {480, 210}, {320, 90}};
+        for (int i = 0; i < 4; ++i) f->battle->enemyPos[i] = pos[i];
+        f->battle->actingSide = SIDE_ENEMY;
+        f->battle->targetSlot = 1;
+        return f;
+    }();
+    return *field;
+}
+
+// A grey field to draw over, as the battle's own drawing would leave it.
+void FillField() {
+    std::fill(kit::FrameBuffer(), kit::FrameBuffer() + SCREEN_WIDTH * SCREEN_HEIGHT, 0x00506070u);
+}
+
+const int kIds[] = {0,   100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112,
+                    113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125};
+
+// Milliseconds on the monotonic clock (<chrono> does not build with the game's code page).
+double NowMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+// The slowest frame of action `id` (best of three runs per frame), and its time in ms.
+std::pair<int, double> HeaviestFrame(int id) {
+    Field& field = TheField();
+    std::vector<double> best;
+    for (int run = 0; run < 3; ++run) {
+        SeedRandom(42);
+        std::unique_ptr<CSpell> s(SpellFactory().Build(id, field.battle.get()));
+        for (int f = 0;; ++f) {
+            FillField();
+            const double t0 = NowMs();
+            const int done = s->Animate(f);
+            const double ms = NowMs() - t0;
+            if (static_cast<int>(best.size()) <= f) best.push_back(ms);
+            best[f] = std::min(best[f], ms);
+            if (done || f > 1000) break;
+        }
+    }
+    const auto it = std::max_element(best.begin(), best.end());
+    return {static_cast<int>(it - best.begin()), *it};
+}
+
+void BM_ActionHeaviestFrame(benchmark::State& state) {
+    const int id = static_cast<int>(state.range(0));
+    Field& field = TheField();
+    const auto [frame, scanMs] = HeaviestFrame(id);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SeedRandom(42);
+        std::unique_ptr<CSpell> s(SpellFactory().Build(id, field.battle.get()));
+        kit::SetRasterizer(false);
+        for (int f = 0; f < frame; ++f) s->Animate(f);
+        kit::SetRasterizer(true);
+        FillField();
+        state.ResumeTiming();
+        s->Animate(frame);
+        benchmark::DoNotOptimize(kit::FrameBuffer()[0]);
+        state.PauseTiming();
+        s.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frame"] = frame;
+    state.counters["scan_ms"] = scanMs;
+}
+BENCHMARK(BM_ActionHeaviestFrame)
+    ->ArgsProduct({std::vector<int64_t>(std::begin(kIds), std::end(kIds))})
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

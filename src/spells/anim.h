@@ -1,0 +1,223 @@
+// The animation helpers every action script is written with.
+//
+// A script is one Animate(f) call per frame: the dimming first, then its layers in order,
+// then the sound cues, and last `return anim::Done(f, END)`, which puts the kit back into
+// BLEND_NONE 0 with a white tint and returns 1 exactly on the end frame.
+//
+// Every draw helper takes its blend mode and parameter and sets them itself, so a layer
+// never depends on what an earlier layer left behind; parameters are passed as the
+// formulas compute them (the kit clamps them to 0-255, so a fade that runs below 0 shows
+// nothing and a draw at 0 paints nothing).
+//
+// Worked example: a ring closing in on the target enemy over a dimmed field, a glow that
+// opens on it, a white flash and two sound cues; sparks kept as particle records.
+//
+//     #include "spells/anim.h"
+//     using namespace anim;
+//
+//     int CSpellN::Animate(int f) {
+//         Dim(this, f, DimGone(100));                      // rise 17, hold 170, 0 at frame 100
+//         const Point e = TargetEnemy(this);               // CBattle::enemyPos[targetSlot]
+//         if (In(f, 30, 69))
+//             Rot(e.x, e.y, 8.5 - 0.2 * (f - 30), 0, image[0], BLEND_ADD, 600 - 15 * (f - 30));
+//         if (In(f, 60, 99))
+//             Rot(e.x, e.y, 0.2 + 0.05 * (f - 50), 0, image[1], BLEND_ADD, 255 - 6 * (f - 50));
+//
+//         Pool sparks(this, 0, 50, 4);                     // 50 records of (age, x, y, size) at work[0]
+//         if (In(f, 30, 59)) {
+//             int* r = sparks.Spawn();                     // first free record, age already 1
+//             if (r) {
+//                 r[1] = PlusMinus(e.x, 40);               // one random field per statement:
+//                 r[2] = PlusMinus(e.y, 40);               // the draw order is part of the script
+//                 r[3] = 3 + RandomUpTo(7);
+//             }
+//         }
+//         for (int i = 0; i < sparks.count; ++i) {
+//             int* r = sparks.Rec(i);
+//             if (!In(r[0], 1, 40)) continue;
+//             Rot(r[1], r[2], r[3] / 10.0, 0, image[1], BLEND_ADD, 255 - 6 * r[0]);
+//             ++r[0];
+//         }
+//         if (In(f, 90, 99)) WhiteFlash(this, 128 - 12 * (f - 90), 0);
+//
+//         Cue(this, f, 30, {0, 1});                        // sounds 0 then 1 on frame 30
+//         Cue(this, f, 60, {2});
+//         return Done(f, 100);
+//     }
+//
+// The scripts' vocabulary and its helpers:
+//   frames a-b                         In(f, a, b)
+//   dimming L 170, gone at Z           Dim(this, f, DimGone(Z))     (rise 17, hold 170, fade from Z-10)
+//   rise 17, hold 170, fade from F     Dim(this, f, DimFade(F))
+//   dimming L 170 held / L 128 held    Dim170Held() / Dim128Held()  (rise 13, hold 128)
+//   blue dimming, L 128 from frame 0   DimBlueGone(Z) / Dim128FromZero()
+//   own profiles, tinted glows         BlackLayer, TintedWash (grey screen under a tint), DimParam
+//   white flash p (transparent t)      WhiteFlash(this, p, t); other blends: WhiteLayer
+//   screen centre, enemy anchor,       SCREEN_CENTRE, EnemyAnchor(battle, s), PanelCentre(s),
+//   panel centre, target               TargetEnemy(this), TargetPanel(this), Target(this)
+//   a slot that holds a member         FrontFilled(this, s)
+//   centred (rotated) draw             Rot(x, y, scale, angle, image[k], mode, p)
+//   pivot draw                         RotAt(x, y, px, py, scale, angle, image[k], mode, p)
+//   stretched draw / plain draw        Stretch(...) / Put(x, y, image[k], transparent, mode, p)
+//   transformed quad (w x h)           Quad(image[k], w / 2, h / 2, angle, sx, sy, tx, ty, mode, p)
+//   particle records of S ints         Pool(this, firstInt, records, S): Rec, Spawn, SpawnAt, FirstFree
+//   c ± RandomUpTo(n), negated on coin PlusMinus(c, n), NegateOnCoin(v)
+//   frame n: sounds j, k               Cue(this, f, n, {j, k})
+//   degrees to radians                 d * DEG (π = 3.14)
+//   the end                            return Done(f, E);
+//
+// Random draws: C++ leaves the order of a function's arguments and of the operands of
+// + and - open, so never write two RandomUpTo calls in one expression; give each its own
+// statement (or use PlusMinus / NegateOnCoin, which draw in the conventional order).
+#pragma once
+
+#include <initializer_list>
+
+#include "battle/battle.h"
+#include "platform/kit.h"
+#include "spells/spell.h"
+
+namespace anim {
+
+// π is 3.14 throughout: degrees × DEG are radians (0.017444444444444446).
+constexpr double PI = 3.14;
+constexpr double DEG = 3.14 / 180.0;
+
+// Frame windows are inclusive: In(f, 30, 37) is 30 <= f <= 37.
+constexpr bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// ---------------------------------------------------------------------------
+// Anchors
+// ---------------------------------------------------------------------------
+struct Point {
+    int x;
+    int y;
+};
+constexpr Point SCREEN_CENTRE = {320, 240};
+// The middle of front member panel s: (242 + 114 s, 406).
+constexpr Point PanelCentre(int slot) { return {242 + 114 * slot, 406}; }
+// CBattle::enemyPos[slot]; a slot outside 0-3 reads slot 0 (never outside the table).
+Point EnemyAnchor(const CBattle* battle, int slot);
+// CBattle::targetSlot, read afresh on every call.
+int Target(const CSpell* s);
+// The enemy anchor and the panel centre of the target slot.
+Point TargetEnemy(const CSpell* s);
+Point TargetPanel(const CSpell* s);
+// 1 when front slot 0-3 holds a member (CParty::formation entry not SLOT_EMPTY).
+bool FrontFilled(const CSpell* s, int slot);
+
+// ---------------------------------------------------------------------------
+// Dimming of the battle field
+// ---------------------------------------------------------------------------
+// The parameter is rise × (f − 29) from `first` to `rampEnd`, `hold` after it, and
+// hold − fadeStep × (f − fadeFrom) from `fadeFrom` on (no fade when fadeFrom < 0).
+// The picture is drawn at (0, 0) under BLEND_ALPHA on every frame from `first`, then the
+// blend goes back to BLEND_NONE 0.
+enum { DIM_BLACK = 0, DIM_BLUE = 1 };
+struct Dimming {
+    int rise = 17;
+    int hold = 170;
+    int fadeFrom = -1;
+    int fadeStep = 17;
+    int first = 30;
+    int rampEnd = 37;
+    int transparent = 1;
+    int picture = DIM_BLACK;  // DIM_BLUE: the grey screen under the tint (0, 0, 255)
+};
+// "dimming L 170, gone at Z": rise 17, hold 170, fade from Z − 10 (0 at Z).
+constexpr Dimming DimGone(int z) { return {17, 170, z - 10, 17, 30, 37, 1, DIM_BLACK}; }
+// The same with an explicit fade frame (rise 17, hold 170, fade from F).
+constexpr Dimming DimFade(int fadeFrom) { return {17, 170, fadeFrom, 17, 30, 37, 1, DIM_BLACK}; }
+// "dimming L 170, held": rise 17, hold 170, no fade.
+constexpr Dimming Dim170Held() { return {17, 170, -1, 17, 30, 37, 1, DIM_BLACK}; }
+// "blue dimming L 170, gone at Z".
+constexpr Dimming DimBlueGone(int z) { return {17, 170, z - 10, 17, 30, 37, 1, DIM_BLUE}; }
+// "dimming L 128, held": rise 13, hold 128, no fade.
+constexpr Dimming Dim128Held() { return {13, 128, -1, 17, 30, 37, 1, DIM_BLACK}; }
+// "dimming L 128 from frame 0": every frame, opaque picture, 12 × (f − 29) up to frame 39.
+constexpr Dimming Dim128FromZero() { return {12, 128, -1, 17, 0, 39, 0, DIM_BLACK}; }
+
+// The parameter of frame f (it may lie outside 0-255; the kit clamps it).
+int DimParam(const Dimming& d, int f);
+// Draws the dimming of frame f (nothing before d.first).
+void Dim(const CSpell* s, int f, const Dimming& d);
+
+// ---------------------------------------------------------------------------
+// Full-screen layers (the system's 640 x 480 pictures, at (0, 0))
+// ---------------------------------------------------------------------------
+// CSystem::whiteScreen under BLEND_ADD param.
+void WhiteFlash(const CSpell* s, int param, int transparent);
+// CSystem::whiteScreen under any blend (a few scripts flash under BLEND_ALPHA).
+void WhiteLayer(const CSpell* s, int mode, int param, int transparent);
+// CSystem::blackScreen under any blend.
+void BlackLayer(const CSpell* s, int mode, int param, int transparent);
+// CSystem::grayScreen under the tint (r, g, b); the tint is white again afterwards.
+void TintedWash(const CSpell* s, int mode, int param, int r, int g, int b, int transparent);
+
+// ---------------------------------------------------------------------------
+// Draws: each sets its blend first
+// ---------------------------------------------------------------------------
+void Blend(int mode, int param);
+// SetBlendMode (BLEND_NONE, 0) and SetDrawTint (255, 255, 255).
+void Plain();
+// DrawImage (x, y, picture, transparent).
+void Put(int x, int y, int picture, int transparent, int mode, int param);
+// DrawImageRotated (x, y, scale, angle, picture, 1, 0): centred on (x, y).
+void Rot(int x, int y, double scale, double angle, int picture, int mode, int param);
+// DrawImageRotatedAt (x, y, px, py, scale, angle, picture, 1, 0): picture point (px, py) on (x, y).
+void RotAt(int x, int y, int px, int py, double scale, double angle, int picture, int mode,
+           int param);
+// DrawImageStretched (x1, y1, x2, y2, picture, 1).
+void Stretch(int x1, int y1, int x2, int y2, int picture, int mode, int param);
+
+// Transformed quads: a (2 halfW) x (2 halfH) rectangle centred on the origin, corners
+// (−halfW, −halfH), (halfW, −halfH), (halfW, halfH), (−halfW, halfH), turned by `angle`,
+// then scaled by (sx, sy), then moved to (tx, ty), through the kit's single-precision
+// matrices (identity × rotation × scaling × translation, row vectors); each corner is
+// truncated toward zero and the picture drawn with DrawImageQuad (…, picture, 1).
+struct QuadCorners {
+    int x[4];
+    int y[4];
+};
+QuadCorners QuadAt(float halfW, float halfH, float angle, float sx, float sy, float tx, float ty);
+void Quad(int picture, float halfW, float halfH, float angle, float sx, float sy, float tx,
+          float ty, int mode, int param);
+
+// ---------------------------------------------------------------------------
+// Particle records in the work area
+// ---------------------------------------------------------------------------
+// `count` records of `size` ints from work[base]; the first int of a record is its age
+// (0 = free). A pool that would pass the end of the work area is cut to fit.
+struct Pool {
+    int* base = nullptr;
+    int size = 1;
+    int count = 0;
+
+    Pool(CSpell* s, int firstInt, int records, int intsPerRecord);
+    // Record i (0 <= i < count).
+    int* Rec(int i) const { return base + size * i; }
+    // Index of the free record with the lowest number, or -1.
+    int FirstFree() const;
+    // Takes the first free record, sets its age to 1 and returns it; null when none is free.
+    int* Spawn();
+    // Record i with age 1 and its other ints cleared (spawns into fixed slots); null when
+    // i is outside the pool.
+    int* SpawnAt(int i);
+};
+
+// c ± RandomUpTo(n): draws RandomUpTo(1) first, then RandomUpTo(n), added on 1.
+int PlusMinus(int c, int n);
+// v negated when a following RandomUpTo(1) gives 1.
+int NegateOnCoin(int v);
+
+// ---------------------------------------------------------------------------
+// Sounds and the end of a frame
+// ---------------------------------------------------------------------------
+// StartSound (sound[k], PLAY_ONCE, 1).
+void Play(const CSpell* s, int k);
+// On frame `frame`, plays the listed sounds in order.
+void Cue(const CSpell* s, int f, int frame, std::initializer_list<int> sounds);
+// Back to BLEND_NONE 0 and a white tint; 1 when f is the end frame.
+int Done(int f, int endFrame);
+
+}  // namespace anim

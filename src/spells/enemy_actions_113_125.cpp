@@ -1,0 +1,889 @@
+// Enemy actions 113-125: poison mist, falling ice, circling fireballs, icicles and rings,
+// a freezing lattice, slash storms, a gale of blades, a rock gale, a waiting stance, a
+// tunnel of rings and a column of turning blades.
+#include "enemies/enemy.h"
+#include "platform/asset_names.h"
+#include "spells/anim.h"
+#include "spells/spell_factory.h"
+
+using namespace anim;
+using namespace assets;
+
+namespace {
+
+// Shards of ice: records of (age, x, y, dx, vy, cell), drawn at ages 1-30 and falling.
+void DrawShards(CSpell* s, Pool& shards, double scale, double angle, bool angleByAge) {
+    for (int i = 0; i < shards.count; ++i) {
+        int* r = shards.Rec(i);
+        const int age = r[0];
+        if (!In(age, 1, 30)) continue;
+        const int cell = r[5] >= 0 && r[5] < SPELL_HANDLES ? s->image[r[5]] : -1;
+        Rot(r[1], r[2], scale, angleByAge ? 0.1 * age : angle, cell, BLEND_ADD, 750 - 25 * age);
+        ++r[0];
+        r[1] += r[3];
+        r[2] -= r[4];
+        --r[4];
+    }
+}
+
+// Six shards (cells firstCell..firstCell+5) from one point into records first..first+5.
+void SpawnShards(Pool& shards, int first, int x, int y, int spreadX, int riseBase, int riseSpread,
+                 int firstCell) {
+    for (int i = 0; i < 6; ++i) {
+        int* r = shards.SpawnAt(first + i);
+        if (!r) continue;
+        r[0] = 1 + RandomUpTo(7);
+        r[1] = x;
+        r[2] = y;
+        r[3] = NegateOnCoin(RandomUpTo(spreadX));
+        r[4] = riseBase + RandomUpTo(riseSpread);
+        r[5] = firstCell + i;
+    }
+}
+
+// The six ice cells cut from "img/Spell_Spell36_Graph1.png" by 116, 117 and 118.
+void CutIceCells(CSpell* s, int strip) {
+    static const int kRect[6][4] = {{0, 0, 73, 76},   {73, 0, 135, 76}, {111, 0, 67, 76},
+                                    {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
+    for (const auto& c : kRect) s->CutPicture(strip, c[0], c[1], c[2], c[3]);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 113: poison mist drifting over the lower screen.
+class CSpell113 : public CSpell {
+public:
+    explicit CSpell113(CBattle* b) {
+        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 50, 0, 50, 100, 100, 9999999, 1,
+                      ELEMENT_NONE, 3000};
+        // The potency follows the caster's level when the action is built.
+        int level = 1;
+        if (b && b->actingSlot >= 0 && b->actingSlot < ENEMY_SLOTS && b->enemy[b->actingSlot])
+            level = b->enemy[b->actingSlot]->level;
+        p.ailment[AILMENT_POISON] = 15 * level;
+        Setup(b, "毒霧", p);
+        LoadPicture("img/Spell_Spell113_Graph0.png");
+        LoadSoundFile(SOUND_MAGIC_02);
+        LoadSoundFile(SOUND_MAGIC_15);
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(140));
+        Pool mist(this, 0, 1000, 4);  // (age, direction, x, y)
+        if (In(f, 30, 79)) {
+            for (int k = 0; k < 4; ++k) {
+                int* r = mist.Spawn();
+                if (!r) break;
+                r[1] = RandomUpTo(1) == 1 ? 1 : 0;
+                r[2] = 40 + RandomUpTo(560);
+                r[3] = 320 + RandomUpTo(140);
+            }
+        }
+        for (int i = 0; i < mist.count; ++i) {
+            int* r = mist.Rec(i);
+            const int age = r[0];
+            if (!In(age, 1, 59)) continue;
+            Rot(r[2], r[3], 2.0, 0, image[0], BLEND_ADD, age <= 29 ? 3 * age : 180 - 3 * age);
+            r[2] += r[1] == 0 ? 2 : -2;
+            ++r[0];
+        }
+        Cue(this, f, 30, {0, 1});
+        return Done(f, 140);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 114: ice cells falling faster and faster onto the target panel, bursting there.
+class CSpell114 : public CSpell {
+public:
+    explicit CSpell114(CBattle* b) {
+        Setup(b, "氷塊落とし", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 110, 0, 50, 100, 100,
+                                9999999, 0, ELEMENT_COLD, 4000});
+        const int strip = LoadPicture("img/Spell_Spell36_Graph1.png");  // not drawn itself
+        static const int kRect[6][4] = {{0, 0, 72, 76},  {73, 0, 39, 76},  {113, 0, 65, 76},
+                                        {179, 0, 29, 76}, {209, 0, 30, 76}, {240, 0, 31, 76}};
+        for (const auto& c : kRect) CutPicture(strip, c[0], c[1], c[2], c[3]);
+        LoadPicture("img/Spell_Spell10_Graph0.png");
+        LoadPicture("img/Spell_Spell46_Graph2.png");
+        LoadSoundFile("wav/warp01.wav");
+        LoadSoundFile(SOUND_WIND_02);
+        LoadSoundFile("wav/氷破壊.wav");
+        LoadSoundFile("wav/crash25r.wav");
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(120));
+        const int t = Target(this);
+        Pool ice(this, 0, 100, 4);  // (age, dx, y, cell)
+        const bool spawnFrame = In(f, 30, 69) && f % 4 == 0;
+        if (spawnFrame) {
+            if (int* r = ice.Spawn()) {
+                r[1] = PlusMinus(0, 40);
+                r[2] = PlusMinus(-200, 50);
+                r[3] = 1 + RandomUpTo(5);
+            }
+        }
+        for (int i = 0; i < ice.count; ++i) {
+            int* r = ice.Rec(i);
+            const int age = r[0];
+            if (age < 1) continue;
+            const int x = 114 * t + 242 + r[1];
+            if (age <= 29) {
+                const int cell = r[3] >= 1 && r[3] <= 6 ? image[r[3]] : -1;
+                Rot(x, r[2] + 12 * age + 46, 0.8, 0, cell, BLEND_ADD, 12 * age);
+                r[2] += age / 2;
+            } else if (age <= 49) {
+                const int n = age - 30;
+                Rot(x, r[2] + 406, 0.2 + 0.08 * n, 0, image[7], BLEND_ADD, 255 - 15 * n);
+                Rot(x, r[2] + 406, 0.4 + 0.04 * n, 0, image[8], BLEND_ADD, 255 - 15 * n);
+            }
+            ++r[0];
+        }
+        if (spawnFrame) Cue(this, f, f, {0, 1});
+        if (In(f, 60, 89) && f % 4 == 0) Cue(this, f, f, {2, 3});
+        return Done(f, 120);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 115: three fireballs circling the target panel, sparks and three blasts.
+class CSpell115 : public CSpell {
+public:
+    explicit CSpell115(CBattle* b) {
+        Setup(b, "火炎弾", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 120, 0, 50, 100, 100, 9999999,
+                            0, ELEMENT_HEAT, 4000});
+        LoadPicture("img/Spell_Spell21_Graph5.png");
+        LoadPicture("img/Spell_Spell21_Graph0.png");
+        LoadPicture("img/Spell_Spell0_Graph0.png");
+        LoadSoundFile(SOUND_MAGIC_26);
+        LoadSoundFile(SOUND_MAGIC_27);
+        LoadSoundFile(SOUND_BOM_034);
+        LoadSoundFile(SOUND_HIT_003);
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(140));
+        const int t = Target(this);
+        const Point p = TargetPanel(this);
+        if (In(f, 30, 69)) RotAt(p.x, p.y, 160, 160, 1.2 - 0.02 * (f - 30), 0.2 * f, image[0], BLEND_ADD, 255);
+        if (In(f, 50, 89))
+            RotAt(p.x, p.y, -100, -100, 1.2 - 0.02 * (f - 50), 0.2 * f + 3.6, image[0], BLEND_ADD, 255);
+        if (In(f, 70, 109)) RotAt(p.x, p.y, 180, 180, 1.2 - 0.02 * (f - 70), -0.2 * f, image[0], BLEND_ADD, 255);
+
+        static const int kBlast[3][4] = {{70, 282, 376, 366}, {90, 202, 396, 396}, {110, 272, 436, 436}};
+        Pool sparks(this, 0, 100, 3);  // (age, x, y)
+        for (int b = 0; b < 3; ++b) {
+            if (f != kBlast[b][0]) continue;
+            for (int k = 0; k < 10; ++k) {
+                if (int* r = sparks.SpawnAt(10 * b + k)) {
+                    r[1] = PlusMinus(114 * t + kBlast[b][1], 20);
+                    r[2] = PlusMinus(kBlast[b][2], 20);
+                }
+            }
+        }
+        if (f >= 30) {
+            for (int i = 0; i < sparks.count; ++i) {
+                int* r = sparks.Rec(i);
+                const int age = r[0];
+                if (!In(age, 1, 40)) continue;
+                Rot(r[1], r[2], 0.5 + 0.1 * age, 0, image[1], BLEND_ADD, 255 - 10 * age);
+                Rot(r[1], r[2], 0.3 + 0.12 * age, 0, image[2], BLEND_ADD, 100 - 5 * age);
+                ++r[0];
+            }
+        }
+        for (const auto& bl : kBlast) {
+            if (!In(f, bl[0], bl[0] + 29)) continue;
+            const int n = f - bl[0];
+            Rot(114 * t + bl[1], bl[3], 2.0 + 0.3 * n, 0, image[1], BLEND_ADD, 255 - 10 * n);
+        }
+        Cue(this, f, 30, {0, 1});
+        for (int c : {70, 90, 110}) Cue(this, f, c, {2, 3});
+        return Done(f, 140);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 116: three icicles flying at the target panel under a blue glow, bursting into shards.
+class CSpell116 : public CSpell {
+public:
+    explicit CSpell116(CBattle* b) {
+        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 100, 50, 50, 100, 70, 9999999, 1,
+                      ELEMENT_COLD, 5000};
+        p.buff[BUFF_AGILITY] = -100;
+        Setup(b, "氷柱撃ち", p);
+        LoadPicture("img/Spell_Spell36_Graph0.png");
+        CutIceCells(this, LoadPicture("img/Spell_Spell36_Graph1.png"));
+        LoadPicture("img/Spell_Spell10_Graph0.png");
+        LoadSoundFile(SOUND_WATER_06);
+        LoadSoundFile("wav/water02.wav");
+        LoadSoundFile("wav/氷破壊.wav");
+    }
+    int Animate(int f) override {
+        const Dimming dim = Dim128Held();
+        Dim(this, f, dim);
+        if (f >= 30) TintedWash(this, BLEND_ADD, DimParam(dim, f), 0, 0, 255, 1);
+        Blend(BLEND_NONE, 0);
+        const int t = Target(this);
+        static const int kBurst[3][3] = {{60, 212, 426}, {70, 242, 386}, {80, 272, 426}};
+        for (const auto& bu : kBurst) {
+            if (f < bu[0]) continue;
+            const int n = f - bu[0];
+            Rot(114 * t + bu[1], bu[2], 0.3 + 0.3 * n, 0, image[8], BLEND_ADD, 255 - 20 * n);
+        }
+        Pool shards(this, 0, 30, 6);
+        DrawShards(this, shards, 0.8, 0.1 * f, false);
+        if (In(f, 30, 59))
+            Rot(114 * t + 132 + f, 246 + 3 * f, 2.0 - 0.04 * (f - 30), 0.3 * f, image[0], BLEND_ADD, 255);
+        if (f == 60) SpawnShards(shards, 0, 114 * t + 192, 426, 10, 4, 8, 2);
+        if (In(f, 40, 69))
+            Rot(114 * t + 312 - f, 176 + 3 * f, 2.0 - 0.04 * (f - 40), 0.3 * (f - 40), image[0],
+                BLEND_ADD, 255);
+        if (f == 70) SpawnShards(shards, 6, 114 * t + 242, 386, 10, 4, 8, 2);
+        if (In(f, 50, 79))
+            Rot(114 * t + 602 - 4 * f, 356 + f, 2.0 - 0.04 * (f - 50), 0.3 * (f - 50), image[0],
+                BLEND_ADD, 255);
+        if (f == 80) SpawnShards(shards, 12, 114 * t + 282, 436, 10, 4, 8, 2);
+        for (int s0 : {60, 70, 80})
+            if (In(f, s0, s0 + 8)) WhiteFlash(this, 128 - 17 * (f - s0), 0);
+        for (int c : {30, 46, 62}) Cue(this, f, c, {0, 1});
+        for (int c : {60, 76, 92}) Cue(this, f, c, {2});
+        return Done(f, 108);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 117: rings spreading from the screen centre, icicles flying out and bursting.
+class CSpell117 : public CSpell {
+public:
+    explicit CSpell117(CBattle* b) {
+        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 30, 100, 15, 50, 100, 75, 9999999, 1,
+                      ELEMENT_COLD, 5000};
+        p.ailment[AILMENT_PARALYSIS] = 40;
+        Setup(b, "氷輪", p);
+        LoadPicture("img/Spell_Spell37_Graph0.png");
+        CutIceCells(this, LoadPicture("img/Spell_Spell36_Graph1.png"));
+        LoadPicture("img/Spell_Spell36_Graph0.png");
+        LoadPicture("img/Spell_Spell10_Graph0.png");
+        LoadSoundFile("wav/風.wav");
+        LoadSoundFile(SOUND_FIRE_06);
+        LoadSoundFile("wav/water02.wav");
+        LoadSoundFile(SOUND_WATER_06);
+        LoadSoundFile("wav/氷破壊.wav");
+    }
+    int Animate(int f) override {
+        Dim(this, f, Dim128Held());
+        Pool rings(this, 0, 20, 2);  // (age, angle in degrees)
+        if (f >= 30 && (f - 30) % 8 == 0) {
+            if (int* r = rings.SpawnAt((f - 30) / 8)) r[1] = RandomUpTo(360);
+        }
+        for (int i = 0; i < rings.count; ++i) {
+            int* r = rings.Rec(i);
+            if (r[0] < 1) continue;
+            Rot(320, 240, 0.1 + 0.15 * r[0], r[1] * DEG, image[0], BLEND_ADD, 20 * r[0]);
+            ++r[0];
+        }
+        static const int kBurst[5][3] = {{80, 140, 270}, {88, 230, 150}, {96, 320, 270},
+                                         {104, 410, 390}, {112, 440, 300}};
+        for (const auto& bu : kBurst) {
+            if (f < bu[0]) continue;
+            const int n = f - bu[0];
+            Rot(bu[1], bu[2], 0.3 + 0.3 * n, 0, image[9], BLEND_ADD, 255 - 20 * n);
+        }
+        Pool shards(this, 1000, 100, 6);
+        for (int k = 0; k < 5; ++k) {
+            const int s0 = 50 + 8 * k;
+            if (In(f, s0, s0 + 29)) {
+                const int n = f - s0;
+                int x = 320, y = 240;
+                double angle = 0.3 * n;
+                switch (k) {
+                    case 0: x = 320 - 6 * n; y = 190 + f; angle = 0.3 * f; break;
+                    case 1: x = 320 - 3 * n; y = 240 - 3 * n; break;
+                    case 2: x = 320; y = 240 - n; break;
+                    case 3: x = 320 + 3 * n; y = 240 + 5 * n; break;
+                    default: x = 4 * f - 8; y = 2 * f + 76; break;
+                }
+                Rot(x, y, 0.2 + 0.06 * n, angle, image[8], BLEND_ADD, 255);
+            }
+            if (f == s0 + 30) SpawnShards(shards, 6 * k, kBurst[k][1], kBurst[k][2], 15, 6, 12, 2);
+        }
+        DrawShards(this, shards, 2.0, 0.1 * f, false);
+        for (const auto& bu : kBurst)
+            if (In(f, bu[0], bu[0] + 8)) WhiteFlash(this, 128 - 17 * (f - bu[0]), 0);
+        Cue(this, f, 30, {0, 1});
+        for (int c : {50, 62, 74, 86, 98}) Cue(this, f, c, {2, 3});
+        for (int c : {80, 92, 104, 116, 128}) Cue(this, f, c, {4});
+        return Done(f, 134);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 118: a diamond lattice of crystals growing over the screen and shattering.
+class CSpell118 : public CSpell {
+public:
+    explicit CSpell118(CBattle* b) {
+        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 50, 100, 25, 50, 100, 80, 9999999, 1,
+                      ELEMENT_COLD, 3000};
+        p.buff[BUFF_AGILITY] = -40;
+        Setup(b, "氷晶の檻", p);
+        LoadPicture("img/Spell_Spell38_Graph0.png");
+        LoadPicture("img/Spell_Spell10_Graph0.png");
+        LoadPicture("img/Spell_Spell37_Graph0.png");
+        CutIceCells(this, LoadPicture("img/Spell_Spell36_Graph1.png"));
+        LoadSoundFile("wav/freeze04.wav");
+        LoadSoundFile("wav/freeze02.wav");
+        LoadSoundFile("wav/freeze01.wav");
+        LoadSoundFile("wav/氷破壊.wav");
+    }
+    int Animate(int f) override {
+        if (f >= 50) {
+            TintedWash(this, BLEND_ADD, f <= 57 ? 13 * (f - 49) : 128, 0, 0, 255, 1);
+            Blend(BLEND_NONE, 0);
+            Rot(320, 240, 1.2 + 0.25 * (f - 49), 0, image[1], BLEND_ADD, 255);
+            Rot(320, 240, 0.55 * (f - 49), 0, image[1], BLEND_ADD, 255);
+        }
+        if (f >= 58) {
+            Rot(320, 240, 0.5 * (f - 58), 0, image[2], BLEND_ADD, 255);
+            Rot(320, 240, 0.25 * (f - 58), 1.0, image[2], BLEND_ADD, 255);
+        }
+        Pool crystals(this, 0, 100, 4);  // (age, x, y, angle in degrees)
+        Pool shards(this, 1000, 1000, 6);
+        if (f >= 60 && f <= 84 && (f - 60) % 4 == 0) {
+            const int d = (f - 60) / 4;
+            int rec = d == 0 ? 0 : 2 * d * (d - 1) + 1;
+            const auto place = [&](int i, int j) {
+                if (int* r = crystals.SpawnAt(rec++)) {
+                    r[1] = 320 + 80 * i;
+                    r[2] = 240 + 80 * j;
+                    r[3] = RandomUpTo(360);
+                }
+            };
+            if (d == 0) {
+                place(0, 0);
+            } else {
+                place(-d, 0);
+                place(d, 0);
+                place(0, -d);
+                place(0, d);
+                for (int k = 1; k <= d - 1; ++k) {
+                    place(-k, -(d - k));
+                    place(k, -(d - k));
+                    place(-k, d - k);
+                    place(k, d - k);
+                }
+            }
+        }
+        for (int c = 0; c < crystals.count; ++c) {
+            int* r = crystals.Rec(c);
+            if (!In(r[0], 1, 60)) continue;
+            Rot(r[1], r[2], 1.0, r[3] * DEG, image[0], BLEND_ADD, 20 * r[0]);
+            ++r[0];
+            if (r[0] == 61) {
+                for (int j = 0; j < 6; ++j) {
+                    int* s = shards.SpawnAt(6 * c + j);
+                    if (!s) continue;
+                    s[1] = r[1];
+                    s[2] = r[2];
+                    s[3] = NegateOnCoin(RandomUpTo(10));
+                    s[4] = 4 + RandomUpTo(8);
+                    s[5] = 4 + j;
+                }
+            }
+        }
+        DrawShards(this, shards, 1.25, 0, true);
+        if (In(f, 58, 65)) WhiteFlash(this, 128 - 17 * (f - 58), 1);
+        if (In(f, 120, 128)) WhiteFlash(this, 255 - 30 * (f - 120), 1);
+        Cue(this, f, 50, {0});
+        for (int c : {60, 64, 68, 72, 76}) Cue(this, f, c, {1, 2});
+        for (int c : {120, 125, 130, 135}) Cue(this, f, c, {3});
+        return Done(f, 180);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 119: a wide slash across the target panel and four impacts.
+class CSpell119 : public CSpell {
+public:
+    explicit CSpell119(CBattle* b) {
+        Setup(b, "強撃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 175, 9999999, 0,
+                          ELEMENT_NONE, 5000});
+        LoadPicture("img/Spell_Spell46_Graph0.png");
+        LoadPicture("img/Spell_Spell46_Graph1.png");
+        LoadPicture("img/Spell_Spell46_Graph2.png");
+        LoadPicture("img/Spell_Spell10_Graph0.png");
+        LoadSoundFile("wav//warp02.wav");
+        LoadSoundFile("wav//warp01.wav");
+        LoadSoundFile(SOUND_METALHIT_000);
+        LoadSoundFile(SOUND_METALHIT_001);
+        LoadSoundFile(SOUND_SLASH_003);
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(90));
+        const int t = Target(this);
+        const Point p = TargetPanel(this);
+        Pool impacts(this, 0, 10, 3);  // (age, x, y)
+        if (f == 60 || f == 64 || f == 68 || f == 72) {
+            if (int* r = impacts.SpawnAt((f - 60) / 4)) {
+                const int xr = RandomUpTo(50);
+                const int xl = RandomUpTo(100);
+                r[1] = 114 * t + 257 + xr - xl;
+                const int yr = RandomUpTo(50);
+                const int yl = RandomUpTo(100);
+                r[2] = 421 + yr - yl;
+            }
+        }
+        if (In(f, 30, 40)) {
+            const int n = f - 30;
+            Stretch(114 * t + 142 - 150 * n, 386 - n, 114 * t + 342 + 150 * n, 396 + f, image[1],
+                    BLEND_ADD, 300 - 30 * n);
+            Rot(p.x, p.y, 0.4 + 0.1 * n, 0, image[3], BLEND_ADD, 300 - 30 * n);
+        }
+        for (int i = 0; i < impacts.count; ++i) {
+            int* r = impacts.Rec(i);
+            const int age = r[0];
+            if (age < 1) continue;
+            const int y = r[2] + 8;
+            Rot(r[1], y, 0.4 + 0.12 * age, 0.1 * age, image[0], BLEND_ADD, 600 - 40 * age);
+            Rot(r[1], y, 0.3 + 0.15 * age, -0.1 * age, image[0], BLEND_ADD, 600 - 50 * age);
+            Rot(r[1], y, 0.2 + 0.24 * age, 0, image[2], BLEND_ADD, 500 - 60 * age);
+            ++r[0];
+        }
+        if (In(f, 30, 40)) WhiteFlash(this, 128 - 14 * (f - 30), 1);
+        if (In(f, 60, 75)) WhiteFlash(this, 128 - 24 * ((f - 60) % 4), 1);
+        Cue(this, f, 30, {0, 1, 2});
+        for (int c : {64, 68, 72}) Cue(this, f, c, {3, 4});
+        return Done(f, 90);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 120: a circle spinning down on the target panel and a storm of slashes around it.
+class CSpell120 : public CSpell {
+public:
+    explicit CSpell120(CBattle* b) {
+        Setup(b, "百裂斬", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 250, 9999999, 0,
+                            ELEMENT_NONE, 5000});
+        LoadPicture("img/Spell_Spell46_Graph0.png");
+        LoadPicture("img/Spell_Spell47_Graph1.png");
+        LoadPicture("img/Spell_Spell46_Graph2.png");
+        LoadPicture("img/Spell_Spell47_Graph3.png");
+        LoadSoundFile(SOUND_MAGIC_26);
+        LoadSoundFile(SOUND_MAGIC_15);
+        LoadSoundFile("wav//hit34.wav");
+        LoadSoundFile("wav//hit_s08_a.wav");
+        LoadSoundFile(SOUND_MAGIC_13);
+        LoadSoundFile(SOUND_METALHIT_001);
+        LoadSoundFile(SOUND_METALHIT_000);
+    }
+    enum { LAST_DIRECTIONS = 1000 };  // work[1000..1002]: the last three directions, newest first
+    int Animate(int f) override {
+        Dim(this, f, DimGone(200));
+        const int t = Target(this);
+        const Point p = TargetPanel(this);
+        if (In(f, 30, 169)) {
+            const int param = f <= 39 ? 12 * (f - 30) : (f <= 119 ? 128 : 128 + 12 * (f - 120));
+            const double angle = f < 150 ? Power(150 - f, 1.5) * DEG : 0.0;
+            Rot(p.x, p.y, 1.0, angle, image[3], BLEND_ADD, param);
+        } else if (f >= 170) {
+            const int n = f - 170;
+            Rot(p.x, p.y, 1.2 + 0.15 * n, 0, image[3], BLEND_ADD, 255 - 15 * n);
+            Rot(p.x, p.y, 1.0 + 0.06 * n, 0, image[3], BLEND_ADD, 255 - 13 * n);
+        }
+        Pool slashes(this, 0, 200, 4);  // (age, x, y, angle in degrees)
+        const bool slashFrame = In(f, 30, 120) && f % 4 == 0;
+        if (slashFrame) {
+            int* last = work + LAST_DIRECTIONS;
+            int dir = RandomUpTo(7);
+            while (dir == last[0] || dir == last[1] || dir == last[2]) dir = RandomUpTo(7);
+            last[2] = last[1];
+            last[1] = last[0];
+            last[0] = dir;
+            static const int kPos[8][2] = {{242, 306}, {308, 340}, {342, 406}, {308, 472},
+                                           {242, 506}, {176, 472}, {142, 406}, {176, 340}};
+            if (int* r = slashes.SpawnAt(f / 2)) {
+                r[1] = 114 * t + kPos[dir][0];
+                r[2] = kPos[dir][1];
+                r[3] = 45 * dir;
+            }
+        }
+        for (int i = 0; i < slashes.count; ++i) {
+            int* r = slashes.Rec(i);
+            const int age = r[0];
+            if (!In(age, 1, 20)) continue;
+            const int x = r[1], y = r[2] + 8;
+            Rot(x, y, 0.4 + 0.09 * age, 0.1 * age, image[0], BLEND_ADD, 600 - 33 * age);
+            Rot(x, y, 0.3 + 0.12 * age, -0.1 * age, image[0], BLEND_ADD, 600 - 40 * age);
+            Rot(x, y, 1.0 + age, r[3] * DEG, image[1], BLEND_ADD, 400 - 24 * age);
+            Rot(x, y, 0.2 + 0.4 * age, 0, image[2], BLEND_ADD, 500 - 50 * age);
+            ++r[0];
+        }
+        if (f >= 170) {
+            const int n = f - 170;
+            Rot(p.x, p.y, 2.0 + 1.2 * n, 90 * DEG, image[1], BLEND_ADD, 1000 - 38 * n);
+            Rot(p.x, p.y, 1.2 + 0.14 * n, 0.07 * n, image[0], BLEND_ADD, 600 - 20 * n);
+            Rot(p.x, p.y, 0.9 + 0.18 * n, -0.07 * n, image[0], BLEND_ADD, 600 - 26 * n);
+        }
+        if (In(f, 30, 125)) WhiteFlash(this, 100 - 24 * (f % 4), 1);
+        if (In(f, 170, 190)) WhiteFlash(this, 255 - 18 * (f - 170), 1);
+        Cue(this, f, 30, {0, 1});
+        if (slashFrame) Cue(this, f, f, {2, 3});
+        Cue(this, f, 120, {4});
+        Cue(this, f, 170, {5, 6});
+        return Done(f, 200);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 121: a wind of streaks and impacts over the party, then six turning blades.
+class CSpell121 : public CSpell {
+public:
+    explicit CSpell121(CBattle* b) {
+        Setup(b, "烈風刃", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 100, 0, 50, 0, 100, 200, 9999999, 0,
+                            ELEMENT_WIND, 3000});
+        LoadPicture("img/Spell_Spell48_Graph0.png");
+        LoadPicture("img/Spell_Spell48_Graph1.png");
+        LoadPicture("img/Spell_Spell48_Graph2.png");
+        LoadPicture("img/Spell_Spell33_Graph5.png");
+        LoadPicture("img/Spell_Spell23_Graph0.png");
+        LoadSoundFile("wav/風04.wav");
+        LoadSoundFile(SOUND_WATER_07);
+        LoadSoundFile(SOUND_SLASH_003);
+        LoadSoundFile("wav/hit_s08_a.wav");
+        LoadSoundFile(SOUND_MAGIC_13);
+        LoadSoundFile(SOUND_POWER_000);
+        LoadSoundFile(SOUND_METALHIT_001);
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(180));
+        Pool wide(this, 0, 200, 6);     // (age, x, y, dx, length, height)
+        Pool thin(this, 2000, 600, 3);  // (age, speed, y)
+        Pool impacts(this, 4000, 50, 3);  // (age, x, y)
+        Pool blades(this, 5000, 20, 4);   // (age, x, alpha, alpha step)
+        if (In(f, 30, 150)) {
+            if (int* r = wide.SpawnAt(f - 30)) {
+                r[1] = -100;
+                r[2] = 250 + RandomUpTo(230);
+                r[3] = 8 + RandomUpTo(8);
+                r[4] = 40 + RandomUpTo(80);
+                r[5] = 6 + RandomUpTo(24);
+            }
+            for (int k = 0; k < 3; ++k) {
+                if (int* r = thin.SpawnAt(3 * (f - 30) + k)) {
+                    r[1] = 20 + RandomUpTo(30);
+                    r[2] = 250 + RandomUpTo(230);
+                }
+            }
+        }
+        if (f >= 30) {
+            for (int i = 0; i < wide.count; ++i) {
+                int* r = wide.Rec(i);
+                if (!In(r[0], 1, 60)) continue;
+                Stretch(r[1], r[2], r[1] + r[4] * r[0], r[2] + r[5], image[4], BLEND_ADD, 600 - 10 * r[0]);
+                ++r[0];
+                r[1] += r[3];
+            }
+            for (int i = 0; i < thin.count; ++i) {
+                int* r = thin.Rec(i);
+                if (!In(r[0], 1, 60)) continue;
+                Stretch(r[1] * r[0] - 140, r[2], r[1] * r[0] + 20, r[2] + 3, image[4], BLEND_ADD,
+                        600 - 10 * r[0]);
+                ++r[0];
+            }
+        }
+        const bool impactFrame = In(f, 30, 100) && (f - 30) % 6 == 0;
+        if (impactFrame) {
+            if (int* r = impacts.SpawnAt((f - 30) / 6)) {
+                r[1] = 100 + RandomUpTo(440);
+                r[2] = 250 + RandomUpTo(200);
+            }
+        }
+        for (int i = 0; i < impacts.count; ++i) {
+            int* r = impacts.Rec(i);
+            const int age = r[0];
+            if (!In(age, 1, 30)) continue;
+            Rot(r[1], r[2], 0.6 + 0.3 * age, 0, image[1], BLEND_ADD, 1000 - 40 * age);
+            Rot(r[1], r[2], 0.6 + 0.05 * age, 0.07 * age, image[0], BLEND_ADD, 600 - 24 * age);
+            Rot(r[1], r[2], 0.3 + 0.08 * age, -0.07 * age, image[0], BLEND_ADD, 600 - 28 * age);
+            Rot(r[1], r[2], 0.4 + 0.12 * age, 0, image[2], BLEND_ADD, 500 - 40 * age);
+            ++r[0];
+        }
+        if (f >= 140) Rot(0, 360, 1.0 + 0.8 * (f - 140), 0, image[1], BLEND_ADD, 800 - 24 * (f - 140));
+        if (In(f, 140, 150) && f % 2 == 0) {
+            if (int* r = blades.SpawnAt((f - 140) / 2)) {
+                r[1] = 60 + 40 * (f - 140);
+                r[2] = 255;
+                r[3] = 12;
+            }
+        }
+        if (f >= 140) {
+            for (int i = 0; i < blades.count; ++i) {
+                int* r = blades.Rec(i);
+                const int age = r[0];
+                if (age < 1) continue;
+                const float fa = static_cast<float>(age);
+                Quad(image[3], 100, 100, static_cast<float>(age / 2.4), 0.33f + 0.08f * fa,
+                     1.0f + 0.24f * fa, static_cast<float>(r[1]), 360.0f, BLEND_ADD, r[2]);
+                Blend(BLEND_NONE, 0);
+                ++r[0];
+                r[2] -= r[3];
+            }
+        }
+        if (In(f, 30, 104)) WhiteFlash(this, 100 - 18 * ((f - 30) % 6), 0);
+        if (In(f, 140, 156)) WhiteFlash(this, 255 - 15 * (f - 140), 0);
+        Cue(this, f, 30, {0, 1});
+        if (impactFrame) Cue(this, f, f, {2, 3});
+        Cue(this, f, 100, {4});
+        Cue(this, f, 140, {5, 6});
+        return Done(f, 180);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 122: a gale of rocks and streaks over the party with three ground bursts.
+class CSpell122 : public CSpell {
+public:
+    explicit CSpell122(CBattle* b) {
+        Setup(b, "岩石嵐", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 100, 0, 50, 0, 100, 100, 9999999, 0,
+                            ELEMENT_NATURE, 3000});
+        LoadPicture("img/Spell_Spell49_Graph0.png");
+        LoadPicture("img/Spell_Spell49_Graph1.png");
+        LoadPicture("img/Spell_Spell49_Graph2.png");
+        const int strip = LoadPicture("img/Spell_Spell49_Graph3.png");
+        for (int k = 0; k < 6; ++k) CutPicture(strip, 40 * k, 0, 40, 40);
+        LoadPicture("img/Spell_Spell16_Graph0.png");
+        LoadPicture("img/Spell_Spell49_Graph11.png");
+        LoadPicture("img/Spell_Spell49_Graph12.png");
+        LoadSoundFile("wav/風00.wav");
+        LoadSoundFile(SOUND_GUN_002);
+        LoadSoundFile("wav/crash17.wav");
+        LoadSoundFile(SOUND_SLASH_003);  // two handles of one file
+        LoadSoundFile(SOUND_SLASH_003);
+        LoadSoundFile("wav/freeze07.wav");
+        LoadSoundFile("wav/freeze06.wav");
+    }
+    // A rock record: (age, x, y, dx, vy, cell).
+    static void SpawnRock(int* r, int x, int yHigh, int yLow, bool first) {
+        r[0] = 1 + RandomUpTo(5);
+        r[1] = PlusMinus(x, 60);
+        const int coin = RandomUpTo(1);
+        if (coin == 1)
+            r[2] = yHigh + RandomUpTo(40);
+        else
+            r[2] = yLow - RandomUpTo(40);
+        if (first) {
+            const int dxCoin = RandomUpTo(1);
+            r[3] = dxCoin == 1 ? RandomUpTo(4) : -RandomUpTo(8);
+            r[4] = 30 + RandomUpTo(120);
+        } else {
+            r[3] = -4 - RandomUpTo(10);
+            r[4] = RandomUpTo(150);
+        }
+        r[5] = RandomUpTo(5);
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(210));
+        Pool rocks(this, 0, 250, 6);
+        Pool streaks(this, 2000, 600, 3);  // (age, speed, y)
+        if (In(f, 30, 59))
+            Rot(320, 340, 1.0 + 0.5 * (f - 30), 0, image[10], BLEND_ADD, 300 - 10 * (f - 30));
+        if (f == 30)
+            for (int i = 0; i < 100; ++i) SpawnRock(rocks.Rec(i), 320, 340, 240, true);
+        if (In(f, 64, 164)) {
+            for (int k = 0; k < 3; ++k) {
+                if (int* r = streaks.SpawnAt(3 * (f - 64) + k)) {
+                    r[1] = 20 + RandomUpTo(30);
+                    r[2] = 150 + RandomUpTo(300);
+                }
+            }
+        }
+        if (f >= 64) {
+            for (int i = 0; i < streaks.count; ++i) {
+                int* r = streaks.Rec(i);
+                if (r[0] < 1) continue;
+                Stretch(r[1] * r[0] - 140, r[2], r[1] * r[0] + 20, r[2] + 3, image[12], BLEND_NONE, 0);
+                ++r[0];
+            }
+        }
+        static const int kPoint[3][2] = {{320, 440}, {400, 370}, {200, 400}};
+        for (int k = 0; k < 3; ++k) {
+            const int s0 = 70 + 4 * k;
+            if (!In(f, s0, s0 + 15)) continue;
+            const int n = f - s0;
+            Rot(kPoint[k][0], kPoint[k][1], 0.5 + 0.6 * n, 0, image[1], BLEND_ADD, 600 - 60 * n);
+            Rot(kPoint[k][0], kPoint[k][1], 0.3 + 0.1 * n, 0, image[11], BLEND_ADD, 300 - 12 * n);
+        }
+        static const int kGround[3][4] = {{120, 320, 440, 240}, {132, 400, 370, 170}, {144, 200, 400, 280}};
+        for (int k = 0; k < 3; ++k) {
+            if (f < kGround[k][0]) continue;
+            const int c = f - kGround[k][0];
+            const int x = kPoint[k][0], y = kPoint[k][1];
+            Rot(x, y, 0.5 + 0.3 * c, 0, image[11], BLEND_ADD, 300 - 10 * c);
+            Rot(x, y, 1.2 + 0.1 * c, 0.1 * c, image[0], BLEND_ADD, 600 - 32 * c);
+            Rot(x, y, 0.9 + 0.14 * c, -0.1 * c, image[0], BLEND_ADD, 600 - 40 * c);
+            Rot(x, y, 0.9 + 0.14 * c, 0, image[2], BLEND_ADD, 600 - 50 * c);
+            Rot(x, y, 0.5 + 0.3 * c, 0, image[1], BLEND_ADD, 600 - 24 * c);
+            if (c == 0)
+                for (int i = 0; i < 50; ++i)
+                    SpawnRock(rocks.Rec(100 + 50 * k + i), kGround[k][1], kGround[k][2], kGround[k][3],
+                              false);
+        }
+        for (int i = 0; i < rocks.count; ++i) {
+            int* r = rocks.Rec(i);
+            if (r[0] < 1) continue;
+            const int cell = r[5] >= 0 && r[5] < 6 ? image[4 + r[5]] : -1;
+            Rot(r[1], r[2], 0.8, 0, cell, BLEND_ADD, 255);
+            ++r[0];
+            r[1] += r[3];
+            r[2] -= r[4] / 10;
+            if (f >= 70) ++r[3];
+            if (r[4] > -20) r[4] -= 3;
+            if (r[0] % 5 == 0) r[5] = (r[5] + 1) % 6;
+        }
+        if (In(f, 30, 39)) WhiteFlash(this, 128 - 12 * (f - 30), 0);
+        if (In(f, 70, 81)) WhiteFlash(this, 70 - 20 * ((f - 70) % 4), 0);
+        if (In(f, 120, 149)) WhiteFlash(this, 200 - 25 * ((f - 120) % 8), 0);
+        Cue(this, f, 30, {1, 2});
+        Cue(this, f, 64, {0});
+        Cue(this, f, 70, {3});
+        Cue(this, f, 74, {2});
+        Cue(this, f, 78, {4});
+        Cue(this, f, 120, {5});
+        Cue(this, f, 134, {6});
+        Cue(this, f, 144, {5});
+        return Done(f, 210);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 123: a ring closing in on one enemy and a glow opening on it; nothing else happens.
+class CSpell123 : public CSpell {
+public:
+    explicit CSpell123(CBattle* b) {
+        Setup(b, "身構える", {TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 9999999, 0,
+                              ELEMENT_NONE, 0});
+        LoadPicture("img/Spell_Spell46_Graph2.png");
+        LoadPicture("img/Spell_Spell10_Graph0.png");
+        LoadSoundFile(SOUND_MAGIC_14);
+        LoadSoundFile("wav/warp02.wav");
+        LoadSoundFile(SOUND_METALHIT_000);
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(100));
+        const Point e = TargetEnemy(this);
+        if (In(f, 30, 69)) Rot(e.x, e.y, 8.5 - 0.2 * (f - 30), 0, image[0], BLEND_ADD, 600 - 15 * (f - 30));
+        if (In(f, 60, 99)) Rot(e.x, e.y, 0.2 + 0.05 * (f - 50), 0, image[1], BLEND_ADD, 255 - 6 * (f - 50));
+        Cue(this, f, 30, {0, 1});
+        Cue(this, f, 60, {2});
+        return Done(f, 100);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 124: a tunnel of growing rings over a blue glow.
+class CSpell124 : public CSpell {
+public:
+    explicit CSpell124(CBattle* b) {
+        Setup(b, "氷の渦", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 130, 9999999, 0,
+                            ELEMENT_COLD, 4000});
+        LoadPicture("img/Spell_Spell46_Graph2.png");
+        LoadPicture("img/Spell_Spell10_Graph0.png");  // loaded, not drawn
+        LoadSoundFile("wav/風04.wav");
+        LoadSoundFile(SOUND_WATER_07);
+    }
+    int Animate(int f) override {
+        const Dimming dim = DimGone(110);
+        Dim(this, f, dim);
+        if (f >= 30) TintedWash(this, BLEND_ADD, DimParam(dim, f), 0, 0, 255, 1);
+        Blend(BLEND_NONE, 0);
+        Pool rings(this, 0, 50, 2);  // (age, angle: whole radians)
+        if (In(f, 30, 90) && f % 2 == 0) {
+            if (int* r = rings.SpawnAt((f - 30) / 2)) r[1] = RandomUpTo(359);
+        }
+        for (int i = 0; i < rings.count; ++i) {
+            int* r = rings.Rec(i);
+            if (!In(r[0], 1, 40)) continue;
+            Rot(320, 240, 0.5 * r[0], static_cast<double>(r[1]), image[0], BLEND_ADD, 255 - 8 * r[0]);
+            ++r[0];
+        }
+        Cue(this, f, 30, {0, 1});
+        return Done(f, 110);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 125: a column of sparks running down to the target panel and five turning blades.
+class CSpell125 : public CSpell {
+public:
+    explicit CSpell125(CBattle* b) {
+        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 100, 0, 50, 100, 100, 9999999, 1,
+                      ELEMENT_SOUL, 4000};
+        p.ailment[AILMENT_PARALYSIS] = 100;
+        Setup(b, "呪縛の刃", p);
+        LoadPicture("img/Spell_Spell125_Graph0.png");
+        LoadPicture("img/Spell_Spell125_Graph1.png");
+        LoadSoundFile("wav/noise15.wav");
+        LoadSoundFile(SOUND_DARK_01);
+        LoadSoundFile(SOUND_SONIC_004);
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(110));
+        const int t = Target(this);
+        Pool sparks(this, 0, 50, 5);      // (age, x, y, size, fade)
+        Pool blades(this, 1000, 10, 5);   // (age, x, y, start angle, spin), degrees
+        if (In(f, 30, 59)) {
+            if (int* r = sparks.SpawnAt(f - 30)) {
+                r[1] = PlusMinus(114 * t + 242, 40);
+                r[2] = PlusMinus(106 + 10 * (f - 30), 40);
+                r[3] = 3 + RandomUpTo(7);
+                r[4] = 4 + RandomUpTo(4);
+            }
+        }
+        if (In(f, 30, 50) && f % 4 == 0) {
+            const int b = (f - 30) / 4;
+            if (int* r = blades.SpawnAt(b)) {
+                r[1] = 114 * t + 242;
+                const int coin = RandomUpTo(1);
+                if (coin == 1)
+                    r[2] = 106 + 40 * b + RandomUpTo(40);
+                else
+                    r[2] = 106 + 60 * b - RandomUpTo(40);
+                r[3] = RandomUpTo(359);
+                r[4] = 12 + RandomUpTo(20);
+            }
+        }
+        for (int i = 0; i < sparks.count; ++i) {
+            int* r = sparks.Rec(i);
+            const int age = r[0];
+            if (!In(age, 1, 64)) continue;
+            Rot(r[1], r[2], r[3] / 10.0, 0, image[1], BLEND_ADD, 255 - age * r[4]);
+            ++r[0];
+        }
+        for (int i = 0; i < blades.count; ++i) {
+            int* r = blades.Rec(i);
+            const int age = r[0];
+            if (age < 1) continue;
+            const float th = static_cast<float>((r[3] + r[4] * age) * 3.14 / 180);
+            const float fa = static_cast<float>(age);
+            Quad(image[0], 80, 80, th, 1.0f + 0.07f * fa, 0.2f + 0.014f * fa, static_cast<float>(r[1]),
+                 static_cast<float>(r[2]), BLEND_ADD, 255 - 10 * age);
+            ++r[0];
+        }
+        Cue(this, f, 20, {2});
+        Cue(this, f, 30, {0, 1});
+        return Done(f, 110);
+    }
+};
+
+void RegisterEnemyActions113to125(SpellRegistry& r) {
+    REGISTER_SPELL(r, 113);
+    REGISTER_SPELL(r, 114);
+    REGISTER_SPELL(r, 115);
+    REGISTER_SPELL(r, 116);
+    REGISTER_SPELL(r, 117);
+    REGISTER_SPELL(r, 118);
+    REGISTER_SPELL(r, 119);
+    REGISTER_SPELL(r, 120);
+    REGISTER_SPELL(r, 121);
+    REGISTER_SPELL(r, 122);
+    REGISTER_SPELL(r, 123);
+    REGISTER_SPELL(r, 124);
+    REGISTER_SPELL(r, 125);
+}

@@ -1,0 +1,115 @@
+// The animation contract of every action: 1 exactly on the end frame, the kit left plain
+// after every frame, nothing drawn before the first frame, every handle released.
+#include <map>
+#include <string>
+
+#include "spell_fixture.h"
+
+namespace {
+
+// Runs frames 0..end of action `id`; checks the contract on every call.
+void RunContract(CBattle* battle, int id, int end) {
+    SCOPED_TRACE("action " + std::to_string(id));
+    const int images = kit::LiveImageCount();
+    const int sounds = kit::LiveSoundCount();
+    CSpell* s = SpellFactory().Build(id, battle);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(kit::LiveImageCount(), images + s->lastImage + 1);
+    EXPECT_EQ(kit::LiveSoundCount(), sounds + s->lastSound + 1);
+    const int firstDraw = id == 118 ? 50 : 30;
+    for (int f = 0; f <= end; ++f) {
+        const long calls = kit::DrawCallCount();
+        const int r = s->Animate(f);
+        ASSERT_EQ(r, f == end ? 1 : 0) << "frame " << f;
+        if (f < firstDraw) {
+            ASSERT_EQ(kit::DrawCallCount(), calls) << "drew on frame " << f;
+        }
+        ASSERT_EQ(kit::CurrentBlendMode(), BLEND_NONE) << "frame " << f;
+        ASSERT_EQ(kit::CurrentBlendParam(), 0) << "frame " << f;
+        int tr = 0, tg = 0, tb = 0;
+        kit::CurrentTint(&tr, &tg, &tb);
+        ASSERT_TRUE(tr == 255 && tg == 255 && tb == 255) << "frame " << f;
+    }
+    // Deleting through the base class releases every picture and sound it loaded.
+    delete s;
+    EXPECT_EQ(kit::LiveImageCount(), images);
+    EXPECT_EQ(kit::LiveSoundCount(), sounds);
+}
+
+TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
+    // An enemy acting on member slot 1, with all four front slots filled.
+    for (const ActionEnd& a : kActionEnds) RunContract(battle.get(), a.id, a.end);
+}
+
+TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
+    kit::SetRasterizer(false);  // the draws are counted; the pixels are not needed here
+    party->formation[2] = SLOT_EMPTY;
+    battle->actingSide = SIDE_PARTY;
+    for (int target : {3, 0, 7, -2}) {  // out-of-range slots must not read outside the tables
+        battle->targetSlot = target;
+        for (const ActionEnd& a : kActionEnds) RunContract(battle.get(), a.id, a.end);
+    }
+    kit::SetRasterizer(true);
+}
+
+TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
+    const int images = kit::LiveImageCount(), sounds = kit::LiveSoundCount();
+    for (const ActionEnd& a : kActionEnds) {
+        CSpell* s = SpellFactory().Build(a.id, battle.get());
+        ASSERT_NE(s, nullptr);
+        delete s;
+        ASSERT_EQ(kit::LiveImageCount(), images) << a.id;
+        ASSERT_EQ(kit::LiveSoundCount(), sounds) << a.id;
+    }
+}
+
+// Sounds started on each frame, from the kit's sound log.
+std::map<int, int> StartsPerFrame(CBattle* battle, int id, int end) {
+    std::map<int, int> starts;
+    CSpell* s = SpellFactory().Build(id, battle);
+    kit::SetSoundLog(true);
+    for (int f = 0; f <= end; ++f) {
+        kit::ClearSoundLog();
+        s->Animate(f);
+        int n = 0;
+        for (const std::string& line : kit::SoundLog())
+            if (line.find(" start ") != std::string::npos) ++n;
+        if (n) starts[f] = n;
+    }
+    kit::SetSoundLog(false);
+    delete s;
+    return starts;
+}
+
+TEST_F(SpellTest, SoundCuesStartOnTheirFramesOnly) {
+    kit::SetRasterizer(false);
+    std::map<int, int> ice;  // 114: two sounds every fourth frame 32-68, two more on 60-88
+    for (int f = 32; f <= 68; f += 4) ice[f] += 2;
+    for (int f = 60; f <= 88; f += 4) ice[f] += 2;
+    std::map<int, int> slashes = {{30, 2}, {170, 2}};  // 120
+    for (int f = 32; f <= 120; f += 4) slashes[f] = 2;
+    slashes[120] = 3;
+    const struct {
+        int id;
+        std::map<int, int> starts;
+    } cases[] = {
+        {0, {{30, 1}, {35, 1}, {40, 1}}},
+        {101, {{20, 1}, {30, 2}}},
+        {103, {{30, 1}, {60, 2}, {70, 2}, {80, 2}, {90, 2}, {100, 2}}},
+        {107, {{30, 4}, {34, 4}, {38, 4}, {42, 4}, {46, 4}, {50, 4}, {54, 4}, {58, 4}, {62, 4}, {66, 4}, {70, 4}}},
+        {114, ice},
+        {119, {{30, 3}, {64, 2}, {68, 2}, {72, 2}}},
+        {120, slashes},
+        {122, {{30, 2}, {64, 1}, {70, 1}, {74, 1}, {78, 1}, {120, 1}, {134, 1}, {144, 1}}},
+        {125, {{20, 1}, {30, 2}}},
+    };
+    for (const auto& c : cases) {
+        int end = 0;
+        for (const ActionEnd& a : kActionEnds)
+            if (a.id == c.id) end = a.end;
+        EXPECT_EQ(StartsPerFrame(battle.get(), c.id, end), c.starts) << "action " << c.id;
+    }
+    kit::SetRasterizer(true);
+}
+
+}  // namespace

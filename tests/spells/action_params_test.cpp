@@ -1,0 +1,106 @@
+// Every action's constructor against its parameter table.
+#include <string>
+
+#include "spell_fixture.h"
+
+namespace {
+
+struct Row {
+    int id;
+    int side, scope, sp, atk, mag, def, spi, power, mult, acc, status;
+    int ailment[3];
+    int buff[6];
+    int element, gauge;
+    int lastImage, lastSound;
+};
+
+constexpr int O = TARGET_OTHER_SIDE, W = TARGET_OWN_SIDE;
+constexpr int ALWAYS = 9999999;
+
+// id, side, scope, sp, atk, mag, def, spi, power, mult, accuracy, status,
+// {poison, paralysis, silence}, {attack .. evasion}, element, gauge after, last image, last sound
+const Row kRows[] = {
+    {0, O, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 100, 100, 0, {}, {}, ELEMENT_NONE, 5000, 0, 0},
+    {100, O, SCOPE_ALL, 0, 0, 120, 0, 60, 100, 100, 80, 0, {}, {}, ELEMENT_COLD, 3500, 0, 1},
+    {101, O, SCOPE_ALL, 0, 0, 0, 0, 0, 0, 0, 80, 1, {}, {0, 0, 0, 0, -30, 0}, ELEMENT_NONE, 3500, 9, 2},
+    {102, O, SCOPE_ALL_FALLOFF, 0, 0, 115, 0, 50, 100, 100, ALWAYS, 0, {}, {}, ELEMENT_NATURE, 3800, 0, 1},
+    {103, O, SCOPE_ALL_FALLOFF, 0, 0, 100, 0, 50, 100, 100, ALWAYS, 0, {}, {}, ELEMENT_NATURE, 3800, 0, 2},
+    {104, O, SCOPE_SINGLE, 0, 125, 0, 50, 0, 100, 100, ALWAYS, 0, {}, {}, ELEMENT_NONE, 4400, 2, 4},
+    {105, O, SCOPE_SINGLE, 0, 80, 0, 50, 0, 100, 300, ALWAYS, 0, {}, {}, ELEMENT_SOUL, 5000, 3, 2},
+    {106, O, SCOPE_SINGLE, 0, 100, 0, 15, 0, 100, 100, ALWAYS, 0, {}, {}, ELEMENT_NONE, 5000, 4, 4},
+    {107, O, SCOPE_SINGLE, 0, 110, 0, 50, 0, 100, 100, ALWAYS, 0, {}, {}, ELEMENT_NONE, 8500, 2, 5},
+    {108, O, SCOPE_ALL_FALLOFF, 0, 100, 0, 0, 50, 100, 100, ALWAYS, 0, {}, {}, ELEMENT_HEAT, 6500, 0, 2},
+    {109, W, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, ALWAYS, 1, {}, {50, 0, 0, 0, 0, 0}, ELEMENT_NONE, 7500, 1, 3},
+    {110, W, SCOPE_SELF, 0, -100, -100, 0, 0, 100, 100, ALWAYS, 0, {}, {}, ELEMENT_NONE, 5000, 5, 3},
+    {111, O, SCOPE_SINGLE, 0, 120, 0, 40, 0, 100, 100, ALWAYS, 0, {}, {}, ELEMENT_NONE, 4500, 2, 0},
+    {112, O, SCOPE_ALL, 0, 0, 50, 0, 50, 100, 100, ALWAYS, 1, {0, 20, 0}, {}, ELEMENT_NONE, 3000, 1, 3},
+    {113, O, SCOPE_ALL, 0, 0, 50, 0, 50, 100, 100, ALWAYS, 1, {450, 0, 0}, {}, ELEMENT_NONE, 3000, 0, 1},
+    {114, O, SCOPE_SINGLE, 0, 0, 110, 0, 50, 100, 100, ALWAYS, 0, {}, {}, ELEMENT_COLD, 4000, 8, 3},
+    {115, O, SCOPE_SINGLE, 0, 0, 120, 0, 50, 100, 100, ALWAYS, 0, {}, {}, ELEMENT_HEAT, 4000, 2, 3},
+    {116, O, SCOPE_SINGLE, 0, 100, 100, 50, 50, 100, 70, ALWAYS, 1, {}, {0, 0, 0, 0, -100, 0}, ELEMENT_COLD, 5000, 8, 2},
+    {117, O, SCOPE_ALL, 0, 30, 100, 15, 50, 100, 75, ALWAYS, 1, {0, 40, 0}, {}, ELEMENT_COLD, 5000, 9, 4},
+    {118, O, SCOPE_ALL, 0, 50, 100, 25, 50, 100, 80, ALWAYS, 1, {}, {0, 0, 0, 0, -40, 0}, ELEMENT_COLD, 3000, 9, 3},
+    {119, O, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 175, ALWAYS, 0, {}, {}, ELEMENT_NONE, 5000, 3, 4},
+    {120, O, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 250, ALWAYS, 0, {}, {}, ELEMENT_NONE, 5000, 3, 6},
+    {121, O, SCOPE_ALL, 0, 100, 0, 50, 0, 100, 200, ALWAYS, 0, {}, {}, ELEMENT_WIND, 3000, 4, 6},
+    {122, O, SCOPE_ALL, 0, 100, 0, 50, 0, 100, 100, ALWAYS, 0, {}, {}, ELEMENT_NATURE, 3000, 12, 6},
+    {123, W, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, ALWAYS, 0, {}, {}, ELEMENT_NONE, 0, 1, 2},
+    {124, O, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 130, ALWAYS, 0, {}, {}, ELEMENT_COLD, 4000, 1, 1},
+    {125, O, SCOPE_SINGLE, 0, 0, 100, 0, 50, 100, 100, ALWAYS, 1, {0, 100, 0}, {}, ELEMENT_SOUL, 4000, 1, 2},
+};
+
+TEST_F(SpellTest, EveryActionMatchesItsParameterTableAndLoadsEveryHandle) {
+    // Action 113 poisons with 15 x its caster's level: a level-30 enemy acts from slot 2.
+    battle->actingSlot = 2;
+    battle->enemy[2] = new CEnemy(battle.get());
+    battle->enemy[2]->level = 30;
+    ASSERT_EQ(std::size(kRows), std::size(kActionEnds));
+    for (const Row& r : kRows) {
+        SCOPED_TRACE("action " + std::to_string(r.id));
+        const auto s = Make(r.id);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->battle, battle.get());
+        ASSERT_NE(s->name, nullptr);
+        EXPECT_GT(std::string(s->name).size(), 0u);
+        const int got[] = {s->targetSide, s->targetScope, s->spCost, s->attackCoef, s->magicCoef,
+                           s->defenceCoef, s->spiritCoef, s->power, s->multiplier, s->accuracy,
+                           s->hasStatusStage, s->element, s->gaugeAfter, s->deathChance, s->statusSpare};
+        const int want[] = {r.side, r.scope, r.sp, r.atk, r.mag, r.def, r.spi, r.power, r.mult, r.acc,
+                            r.status, r.element, r.gauge, 0, 0};
+        for (size_t i = 0; i < std::size(got); ++i) EXPECT_EQ(got[i], want[i]) << "column " << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], r.ailment[i]) << "ailment " << i;
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(s->buff[i], i < 6 ? r.buff[i] : 0) << "buff " << i;
+        EXPECT_EQ(s->lastImage, r.lastImage);
+        EXPECT_EQ(s->lastSound, r.lastSound);
+        // Every picture (cut cells included) and sound is found in the game folder.
+        for (int k = 0; k <= s->lastImage; ++k) EXPECT_GT(s->image[k], 0) << "image " << k;
+        for (int k = 0; k <= s->lastSound; ++k) EXPECT_GT(s->sound[k], 0) << "sound " << k;
+        for (int k = s->lastImage + 1; k < SPELL_HANDLES; ++k) EXPECT_EQ(s->image[k], 0);
+        for (int k = s->lastSound + 1; k < SPELL_HANDLES; ++k) EXPECT_EQ(s->sound[k], 0);
+        for (int k = 0; k < SPELL_WORK_SIZE; ++k) ASSERT_EQ(s->work[k], 0) << "work " << k;
+    }
+}
+
+TEST_F(SpellTest, PoisonMistFollowsTheCastersLevelWhenBuilt) {
+    battle->actingSlot = 1;
+    battle->enemy[1] = new CEnemy(battle.get());
+    for (const auto& c : {std::pair{1, 15}, std::pair{20, 300}}) {
+        battle->enemy[1]->level = c.first;
+        const auto s = Make(113);
+        EXPECT_EQ(s->ailment[AILMENT_POISON], c.second);
+        battle->enemy[1]->level = 99;  // read when built, not later
+        EXPECT_EQ(s->ailment[AILMENT_POISON], c.second);
+    }
+    // No caster in the acting slot (or a slot out of range) counts as level 1.
+    for (int slot : {3, -1, 9}) {
+        battle->actingSlot = slot;
+        EXPECT_EQ(Make(113)->ailment[AILMENT_POISON], 15) << slot;
+    }
+}
+
+TEST_F(SpellTest, TheFactoryBuildsThisGroupsIdsAndNothingOutsideTheTable) {
+    for (const ActionEnd& a : kActionEnds) EXPECT_NE(Make(a.id), nullptr) << a.id;
+    for (int id : {-1, static_cast<int>(SPELL_ID_COUNT), 100000}) EXPECT_EQ(Make(id), nullptr) << id;
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// A battle on the headless kit, with the system pictures and the actions' pictures and
+// sounds loaded from the built game folder, for the action tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/system.h"
+#include "battle/battle.h"
+#include "enemies/enemy.h"
+#include "party/party.h"
+#include "platform/kit_internal.h"
+#include "spells/spell.h"
+#include "spells/spell_factory.h"
+
+class SpellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kit::ResetForTests();
+        SetRootDirectory(QUARROWEN_GAME_DIR);
+        kit::SetDriver(std::make_unique<kit::HeadlessDriver>());
+        InitPlatform();
+        SetFilterMode(1);
+        SeedRandom(12345);
+        system = std::make_unique<CSystem>();
+        party = std::make_unique<CParty>();
+        battle = std::make_unique<CBattle>();
+        battle->system = system.get();
+        battle->party = party.get();
+        for (int i = 0; i < 4; ++i) party->formation[i] = i;
+        const BattlePoint pos[4] = {{320, 200}, {160, 210}, {480, 210}, {320, 90}};
+        for (int i = 0; i < 4; ++i) battle->enemyPos[i] = pos[i];
+        battle->actingSide = SIDE_ENEMY;
+        battle->actingSlot = 0;
+        battle->targetSlot = 1;
+    }
+    void TearDown() override {
+        for (CEnemy*& e : battle->enemy) {
+            delete e;
+            e = nullptr;
+        }
+        battle.reset();
+        party.reset();
+        system.reset();
+        ShutdownPlatform();
+        kit::ResetForTests();
+        SetRootDirectory(".");
+    }
+    // A new action of that id through the factory (null when the id has no class).
+    std::unique_ptr<CSpell> Make(int id) {
+        return std::unique_ptr<CSpell>(SpellFactory().Build(id, battle.get()));
+    }
+
+    std::unique_ptr<CSystem> system;
+    std::unique_ptr<CParty> party;
+    std::unique_ptr<CBattle> battle;
+};
+
+// The ids whose classes this group builds, with their end frames.
+struct ActionEnd {
+    int id;
+    int end;
+};
+inline constexpr ActionEnd kActionEnds[] = {
+    {0, 70},    {100, 80},  {101, 90},  {102, 120}, {103, 120}, {104, 120}, {105, 100},
+    {106, 120}, {107, 90},  {108, 110}, {109, 70},  {110, 160}, {111, 50},  {112, 130},
+    {113, 140}, {114, 120}, {115, 140}, {116, 108}, {117, 134}, {118, 180}, {119, 90},
+    {120, 200}, {121, 180}, {122, 210}, {123, 100}, {124, 110}, {125, 110},
+};
