@@ -1,0 +1,143 @@
+// The heaviest frame of each spell of roster 0-6, rendered headless on one core.
+//
+// For each spell the animation is first run once with every frame timed, to find its
+// heaviest frame; each benchmark iteration then builds the action afresh, runs the frames
+// before that one without painting (the particles reach the same state, the random
+// numbers being seeded alike) and times the painting of that frame alone over a filled
+// field. The budget of a whole game frame is 4 ms.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/game.h"
+#include "app/system.h"
+#include "battle/battle.h"
+#include "party/party.h"
+#include "platform/kit_internal.h"
+#include "spells/spell.h"
+#include "spells/spell_factory.h"
+
+namespace {
+
+constexpr int kIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 16, 17, 18,
+                        19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34};
+
+// The game folder laid out beside the benchmark program (build/game).
+std::string GameFolder() {
+    char buf[PATH_MAX] = {};
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    std::string exe = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string("./x");
+    return exe.substr(0, exe.find_last_of('/')) + "/game";
+}
+
+// A battle with the new-game front row, four enemy anchors and the system pictures.
+struct Field {
+    std::unique_ptr<CSystem> system;
+    std::unique_ptr<CParty> party;
+    std::unique_ptr<CBattle> battle;
+
+    Field() {
+        kit::ResetForTests();
+        SetRootDirectory(GameFolder());
+        kit::SetDriver(std::make_unique<kit::HeadlessDriver>());
+        StartKit(1);
+        system = std::make_unique<CSystem>();
+        party = std::make_unique<CParty>();
+        for (int k = 0; k < 4; ++k) {
+            party->formation[k] = k;
+            party->chara[k]->level = 30;
+            party->chara[k]->sp = 600;
+        }
+        battle = std::make_unique<CBattle>();
+        battle->system = system.get();
+        battle->party = party.get();
+        const BattlePoint pos[4] = {{170, 180}, {290, 150}, {410, 170}, {530, 190}};
+        for (int s = 0; s < 4; ++s) battle->enemyPos[s] = pos[s];
+        battle->actingSide = SIDE_PARTY;
+        battle->actingSlot = 1;
+    }
+    ~Field() {
+        battle.reset();
+        party.reset();
+        system.reset();
+        ShutdownPlatform();
+        kit::SetDriver(nullptr);
+        kit::ResetForTests();
+    }
+    // A fresh action, aimed as the command menu aims it.
+    CSpell* Build(int id) {
+        CSpell* s = SpellFactory().Build(id, battle.get());
+        battle->targetSlot = s->targetScope == SCOPE_SELF ? battle->actingSlot : 2;
+        SeedRandom(11);
+        return s;
+    }
+};
+
+void FillField() {
+    uint32_t* px = kit::FrameBuffer();
+    for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) px[i] = 0x00506070u ^ static_cast<uint32_t>(i & 0x1F);
+}
+
+// Seconds on the monotonic clock (<chrono> does not build under the CP932 literal flags).
+double Now() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The frame whose painting took longest in one timed run (best of three runs per frame).
+int HeaviestFrame(Field& field, int id) {
+    static std::map<int, int> cache;
+    const auto hit = cache.find(id);
+    if (hit != cache.end()) return hit->second;
+    std::map<int, double> best;
+    for (int run = 0; run < 3; ++run) {
+        CSpell* s = field.Build(id);
+        for (int f = 0; f <= 400; ++f) {
+            FillField();
+            const double t0 = Now();
+            const int done = s->Animate(f);
+            const double ms = (Now() - t0) * 1000;
+            if (!best.count(f) || ms < best[f]) best[f] = ms;
+            if (done) break;
+        }
+        delete s;
+    }
+    int frame = 0;
+    for (const auto& [f, ms] : best)
+        if (ms > best[frame]) frame = f;
+    cache[id] = frame;
+    return frame;
+}
+
+void BM_PartySpellHeaviestFrame(benchmark::State& state) {
+    const int id = static_cast<int>(state.range(0));
+    Field field;
+    const int frame = HeaviestFrame(field, id);
+    for (auto _ : state) {
+        CSpell* s = field.Build(id);
+        kit::SetRasterizer(false);
+        for (int f = 0; f < frame; ++f) s->Animate(f);
+        kit::SetRasterizer(true);
+        FillField();
+        const double t0 = Now();
+        s->Animate(frame);
+        state.SetIterationTime(Now() - t0);
+        benchmark::DoNotOptimize(kit::FrameBuffer()[0]);
+        delete s;
+    }
+    state.counters["frame"] = frame;
+}
+
+void Register(benchmark::internal::Benchmark* b) {
+    for (int id : kIds) b->Arg(id);
+}
+BENCHMARK(BM_PartySpellHeaviestFrame)->Apply(Register)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,52 @@
+// The spells of roster 0-6 (ids 1-34): what their files share.
+//
+// Each character's spells live in a file of their own (party_vessa.cpp ... party_tibbane.cpp)
+// with one registration function; RegisterPartySpells1to34 calls all seven.
+#pragma once
+
+#include "party/chara.h"
+#include "party/party.h"
+#include "spells/anim.h"
+#include "spells/spell_factory.h"
+
+namespace party_spells {
+
+// Truncation toward zero of a position or value computed in real arithmetic.
+inline int Tr(double v) { return static_cast<int>(v); }
+
+// The caster of a party action: the character in formation slot CBattle::actingSlot, or
+// null when the slot is out of range or empty.
+inline CChara* Caster(const CBattle* b) {
+    if (!b || !b->party) return nullptr;
+    const int slot = b->actingSlot;
+    if (slot < 0 || slot >= FORMATION_SLOTS) return nullptr;
+    const int k = b->party->formation[slot];
+    if (k < 0 || k >= CHARA_COUNT) return nullptr;
+    return b->party->chara[k];
+}
+
+// One streak rising from a panel (spells 29 and 34): counter (0 keeps it idle), x around
+// px, y, rise, length and width, the random draws in this order.
+inline void RiseStreak(int* r, int px) {
+    r[0] = RandomUpTo(10);
+    const int x1 = RandomUpTo(30);
+    r[1] = px + x1 - RandomUpTo(60);
+    r[2] = 406 + RandomUpTo(30);
+    r[3] = RandomUpTo(4) + 4;
+    r[4] = RandomUpTo(20) + 10;
+    r[5] = RandomUpTo(4) + 4;
+}
+
+void RegisterVessaSpells(SpellRegistry& r);    // 1-5
+void RegisterKelwinSpells(SpellRegistry& r);   // 6-10
+void RegisterOdranaSpells(SpellRegistry& r);   // 11-12
+void RegisterIlvetteSpells(SpellRegistry& r);  // 16-20
+void RegisterBramwynSpells(SpellRegistry& r);  // 21-25
+void RegisterTuppaSpells(SpellRegistry& r);    // 26-29
+void RegisterTibbaneSpells(SpellRegistry& r);  // 31-34
+
+// Spell 9's cost and multiplier from the caster's SP; spell 12's poison from its level.
+int ManaBreakMultiplier(int sp);
+int BloodRagePoison(int level);
+
+}  // namespace party_spells

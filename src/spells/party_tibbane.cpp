@@ -1,0 +1,260 @@
+// Tibbane's spells 31-34: the soul slash, the full-force blow, the self cure and first aid.
+#include "platform/asset_names.h"
+#include "spells/party_spells_1_34.h"
+
+using namespace anim;
+using namespace assets;
+
+namespace party_spells {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// 31: a soul-blue cut through the target that ends in a white wash.
+class CSpell31 : public CSpell {
+public:
+    explicit CSpell31(CBattle* b) {
+        Setup(b, "ソウルスラッシュ", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 20, 150, 0, 50, 0, 100, 300, 150,
+                                    0, ELEMENT_SOUL, 5000});
+        LoadPicture("img/Spell_Spell31_Graph0.png");
+        LoadPicture("img/Spell_Spell31_Graph1.png");
+        LoadPicture("img/Spell_Spell31_Graph2.png");
+        LoadPicture("img/Spell_Spell25_Graph1.png");
+        LoadSoundFile("wav/warp02.wav");
+        LoadSoundFile(SOUND_LASER_002);
+        LoadSoundFile(SOUND_SONIC_004);
+    }
+    int Animate(int f) override {
+        if (f >= 30) {
+            const int dim = f <= 37 ? 13 * (f - 29) : (f <= 44 ? 128 : 128 - 12 * (f - 45));
+            BlackLayer(this, BLEND_ALPHA, dim, 1);
+            Blend(BLEND_NONE, 0);
+        }
+        if (f >= 45) {
+            TintedWash(this, BLEND_ADD, 8 * (f - 45), 0, 0, 255, 1);
+            if (f >= 80) WhiteLayer(this, BLEND_ADD, 13 * (f - 80), 1);
+            Blend(BLEND_NONE, 0);
+        }
+        const Point e = TargetEnemy(this);
+        if (f >= 45) {
+            const double s = 0.5 + 0.08 * (f - 45);
+            Rot(e.x, e.y, s, 0, image[0], BLEND_ADD, 255);
+            Rot(e.x, e.y, s, 0.06 * f, image[1], BLEND_ADD, 255);
+            Rot(e.x, e.y, s, -0.06 * f, image[1], BLEND_ADD, 255);
+        }
+        if (f >= 30) {
+            const int add = f <= 39 ? 12 * (f - 29) : 128;
+            Rot(e.x, e.y, 0.2 + 0.05 * (f - 30), 0.18 * f, image[2], BLEND_ADD, add);
+            Rot(e.x, e.y, 0.3 + 0.05 * (f - 30), -0.28 * f, image[2], BLEND_ADD, add);
+            Rot(e.x, e.y, 0.8 + 0.05 * (f - 30), 0.28 * f, image[2], BLEND_ADD, add);
+            for (int k = 0; k < 2; ++k)
+                Rot(e.x, e.y, 2 + 0.8 * (f - 30), 0.5233333333333334, image[3], BLEND_ADD, 255 - 12 * (f - 29));
+            for (int k = 0; k < 2; ++k)
+                Rot(e.x, e.y, 2.5 + 1.2 * (f - 30), -0.5233333333333334, image[3], BLEND_ADD,
+                    255 - 20 * (f - 29));
+        }
+        Cue(this, f, 30, {0});
+        Cue(this, f, 45, {1, 2});
+        return Done(f, 100);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 32: a beam drops onto the target, rings close in, a core spins down and bursts into
+// coloured sparks.
+class CSpell32 : public CSpell {
+public:
+    explicit CSpell32(CBattle* b) {
+        Setup(b, "渾身の一撃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 20, 450, 0, 50, 0, 100, 100, 95, 0,
+                              ELEMENT_NONE, 5000});
+        LoadPicture("img/Spell_Spell32_Graph0.png");
+        LoadPicture("img/Spell_Spell32_Graph1.png");
+        LoadPicture("img/Spell_Spell32_Graph2.png");
+        LoadPicture("img/Spell_Spell32_Graph3.png");
+        LoadPicture("img/Spell_Spell33_Graph0.png");
+        LoadSoundFile("wav/hit_p09.wav");
+        LoadSoundFile(SOUND_MAGIC_10);
+        LoadSoundFile(SOUND_MAGIC_14);
+        LoadSoundFile("wav/crash05.wav");
+        LoadSoundFile("wav/bom36.wav");
+    }
+    int Animate(int f) override {
+        Dim(this, f, Dim170Held());
+        const Point e = TargetEnemy(this);
+        if (In(f, 30, 40))
+            Stretch(e.x + f - 60, e.y + 840 - 20 * f, e.x + 60 - f, e.y + 1360 - 30 * f, image[0], BLEND_ADD,
+                    500 - 50 * (f - 30));
+        if (In(f, 30, 44)) Rot(e.x, e.y + 180, 7 - 0.35 * (f - 30), 0, image[2], BLEND_ADD, 128 - 8 * (f - 30));
+        if (In(f, 34, 48)) Rot(e.x, e.y + 140, 6 - 0.3 * (f - 34), 0, image[2], BLEND_ADD, 128 - 8 * (f - 34));
+        if (In(f, 38, 52)) Rot(e.x, e.y + 100, 5 - 0.3 * (f - 38), 0, image[2], BLEND_ADD, 128 - 8 * (f - 38));
+        if (In(f, 30, 89))
+            Rot(e.x, e.y, 0.6, f <= 79 ? Power(80 - f, 1.7) * 3.14 / 180 : 0, image[4], BLEND_ADD, 10 * (f - 30));
+        if (f >= 90) {
+            Rot(e.x, e.y, 0.6 + 0.03 * (f - 90), 0, image[4], BLEND_ADD, 60 - 4 * (f - 90));
+            Rot(e.x, e.y, 0.6 + 0.1 * (f - 90), 0, image[4], BLEND_ADD, 60 - 4 * (f - 90));
+            const int g = 12 * (f - 90);
+            Rot(e.x, e.y, 0.5 + 0.7 * (f - 90), 0, image[2], BLEND_ADD, 300 - g);
+            Rot(e.x, e.y - 32, 0.5 + (f - 90), 0, image[2], BLEND_ADD, 330 - g);
+            Rot(e.x, e.y, 1 + 0.4 * (f - 90), 0, image[2], BLEND_ADD, 300 - g);
+            Rot(e.x, e.y - 32, 1.5 + 0.5 * (f - 90), 0, image[2], BLEND_ADD, 390 - g);
+        }
+        Pool sparks(this, 0, 30, 6);  // counter, x, y, x speed, y speed, colour
+        if (f == 90) {
+            for (int i = 0; i < sparks.count; ++i) {
+                int* r = sparks.Rec(i);
+                r[0] = RandomUpTo(6);
+                const int x1 = RandomUpTo(24);
+                r[1] = e.x + x1 - RandomUpTo(48);
+                r[2] = e.y + RandomUpTo(32);
+                r[3] = NegateOnCoin(RandomUpTo(10) + 2);
+                r[4] = RandomUpTo(12) + 4;
+                r[5] = RandomUpTo(5);
+            }
+        }
+        if (f >= 90) {
+            static const int kTint[6][3] = {{255, 180, 180}, {180, 255, 180}, {150, 150, 255},
+                                            {255, 255, 150}, {255, 128, 255}, {180, 255, 255}};
+            for (int i = 0; i < sparks.count; ++i) {
+                int* r = sparks.Rec(i);
+                const int c = In(r[5], 0, 5) ? r[5] : 0;
+                SetBlendMode(BLEND_ADD, 500 - 18 * r[0]);
+                SetDrawTint(kTint[c][0], kTint[c][1], kTint[c][2]);
+                DrawImage(r[1], r[2], image[3], 1);
+                r[1] += r[3];
+                r[2] -= r[4];
+                ++r[0];
+            }
+            SetDrawTint(255, 255, 255);
+        }
+        if (In(f, 90, 100)) WhiteFlash(this, 255 - 25 * (f - 90), 1);
+        Cue(this, f, 30, {0, 1, 2});
+        Cue(this, f, 90, {3, 4});
+        return Done(f, 120);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 33: a turning circle under the caster's panel and nine whirls rising over it.
+class CSpell33 : public CSpell {
+public:
+    explicit CSpell33(CBattle* b) {
+        Setup(b, "セルフキュア", {TARGET_OWN_SIDE, SCOPE_SELF, 44, -120, -120, 0, 0, 100, 100, 9999, 0,
+                                ELEMENT_NONE, 5000});
+        static const char* const kFiles[6] = {
+            "img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png", "img/Spell_Spell33_Graph2.png",
+            "img/Spell_Spell33_Graph3.png", "img/Spell_Spell33_Graph4.png", "img/Spell_Spell33_Graph5.png"};
+        for (const char* path : kFiles) LoadPicture(path);
+        LoadSoundFile(SOUND_MAGIC_10);
+        LoadSoundFile(SOUND_WATER_06);
+        LoadSoundFile("wav/warp01.wav");
+        LoadSoundFile("wav/00.wav");
+    }
+    int Animate(int f) override {
+        Dim(this, f, Dim128Held());
+        const Point p = TargetPanel(this);
+        if (f >= 30) {
+            Quad(image[0], 225, 225, static_cast<float>(f * -0.17444445), 1.0f, 0.33f,
+                 static_cast<float>(p.x), 406, BLEND_ADD, 128);
+            Blend(BLEND_NONE, 0);
+        }
+        static const struct { int y, size, image; } kWhirls[9] = {
+            {376, 14, 5}, {366, 12, 4}, {336, 20, 4}, {316, 16, 3}, {296, 18, 3},
+            {266, 24, 2}, {256, 30, 2}, {246, 28, 1}, {276, 36, 1}};
+        Pool whirls(this, 0, 20, 4);  // counter, y, size, image index
+        if (In(f, 50, 90) && (f - 50) % 5 == 0) {
+            const int k = (f - 50) / 5;
+            if (int* r = whirls.SpawnAt(k)) {
+                r[1] = kWhirls[k].y;
+                r[2] = kWhirls[k].size;
+                r[3] = kWhirls[k].image;
+            }
+        }
+        for (int i = 0; i < whirls.count; ++i) {
+            int* r = whirls.Rec(i);
+            const int c = r[0];
+            if (c < 1) continue;
+            const int pic = In(r[3], 0, 5) ? image[r[3]] : 0;
+            Quad(pic, 100, 100, static_cast<float>(-0.3 * c), static_cast<float>(r[2] / 10.0),
+                 static_cast<float>(r[2] / 30.0), static_cast<float>(p.x), static_cast<float>(r[1]),
+                 BLEND_ADD, c <= 50 ? 12 * c : 1005 - 15 * c);
+            Blend(BLEND_NONE, 0);
+            ++r[0];
+        }
+        Cue(this, f, 30, {0});
+        Cue(this, f, 50, {1, 2, 3});
+        for (int s : {60, 70, 80, 90}) Cue(this, f, s, {2});
+        return Done(f, 160);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 34: rings and rising streaks on the chosen member's panel.
+class CSpell34 : public CSpell {
+public:
+    explicit CSpell34(CBattle* b) {
+        SpellParams p{TARGET_OWN_SIDE, SCOPE_SINGLE, 10, -33, -33, 0, 0, 100, 100, 99999, 1,
+                      ELEMENT_NONE, 5000};
+        p.ailment[AILMENT_POISON] = -1;
+        p.ailment[AILMENT_PARALYSIS] = -1;
+        p.ailment[AILMENT_SILENCE] = -1;
+        Setup(b, "応急手当", p);
+        LoadPicture("img/Spell_Spell34_Graph0.png");
+        LoadPicture("img/Spell_Spell34_Graph1.png");
+        LoadPicture("img/Spell_Spell34_Graph2.png");
+        LoadSoundFile("wav/power04.wav");
+        LoadSoundFile("wav/power34.wav");
+        LoadSoundFile("wav/warp02.wav");
+        LoadSoundFile("wav/eco00_r.wav");
+        LoadSoundFile(SOUND_POWER_001);
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(96));
+        const Point p = TargetPanel(this);
+        Pool rings(this, 1000, 20, 4);  // counter, x, y, size
+        if (In(f, 30, 70) && (f - 30) % 8 == 0) {
+            if (int* r = rings.SpawnAt((f - 30) / 8)) {
+                const int x1 = RandomUpTo(30);
+                r[1] = p.x + x1 - RandomUpTo(60);
+                const int y60 = RandomUpTo(60);
+                const int y30 = RandomUpTo(30);
+                r[2] = 406 + y30 - y60;
+                r[3] = RandomUpTo(6) + 4;
+            }
+        }
+        if (f >= 30) {
+            for (int i = 0; i < rings.count; ++i) {
+                int* r = rings.Rec(i);
+                const int c = r[0];
+                if (c < 1) continue;
+                Rot(r[1], r[2], 0.1 * c + r[3] / 10, 0, image[0], BLEND_ADD, c <= 20 ? 30 * c : 555 - 15 * c);
+                Rot(r[1], r[2], 0.1 * c + 0.3, 0, image[1], BLEND_ADD, 128 - 10 * c);
+                ++r[0];
+            }
+        }
+        Pool streaks(this, 0, 50, 6);  // counter, x, y, rise, length, width
+        if (In(f, 30, 78)) RiseStreak(streaks.Rec(f - 30), p.x);
+        if (f >= 30) {
+            for (int i = 0; i < streaks.count; ++i) {
+                int* r = streaks.Rec(i);
+                const int c = r[0];
+                if (c < 1) continue;
+                Stretch(r[1], r[2] - r[4] * c, r[1] + r[5], r[2] - r[3] * c, image[2], BLEND_ADD, 255 - 15 * c);
+                ++r[0];
+            }
+            Blend(BLEND_NONE, 0);
+        }
+        Cue(this, f, 30, {0, 1, 2, 3, 4});
+        return Done(f, 96);
+    }
+};
+
+}  // namespace
+
+void RegisterTibbaneSpells(SpellRegistry& r) {
+    REGISTER_SPELL(r, 31);
+    REGISTER_SPELL(r, 32);
+    REGISTER_SPELL(r, 33);
+    REGISTER_SPELL(r, 34);
+}
+
+}  // namespace party_spells

@@ -1,0 +1,134 @@
+// A floor-1 battle on the whole game's objects in which each member of the new-game party
+// (roster 0-4) casts each of its spells once: the action is built by the factory with the
+// caster in the acting slot, aimed as the command menu would aim it, animated frame by
+// frame to its end frame and deleted, leaving no picture or sound behind.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "app/game.h"
+#include "app/version.h"
+#include "battle/battle.h"
+#include "dungeon/dungeon.h"
+#include "enemies/enemy.h"
+#include "party/chara.h"
+#include "party/party.h"
+#include "platform/kit_internal.h"
+#include "scenario/game_folder.h"
+#include "spells/spell.h"
+#include "spells/spell_factory.h"
+
+namespace {
+
+// A plain enemy that stands in slot 0 and takes no turn.
+class TestDummy : public CEnemy {
+public:
+    explicit TestDummy(CBattle* b) : CEnemy(b) {
+        name = "訓練用のかかし";
+        hp = maxHp = 500;
+    }
+};
+
+class PartySpellsScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetRootDirectory(folder.Path());
+        SeedRandom(3);
+        kit::SetRasterizer(false);
+        kit::SetDriver(std::make_unique<kit::HeadlessDriver>());
+        SetWindowCaption(QUARROWEN_CAPTION);
+        ASSERT_EQ(StartKit(1), 0);
+        game = std::make_unique<CGame>();
+    }
+    void TearDown() override {
+        if (game) {
+            CBattle& b = *game->battle;
+            delete b.spell;
+            b.spell = nullptr;
+            for (CEnemy*& e : b.enemy) {
+                delete e;
+                e = nullptr;
+            }
+        }
+        game.reset();
+        ShutdownPlatform();
+        kit::SetDriver(nullptr);
+        kit::SetRasterizer(true);
+        SetRootDirectory(".");
+    }
+
+    TempGameFolder folder;
+    std::unique_ptr<CGame> game;
+};
+
+TEST_F(PartySpellsScenario, EachNewGameMemberCastsEachOfItsSpellsOnFloorOne) {
+    CGame& g = *game;
+    CParty& party = *g.party;
+    CBattle& battle = *g.battle;
+    // The new game's party: roster 0-3 in front, Bramwyn (4) in reserve slot 4.
+    ASSERT_EQ(party.formation[4], 4);
+    g.dungeon->floor = 1;
+    battle.enemy[0] = new TestDummy(&battle);
+    battle.enemyPos[0] = {320, 170};
+    battle.SetActive(1);
+
+    const std::map<int, int> kEnd = {
+        {1, 220}, {2, 150}, {3, 270}, {4, 200}, {5, 120}, {6, 130}, {7, 200}, {8, 180},
+        {9, 160}, {10, 60}, {11, 196}, {12, 180}, {16, 124}, {17, 130}, {18, 120}, {19, 154},
+        {20, 170}, {21, 180}, {22, 130}, {23, 120}, {24, 150}, {25, 100}};
+    const int images = kit::LiveImageCount();
+    const int sounds = kit::LiveSoundCount();
+    int casts = 0;
+    for (int roster = 0; roster <= 4; ++roster) {
+        // Bramwyn swaps in for the member of front slot 3.
+        if (roster == 4) std::swap(party.formation[3], party.formation[4]);
+        int slot = -1;
+        for (int s = 0; s < FRONT_SLOTS; ++s)
+            if (party.formation[s] == roster) slot = s;
+        ASSERT_GE(slot, 0) << roster;
+        CChara& caster = *party.chara[roster];
+        for (int i = 0; i < SPELL_SLOTS; ++i) {
+            const int id = caster.spellId[i];
+            if (id == NO_SPELL) continue;
+            SCOPED_TRACE(id);
+            // The menu offers an entry only when the SP covers its listed cost.
+            caster.sp = caster.spellCost[i] + 40;
+            battle.actingSide = SIDE_PARTY;
+            battle.actingSlot = slot;
+            battle.spell = SpellFactory().Build(id, &battle);
+            ASSERT_NE(battle.spell, nullptr);
+            CSpell& s = *battle.spell;
+            if (s.targetScope == SCOPE_SELF)
+                battle.targetSlot = slot;
+            else if (s.targetScope == SCOPE_SINGLE)
+                battle.targetSlot = 0;  // the dummy, or the first member for a heal
+            const int spBefore = caster.sp;
+            int end = -1;
+            for (int f = 0; f <= 400 && end < 0; ++f) {
+                if (f == 1) caster.sp -= s.spCost;  // paid at the start of the second frame
+                ClearDrawTarget();
+                if (s.Animate(f) == 1) end = f;
+                int r = 0, gr = 0, b = 0;
+                kit::CurrentTint(&r, &gr, &b);
+                ASSERT_EQ(kit::CurrentBlendMode(), BLEND_NONE) << f;
+                ASSERT_TRUE(r == 255 && gr == 255 && b == 255) << f;
+                PresentFrame();
+            }
+            EXPECT_EQ(end, kEnd.at(id));
+            EXPECT_EQ(caster.sp, spBefore - s.spCost);
+            if (id == 9) {
+                EXPECT_EQ(caster.sp, 0) << "the mana break spends every SP";
+            }
+            delete battle.spell;
+            battle.spell = nullptr;
+            EXPECT_EQ(kit::LiveImageCount(), images);
+            EXPECT_EQ(kit::LiveSoundCount(), sounds);
+            ++casts;
+        }
+    }
+    EXPECT_EQ(casts, 5 + 5 + 2 + 5 + 5);
+}
+
+}  // namespace
