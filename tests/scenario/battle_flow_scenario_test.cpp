@@ -66,12 +66,13 @@ protected:
     void Idle(int frames) {
         if (frames > 0) Tap(0, frames - 1);
     }
-    // One frame painted and saved under `name` when screenshots are asked for.
+    // One frame painted and saved under the test's and `name` when screenshots are asked for.
     void ShotFrame(const char* name, int pad = 0) {
         if (!shotDir.empty()) kit::SetRasterizer(true);
         Tap(pad, 0);
         if (!shotDir.empty()) {
-            kit::SaveScreenPng(shotDir + "/" + name + ".png");
+            const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            kit::SaveScreenPng(shotDir + "/" + test.substr(0, 24) + "_" + name + ".png");
             kit::SetRasterizer(false);
         }
     }
