@@ -350,7 +350,9 @@ void PaintEnemy(Canvas& c, const Asset& a) {
         c.Polygon({cx - W * 0.16, H * 0.2, cx - W * 0.1, H * 0.02, cx - W * 0.04, H * 0.2}, kGold, 1);
         c.Polygon({cx + W * 0.04, H * 0.2, cx + W * 0.1, H * 0.02, cx + W * 0.16, H * 0.2}, kGold, 1);
     }
-    c.TextCentered(cx, H - 8, a.label, static_cast<int>(W) - 8, 14, 1, kWhite, true);
+    // The id in the top-left corner: the battle writes the enemy's name, its action and the
+    // damage numbers over the lower edge of the picture.
+    c.TextCentered(30, 10, a.label, 52, 14, 1, kWhite, true);
 }
 
 void PaintSpell(Canvas& c, const Asset& a) {
