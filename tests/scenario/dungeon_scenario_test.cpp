@@ -70,16 +70,40 @@ TEST_F(DungeonScenario, NewGameWalksFloorOneOpensTheMapAndTheCampMenuAndReturns)
     Idle(40);
     ASSERT_EQ(g.system->transitionMode, TRANSITION_NONE);
 
-    // What the town's entry does on its covering frame (floor 1 at 19, 19). The arrival
-    // scene of the floor is taken as seen, so that the walk is the dungeon's alone.
-    g.eventList->state[129] = EVENT_DONE;
-    for (int i = 0; i < FORMATION_SLOTS; ++i) g.town->savedFormation[i] = g.party->formation[i];
-    d.SetPosition(1, 19, 19);
-    g.town->SetActive(0);
-    d.SetActive(1);
-    d.EnterFloor(1);
-    g.battle->LoadResources();
-    d.ObserveCell(d.GetX(), d.GetY());
+    // Into the dungeon through the town: the map's fourth entry, then the entry list's
+    // second row (floor 1 at 19, 19).
+    for (int i = 0; i < 3; ++i) Tap(PAD_DOWN, 2);
+    ASSERT_EQ(g.town->mainCursor, 3);
+    Tap(PAD_BUTTON1, 80);
+    ASSERT_EQ(g.town->facility, FACILITY_DUNGEON);
+    ASSERT_EQ(g.system->transitionMode, TRANSITION_NONE);
+    EXPECT_EQ(g.town->entryLast, 1);
+    Tap(PAD_DOWN, 2);
+    ASSERT_EQ(g.town->entryCursor, 1);
+    std::vector<int> formation(g.party->formation, g.party->formation + FORMATION_SLOTS);
+    Tap(PAD_BUTTON1, 0);
+    for (int i = 0; i < 60 && d.GetActive() != 1; ++i) Idle(1);
+    ASSERT_EQ(d.GetActive(), 1);
+    EXPECT_EQ(g.town->GetActive(), 0);
+    EXPECT_EQ(g.town->facility, FACILITY_MAP);
+    EXPECT_EQ(std::vector<int>(g.town->savedFormation, g.town->savedFormation + FORMATION_SLOTS), formation);
+    EXPECT_EQ(d.floor, 1);
+    EXPECT_EQ(d.x, 19);
+    EXPECT_EQ(d.y, 19);
+    EXPECT_EQ(d.observedMap[19][19], CELL_SEEN);
+
+    // The floor's arrival scene starts once the reveal is over, and is played through.
+    EXPECT_EQ(g.eventList->state[129], EVENT_ARMED);
+    for (int i = 0; i < 40 && g.system->transitionMode != TRANSITION_NONE; ++i) Idle(1);
+    EXPECT_GT(PlayEventsUntilIdle(g, [this](int pad, int frames) { Tap(pad, frames - 1); }), 0);
+    EXPECT_EQ(g.eventList->state[129], EVENT_DONE);
+    Idle(40);
+    ASSERT_EQ(d.GetActive(), 1);
+    ASSERT_EQ(g.system->transitionMode, TRANSITION_NONE);
+    ASSERT_EQ(d.floor, 1);
+    ASSERT_EQ(d.x, 19);
+    ASSERT_EQ(d.y, 19);
+    ASSERT_EQ(d.state, DUNGEON_IDLE);
 
     const std::vector<unsigned char> dd = Read("save/data/DD01.ngd");
     ASSERT_EQ(dd.size(), 2500u);

@@ -2,8 +2,9 @@
 // the first visits of the town's facilities, then floor 1 from its arrival scene through
 // the tutorial and the runaway's chain with its battle and Tuppa's recruitment to the stairs
 // up to floor 2. The town and the dungeon are driven the way their own code starts events
-// (their flags, CEventList::CreateEvent and the event list's flag); the battle's win is
-// handed back the way the battle does it.
+// (their flags, CEventList::CreateEvent and the event list's flag); floor 1 is reached
+// through the town's map and its dungeon entry, and the chain's battle is fought with
+// plain attacks.
 //
 // With QUARROWEN_EVENT_SHOTS set to a folder, the run paints and saves screenshots of a
 // talk page, a prompt and a notice there.
@@ -47,11 +48,18 @@ protected:
     }
 
     // One frame of the game with Z held or not.
-    void Frame(bool z) {
+    void Frame(bool z) { Pad(z ? PAD_BUTTON1 : 0); }
+    // One frame of the game with `pad` held.
+    void Pad(int pad) {
         const size_t at = static_cast<size_t>(driver->frame);
         if (driver->pads.size() <= at) driver->pads.resize(at + 1, 0);
-        driver->pads[at] = z ? PAD_BUTTON1 : 0;
+        driver->pads[at] = pad;
         game->RunFrame();
+    }
+    // `pad` pressed on one frame, then `rest` frames with nothing held.
+    void Press(int pad, int rest) {
+        Pad(pad);
+        for (int i = 0; i < rest; ++i) Pad(0);
     }
     // Z pressed on every other frame (a fresh press each time) until the running event has
     // ended; returns the frames run.
@@ -71,19 +79,37 @@ protected:
                 Frame(z);
             }
             ++frames;
-            if (game->battle->activeFlag == 1) WinBattle();
+            if (game->battle->activeFlag == 1) FightBattle();
+            if (HasFatalFailure()) break;
         }
         return frames;
     }
-    // The battle stand-in: some frames of battle, then the won battle's hand-back on its
-    // covering frame (the event list runs again, the reveal follows).
-    void WinBattle() {
-        for (int i = 0; i < 30; ++i) Frame(false);
+    // The battle, fought with plain attacks: ATTACK decided in the command menu, the first
+    // enemy decided as the target, the results decided through; keys only on the frames
+    // that take them, each a fresh press. Ends when the battle has handed control back.
+    void FightBattle() {
+        CBattle& b = *game->battle;
+        int frames = 0;
+        bool held = false;
+        while (b.activeFlag == 1 && frames++ < 20000) {
+            int pad = 0;
+            if (!held && game->system->transitionMode == TRANSITION_NONE) {
+                if (b.phase == BATTLE_COMMAND && b.commandStage == COMMAND_STAGE_MENU) {
+                    EXPECT_EQ(b.commandCursor, COMMAND_ATTACK);
+                    pad = PAD_BUTTON1;
+                    ++attacks;
+                } else if (b.phase == BATTLE_COMMAND && b.commandStage == COMMAND_STAGE_TARGET) {
+                    pad = PAD_BUTTON1;
+                } else if (b.phase == BATTLE_VICTORY) {
+                    pad = PAD_BUTTON1;
+                }
+            }
+            ASSERT_NE(b.phase, BATTLE_GAME_OVER);
+            held = pad != 0;
+            Pad(pad);
+        }
+        ASSERT_EQ(b.activeFlag, 0);
         ++battles;
-        game->battle->activeFlag = 0;
-        game->system->transitionMode = TRANSITION_REVEAL;
-        game->system->transitionCounter = 36;
-        game->eventList->activeFlag = 1;
     }
     // The town starting an event (town map or a facility).
     void StartTownEvent(int id, int facility) {
@@ -114,6 +140,7 @@ protected:
     std::unique_ptr<CGame> game;
     std::string shotDir;
     int battles = 0;
+    int attacks = 0;
 };
 
 }  // namespace
@@ -161,26 +188,49 @@ TEST_F(EventsScenario, PrologueTownVisitsAndFloorOneToTheStairs) {
     }
     EXPECT_EQ(g.party->skillPts, skill + 100);
 
-    // Into the dungeon as the town's plain entry does it: floor 1 at (19, 19).
-    for (int i = 0; i < 40; ++i) Frame(false);
-    for (int id : {115, 116})
-        if (list.state[id] == EVENT_LOCKED && g.party->joined[6] == 0) list.state[id] = EVENT_ARMED;
-    g.town->activeFlag = 0;
-    g.dungeon->floor = 1;
-    g.dungeon->x = 19;
-    g.dungeon->y = 19;
-    g.dungeon->activeFlag = 1;
-    g.dungeon->EnterFloor(1);
-    g.dungeon->ObserveCell(19, 19);
-    for (int i = 0; i < 40; ++i) Frame(false);
+    // The chain's battle is a floor boss of 4000 HP whose fire reaches the whole front row:
+    // a front row at level 1 hits it for about 80 a round and falls in three, whatever the
+    // seed. The front row goes in trained to level 15 by the shrine's rule, as a player
+    // brings it after some random battles; with it the battle is won on every seed tried.
+    for (int k = 0; k < FRONT_SLOTS; ++k) {
+        const int m = g.party->formation[k];
+        ASSERT_GE(m, 0);
+        while (g.party->chara[m]->level < 15) {
+            g.party->chara[m]->exp = g.party->ExpToNext(m);
+            g.party->LevelUp(m);
+        }
+    }
 
-    // The arrival scene arms the tutorial and the base event set.
-    StartCellEvent(129, 19, 19);
+    // Into the dungeon through the town: back to the map, its fourth entry, then the entry
+    // list's second row (floor 1 at 19, 19).
+    for (int i = 0; i < 40; ++i) Frame(false);
+    Press(PAD_BUTTON2, 80);  // the records house's menu closes
+    ASSERT_EQ(g.town->facility, FACILITY_MAP);
+    for (int i = 0; i < 3; ++i) Press(PAD_DOWN, 3);
+    Press(PAD_BUTTON1, 80);
+    ASSERT_EQ(g.town->facility, FACILITY_DUNGEON);
+    Press(PAD_DOWN, 3);
+    ASSERT_EQ(g.town->entryCursor, 1);
+    Press(PAD_BUTTON1, 0);
+    for (int i = 0; i < 60 && g.dungeon->activeFlag == 0; ++i) Frame(false);
+    ASSERT_EQ(g.dungeon->activeFlag, 1);
+    EXPECT_EQ(g.town->activeFlag, 0);
+    EXPECT_EQ(g.dungeon->floor, 1);
+    EXPECT_EQ(g.dungeon->x, 19);
+    EXPECT_EQ(g.dungeon->y, 19);
+    for (int id : {115, 116}) EXPECT_EQ(list.state[id], EVENT_ARMED) << id;  // Tibbane has not joined
+
+    // The arrival scene starts on its own once the reveal is over; it arms the tutorial
+    // and the base event set.
+    for (int i = 0; i < 60 && !list.current; ++i) Frame(false);
+    ASSERT_NE(list.current, nullptr);
+    EXPECT_EQ(g.dungeon->activeFlag, 0);
     PlayEvent();
     EXPECT_EQ(list.state[129], EVENT_DONE);
     EXPECT_EQ(list.state[110], EVENT_ARMED);
     for (int id : ev::kBaseEventSet) EXPECT_EQ(list.state[id], EVENT_ARMED) << id;
     EXPECT_EQ(g.dungeon->activeFlag, 1);
+    for (int i = 0; i < 40; ++i) Frame(false);
 
     StartCellEvent(110, 19, 15);
     PlayEvent();
@@ -208,14 +258,19 @@ TEST_F(EventsScenario, PrologueTownVisitsAndFloorOneToTheStairs) {
     EXPECT_EQ(list.state[112], EVENT_DONE);
     EXPECT_EQ(list.state[113], EVENT_ARMED);
     StartCellEvent(113, 36, 28);
-    PlayEvent(5000, 31, "recruit_notice");
+    const int won = g.party->battlesWon;
+    PlayEvent(20000, 31, "recruit_notice");
     EXPECT_EQ(battles, 1);
+    EXPECT_GT(attacks, 0);
+    EXPECT_EQ(g.party->battlesWon, won + 1);
     EXPECT_EQ(g.battle->encounterGroup, 1);
     EXPECT_EQ(list.state[113], EVENT_DONE);
     EXPECT_EQ(g.party->joined[5], 1);
     EXPECT_EQ(g.party->chara[5]->exp, g.party->JoinExp());
     EXPECT_EQ(g.dungeon->state, DUNGEON_TP_CHECK);
-    g.dungeon->state = DUNGEON_IDLE;  // the TP check, done by the dungeon
+    for (int i = 0; i < 200 && g.dungeon->state != DUNGEON_IDLE; ++i) Frame(false);  // the dungeon's TP check
+    EXPECT_EQ(g.dungeon->state, DUNGEON_IDLE);
+    EXPECT_EQ(g.dungeon->activeFlag, 1);
 
     // The stairs up to floor 2.
     StartCellEvent(122, 40, 17);

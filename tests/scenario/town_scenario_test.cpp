@@ -1,8 +1,14 @@
 // The title and the town played with keys on the headless driver: a new game, every
-// facility, a save into slot 2, then a fresh start of the program that loads slot 2.
+// facility, a save into slot 2, then a fresh start of the program that loads slot 2; and a
+// walk on floor 1 whose observed map goes into slot 2 and comes back with it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/game.h"
@@ -91,6 +97,28 @@ protected:
         ASSERT_EQ(game->town->facility, facility);
         ASSERT_EQ(game->town->GetActive(), 1);
         ASSERT_EQ(game->system->transitionMode, TRANSITION_NONE);
+    }
+    // The map's dungeon entry, its second row: floor 1 at (19, 19), once the reveal is over.
+    void EnterFloorOne() {
+        for (int i = 0; i < 3; ++i) Press(PAD_DOWN);
+        Press(PAD_BUTTON1, 80);
+        ASSERT_EQ(game->town->facility, FACILITY_DUNGEON);
+        Press(PAD_DOWN);
+        ASSERT_EQ(game->town->entryCursor, 1);
+        Press(PAD_BUTTON1, 1);
+        for (int i = 0; i < 100 && game->system->transitionMode != TRANSITION_NONE; ++i) Wait(1);
+        ASSERT_EQ(game->dungeon->GetActive() + game->eventList->activeFlag, 1);
+        ASSERT_EQ(game->dungeon->floor, 1);
+    }
+    // A map file of the game folder ("save/data/DT01.ngd"), empty when it is missing.
+    std::vector<unsigned char> Read(const std::string& rel) {
+        std::ifstream in(std::filesystem::path(folder.Path()) / rel, std::ios::binary);
+        return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+    }
+    static std::string MapName(const char* folderAndKind, int floor) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%s%02d.ngd", folderAndKind, floor);
+        return name;
     }
     void LeaveFacility() {
         Press(PAD_BUTTON2, 80);
@@ -208,6 +236,95 @@ TEST_F(TownScenario, NewGameEveryFacilitySaveThenLoadOnAFreshStart) {
     EnterFacility(3, FACILITY_DUNGEON);
     EXPECT_EQ(game->town->entryLast, 2);
     EXPECT_EQ(game->town->entryList[2], 2);
+}
+
+TEST_F(TownScenario, FloorOneWalkSavedWithItsMapAndLoadedOnAFreshStart) {
+    ToTheMenu();
+    Press(PAD_BUTTON1, 61);  // NEW GAME
+    ASSERT_EQ(game->system->gameMode, GAME_MODE_PLAY);
+    PlayEvents();  // the prologue
+    Wait(40);
+    const std::vector<unsigned char> unseen(2500, 255);
+    for (int f = 1; f <= 20; ++f) ASSERT_EQ(Read(MapName("save/data/DT", f)), unseen) << f;
+
+    // Floor 1: the arrival scene, then a few steps north and east.
+    EnterFloorOne();
+    PlayEvents();
+    Wait(40);
+    CDungeon& d = *game->dungeon;
+    ASSERT_EQ(d.GetActive(), 1);
+    ASSERT_EQ(game->eventList->state[129], EVENT_DONE);
+    for (int pad : {PAD_UP, PAD_RIGHT, PAD_LEFT, PAD_DOWN, PAD_DOWN}) {
+        Press(pad, 25);
+        ASSERT_EQ(d.state, DUNGEON_IDLE);
+        ASSERT_EQ(d.GetActive(), 1);
+    }
+    EXPECT_EQ(d.x, 19);
+    EXPECT_EQ(d.y, 20);
+    std::vector<unsigned char> walked(2500);
+    for (int i = 0; i < 2500; ++i) walked[i] = static_cast<unsigned char>(d.observedMap[i / 50][i % 50]);
+    EXPECT_NE(walked, unseen);
+
+    // The camp menu's return to the town (its fifth entry, yes twice) writes the floor's map.
+    Press(PAD_BUTTON2, 80);
+    ASSERT_EQ(game->menu->GetActive(), 1);
+    Press(PAD_UP);
+    ASSERT_EQ(game->menu->mainCursor, 4);
+    Press(PAD_BUTTON1);
+    Press(PAD_DOWN);
+    Press(PAD_BUTTON1);
+    Press(PAD_DOWN);
+    Press(PAD_BUTTON1, 80);
+    ASSERT_EQ(game->town->GetActive(), 1);
+    ASSERT_EQ(game->town->facility, FACILITY_MAP);
+    ASSERT_EQ(d.floor, 0);
+    ASSERT_EQ(Read("save/data/DT01.ngd"), walked);
+
+    // The records house: save into slot 2. Every working map goes into the slot.
+    EnterFacility(4, FACILITY_RECORDS);
+    Press(PAD_BUTTON1);  // save list
+    Press(PAD_DOWN);     // slot 2
+    Press(PAD_BUTTON1);  // prompt
+    Press(PAD_DOWN);
+    Press(PAD_BUTTON1);  // saved
+    ASSERT_EQ(game->town->saveDone, 1);
+    const Snapshot saved = Take(*game);
+    std::vector<std::vector<unsigned char>> maps;
+    for (int f = 1; f <= 20; ++f) {
+        maps.push_back(Read(MapName("save/data/DT", f)));
+        EXPECT_EQ(Read(MapName("save/save2/DS", f)), maps.back()) << f;
+    }
+    EXPECT_EQ(maps[0], walked);
+    Press(PAD_BUTTON1);
+    Press(PAD_BUTTON2);
+    LeaveFacility();
+
+    // A fresh start resets the working maps; loading slot 2 from the title brings them back.
+    game.reset();
+    game = std::make_unique<CGame>();
+    EXPECT_EQ(Read("save/data/DT01.ngd"), unseen);
+    ToTheMenu();
+    Press(PAD_DOWN);
+    Press(PAD_BUTTON1);  // the load list
+    Press(PAD_DOWN);     // slot 2
+    Press(PAD_BUTTON1, 61);
+    ASSERT_EQ(game->system->gameMode, GAME_MODE_PLAY);
+    Wait(40);
+    const Snapshot loaded = Take(*game);
+    EXPECT_EQ(loaded.party, saved.party);
+    EXPECT_EQ(loaded.states, saved.states);
+    for (int f = 1; f <= 20; ++f) {
+        EXPECT_EQ(Read(MapName("save/data/DT", f)), maps[f - 1]) << f;
+        EXPECT_EQ(Read(MapName("save/save2/DS", f)), maps[f - 1]) << f;
+    }
+
+    // Back on floor 1 the walked cells are seen already; the arrival scene does not return.
+    EnterFloorOne();
+    Wait(10);
+    ASSERT_EQ(game->dungeon->GetActive(), 1);
+    EXPECT_EQ(game->eventList->current, nullptr);
+    for (int i = 0; i < 2500; ++i)
+        EXPECT_EQ(game->dungeon->observedMap[i / 50][i % 50], walked[i]) << i % 50 << "," << i / 50;
 }
 
 }  // namespace
