@@ -6,6 +6,8 @@
 // inverse transform to a point of the picture, stepped in 16.16 fixed point.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -35,11 +37,12 @@ struct Source {
     const uint32_t* px;
     uint32_t force;  // OR mask: 0xFF000000 for opaque draws
     int w, h;
+    const Picture* pic;  // whose block cover describes px; null for opaque draws
 };
 
 Source SourceOf(const Picture& pic, int transparent) {
-    if (transparent) return {pic.premul.data(), 0u, pic.w, pic.h};
-    return {pic.argb.data(), 0xFF000000u, pic.w, pic.h};
+    if (transparent) return {pic.premul.data(), 0u, pic.w, pic.h, &pic};
+    return {pic.argb.data(), 0xFF000000u, pic.w, pic.h, nullptr};
 }
 
 // --- blending a run of pixels ---------------------------------------------------
@@ -69,10 +72,12 @@ void Emit(uint32_t* d, int n, const Fetch& fetch) {
     }
 }
 
-// True when the current blend leaves the screen as it is whatever is drawn.
+// True when the current blend leaves the screen as it is whatever is drawn: ALPHA, ADD
+// and INVERT scale the source by Widen(p) / 256 and truncate, which leaves nothing of
+// any channel below 256 when p is 0 or 1.
 bool BlendShowsNothing() {
     const int m = g_state.mode;
-    return g_state.param == 0 && (m == BLEND_ALPHA || m == BLEND_ADD || m == BLEND_INVERT);
+    return g_state.param <= 1 && (m == BLEND_ALPHA || m == BLEND_ADD || m == BLEND_INVERT);
 }
 
 // Counts the call; true when it should paint.
@@ -222,11 +227,11 @@ inline __m128i Down(__m128i t, __m128i b, uint32_t fy, const SseBlend& k) {
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, wy0), _mm_mullo_epi16(b, wy1)), 8);
 }
 
-template <int Mode>
-void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src) {
+// The lanes of the current blend and tint; force is OR-ed into every source pixel.
+SseBlend SseBlendOf(uint32_t force) {
     SseBlend k;
     k.zero = _mm_setzero_si128();
-    k.forced = _mm_set1_epi32(static_cast<int>(src.force));
+    k.forced = _mm_set1_epi32(static_cast<int>(force));
     k.pv = _mm_set1_epi16(static_cast<short>(Widen(static_cast<uint32_t>(g_state.param))));
     const short tr = static_cast<short>(Widen(g_state.tintR)), tg = static_cast<short>(Widen(g_state.tintG)),
                 tb = static_cast<short>(Widen(g_state.tintB));
@@ -234,6 +239,12 @@ void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64
     k.c255 = _mm_set1_epi16(255);
     k.c256 = _mm_set1_epi16(256);
     k.tinted = g_state.tinted;
+    return k;
+}
+
+template <int Mode>
+void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src) {
+    const SseBlend k = SseBlendOf(src.force);
     const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
     const uint32_t* px = src.px;
     const int w = src.w, h = src.h;
@@ -271,6 +282,95 @@ void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64
 }
 #endif
 
+// --- rows of pixels, four at a time ---------------------------------------------------
+
+#if defined(__SSE2__)
+// BlendPixel on two pixels in 16-bit lanes, to the bit. For NONE, ALPHA, ADD and INVERT
+// this is BlendLanes: sources are premultiplied (no colour above its alpha), so no lane
+// leaves 0-255 where BlendPixel's packed arithmetic relies on it. MULTIPLY divides by 255
+// with Div255 as BlendPixel does.
+template <int Mode>
+inline __m128i RowLanes(__m128i dst, __m128i s, const SseBlend& k) {
+    if constexpr (Mode == BLEND_MULTIPLY) {
+        if (k.tinted) s = _mm_srli_epi16(_mm_mullo_epi16(s, k.tv), 8);
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m128i f = _mm_add_epi16(_mm_sub_epi16(k.c255, a), s);  // 0..255
+        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(dst, f), _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    } else {
+        return BlendLanes<Mode>(dst, s, k);
+    }
+}
+
+// Blends n pixels at d; load4(i) gives source pixels i..i+3 (premultiplied, force applied)
+// and fetch(i) pixel i alone, for the last few.
+template <int Mode, class Load4, class Fetch>
+void EmitRowMode(uint32_t* d, int n, const Load4& load4, const Fetch& fetch) {
+    const SseBlend k = SseBlendOf(0);
+    const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
+    // Four sources that change nothing: clear ones, or black ones where only colour counts.
+    const __m128i idle = Mode == BLEND_ADD || Mode == BLEND_INVERT ? rgbMask : _mm_set1_epi32(-1);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i src = load4(i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, idle), k.zero)) == 0xFFFF) continue;
+        __m128i* at = reinterpret_cast<__m128i*>(d + i);
+        const __m128i dst = _mm_loadu_si128(at);
+        const __m128i lo = RowLanes<Mode>(_mm_unpacklo_epi8(dst, k.zero), _mm_unpacklo_epi8(src, k.zero), k);
+        const __m128i hi = RowLanes<Mode>(_mm_unpackhi_epi8(dst, k.zero), _mm_unpackhi_epi8(src, k.zero), k);
+        _mm_storeu_si128(at, _mm_and_si128(_mm_packus_epi16(lo, hi), rgbMask));
+    }
+    if (i < n) EmitMode<Mode>(d + i, n - i, [&](int j) { return fetch(i + j); });
+}
+
+template <class Load4, class Fetch>
+void EmitRow4(uint32_t* d, int n, const Load4& load4, const Fetch& fetch) {
+    switch (g_state.mode) {
+        case BLEND_ALPHA: EmitRowMode<BLEND_ALPHA>(d, n, load4, fetch); break;
+        case BLEND_ADD: EmitRowMode<BLEND_ADD>(d, n, load4, fetch); break;
+        case BLEND_INVERT: EmitRowMode<BLEND_INVERT>(d, n, load4, fetch); break;
+        case BLEND_MULTIPLY: EmitRowMode<BLEND_MULTIPLY>(d, n, load4, fetch); break;
+        default: EmitRowMode<BLEND_NONE>(d, n, load4, fetch); break;
+    }
+}
+#endif
+
+// Blends the n source pixels from[0..n) (from[0], from[-1], ... when reversed), OR-ed
+// with force, into d.
+void EmitRow(uint32_t* d, int n, const uint32_t* from, uint32_t force, bool reversed) {
+#if defined(__SSE2__)
+    const __m128i f = _mm_set1_epi32(static_cast<int>(force));
+    if (reversed) {
+        EmitRow4(
+            d, n,
+            [=](int i) {
+                const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from - i - 3));
+                return _mm_or_si128(_mm_shuffle_epi32(s, 0x1B), f);
+            },
+            [=](int i) { return from[-i] | force; });
+    } else {
+        EmitRow4(
+            d, n, [=](int i) { return _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)), f); },
+            [=](int i) { return from[i] | force; });
+    }
+#else
+    if (reversed)
+        Emit(d, n, [=](int i) { return from[-i] | force; });
+    else
+        Emit(d, n, [=](int i) { return from[i] | force; });
+#endif
+}
+
+// Blends n pixels of colour c (premultiplied) into d.
+void EmitFill(uint32_t* d, int n, uint32_t c) {
+#if defined(__SSE2__)
+    const __m128i s = _mm_set1_epi32(static_cast<int>(c));
+    EmitRow4(d, n, [=](int) { return s; }, [=](int) { return c; });
+#else
+    Emit(d, n, [c](int) { return c; });
+#endif
+}
+
 // n pixels at d sampled bilinearly from sample point (u0, v0) stepping (du, dv).
 void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_t dv, const Source& src) {
 #if defined(__SSE2__)
@@ -294,19 +394,111 @@ void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_
 #endif
 }
 
+// --- skipping what would leave the screen as it is ------------------------------------
+
+// The blocks of a picture that can show under the current blend. ALPHA, ADD and INVERT
+// scale the source by Widen(p) / 256 and truncate, so a block whose largest value v has
+// v * Widen(p) < 256 adds exactly nothing; ADD and INVERT look at the colour only (an
+// opaque black texel adds nothing), NONE and MULTIPLY at the alpha (a clear texel leaves
+// the screen as it is). A bilinear sample never exceeds the largest of its texels and
+// the tint only lowers colours, so what a block's values rule out holds for every sample
+// taken in it.
+struct Cover {
+    const uint8_t* value = nullptr;  // per block; null: no skipping
+    int bw = 0, bh = 0, w = 0, h = 0;
+    uint32_t least = 1;  // the smallest block value that shows
+};
+
+// The cover of a draw stepping (du, dv) texels (16.16) per pixel. Skipping pays only when
+// a block spans a few pixels; with coarser steps every pixel is drawn.
+Cover CoverOf(const Source& src, int64_t du, int64_t dv) {
+    Cover c;
+    const Picture* pic = src.pic;
+    if (!pic || pic->coverAlpha.empty() || std::llabs(du) + std::llabs(dv) > (int64_t{2} << 16)) return c;
+    const uint32_t pw = Widen(static_cast<uint32_t>(g_state.param));
+    const uint32_t scaled = pw == 0 ? 256 : (255 + pw) / pw;  // ceil(256 / pw)
+    switch (g_state.mode) {
+        case BLEND_ADD:
+        case BLEND_INVERT:
+            c.value = pic->coverColour.data();
+            c.least = scaled;
+            break;
+        case BLEND_ALPHA:
+            c.value = pic->coverAlpha.data();
+            c.least = scaled;
+            break;
+        default:
+            c.value = pic->coverAlpha.data();
+            c.least = 1;
+            break;
+    }
+    c.bw = pic->coverW;
+    c.bh = pic->coverH;
+    c.w = pic->w;
+    c.h = pic->h;
+    return c;
+}
+
+// How many samples from x on, moving by dx, stay in block b of `blocks` along one axis
+// (16.16 texels). Sampling clamps to the picture, so the first and last blocks reach out
+// to infinity.
+inline int64_t StepsInBlock(int64_t x, int64_t dx, int b, int blocks) {
+    if (dx > 0 && b < blocks - 1) {
+        const int64_t end = static_cast<int64_t>(b + 1) << (COVER_SHIFT + 16);
+        return (end - x + dx - 1) / dx;
+    }
+    if (dx < 0 && b > 0) {
+        const int64_t start = static_cast<int64_t>(b) << (COVER_SHIFT + 16);
+        return (x - start) / -dx + 1;
+    }
+    return INT64_MAX;
+}
+
+// Calls draw(i0, i1) for each run [i0, i1) of the samples (u + i du, v + i dv), i in
+// [0, n), that can show; samples in blocks that cannot are left out. Without a cover,
+// one run of all n.
+template <class DrawFn>
+void ForEachShownRun(const Cover& c, int64_t u, int64_t v, int64_t du, int64_t dv, int n, const DrawFn& draw) {
+    if (!c.value) {
+        draw(0, n);
+        return;
+    }
+    int start = -1;  // the first sample of the run being gathered
+    for (int i = 0; i < n;) {
+        const int64_t ui = u + du * i, vi = v + dv * i;
+        // A sample reads the texels next to its clamped position; the block's border covers them.
+        const int bx = ClampIndex(ui >> 16, c.w) >> COVER_SHIFT;
+        const int by = ClampIndex(vi >> 16, c.h) >> COVER_SHIFT;
+        const int64_t steps = std::min({static_cast<int64_t>(n - i), StepsInBlock(ui, du, bx, c.bw),
+                                        StepsInBlock(vi, dv, by, c.bh)});
+        const bool shows = c.value[static_cast<size_t>(by) * c.bw + bx] >= c.least;
+        if (shows && start < 0) start = i;
+        if (!shows && start >= 0) {
+            draw(start, i);
+            start = -1;
+        }
+        i += static_cast<int>(steps);
+    }
+    if (start >= 0) draw(start, n);
+}
+
 // Paints the spans inside `planes` with the picture mapped through m.
 void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int count, double minY,
                 double maxY) {
     for (double v : {m.a, m.b, m.c, m.d, m.e, m.f})
         if (!std::isfinite(v)) return;
     const int64_t du = ToFixed(m.a), dv = ToFixed(m.d);
+    const Cover cover = CoverOf(src, du, dv);
     if (g_state.bilinear && src.w >= 2 && src.h >= 2) {
         ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
             const double X = xs + 0.5, Y = y + 0.5;
             // Sample positions relative to texel centres.
             const int64_t u0 = ToFixed(m.a * X + m.b * Y + m.c) - 32768;
             const int64_t v0 = ToFixed(m.d * X + m.e * Y + m.f) - 32768;
-            BilinearSpan(g_frame + y * W + xs, xe - xs, u0, v0, du, dv, src);
+            uint32_t* d = g_frame + y * W + xs;
+            ForEachShownRun(cover, u0, v0, du, dv, xe - xs, [&](int i0, int i1) {
+                BilinearSpan(d + i0, i1 - i0, u0 + du * i0, v0 + dv * i0, du, dv, src);
+            });
         });
     } else if (g_state.bilinear) {  // a picture one pixel wide or high
         ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
@@ -338,10 +530,12 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
             const uint32_t* px = src.px;
             const uint32_t force = src.force;
             const int w = src.w, h = src.h;
-            Emit(g_frame + y * W + xs, xe - xs, [=](int i) {
-                const int xi = ClampIndex((u0 + du * i) >> 16, w);
-                const int yi = ClampIndex((v0 + dv * i) >> 16, h);
-                return px[static_cast<size_t>(yi) * w + xi] | force;
+            ForEachShownRun(cover, u0, v0, du, dv, xe - xs, [&](int i0, int i1) {
+                Emit(g_frame + y * W + xs + i0, i1 - i0, [=](int i) {
+                    const int xi = ClampIndex((u0 + du * (i0 + i)) >> 16, w);
+                    const int yi = ClampIndex((v0 + dv * (i0 + i)) >> 16, h);
+                    return px[static_cast<size_t>(yi) * w + xi] | force;
+                });
             });
         });
     }
@@ -428,8 +622,7 @@ void FillBox(long long x1, long long y1, long long x2, long long y2, uint32_t c)
     x2 = std::min(x2, static_cast<long long>(W));
     y2 = std::min(y2, static_cast<long long>(H));
     if (x1 >= x2 || y1 >= y2) return;
-    for (long long y = y1; y < y2; ++y)
-        Emit(g_frame + y * W + x1, static_cast<int>(x2 - x1), [c](int) { return c; });
+    for (long long y = y1; y < y2; ++y) EmitFill(g_frame + y * W + x1, static_cast<int>(x2 - x1), c);
 }
 
 void PutPixel(long long x, long long y, uint32_t c) {
@@ -485,9 +678,7 @@ void ThickLine(double x1, double y1, double x2, double y2, double thickness, uin
         {-nx, -ny, half + (nx * px + ny * py), true},
     };
     const double minY = std::min(y1, y2) - half, maxY = std::max(y1, y2) + half + 1;
-    ForEachSpan(planes, 4, minY, maxY, [c](int y, int xs, int xe) {
-        Emit(g_frame + y * W + xs, xe - xs, [c](int) { return c; });
-    });
+    ForEachSpan(planes, 4, minY, maxY, [c](int y, int xs, int xe) { EmitFill(g_frame + y * W + xs, xe - xs, c); });
 }
 
 }  // namespace
@@ -508,9 +699,7 @@ void CurrentTint(int* r, int* g, int* b) {
 const DrawState& CurrentDrawState() { return g_state; }
 void CountDrawCall() { ++g_calls; }
 
-void BlendRow(uint32_t* dst, const uint32_t* src, int n) {
-    Emit(dst, n, [src](int i) { return src[i]; });
-}
+void BlendRow(uint32_t* dst, const uint32_t* src, int n) { EmitRow(dst, n, src, 0u, false); }
 
 void ResetForTests() {
     ReleaseAllPictures();
@@ -546,8 +735,7 @@ int DrawImage(int x, int y, int handle, int transparent) {
     if (x0 >= x1 || y0 >= y1) return 0;
     for (long long row = y0; row < y1; ++row) {
         const uint32_t* from = src.px + (row - y) * pic->w + (x0 - x);
-        const uint32_t force = src.force;
-        Emit(g_frame + row * W + x0, static_cast<int>(x1 - x0), [from, force](int i) { return from[i] | force; });
+        EmitRow(g_frame + row * W + x0, static_cast<int>(x1 - x0), from, src.force, false);
     }
     return 0;
 }
@@ -564,8 +752,7 @@ int DrawImageMirrored(int x, int y, int handle, int transparent) {
     for (long long row = y0; row < y1; ++row) {
         // Screen column x0 shows picture column w - 1 - (x0 - x).
         const uint32_t* from = src.px + (row - y) * pic->w + (pic->w - 1 - (x0 - x));
-        const uint32_t force = src.force;
-        Emit(g_frame + row * W + x0, static_cast<int>(x1 - x0), [from, force](int i) { return from[-i] | force; });
+        EmitRow(g_frame + row * W + x0, static_cast<int>(x1 - x0), from, src.force, true);
     }
     return 0;
 }

@@ -14,11 +14,20 @@ struct Picture {
     int w = 0, h = 0;
     std::vector<uint32_t> argb;
     std::vector<uint32_t> premul;
+    // What each 8 x 8 block of premul can add to the screen, for skipping the parts of a
+    // scaled or turned draw that would leave it unchanged: per block (its texels and the
+    // one-texel border around them, which bilinear sampling reads too), the largest alpha
+    // and the largest colour channel. coverW x coverH blocks; empty when not known (a
+    // picture that captured the screen).
+    int coverW = 0, coverH = 0;
+    std::vector<uint8_t> coverAlpha, coverColour;
 };
+
+constexpr int COVER_SHIFT = 3;  // blocks of 8 x 8 texels
 
 // The live picture behind a handle, or null (0, -1, released, never given).
 Picture* FindPicture(int handle);
-// Rebuilds premul from argb.
+// Rebuilds premul and the block cover from argb.
 void Premultiply(Picture& p);
 // Releases every picture; handles keep counting upward.
 void ReleaseAllPictures();
