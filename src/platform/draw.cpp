@@ -37,7 +37,7 @@ struct Source {
     const uint32_t* px;
     uint32_t force;  // OR mask: 0xFF000000 for opaque draws
     int w, h;
-    const Picture* pic;  // whose block cover describes px; null for opaque draws
+    const Picture* pic;  // whose shapes describe px; null for opaque draws
 };
 
 Source SourceOf(const Picture& pic, int transparent) {
@@ -108,35 +108,56 @@ inline int CeilInt(double t) {
 }
 inline double ClampCoord(double t) { return t < -1e7 ? -1e7 : (t > 1e7 ? 1e7 : t); }
 
+// Half-planes ready to cut rows with.
+class PlaneSet {
+public:
+    // False when a plane is not finite (nothing is inside then).
+    bool Add(const Plane& q) {
+        if (count_ == kMax || !std::isfinite(q.a) || !std::isfinite(q.b) || !std::isfinite(q.c)) return false;
+        planes_[count_] = q;
+        inv_[count_] = q.a != 0 ? 1.0 / q.a : 0.0;
+        ++count_;
+        return true;
+    }
+    // Narrows the columns [*lo, *hi] of row y to those whose centres lie inside every plane.
+    void Clip(int y, int* lo, int* hi) const {
+        const double Y = y + 0.5;
+        for (int i = 0; i < count_ && *lo <= *hi; ++i) {
+            const Plane& p = planes_[i];
+            const double k = p.b * Y + p.c;
+            if (p.a == 0) {
+                if (k < 0 || (p.strict && k <= 0)) *hi = -1;
+                continue;
+            }
+            const double t = ClampCoord(-k * inv_[i]) - 0.5;  // the boundary column
+            if (p.a > 0) {
+                *lo = std::max(*lo, p.strict ? FloorInt(t) + 1 : CeilInt(t));
+            } else {
+                *hi = std::min(*hi, p.strict ? CeilInt(t) - 1 : FloorInt(t));
+            }
+        }
+    }
+
+private:
+    static constexpr int kMax = 8;
+    Plane planes_[kMax];
+    double inv_[kMax];
+    int count_ = 0;
+};
+
 // Calls row(y, xs, xe) for each screen row with the span [xs, xe) inside all planes,
 // for rows whose centres lie in [minY, maxY].
 template <class RowFn>
 void ForEachSpan(const Plane* planes, int count, double minY, double maxY, const RowFn& row) {
+    PlaneSet set;
     for (int i = 0; i < count; ++i)
-        if (!std::isfinite(planes[i].a) || !std::isfinite(planes[i].b) || !std::isfinite(planes[i].c))
-            return;
+        if (!set.Add(planes[i])) return;
     if (!(minY <= maxY)) return;
     const int y0 = std::max(0, FloorInt(ClampCoord(minY) - 1));
     const int y1 = std::min(H, CeilInt(ClampCoord(maxY) + 1));
-    double inv[8];
-    for (int i = 0; i < count; ++i) inv[i] = planes[i].a != 0 ? 1.0 / planes[i].a : 0.0;
     for (int y = y0; y < y1; ++y) {
-        const double Y = y + 0.5;
         int lo = 0, hi = W - 1;
-        for (int i = 0; i < count && lo <= hi; ++i) {
-            const Plane& p = planes[i];
-            const double k = p.b * Y + p.c;
-            if (p.a == 0) {
-                if (k < 0 || (p.strict && k <= 0)) hi = -1;
-                continue;
-            }
-            const double t = ClampCoord(-k * inv[i]) - 0.5;  // the boundary column
-            if (p.a > 0) {
-                lo = std::max(lo, p.strict ? FloorInt(t) + 1 : CeilInt(t));
-            } else {
-                hi = std::min(hi, p.strict ? CeilInt(t) - 1 : FloorInt(t));
-            }
-        }
+        set.Clip(y, &lo, &hi);
         if (lo <= hi) row(y, lo, hi + 1);
     }
 }
@@ -394,110 +415,108 @@ void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_
 #endif
 }
 
-// --- skipping what would leave the screen as it is ------------------------------------
+// --- cutting a draw down to what can show ---------------------------------------------
 
-// The blocks of a picture that can show under the current blend. ALPHA, ADD and INVERT
-// scale the source by Widen(p) / 256 and truncate, so a block whose largest value v has
-// v * Widen(p) < 256 adds exactly nothing; ADD and INVERT look at the colour only (an
-// opaque black texel adds nothing), NONE and MULTIPLY at the alpha (a clear texel leaves
-// the screen as it is). A bilinear sample never exceeds the largest of its texels and
-// the tint only lowers colours, so what a block's values rule out holds for every sample
-// taken in it.
-struct Cover {
-    const uint8_t* value = nullptr;  // per block; null: no skipping
-    int bw = 0, bh = 0, w = 0, h = 0;
-    uint32_t least = 1;  // the smallest block value that shows
-};
+// A sample reads the texels whose centres lie less than one texel from it along u and v
+// (the one under it when not filtering), so a pixel whose sample point lies beyond these
+// reaches from the texels that can show leaves the screen as it is. Each reach has half
+// a texel to spare for the 16.16 steps and the rounding of the bounds.
+constexpr double kReachAxis = 1.5;      // along u or v
+constexpr double kReachDiagonal = 2.5;  // along u + v or u - v
+constexpr double kReachRadius = 2.0;    // in distance (sqrt 2 and the spare)
 
-// The cover of a draw stepping (du, dv) texels (16.16) per pixel. Skipping pays only when
-// a block spans a few pixels; with coarser steps every pixel is drawn.
-Cover CoverOf(const Source& src, int64_t du, int64_t dv) {
-    Cover c;
-    const Picture* pic = src.pic;
-    if (!pic || pic->coverAlpha.empty() || std::llabs(du) + std::llabs(dv) > (int64_t{2} << 16)) return c;
-    const uint32_t pw = Widen(static_cast<uint32_t>(g_state.param));
-    const uint32_t scaled = pw == 0 ? 256 : (255 + pw) / pw;  // ceil(256 / pw)
-    switch (g_state.mode) {
-        case BLEND_ADD:
-        case BLEND_INVERT:
-            c.value = pic->coverColour.data();
-            c.least = scaled;
-            break;
-        case BLEND_ALPHA:
-            c.value = pic->coverAlpha.data();
-            c.least = scaled;
-            break;
-        default:
-            c.value = pic->coverAlpha.data();
-            c.least = 1;
-            break;
-    }
-    c.bw = pic->coverW;
-    c.bh = pic->coverH;
-    c.w = pic->w;
-    c.h = pic->h;
-    return c;
+// The texels of the draw's picture that can change the screen under the current blend:
+// ADD and INVERT add nothing where the colour is black, the other modes nothing where
+// the alpha is 0 (the premultiplied colour is black there too). Null when not known.
+const PictureShape* ShownShape(const Source& src) {
+    if (!src.pic || !src.pic->shapeKnown) return nullptr;
+    const int m = g_state.mode;
+    return m == BLEND_ADD || m == BLEND_INVERT ? &src.pic->showsColour : &src.pic->showsAlpha;
 }
 
-// How many samples from x on, moving by dx, stay in block b of `blocks` along one axis
-// (16.16 texels). Sampling clamps to the picture, so the first and last blocks reach out
-// to infinity.
-inline int64_t StepsInBlock(int64_t x, int64_t dx, int b, int blocks) {
-    if (dx > 0 && b < blocks - 1) {
-        const int64_t end = static_cast<int64_t>(b + 1) << (COVER_SHIFT + 16);
-        return (end - x + dx - 1) / dx;
-    }
-    if (dx < 0 && b > 0) {
-        const int64_t start = static_cast<int64_t>(b) << (COVER_SHIFT + 16);
-        return (x - start) / -dx + 1;
-    }
-    return INT64_MAX;
+// The screen plane of the picture half-plane alpha u + beta v + gamma >= 0.
+Plane PicturePlane(const Affine& m, double alpha, double beta, double gamma) {
+    return {alpha * m.a + beta * m.d, alpha * m.b + beta * m.e, alpha * m.c + beta * m.f + gamma, false};
 }
 
-// Calls draw(i0, i1) for each run [i0, i1) of the samples (u + i du, v + i dv), i in
-// [0, n), that can show; samples in blocks that cannot are left out. Without a cover,
-// one run of all n.
-template <class DrawFn>
-void ForEachShownRun(const Cover& c, int64_t u, int64_t v, int64_t du, int64_t dv, int n, const DrawFn& draw) {
-    if (!c.value) {
-        draw(0, n);
-        return;
-    }
-    int start = -1;  // the first sample of the run being gathered
-    for (int i = 0; i < n;) {
-        const int64_t ui = u + du * i, vi = v + dv * i;
-        // A sample reads the texels next to its clamped position; the block's border covers them.
-        const int bx = ClampIndex(ui >> 16, c.w) >> COVER_SHIFT;
-        const int by = ClampIndex(vi >> 16, c.h) >> COVER_SHIFT;
-        const int64_t steps = std::min({static_cast<int64_t>(n - i), StepsInBlock(ui, du, bx, c.bw),
-                                        StepsInBlock(vi, dv, by, c.bh)});
-        const bool shows = c.value[static_cast<size_t>(by) * c.bw + bx] >= c.least;
-        if (shows && start < 0) start = i;
-        if (!shows && start >= 0) {
-            draw(start, i);
-            start = -1;
-        }
-        i += static_cast<int>(steps);
-    }
-    if (start >= 0) draw(start, n);
+// The pixel centres (X, y + 0.5) of row y that map within distance r of the picture
+// point (cu, cv) have X in [*x1, *x2]; false when there are none. The map must move
+// along the row (m.a, m.d not both 0).
+bool DiscOnRow(const Affine& m, double cu, double cv, double r, int y, double* x1, double* x2) {
+    const double Y = y + 0.5;
+    const double p = m.b * Y + m.c - cu, q = m.e * Y + m.f - cv;  // the offset at X = 0
+    const double a = m.a * m.a + m.d * m.d;
+    const double x0 = -(m.a * p + m.d * q) / a;  // the column that comes nearest
+    const double ru = m.a * x0 + p, rv = m.d * x0 + q;
+    const double spare = r * r - (ru * ru + rv * rv);
+    if (!(spare >= 0)) return false;
+    const double half = std::sqrt(spare / a);
+    *x1 = ClampCoord(x0 - half);
+    *x2 = ClampCoord(x0 + half);
+    return true;
 }
 
 // Paints the spans inside `planes` with the picture mapped through m.
-void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int count, double minY,
-                double maxY) {
+void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int count, double minY, double maxY) {
     for (double v : {m.a, m.b, m.c, m.d, m.e, m.f})
         if (!std::isfinite(v)) return;
     const int64_t du = ToFixed(m.a), dv = ToFixed(m.d);
-    const Cover cover = CoverOf(src, du, dv);
+    // Each pixel of a span is sampled as stepped from the span's start, so the spans stay
+    // those of the shape; within them only the columns near the texels that can show are
+    // painted: inside their octagon, inside the disc around them and outside the clear
+    // disc within them (the hole of a ring).
+    PlaneSet near;
+    double outer = -1, inner = -1;
+    const double cu = src.w / 2.0, cv = src.h / 2.0;
+    // Cutting needs a map that moves along rows; it pays nothing once a pixel steps over
+    // dozens of texels.
+    const double step = std::fabs(m.a) + std::fabs(m.d);
+    const PictureShape* shows = step > 0 && step <= 64 ? ShownShape(src) : nullptr;
+    if (shows) {
+        if (shows->none) return;
+        static const double kAlong[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+        for (int k = 0; k < 4; ++k) {
+            const double reach = k < 2 ? kReachAxis : kReachDiagonal;
+            const double au = kAlong[k][0], av = kAlong[k][1];
+            if (!near.Add(PicturePlane(m, au, av, reach - shows->lo[k])) ||
+                !near.Add(PicturePlane(m, -au, -av, shows->hi[k] + reach)))
+                return;
+        }
+        outer = shows->farthest + kReachRadius;
+        inner = shows->nearest - kReachRadius;
+    }
+    // Calls paint(x0, x1) for the parts of span [xs, xe) of row y that can show.
+    const auto cut = [&](int y, int xs, int xe, const auto& paint) {
+        if (!shows) {
+            paint(xs, xe);
+            return;
+        }
+        int lo = xs, hi = xe - 1;
+        near.Clip(y, &lo, &hi);
+        double x1, x2;
+        if (!DiscOnRow(m, cu, cv, outer, y, &x1, &x2)) return;
+        lo = std::max(lo, CeilInt(x1 - 0.5));
+        hi = std::min(hi, FloorInt(x2 - 0.5));
+        if (lo > hi) return;
+        if (inner > 0 && DiscOnRow(m, cu, cv, inner, y, &x1, &x2)) {
+            const int s0 = FloorInt(x1 - 0.5) + 1, s1 = CeilInt(x2 - 0.5);  // centres strictly inside
+            if (s0 < s1) {
+                if (lo < s0) paint(lo, std::min(hi + 1, s0));
+                if (s1 <= hi) paint(std::max(lo, s1), hi + 1);
+                return;
+            }
+        }
+        paint(lo, hi + 1);
+    };
     if (g_state.bilinear && src.w >= 2 && src.h >= 2) {
         ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
             const double X = xs + 0.5, Y = y + 0.5;
             // Sample positions relative to texel centres.
             const int64_t u0 = ToFixed(m.a * X + m.b * Y + m.c) - 32768;
             const int64_t v0 = ToFixed(m.d * X + m.e * Y + m.f) - 32768;
-            uint32_t* d = g_frame + y * W + xs;
-            ForEachShownRun(cover, u0, v0, du, dv, xe - xs, [&](int i0, int i1) {
-                BilinearSpan(d + i0, i1 - i0, u0 + du * i0, v0 + dv * i0, du, dv, src);
+            cut(y, xs, xe, [&](int x0, int x1) {
+                const int64_t i = x0 - xs;
+                BilinearSpan(g_frame + y * W + x0, x1 - x0, u0 + du * i, v0 + dv * i, du, dv, src);
             });
         });
     } else if (g_state.bilinear) {  // a picture one pixel wide or high
@@ -530,8 +549,9 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
             const uint32_t* px = src.px;
             const uint32_t force = src.force;
             const int w = src.w, h = src.h;
-            ForEachShownRun(cover, u0, v0, du, dv, xe - xs, [&](int i0, int i1) {
-                Emit(g_frame + y * W + xs + i0, i1 - i0, [=](int i) {
+            cut(y, xs, xe, [&](int x0, int x1) {
+                const int i0 = x0 - xs;
+                Emit(g_frame + y * W + x0, x1 - x0, [=](int i) {
                     const int xi = ClampIndex((u0 + du * (i0 + i)) >> 16, w);
                     const int yi = ClampIndex((v0 + dv * (i0 + i)) >> 16, h);
                     return px[static_cast<size_t>(yi) * w + xi] | force;

@@ -1,6 +1,7 @@
 // Pictures: PNG loading, strips, cuts, blank pictures and screen capture.
 // Handles are positive ints counted upward and never reused; each picture owns its pixels.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/render_internal.h"
@@ -10,30 +11,34 @@ namespace {
 std::vector<std::unique_ptr<Picture>> g_pictures(1);  // index = handle; slot 0 never used
 int g_live = 0;
 
-// The block cover of p from its premultiplied pixels.
-void BuildCover(Picture& p) {
-    const int block = 1 << COVER_SHIFT;
-    p.coverW = (p.w + block - 1) >> COVER_SHIFT;
-    p.coverH = (p.h + block - 1) >> COVER_SHIFT;
-    p.coverAlpha.assign(static_cast<size_t>(p.coverW) * p.coverH, 0);
-    p.coverColour.assign(p.coverAlpha.size(), 0);
-    for (int by = 0; by < p.coverH; ++by) {
-        const int y0 = std::max(0, by * block - 1), y1 = std::min(p.h, (by + 1) * block + 1);
-        for (int bx = 0; bx < p.coverW; ++bx) {
-            const int x0 = std::max(0, bx * block - 1), x1 = std::min(p.w, (bx + 1) * block + 1);
-            uint32_t alpha = 0, colour = 0;
-            for (int y = y0; y < y1; ++y) {
-                const uint32_t* row = &p.premul[static_cast<size_t>(y) * p.w];
-                for (int x = x0; x < x1; ++x) {
-                    const uint32_t c = row[x];
-                    alpha = std::max(alpha, c >> 24);
-                    colour = std::max({colour, (c >> 16) & 255, (c >> 8) & 255, c & 255});
-                }
+// The shape of the texels of p whose premultiplied value has some bit of `mask`.
+PictureShape ShapeOf(const Picture& p, uint32_t mask) {
+    PictureShape s;
+    const double cu = p.w / 2.0, cv = p.h / 2.0;
+    double nearest2 = 0, farthest2 = 0;
+    for (int y = 0; y < p.h; ++y) {
+        const uint32_t* row = &p.premul[static_cast<size_t>(y) * p.w];
+        for (int x = 0; x < p.w; ++x) {
+            if (!(row[x] & mask)) continue;
+            const double u = x + 0.5, v = y + 0.5;
+            const double along[4] = {u, v, u + v, u - v};
+            const double d2 = (u - cu) * (u - cu) + (v - cv) * (v - cv);
+            if (s.none) {
+                for (int k = 0; k < 4; ++k) s.lo[k] = s.hi[k] = along[k];
+                nearest2 = farthest2 = d2;
+                s.none = false;
             }
-            p.coverAlpha[static_cast<size_t>(by) * p.coverW + bx] = static_cast<uint8_t>(alpha);
-            p.coverColour[static_cast<size_t>(by) * p.coverW + bx] = static_cast<uint8_t>(colour);
+            for (int k = 0; k < 4; ++k) {
+                s.lo[k] = std::min(s.lo[k], along[k]);
+                s.hi[k] = std::max(s.hi[k], along[k]);
+            }
+            nearest2 = std::min(nearest2, d2);
+            farthest2 = std::max(farthest2, d2);
         }
     }
+    s.nearest = std::sqrt(nearest2);
+    s.farthest = std::sqrt(farthest2);
+    return s;
 }
 
 constexpr int kMaxSide = 16384;
@@ -98,7 +103,9 @@ void Premultiply(Picture& p) {
             p.premul[i] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
-    BuildCover(p);
+    p.showsAlpha = ShapeOf(p, 0xFF000000u);
+    p.showsColour = ShapeOf(p, 0x00FFFFFFu);
+    p.shapeKnown = true;
 }
 
 void ReleaseAllPictures() {
@@ -188,10 +195,7 @@ int CaptureScreenToImage(int x1, int y1, int x2, int y2, int handle, int) {
     const long long ey = std::min<long long>({y2, SCREEN_HEIGHT, static_cast<long long>(y1) + p->h});
     if (sx >= ex || sy >= ey) return 0;
     const long long ox = sx - x1, oy = sy - y1;
-    // The captured pixels are opaque: the cover no longer holds, so draws stop skipping.
-    p->coverW = p->coverH = 0;
-    p->coverAlpha.clear();
-    p->coverColour.clear();
+    p->shapeKnown = false;  // the captured pixels are opaque
     const uint32_t* fb = FrameBuffer();
     for (long long y = sy; y < ey; ++y) {
         const size_t row = static_cast<size_t>(oy + y - sy) * p->w + static_cast<size_t>(ox);

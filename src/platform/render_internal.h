@@ -8,22 +8,28 @@
 
 namespace kit {
 
+// Where some texels of a picture lie, in picture coordinates (texel (i, j) covers
+// [i, i + 1) x [j, j + 1)): the extents of their centres along u, v, u + v and u - v, and
+// their nearest and farthest distances from the picture's centre.
+struct PictureShape {
+    bool none = true;  // no such texel
+    double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0};
+    double nearest = 0, farthest = 0;
+};
+
 // A picture: straight ARGB pixels (what ImagePixels hands out) and the same pixels with
 // their colour premultiplied by their alpha (what the renderer blends with).
 struct Picture {
     int w = 0, h = 0;
     std::vector<uint32_t> argb;
     std::vector<uint32_t> premul;
-    // What each 8 x 8 block of premul can add to the screen, for skipping the parts of a
-    // scaled or turned draw that would leave it unchanged: per block (its texels and the
-    // one-texel border around them, which bilinear sampling reads too), the largest alpha
-    // and the largest colour channel. coverW x coverH blocks; empty when not known (a
-    // picture that captured the screen).
-    int coverW = 0, coverH = 0;
-    std::vector<uint8_t> coverAlpha, coverColour;
+    // Where the texels that can change the screen lie, for cutting a scaled or turned draw
+    // down to them: texels with some alpha (what NONE, ALPHA and MULTIPLY can show) and
+    // texels with some colour (what ADD and INVERT can show). Not known for a picture that
+    // captured the screen.
+    PictureShape showsAlpha, showsColour;
+    bool shapeKnown = false;
 };
-
-constexpr int COVER_SHIFT = 3;  // blocks of 8 x 8 texels
 
 // The live picture behind a handle, or null (0, -1, released, never given).
 Picture* FindPicture(int handle);
