@@ -370,6 +370,9 @@ void PaintSpell(Canvas& c, const Asset& a) {
             c.Glow(cx, cy, W / 2, H / 2, col, 0.9, 1.2);
             c.Glow(cx, cy, W * 0.45, H * 0.2, core, 1, 1);
             break;
+        case Style::Mist:
+            c.Glow(cx, cy, W / 2, H / 2, Mix(col, kWhite, 0.3), 0.8, 1.4);
+            break;
         default:
             c.Glow(cx, cy, W / 2, H / 2, col, 0.95, 1.6);
             c.Glow(cx, cy, W * 0.25, H * 0.25, core, 1, 1);
@@ -485,7 +488,7 @@ Canvas PaintPicture(const Asset& a) {
         case Style::Portrait: PaintFigure(c, a, false); break;
         case Style::Face: PaintFigure(c, a, true); break;
         case Style::Enemy: PaintEnemy(c, a); break;
-        case Style::Glow: case Style::Ring: case Style::Spark: case Style::Streak: PaintSpell(c, a); break;
+        case Style::Glow: case Style::Ring: case Style::Spark: case Style::Streak: case Style::Mist: PaintSpell(c, a); break;
         case Style::ShardSheet: PaintShardSheet(c, a); break;
         case Style::CellStrip: PaintCellStrip(c, a); break;
         case Style::TitleCard: PaintTitleCard(c, a); break;
