@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -301,6 +303,72 @@ void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64
         d[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(out)) & 0x00FFFFFFu;
     }
 }
+
+// A span whose samples all lie between the same two picture rows (the map does not move
+// down along screen rows: dv is 0). The two rows are blended down once per texel the span
+// reads, and each pixel only blends across: the arithmetic of BilinearSpanSse, to the bit.
+template <int Mode>
+void RowSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, const Source& src) {
+    const SseBlend k = SseBlendOf(src.force);
+    const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
+    const int w = src.w, h = src.h;
+    // The row pair and its weight, clamped as TapsAt clamps them.
+    const Taps rows = TapsAt(src.px, w, h, 0, v);
+    const uint32_t* top = rows.p;
+    const uint32_t* bottom = rows.p + w;
+    // The texel pairs (x, x + 1) that the span reads, x from first to last.
+    const auto pair = [w](int64_t xi) { return static_cast<int>(xi < 0 ? 0 : (xi > w - 2 ? w - 2 : xi)); };
+    const int64_t uEnd = u + du * (n - 1);
+    const int first = pair(std::min(u, uEnd) >> 16), last = pair(std::max(u, uEnd) >> 16);
+    // down[x - first]: texel x of the two rows blended down, in four 16-bit lanes.
+    static std::vector<uint64_t> down;
+    down.resize(static_cast<size_t>(last - first) + 2);
+    for (int x = first; x <= last + 1; x += 2) {
+        const bool two = x + 1 <= last + 1;
+        const __m128i t = two ? Load2(top + x) : _mm_cvtsi32_si128(static_cast<int>(top[x]));
+        const __m128i b = two ? Load2(bottom + x) : _mm_cvtsi32_si128(static_cast<int>(bottom[x]));
+        const __m128i col = Down(_mm_unpacklo_epi8(_mm_or_si128(t, k.forced), k.zero),
+                                 _mm_unpacklo_epi8(_mm_or_si128(b, k.forced), k.zero), rows.fy, k);
+        std::memcpy(&down[static_cast<size_t>(x - first)], &col, two ? 16 : 8);
+    }
+    // Texel column and weight of a sample, clamped as TapsAt clamps them.
+    const auto across = [&](int64_t at, uint32_t* fx) {
+        int64_t xi = at >> 16;
+        *fx = static_cast<uint32_t>((at >> 8) & 255);
+        if (xi < 0) {
+            xi = 0;
+            *fx = 0;
+        } else if (xi >= w - 1) {
+            xi = w - 2;
+            *fx = 256;
+        }
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&down[static_cast<size_t>(xi) - first]));
+    };
+    int i = 0;
+    for (; i + 1 < n; i += 2, u += 2 * du) {
+        uint32_t fa, fb;
+        const __m128i a = across(u, &fa), b = across(u + du, &fb);
+        const __m128i left = _mm_unpacklo_epi64(a, b), right = _mm_unpackhi_epi64(a, b);
+        const __m128i wx1 =
+            _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(fa)), _mm_set1_epi16(static_cast<short>(fb)));
+        const __m128i wx0 = _mm_sub_epi16(k.c256, wx1);
+        const __m128i s = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, wx0), _mm_mullo_epi16(right, wx1)), 8);
+        const __m128i dst = _mm_unpacklo_epi8(Load2(d + i), k.zero);
+        const __m128i out = _mm_and_si128(_mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero), rgbMask);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), out);
+    }
+    if (i < n) {
+        uint32_t fa;
+        const __m128i col = across(u, &fa);
+        const __m128i wx1 = _mm_set1_epi16(static_cast<short>(fa));
+        const __m128i wx0 = _mm_sub_epi16(k.c256, wx1);
+        const __m128i s = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(col, wx0), _mm_mullo_epi16(_mm_srli_si128(col, 8), wx1)), 8);
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d[i])), k.zero);
+        const __m128i out = _mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero);
+        d[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(out)) & 0x00FFFFFFu;
+    }
+}
 #endif
 
 // --- rows of pixels, four at a time ---------------------------------------------------
@@ -395,6 +463,16 @@ void EmitFill(uint32_t* d, int n, uint32_t c) {
 // n pixels at d sampled bilinearly from sample point (u0, v0) stepping (du, dv).
 void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_t dv, const Source& src) {
 #if defined(__SSE2__)
+    if (dv == 0) {
+        switch (g_state.mode) {
+            case BLEND_ALPHA: RowSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, src); break;
+            case BLEND_ADD: RowSpanSse<BLEND_ADD>(d, n, u0, v0, du, src); break;
+            case BLEND_INVERT: RowSpanSse<BLEND_INVERT>(d, n, u0, v0, du, src); break;
+            case BLEND_MULTIPLY: RowSpanSse<BLEND_MULTIPLY>(d, n, u0, v0, du, src); break;
+            default: RowSpanSse<BLEND_NONE>(d, n, u0, v0, du, src); break;
+        }
+        return;
+    }
     switch (g_state.mode) {
         case BLEND_ALPHA: BilinearSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, dv, src); break;
         case BLEND_ADD: BilinearSpanSse<BLEND_ADD>(d, n, u0, v0, du, dv, src); break;
