@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -541,9 +542,10 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
     const int64_t du = ToFixed(m.a), dv = ToFixed(m.d);
     // Each pixel of a span is sampled as stepped from the span's start, so the spans stay
     // those of the shape; within them only the columns near the texels that can show are
-    // painted: inside their octagon, inside the disc around them and outside the clear
-    // disc within them (the hole of a ring).
-    PlaneSet near;
+    // painted: inside the octagon of one of their pieces, inside the disc around them all
+    // and outside the clear disc within them (the hole of a ring).
+    PlaneSet near[PictureShape::kMaxPieces];
+    int pieces = 0;
     double outer = -1, inner = -1;
     const double cu = src.w / 2.0, cv = src.h / 2.0;
     // Cutting needs a map that moves along rows; it pays nothing once a pixel steps over
@@ -551,40 +553,53 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
     const double step = std::fabs(m.a) + std::fabs(m.d);
     const PictureShape* shows = step > 0 && step <= 64 ? ShownShape(src) : nullptr;
     if (shows) {
-        if (shows->none) return;
+        if (shows->pieces.empty()) return;
         static const double kAlong[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-        for (int k = 0; k < 4; ++k) {
-            const double reach = k < 2 ? kReachAxis : kReachDiagonal;
-            const double au = kAlong[k][0], av = kAlong[k][1];
-            if (!near.Add(PicturePlane(m, au, av, reach - shows->lo[k])) ||
-                !near.Add(PicturePlane(m, -au, -av, shows->hi[k] + reach)))
-                return;
+        for (const ShapePiece& piece : shows->pieces) {
+            for (int k = 0; k < 4; ++k) {
+                const double reach = k < 2 ? kReachAxis : kReachDiagonal;
+                const double au = kAlong[k][0], av = kAlong[k][1];
+                if (!near[pieces].Add(PicturePlane(m, au, av, reach - piece.lo[k])) ||
+                    !near[pieces].Add(PicturePlane(m, -au, -av, piece.hi[k] + reach)))
+                    return;
+            }
+            ++pieces;
         }
         outer = shows->farthest + kReachRadius;
         inner = shows->nearest - kReachRadius;
     }
-    // Calls paint(x0, x1) for the parts of span [xs, xe) of row y that can show.
+    // Calls paint(x0, x1) for the parts of span [xs, xe) of row y that can show, left to right.
     const auto cut = [&](int y, int xs, int xe, const auto& paint) {
         if (!shows) {
             paint(xs, xe);
             return;
         }
-        int lo = xs, hi = xe - 1;
-        near.Clip(y, &lo, &hi);
         double x1, x2;
         if (!DiscOnRow(m, cu, cv, outer, y, &x1, &x2)) return;
-        lo = std::max(lo, CeilInt(x1 - 0.5));
-        hi = std::min(hi, FloorInt(x2 - 0.5));
-        if (lo > hi) return;
+        xs = std::max(xs, CeilInt(x1 - 0.5));
+        xe = std::min(xe, FloorInt(x2 - 0.5) + 1);
+        int s0 = xe, s1 = xe;  // the columns in the hole
         if (inner > 0 && DiscOnRow(m, cu, cv, inner, y, &x1, &x2)) {
-            const int s0 = FloorInt(x1 - 0.5) + 1, s1 = CeilInt(x2 - 0.5);  // centres strictly inside
-            if (s0 < s1) {
-                if (lo < s0) paint(lo, std::min(hi + 1, s0));
-                if (s1 <= hi) paint(std::max(lo, s1), hi + 1);
-                return;
-            }
+            s0 = FloorInt(x1 - 0.5) + 1;  // centres strictly inside
+            s1 = std::max(s0, CeilInt(x2 - 0.5));
         }
-        paint(lo, hi + 1);
+        // The pieces' columns, joined where they meet, less the hole.
+        std::pair<int, int> runs[PictureShape::kMaxPieces];
+        int count = 0;
+        for (int k = 0; k < pieces; ++k) {
+            int lo = xs, hi = xe - 1;
+            near[k].Clip(y, &lo, &hi);
+            if (lo > hi) continue;
+            int at = count++;  // in order of their left ends
+            for (; at > 0 && runs[at - 1].first > lo; --at) runs[at] = runs[at - 1];
+            runs[at] = {lo, hi + 1};
+        }
+        for (int k = 0; k < count;) {
+            int lo = runs[k].first, hi = runs[k].second;
+            for (++k; k < count && runs[k].first <= hi; ++k) hi = std::max(hi, runs[k].second);
+            if (lo < s0) paint(lo, std::min(hi, s0));
+            if (hi > s1) paint(std::max(lo, s1), hi);
+        }
     };
     if (g_state.bilinear && src.w >= 2 && src.h >= 2) {
         ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {

@@ -9,11 +9,17 @@
 namespace kit {
 
 // Where some texels of a picture lie, in picture coordinates (texel (i, j) covers
-// [i, i + 1) x [j, j + 1)): the extents of their centres along u, v, u + v and u - v, and
-// their nearest and farthest distances from the picture's centre.
+// [i, i + 1) x [j, j + 1)). Each piece is a group of touching texels, given by the
+// extents of their centres along u, v, u + v and u - v (an octagon around them); a
+// picture with more pieces than kMaxPieces has its smallest ones merged into one. With
+// no piece, no such texel. nearest and farthest are the distances of their centres from
+// the picture's centre.
+struct ShapePiece {
+    double lo[4], hi[4];
+};
 struct PictureShape {
-    bool none = true;  // no such texel
-    double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0};
+    static constexpr int kMaxPieces = 8;
+    std::vector<ShapePiece> pieces;
     double nearest = 0, farthest = 0;
 };
 
