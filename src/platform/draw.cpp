@@ -111,10 +111,26 @@ inline int CeilInt(double t) {
 }
 inline double ClampCoord(double t) { return t < -1e7 ? -1e7 : (t > 1e7 ? 1e7 : t); }
 
+// Narrows the columns [lo, hi] of the row whose centres have Y to those inside plane p
+// (inv = 1 / p.a, or 0); hi goes below lo when none is.
+inline void ClipToPlane(const Plane& p, double inv, double Y, int& lo, int& hi) {
+    const double k = p.b * Y + p.c;
+    if (p.a == 0) {
+        if (k < 0 || (p.strict && k <= 0)) hi = -1;
+        return;
+    }
+    const double t = ClampCoord(-k * inv) - 0.5;  // the boundary column
+    if (p.a > 0) {
+        lo = std::max(lo, p.strict ? FloorInt(t) + 1 : CeilInt(t));
+    } else {
+        hi = std::min(hi, p.strict ? CeilInt(t) - 1 : FloorInt(t));
+    }
+}
+
 // Half-planes ready to cut rows with.
 class PlaneSet {
 public:
-    // False when a plane is not finite (nothing is inside then).
+    // False when the plane is not finite (nothing is inside then).
     bool Add(const Plane& q) {
         if (count_ == kMax || !std::isfinite(q.a) || !std::isfinite(q.b) || !std::isfinite(q.c)) return false;
         planes_[count_] = q;
@@ -122,23 +138,11 @@ public:
         ++count_;
         return true;
     }
-    // Narrows the columns [*lo, *hi] of row y to those whose centres lie inside every plane.
-    void Clip(int y, int* lo, int* hi) const {
-        const double Y = y + 0.5;
-        for (int i = 0; i < count_ && *lo <= *hi; ++i) {
-            const Plane& p = planes_[i];
-            const double k = p.b * Y + p.c;
-            if (p.a == 0) {
-                if (k < 0 || (p.strict && k <= 0)) *hi = -1;
-                continue;
-            }
-            const double t = ClampCoord(-k * inv_[i]) - 0.5;  // the boundary column
-            if (p.a > 0) {
-                *lo = std::max(*lo, p.strict ? FloorInt(t) + 1 : CeilInt(t));
-            } else {
-                *hi = std::min(*hi, p.strict ? CeilInt(t) - 1 : FloorInt(t));
-            }
-        }
+    // Narrows the columns [lo, hi] of row y to those whose centres lie inside every plane
+    // (empty when lo > hi).
+    std::pair<int, int> Clip(int y, int lo, int hi) const {
+        for (int i = 0; i < count_ && lo <= hi; ++i) ClipToPlane(planes_[i], inv_[i], y + 0.5, lo, hi);
+        return {lo, hi};
     }
 
 private:
@@ -148,19 +152,20 @@ private:
     int count_ = 0;
 };
 
-// Calls row(y, xs, xe) for each screen row with the span [xs, xe) inside all planes,
-// for rows whose centres lie in [minY, maxY].
 template <class RowFn>
 void ForEachSpan(const Plane* planes, int count, double minY, double maxY, const RowFn& row) {
-    PlaneSet set;
     for (int i = 0; i < count; ++i)
-        if (!set.Add(planes[i])) return;
+        if (!std::isfinite(planes[i].a) || !std::isfinite(planes[i].b) || !std::isfinite(planes[i].c))
+            return;
     if (!(minY <= maxY)) return;
     const int y0 = std::max(0, FloorInt(ClampCoord(minY) - 1));
     const int y1 = std::min(H, CeilInt(ClampCoord(maxY) + 1));
+    double inv[8];
+    for (int i = 0; i < count; ++i) inv[i] = planes[i].a != 0 ? 1.0 / planes[i].a : 0.0;
     for (int y = y0; y < y1; ++y) {
+        const double Y = y + 0.5;
         int lo = 0, hi = W - 1;
-        set.Clip(y, &lo, &hi);
+        for (int i = 0; i < count && lo <= hi; ++i) ClipToPlane(planes[i], inv[i], Y, lo, hi);
         if (lo <= hi) row(y, lo, hi + 1);
     }
 }
@@ -503,6 +508,7 @@ void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_
 constexpr double kReachAxis = 1.5;      // along u or v
 constexpr double kReachDiagonal = 2.5;  // along u + v or u - v
 constexpr double kReachRadius = 2.0;    // in distance (sqrt 2 and the spare)
+constexpr int kShortSpan = 48;          // pixels
 
 // The texels of the draw's picture that can change the screen under the current blend:
 // ADD and INVERT add nothing where the colour is black, the other modes nothing where
@@ -518,79 +524,46 @@ Plane PicturePlane(const Affine& m, double alpha, double beta, double gamma) {
     return {alpha * m.a + beta * m.d, alpha * m.b + beta * m.e, alpha * m.c + beta * m.f + gamma, false};
 }
 
-// The pixel centres (X, y + 0.5) of row y that map within distance r of the picture
-// point (cu, cv) have X in [*x1, *x2]; false when there are none. The map must move
-// along the row (m.a, m.d not both 0).
-bool DiscOnRow(const Affine& m, double cu, double cv, double r, int y, double* x1, double* x2) {
-    const double Y = y + 0.5;
-    const double p = m.b * Y + m.c - cu, q = m.e * Y + m.f - cv;  // the offset at X = 0
-    const double a = m.a * m.a + m.d * m.d;
-    const double x0 = -(m.a * p + m.d * q) / a;  // the column that comes nearest
-    const double ru = m.a * x0 + p, rv = m.d * x0 + q;
-    const double spare = r * r - (ru * ru + rv * rv);
-    if (!(spare >= 0)) return false;
-    const double half = std::sqrt(spare / a);
-    *x1 = ClampCoord(x0 - half);
-    *x2 = ClampCoord(x0 + half);
-    return true;
-}
-
-// Paints the spans inside `planes` with the picture mapped through m.
-void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int count, double minY, double maxY) {
-    for (double v : {m.a, m.b, m.c, m.d, m.e, m.f})
-        if (!std::isfinite(v)) return;
-    const int64_t du = ToFixed(m.a), dv = ToFixed(m.d);
-    // Each pixel of a span is sampled as stepped from the span's start, so the spans stay
-    // those of the shape; within them only the columns near the texels that can show are
-    // painted: inside the octagon of one of their pieces, inside the disc around them all
-    // and outside the clear disc within them (the hole of a ring).
-    PlaneSet near[PictureShape::kMaxPieces];
-    int pieces = 0;
-    double outer = -1, inner = -1;
-    const double cu = src.w / 2.0, cv = src.h / 2.0;
-    // Cutting needs a map that moves along rows; it pays nothing once a pixel steps over
-    // dozens of texels.
-    const double step = std::fabs(m.a) + std::fabs(m.d);
-    const PictureShape* shows = step > 0 && step <= 64 ? ShownShape(src) : nullptr;
-    if (shows) {
-        if (shows->pieces.empty()) return;
-        static const double kAlong[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-        for (const ShapePiece& piece : shows->pieces) {
-            for (int k = 0; k < 4; ++k) {
-                const double reach = k < 2 ? kReachAxis : kReachDiagonal;
-                const double au = kAlong[k][0], av = kAlong[k][1];
-                if (!near[pieces].Add(PicturePlane(m, au, av, reach - piece.lo[k])) ||
-                    !near[pieces].Add(PicturePlane(m, -au, -av, piece.hi[k] + reach)))
-                    return;
-            }
-            ++pieces;
-        }
-        outer = shows->farthest + kReachRadius;
-        inner = shows->nearest - kReachRadius;
+// Cuts the spans of a scaled or turned draw down to the columns near the texels that can
+// show: inside the octagon of one of their pieces, inside the disc about the picture's
+// centre that holds them all and outside the clear disc within them (the hole of a ring).
+// The spans themselves stay those of the draw's shape, since each pixel of a span is
+// sampled as stepped from the span's start.
+class Cutter {
+public:
+    Cutter(const Source& src, const Affine& m) : m_(m), cu_(src.w / 2.0), cv_(src.h / 2.0) {
+        // Cutting needs a map that moves along rows; it pays nothing once a pixel steps
+        // over dozens of texels.
+        const double step = std::fabs(m.a) + std::fabs(m.d);
+        if (step > 0 && step <= 64) shows_ = ShownShape(src);
     }
-    // Calls paint(x0, x1) for the parts of span [xs, xe) of row y that can show, left to right.
-    const auto cut = [&](int y, int xs, int xe, const auto& paint) {
-        if (!shows) {
-            paint(xs, xe);
-            return;
-        }
+    // True when no texel of the picture can change the screen.
+    bool ShowsNothing() const { return shows_ && shows_->pieces.empty(); }
+
+    // True when a span of n pixels is worth cutting: a short one would cost more to cut
+    // than it saves, and is painted whole.
+    bool Cuts(int n) { return shows_ && n >= kShortSpan && Prepare(); }
+
+    // Calls paint(x0, x1) for the parts of span [xs, xe) of row y that can show, left to
+    // right (when Cuts(xe - xs)).
+    template <class PaintFn>
+    void Cut(int y, int xs, int xe, const PaintFn& paint) const {
         double x1, x2;
-        if (!DiscOnRow(m, cu, cv, outer, y, &x1, &x2)) return;
+        if (!DiscOnRow(shows_->farthest + kReachRadius, y, &x1, &x2)) return;
         xs = std::max(xs, CeilInt(x1 - 0.5));
         xe = std::min(xe, FloorInt(x2 - 0.5) + 1);
         int s0 = xe, s1 = xe;  // the columns in the hole
-        if (inner > 0 && DiscOnRow(m, cu, cv, inner, y, &x1, &x2)) {
+        if (DiscOnRow(shows_->nearest - kReachRadius, y, &x1, &x2)) {
             s0 = FloorInt(x1 - 0.5) + 1;  // centres strictly inside
             s1 = std::max(s0, CeilInt(x2 - 0.5));
         }
-        // The pieces' columns, joined where they meet, less the hole.
+        // The pieces' columns in order, joined where they meet, less the hole.
         std::pair<int, int> runs[PictureShape::kMaxPieces];
         int count = 0;
-        for (int k = 0; k < pieces; ++k) {
-            int lo = xs, hi = xe - 1;
-            near[k].Clip(y, &lo, &hi);
+        for (int k = 0; k < pieces_; ++k) {
+            const auto [lo, hi] = near_[k].Clip(y, xs, xe - 1);
             if (lo > hi) continue;
-            int at = count++;  // in order of their left ends
+            int at = count++;
             for (; at > 0 && runs[at - 1].first > lo; --at) runs[at] = runs[at - 1];
             runs[at] = {lo, hi + 1};
         }
@@ -600,14 +573,73 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
             if (lo < s0) paint(lo, std::min(hi, s0));
             if (hi > s1) paint(std::max(lo, s1), hi);
         }
-    };
+    }
+
+private:
+    // Puts the pieces' octagons on the screen, once; false when that fails (it cannot with
+    // a finite map), and nothing is cut then.
+    bool Prepare() {
+        if (pieces_ >= 0) return pieces_ > 0;
+        static const double kAlong[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+        pieces_ = 0;
+        for (const ShapePiece& piece : shows_->pieces) {
+            PlaneSet& set = near_[pieces_++];
+            for (int k = 0; k < 4; ++k) {
+                const double reach = k < 2 ? kReachAxis : kReachDiagonal;
+                const double au = kAlong[k][0], av = kAlong[k][1];
+                if (!set.Add(PicturePlane(m_, au, av, reach - piece.lo[k])) ||
+                    !set.Add(PicturePlane(m_, -au, -av, piece.hi[k] + reach))) {
+                    shows_ = nullptr;
+                    return false;
+                }
+            }
+        }
+        inv_ = 1 / (m_.a * m_.a + m_.d * m_.d);
+        return true;
+    }
+
+    // The pixel centres (X, y + 0.5) of row y that map within distance r of the picture's
+    // centre have X in [*x1, *x2]; false when there are none.
+    bool DiscOnRow(double r, int y, double* x1, double* x2) const {
+        if (!(r > 0)) return false;
+        const double Y = y + 0.5;
+        const double p = m_.b * Y + m_.c - cu_, q = m_.e * Y + m_.f - cv_;  // the offset at X = 0
+        const double x0 = -(m_.a * p + m_.d * q) * inv_;                     // the nearest column
+        const double ru = m_.a * x0 + p, rv = m_.d * x0 + q;
+        const double spare = r * r - (ru * ru + rv * rv);
+        if (!(spare >= 0)) return false;
+        const double half = std::sqrt(spare * inv_);
+        *x1 = ClampCoord(x0 - half);
+        *x2 = ClampCoord(x0 + half);
+        return true;
+    }
+
+    Affine m_;
+    double cu_, cv_;
+    const PictureShape* shows_ = nullptr;
+    PlaneSet near_[PictureShape::kMaxPieces];
+    int pieces_ = -1;  // not prepared yet
+    double inv_ = 0;   // 1 / (a^2 + d^2)
+};
+
+// Paints the spans inside `planes` with the picture mapped through m.
+void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int count, double minY, double maxY) {
+    for (double v : {m.a, m.b, m.c, m.d, m.e, m.f})
+        if (!std::isfinite(v)) return;
+    const int64_t du = ToFixed(m.a), dv = ToFixed(m.d);
+    Cutter cutter(src, m);
+    if (cutter.ShowsNothing()) return;
     if (g_state.bilinear && src.w >= 2 && src.h >= 2) {
         ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
             const double X = xs + 0.5, Y = y + 0.5;
             // Sample positions relative to texel centres.
             const int64_t u0 = ToFixed(m.a * X + m.b * Y + m.c) - 32768;
             const int64_t v0 = ToFixed(m.d * X + m.e * Y + m.f) - 32768;
-            cut(y, xs, xe, [&](int x0, int x1) {
+            if (!cutter.Cuts(xe - xs)) {
+                BilinearSpan(g_frame + y * W + xs, xe - xs, u0, v0, du, dv, src);
+                return;
+            }
+            cutter.Cut(y, xs, xe, [&](int x0, int x1) {
                 const int64_t i = x0 - xs;
                 BilinearSpan(g_frame + y * W + x0, x1 - x0, u0 + du * i, v0 + dv * i, du, dv, src);
             });
@@ -642,14 +674,18 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
             const uint32_t* px = src.px;
             const uint32_t force = src.force;
             const int w = src.w, h = src.h;
-            cut(y, xs, xe, [&](int x0, int x1) {
+            const auto paint = [&](int x0, int x1) {
                 const int i0 = x0 - xs;
                 Emit(g_frame + y * W + x0, x1 - x0, [=](int i) {
                     const int xi = ClampIndex((u0 + du * (i0 + i)) >> 16, w);
                     const int yi = ClampIndex((v0 + dv * (i0 + i)) >> 16, h);
                     return px[static_cast<size_t>(yi) * w + xi] | force;
                 });
-            });
+            };
+            if (cutter.Cuts(xe - xs))
+                cutter.Cut(y, xs, xe, paint);
+            else
+                paint(xs, xe);
         });
     }
 }
