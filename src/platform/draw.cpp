@@ -540,6 +540,26 @@ public:
     // True when no texel of the picture can change the screen.
     bool ShowsNothing() const { return shows_ && shows_->pieces.empty(); }
 
+    // Narrows the screen rows [*minY, *maxY] to those near the texels that can show.
+    void NarrowRows(double* minY, double* maxY) const {
+        if (!shows_) return;
+        // Screen Y of picture point (u, v): the second row of the inverse of the map.
+        const double det = m_.a * m_.e - m_.b * m_.d;
+        if (!(std::fabs(det) > 0)) return;
+        double lo = 1e300, hi = -1e300;
+        for (const ShapePiece& piece : shows_->pieces)
+            for (int k = 0; k < 4; ++k) {
+                const double u = (k & 1 ? piece.hi[0] + kReachAxis : piece.lo[0] - kReachAxis) - m_.c;
+                const double v = (k & 2 ? piece.hi[1] + kReachAxis : piece.lo[1] - kReachAxis) - m_.f;
+                const double y = (m_.a * v - m_.d * u) / det;
+                lo = std::min(lo, y);
+                hi = std::max(hi, y);
+            }
+        if (!std::isfinite(lo) || !std::isfinite(hi)) return;
+        *minY = std::max(*minY, lo);
+        *maxY = std::min(*maxY, hi);
+    }
+
     // True when a span of n pixels is worth cutting: a short one would cost more to cut
     // than it saves, and is painted whole.
     bool Cuts(int n) { return shows_ && n >= kShortSpan && Prepare(); }
@@ -629,6 +649,7 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
     const int64_t du = ToFixed(m.a), dv = ToFixed(m.d);
     Cutter cutter(src, m);
     if (cutter.ShowsNothing()) return;
+    cutter.NarrowRows(&minY, &maxY);
     if (g_state.bilinear && src.w >= 2 && src.h >= 2) {
         ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
             const double X = xs + 0.5, Y = y + 0.5;

@@ -384,12 +384,13 @@ void PaintSpell(Canvas& c, const Asset& a) {
 }
 
 void PaintShardSheet(Canvas& c, const Asset&) {
-    // Shards at the rectangles that the actions cut; they overlap, which is fine.
+    // Slim shards in the middle of the rectangles that the actions cut (they overlap, which
+    // is fine). Hundreds of shards fly at once, so each keeps to a slim diamond.
     const int rects[6][2] = {{0, 73}, {73, 40}, {113, 66}, {179, 30}, {209, 31}, {240, 40}};
     for (auto& r : rects) {
-        double x = r[0], w = r[1];
-        c.Polygon({x + w * 0.5, 2, x + w - 2, c.h * 0.6, x + w * 0.5, c.h - 2.0, x + 2, c.h * 0.5}, {150, 210, 255}, 0.8);
-        c.Line(x + w * 0.5, 4, x + w * 0.5, c.h - 4.0, 1.5, kWhite, 0.9);
+        const double cx = r[0] + r[1] * 0.5, half = std::min(r[1] * 0.25, 9.0);
+        c.Polygon({cx, 10, cx + half, c.h * 0.58, cx, c.h - 10.0, cx - half, c.h * 0.5}, {150, 210, 255}, 0.8);
+        c.Line(cx, 12, cx, c.h - 12.0, 1.5, kWhite, 0.9);
     }
 }
 
