@@ -508,7 +508,8 @@ void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_
 constexpr double kReachAxis = 1.5;      // along u or v
 constexpr double kReachDiagonal = 2.5;  // along u + v or u - v
 constexpr double kReachRadius = 2.0;    // in distance (sqrt 2 and the spare)
-constexpr int kShortSpan = 48;          // pixels
+// Cutting a span costs about as much as painting this many pixels that it saves.
+constexpr double kCutCost = 24;
 
 // The texels of the draw's picture that can change the screen under the current blend:
 // ADD and INVERT add nothing where the colour is black, the other modes nothing where
@@ -546,12 +547,13 @@ public:
         // Screen Y of picture point (u, v): the second row of the inverse of the map.
         const double det = m_.a * m_.e - m_.b * m_.d;
         if (!(std::fabs(det) > 0)) return;
+        const double inv = 1 / det;
         double lo = 1e300, hi = -1e300;
         for (const ShapePiece& piece : shows_->pieces)
             for (int k = 0; k < 4; ++k) {
                 const double u = (k & 1 ? piece.hi[0] + kReachAxis : piece.lo[0] - kReachAxis) - m_.c;
                 const double v = (k & 2 ? piece.hi[1] + kReachAxis : piece.lo[1] - kReachAxis) - m_.f;
-                const double y = (m_.a * v - m_.d * u) / det;
+                const double y = (m_.a * v - m_.d * u) * inv;
                 lo = std::min(lo, y);
                 hi = std::max(hi, y);
             }
@@ -560,9 +562,9 @@ public:
         *maxY = std::min(*maxY, hi);
     }
 
-    // True when a span of n pixels is worth cutting: a short one would cost more to cut
-    // than it saves, and is painted whole.
-    bool Cuts(int n) { return shows_ && n >= kShortSpan && Prepare(); }
+    // True when a span of n pixels is worth cutting: a short one, or one of a picture that
+    // is mostly shown, would cost more to cut than it saves, and is painted whole.
+    bool Cuts(int n) { return shows_ && n * (1 - shows_->share) >= kCutCost && Prepare(); }
 
     // Calls paint(x0, x1) for the parts of span [xs, xe) of row y that can show, left to
     // right (when Cuts(xe - xs)).

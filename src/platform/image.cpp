@@ -92,6 +92,9 @@ PictureShape ShapeOf(const Picture& p, uint32_t mask) {
         s.nearest = std::sqrt(nearest2);
         s.farthest = std::sqrt(farthest2);
     }
+    size_t shown = 0;
+    for (size_t n : texels) shown += n;
+    s.share = static_cast<double>(shown) / (static_cast<double>(p.w) * p.h);
     return s;
 }
 

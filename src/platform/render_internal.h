@@ -21,6 +21,7 @@ struct PictureShape {
     static constexpr int kMaxPieces = 8;
     std::vector<ShapePiece> pieces;
     double nearest = 0, farthest = 0;
+    double share = 0;  // the share of the picture's texels that are such texels
 };
 
 // A picture: straight ARGB pixels (what ImagePixels hands out) and the same pixels with
