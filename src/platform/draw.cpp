@@ -31,6 +31,7 @@ constexpr int H = SCREEN_HEIGHT;
 uint32_t g_frame[W * H];
 DrawState g_state;
 long g_calls = 0;
+bool g_shortcuts = true;
 
 // --- sources ------------------------------------------------------------------
 
@@ -80,7 +81,7 @@ void Emit(uint32_t* d, int n, const Fetch& fetch) {
 // any channel below 256 when p is 0 or 1.
 bool BlendShowsNothing() {
     const int m = g_state.mode;
-    return g_state.param <= 1 && (m == BLEND_ALPHA || m == BLEND_ADD || m == BLEND_INVERT);
+    return g_state.param <= (g_shortcuts ? 1 : 0) && (m == BLEND_ALPHA || m == BLEND_ADD || m == BLEND_INVERT);
 }
 
 // Counts the call; true when it should paint.
@@ -272,8 +273,8 @@ SseBlend SseBlendOf(uint32_t force) {
 }
 
 template <int Mode>
-void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src) {
-    const SseBlend k = SseBlendOf(src.force);
+void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src,
+                     const SseBlend& k) {
     const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
     const uint32_t* px = src.px;
     const int w = src.w, h = src.h;
@@ -314,8 +315,7 @@ void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64
 // down along screen rows: dv is 0). The two rows are blended down once per texel the span
 // reads, and each pixel only blends across: the arithmetic of BilinearSpanSse, to the bit.
 template <int Mode>
-void RowSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, const Source& src) {
-    const SseBlend k = SseBlendOf(src.force);
+void RowSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, const Source& src, const SseBlend& k) {
     const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
     const int w = src.w, h = src.h;
     // The row pair and its weight, clamped as TapsAt clamps them.
@@ -377,6 +377,11 @@ void RowSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, const Sour
 }
 #endif
 
+#if !defined(__SSE2__)
+struct SseBlend {};
+inline SseBlend SseBlendOf(uint32_t) { return {}; }
+#endif
+
 // --- rows of pixels, four at a time ---------------------------------------------------
 
 #if defined(__SSE2__)
@@ -434,6 +439,10 @@ void EmitRow4(uint32_t* d, int n, const Load4& load4, const Fetch& fetch) {
 // with force, into d.
 void EmitRow(uint32_t* d, int n, const uint32_t* from, uint32_t force, bool reversed) {
 #if defined(__SSE2__)
+    if (!g_shortcuts) {
+        Emit(d, n, [=](int i) { return (reversed ? from[-i] : from[i]) | force; });
+        return;
+    }
     const __m128i f = _mm_set1_epi32(static_cast<int>(force));
     if (reversed) {
         EmitRow4(
@@ -459,6 +468,10 @@ void EmitRow(uint32_t* d, int n, const uint32_t* from, uint32_t force, bool reve
 // Blends n pixels of colour c (premultiplied) into d.
 void EmitFill(uint32_t* d, int n, uint32_t c) {
 #if defined(__SSE2__)
+    if (!g_shortcuts) {
+        Emit(d, n, [c](int) { return c; });
+        return;
+    }
     const __m128i s = _mm_set1_epi32(static_cast<int>(c));
     EmitRow4(d, n, [=](int) { return s; }, [=](int) { return c; });
 #else
@@ -467,24 +480,26 @@ void EmitFill(uint32_t* d, int n, uint32_t c) {
 }
 
 // n pixels at d sampled bilinearly from sample point (u0, v0) stepping (du, dv).
-void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_t dv, const Source& src) {
+// k: the lanes of the draw's blend (SseBlendOf(src.force)).
+void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_t dv, const Source& src,
+                  [[maybe_unused]] const SseBlend& k) {
 #if defined(__SSE2__)
-    if (dv == 0) {
+    if (dv == 0 && g_shortcuts) {
         switch (g_state.mode) {
-            case BLEND_ALPHA: RowSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, src); break;
-            case BLEND_ADD: RowSpanSse<BLEND_ADD>(d, n, u0, v0, du, src); break;
-            case BLEND_INVERT: RowSpanSse<BLEND_INVERT>(d, n, u0, v0, du, src); break;
-            case BLEND_MULTIPLY: RowSpanSse<BLEND_MULTIPLY>(d, n, u0, v0, du, src); break;
-            default: RowSpanSse<BLEND_NONE>(d, n, u0, v0, du, src); break;
+            case BLEND_ALPHA: RowSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, src, k); break;
+            case BLEND_ADD: RowSpanSse<BLEND_ADD>(d, n, u0, v0, du, src, k); break;
+            case BLEND_INVERT: RowSpanSse<BLEND_INVERT>(d, n, u0, v0, du, src, k); break;
+            case BLEND_MULTIPLY: RowSpanSse<BLEND_MULTIPLY>(d, n, u0, v0, du, src, k); break;
+            default: RowSpanSse<BLEND_NONE>(d, n, u0, v0, du, src, k); break;
         }
         return;
     }
     switch (g_state.mode) {
-        case BLEND_ALPHA: BilinearSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, dv, src); break;
-        case BLEND_ADD: BilinearSpanSse<BLEND_ADD>(d, n, u0, v0, du, dv, src); break;
-        case BLEND_INVERT: BilinearSpanSse<BLEND_INVERT>(d, n, u0, v0, du, dv, src); break;
-        case BLEND_MULTIPLY: BilinearSpanSse<BLEND_MULTIPLY>(d, n, u0, v0, du, dv, src); break;
-        default: BilinearSpanSse<BLEND_NONE>(d, n, u0, v0, du, dv, src); break;
+        case BLEND_ALPHA: BilinearSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, dv, src, k); break;
+        case BLEND_ADD: BilinearSpanSse<BLEND_ADD>(d, n, u0, v0, du, dv, src, k); break;
+        case BLEND_INVERT: BilinearSpanSse<BLEND_INVERT>(d, n, u0, v0, du, dv, src, k); break;
+        case BLEND_MULTIPLY: BilinearSpanSse<BLEND_MULTIPLY>(d, n, u0, v0, du, dv, src, k); break;
+        default: BilinearSpanSse<BLEND_NONE>(d, n, u0, v0, du, dv, src, k); break;
     }
 #else
     const uint32_t* px = src.px;
@@ -536,7 +551,7 @@ public:
         // Cutting needs a map that moves along rows; it pays nothing once a pixel steps
         // over dozens of texels.
         const double step = std::fabs(m.a) + std::fabs(m.d);
-        if (step > 0 && step <= 64) shows_ = ShownShape(src);
+        if (g_shortcuts && step > 0 && step <= 64) shows_ = ShownShape(src);
     }
     // True when no texel of the picture can change the screen.
     bool ShowsNothing() const { return shows_ && shows_->pieces.empty(); }
@@ -653,18 +668,19 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
     if (cutter.ShowsNothing()) return;
     cutter.NarrowRows(&minY, &maxY);
     if (g_state.bilinear && src.w >= 2 && src.h >= 2) {
+        const SseBlend blend = SseBlendOf(src.force);
         ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
             const double X = xs + 0.5, Y = y + 0.5;
             // Sample positions relative to texel centres.
             const int64_t u0 = ToFixed(m.a * X + m.b * Y + m.c) - 32768;
             const int64_t v0 = ToFixed(m.d * X + m.e * Y + m.f) - 32768;
             if (!cutter.Cuts(xe - xs)) {
-                BilinearSpan(g_frame + y * W + xs, xe - xs, u0, v0, du, dv, src);
+                BilinearSpan(g_frame + y * W + xs, xe - xs, u0, v0, du, dv, src, blend);
                 return;
             }
             cutter.Cut(y, xs, xe, [&](int x0, int x1) {
                 const int64_t i = x0 - xs;
-                BilinearSpan(g_frame + y * W + x0, x1 - x0, u0 + du * i, v0 + dv * i, du, dv, src);
+                BilinearSpan(g_frame + y * W + x0, x1 - x0, u0 + du * i, v0 + dv * i, du, dv, src, blend);
             });
         });
     } else if (g_state.bilinear) {  // a picture one pixel wide or high
@@ -873,9 +889,12 @@ void CountDrawCall() { ++g_calls; }
 
 void BlendRow(uint32_t* dst, const uint32_t* src, int n) { EmitRow(dst, n, src, 0u, false); }
 
+void SetRendererShortcuts(bool on) { g_shortcuts = on; }
+
 void ResetForTests() {
     ReleaseAllPictures();
     g_state = DrawState();
+    g_shortcuts = true;
     std::fill(g_frame, g_frame + W * H, 0u);
     if (ResetCoreForTests) ResetCoreForTests();
     if (ResetSoundForTests) ResetSoundForTests();

@@ -123,4 +123,9 @@ inline uint32_t TintArgb(uint32_t s, uint32_t tr, uint32_t tg, uint32_t tb) {
 // Blends a row of premultiplied source pixels src[0..n) into dst[0..n) under the current state.
 void BlendRow(uint32_t* dst, const uint32_t* src, int n);
 
+// The renderer's shortcuts (rows four pixels at a time, spans between two picture rows,
+// cutting draws down to the texels that can show) are on by default. Off, every pixel
+// takes the plain path; the tests check that both paint the same.
+void SetRendererShortcuts(bool on);
+
 }  // namespace kit
