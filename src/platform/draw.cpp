@@ -81,7 +81,8 @@ void Emit(uint32_t* d, int n, const Fetch& fetch) {
 // any channel below 256 when p is 0 or 1.
 bool BlendShowsNothing() {
     const int m = g_state.mode;
-    return g_state.param <= (g_shortcuts ? 1 : 0) && (m == BLEND_ALPHA || m == BLEND_ADD || m == BLEND_INVERT);
+    const int faintest = g_shortcuts ? 1 : 0;
+    return g_state.param <= faintest && (m == BLEND_ALPHA || m == BLEND_ADD || m == BLEND_INVERT);
 }
 
 // Counts the call; true when it should paint.
@@ -153,6 +154,8 @@ private:
     int count_ = 0;
 };
 
+// Calls row(y, xs, xe) for each screen row with the span [xs, xe) inside all planes,
+// for rows whose centres lie in [minY, maxY].
 template <class RowFn>
 void ForEachSpan(const Plane* planes, int count, double minY, double maxY, const RowFn& row) {
     for (int i = 0; i < count; ++i)
