@@ -277,7 +277,8 @@ SseBlend SseBlendOf(uint32_t force) {
 
 template <int Mode>
 void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src,
-                     const SseBlend& k) {
+                     const SseBlend& blend) {
+    const SseBlend k = blend;  // a copy the stores below cannot touch, kept in registers
     const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
     const uint32_t* px = src.px;
     const int w = src.w, h = src.h;
@@ -318,7 +319,8 @@ void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64
 // down along screen rows: dv is 0). The two rows are blended down once per texel the span
 // reads, and each pixel only blends across: the arithmetic of BilinearSpanSse, to the bit.
 template <int Mode>
-void RowSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, const Source& src, const SseBlend& k) {
+void RowSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, const Source& src, const SseBlend& blend) {
+    const SseBlend k = blend;  // a copy the stores below cannot touch, kept in registers
     const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
     const int w = src.w, h = src.h;
     // The row pair and its weight, clamped as TapsAt clamps them.
@@ -584,12 +586,18 @@ public:
     // is mostly shown, would cost more to cut than it saves, and is painted whole.
     bool Cuts(int n) { return shows_ && n * (1 - shows_->share) >= kCutCost && Prepare(); }
 
-    // Calls paint(x0, x1) for the parts of span [xs, xe) of row y that can show, left to
-    // right (when Cuts(xe - xs)).
-    template <class PaintFn>
-    void Cut(int y, int xs, int xe, const PaintFn& paint) const {
+    // A part [x0, x1) of a span; at most kMaxParts are left: each piece's, less the hole.
+    struct Part {
+        int x0, x1;
+    };
+    static constexpr int kMaxParts = 2 * PictureShape::kMaxPieces;
+
+    // Puts the parts [x0, x1) of span [xs, xe) of row y that can show into parts, left to
+    // right, and returns how many there are (when Cuts(xe - xs)).
+    int Cut(int y, int xs, int xe, Part* parts) const {
+        int count = 0;
         double x1, x2;
-        if (!DiscOnRow(shows_->farthest + kReachRadius, y, &x1, &x2)) return;
+        if (!DiscOnRow(shows_->farthest + kReachRadius, y, &x1, &x2)) return 0;
         xs = std::max(xs, CeilInt(x1 - 0.5));
         xe = std::min(xe, FloorInt(x2 - 0.5) + 1);
         int s0 = xe, s1 = xe;  // the columns in the hole
@@ -598,21 +606,22 @@ public:
             s1 = std::max(s0, CeilInt(x2 - 0.5));
         }
         // The pieces' columns in order, joined where they meet, less the hole.
-        std::pair<int, int> runs[PictureShape::kMaxPieces];
-        int count = 0;
+        Part runs[PictureShape::kMaxPieces];
+        int found = 0;
         for (int k = 0; k < pieces_; ++k) {
             const auto [lo, hi] = near_[k].Clip(y, xs, xe - 1);
             if (lo > hi) continue;
-            int at = count++;
-            for (; at > 0 && runs[at - 1].first > lo; --at) runs[at] = runs[at - 1];
+            int at = found++;
+            for (; at > 0 && runs[at - 1].x0 > lo; --at) runs[at] = runs[at - 1];
             runs[at] = {lo, hi + 1};
         }
-        for (int k = 0; k < count;) {
-            int lo = runs[k].first, hi = runs[k].second;
-            for (++k; k < count && runs[k].first <= hi; ++k) hi = std::max(hi, runs[k].second);
-            if (lo < s0) paint(lo, std::min(hi, s0));
-            if (hi > s1) paint(std::max(lo, s1), hi);
+        for (int k = 0; k < found;) {
+            int lo = runs[k].x0, hi = runs[k].x1;
+            for (++k; k < found && runs[k].x0 <= hi; ++k) hi = std::max(hi, runs[k].x1);
+            if (lo < s0) parts[count++] = {lo, std::min(hi, s0)};
+            if (hi > s1) parts[count++] = {std::max(lo, s1), hi};
         }
+        return count;
     }
 
 private:
@@ -677,14 +686,14 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
             // Sample positions relative to texel centres.
             const int64_t u0 = ToFixed(m.a * X + m.b * Y + m.c) - 32768;
             const int64_t v0 = ToFixed(m.d * X + m.e * Y + m.f) - 32768;
-            if (!cutter.Cuts(xe - xs)) {
-                BilinearSpan(g_frame + y * W + xs, xe - xs, u0, v0, du, dv, src, blend);
-                return;
-            }
-            cutter.Cut(y, xs, xe, [&](int x0, int x1) {
+            Cutter::Part parts[Cutter::kMaxParts];  // left uninitialised: rows are many
+            parts[0] = {xs, xe};
+            const int count = cutter.Cuts(xe - xs) ? cutter.Cut(y, xs, xe, parts) : 1;
+            for (int k = 0; k < count; ++k) {
+                const auto [x0, x1] = parts[k];
                 const int64_t i = x0 - xs;
                 BilinearSpan(g_frame + y * W + x0, x1 - x0, u0 + du * i, v0 + dv * i, du, dv, src, blend);
-            });
+            }
         });
     } else if (g_state.bilinear) {  // a picture one pixel wide or high
         ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
@@ -716,18 +725,17 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
             const uint32_t* px = src.px;
             const uint32_t force = src.force;
             const int w = src.w, h = src.h;
-            const auto paint = [&](int x0, int x1) {
-                const int i0 = x0 - xs;
-                Emit(g_frame + y * W + x0, x1 - x0, [=](int i) {
+            Cutter::Part parts[Cutter::kMaxParts];  // left uninitialised: rows are many
+            parts[0] = {xs, xe};
+            const int count = cutter.Cuts(xe - xs) ? cutter.Cut(y, xs, xe, parts) : 1;
+            for (int k = 0; k < count; ++k) {
+                const int i0 = parts[k].x0 - xs;
+                Emit(g_frame + y * W + parts[k].x0, parts[k].x1 - parts[k].x0, [=](int i) {
                     const int xi = ClampIndex((u0 + du * (i0 + i)) >> 16, w);
                     const int yi = ClampIndex((v0 + dv * (i0 + i)) >> 16, h);
                     return px[static_cast<size_t>(yi) * w + xi] | force;
                 });
-            };
-            if (cutter.Cuts(xe - xs))
-                cutter.Cut(y, xs, xe, paint);
-            else
-                paint(xs, xe);
+            }
         });
     }
 }
