@@ -388,9 +388,9 @@ void PaintShardSheet(Canvas& c, const Asset&) {
     // is fine). Hundreds of shards fly at once, so each keeps to a slim diamond.
     const int rects[6][2] = {{0, 73}, {73, 40}, {113, 66}, {179, 30}, {209, 31}, {240, 40}};
     for (auto& r : rects) {
-        const double cx = r[0] + r[1] * 0.5, half = std::min(r[1] * 0.25, 9.0);
-        c.Polygon({cx, 10, cx + half, c.h * 0.58, cx, c.h - 10.0, cx - half, c.h * 0.5}, {150, 210, 255}, 0.8);
-        c.Line(cx, 12, cx, c.h - 12.0, 1.5, kWhite, 0.9);
+        const double cx = r[0] + r[1] * 0.5, half = std::min(r[1] * 0.25, 7.0);
+        c.Polygon({cx, 16, cx + half, c.h * 0.56, cx, c.h - 16.0, cx - half, c.h * 0.5}, {150, 210, 255}, 0.8);
+        c.Line(cx, 18, cx, c.h - 18.0, 1.5, kWhite, 0.9);
     }
 }
 
