@@ -6,6 +6,11 @@
 // inverse transform to a point of the picture, stepped in 16.16 fixed point.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -26,6 +31,7 @@ constexpr int H = SCREEN_HEIGHT;
 uint32_t g_frame[W * H];
 DrawState g_state;
 long g_calls = 0;
+bool g_shortcuts = true;
 
 // --- sources ------------------------------------------------------------------
 
@@ -35,11 +41,12 @@ struct Source {
     const uint32_t* px;
     uint32_t force;  // OR mask: 0xFF000000 for opaque draws
     int w, h;
+    const Picture* pic;  // whose shapes describe px; null for opaque draws
 };
 
 Source SourceOf(const Picture& pic, int transparent) {
-    if (transparent) return {pic.premul.data(), 0u, pic.w, pic.h};
-    return {pic.argb.data(), 0xFF000000u, pic.w, pic.h};
+    if (transparent) return {pic.premul.data(), 0u, pic.w, pic.h, &pic};
+    return {pic.argb.data(), 0xFF000000u, pic.w, pic.h, nullptr};
 }
 
 // --- blending a run of pixels ---------------------------------------------------
@@ -69,10 +76,13 @@ void Emit(uint32_t* d, int n, const Fetch& fetch) {
     }
 }
 
-// True when the current blend leaves the screen as it is whatever is drawn.
+// True when the current blend leaves the screen as it is whatever is drawn: ALPHA, ADD
+// and INVERT scale the source by Widen(p) / 256 and truncate, which leaves nothing of
+// any channel below 256 when p is 0 or 1.
 bool BlendShowsNothing() {
     const int m = g_state.mode;
-    return g_state.param == 0 && (m == BLEND_ALPHA || m == BLEND_ADD || m == BLEND_INVERT);
+    const int faintest = g_shortcuts ? 1 : 0;
+    return g_state.param <= faintest && (m == BLEND_ALPHA || m == BLEND_ADD || m == BLEND_INVERT);
 }
 
 // Counts the call; true when it should paint.
@@ -103,6 +113,47 @@ inline int CeilInt(double t) {
 }
 inline double ClampCoord(double t) { return t < -1e7 ? -1e7 : (t > 1e7 ? 1e7 : t); }
 
+// Narrows the columns [lo, hi] of the row whose centres have Y to those inside plane p
+// (inv = 1 / p.a, or 0); hi goes below lo when none is.
+inline void ClipToPlane(const Plane& p, double inv, double Y, int& lo, int& hi) {
+    const double k = p.b * Y + p.c;
+    if (p.a == 0) {
+        if (k < 0 || (p.strict && k <= 0)) hi = -1;
+        return;
+    }
+    const double t = ClampCoord(-k * inv) - 0.5;  // the boundary column
+    if (p.a > 0) {
+        lo = std::max(lo, p.strict ? FloorInt(t) + 1 : CeilInt(t));
+    } else {
+        hi = std::min(hi, p.strict ? CeilInt(t) - 1 : FloorInt(t));
+    }
+}
+
+// Half-planes ready to cut rows with.
+class PlaneSet {
+public:
+    // False when the plane is not finite (nothing is inside then).
+    bool Add(const Plane& q) {
+        if (count_ == kMax || !std::isfinite(q.a) || !std::isfinite(q.b) || !std::isfinite(q.c)) return false;
+        planes_[count_] = q;
+        inv_[count_] = q.a != 0 ? 1.0 / q.a : 0.0;
+        ++count_;
+        return true;
+    }
+    // Narrows the columns [lo, hi] of row y to those whose centres lie inside every plane
+    // (empty when lo > hi).
+    std::pair<int, int> Clip(int y, int lo, int hi) const {
+        for (int i = 0; i < count_ && lo <= hi; ++i) ClipToPlane(planes_[i], inv_[i], y + 0.5, lo, hi);
+        return {lo, hi};
+    }
+
+private:
+    static constexpr int kMax = 8;
+    Plane planes_[kMax];
+    double inv_[kMax];
+    int count_ = 0;
+};
+
 // Calls row(y, xs, xe) for each screen row with the span [xs, xe) inside all planes,
 // for rows whose centres lie in [minY, maxY].
 template <class RowFn>
@@ -118,20 +169,7 @@ void ForEachSpan(const Plane* planes, int count, double minY, double maxY, const
     for (int y = y0; y < y1; ++y) {
         const double Y = y + 0.5;
         int lo = 0, hi = W - 1;
-        for (int i = 0; i < count && lo <= hi; ++i) {
-            const Plane& p = planes[i];
-            const double k = p.b * Y + p.c;
-            if (p.a == 0) {
-                if (k < 0 || (p.strict && k <= 0)) hi = -1;
-                continue;
-            }
-            const double t = ClampCoord(-k * inv[i]) - 0.5;  // the boundary column
-            if (p.a > 0) {
-                lo = std::max(lo, p.strict ? FloorInt(t) + 1 : CeilInt(t));
-            } else {
-                hi = std::min(hi, p.strict ? CeilInt(t) - 1 : FloorInt(t));
-            }
-        }
+        for (int i = 0; i < count && lo <= hi; ++i) ClipToPlane(planes[i], inv[i], Y, lo, hi);
         if (lo <= hi) row(y, lo, hi + 1);
     }
 }
@@ -222,11 +260,11 @@ inline __m128i Down(__m128i t, __m128i b, uint32_t fy, const SseBlend& k) {
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, wy0), _mm_mullo_epi16(b, wy1)), 8);
 }
 
-template <int Mode>
-void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src) {
+// The lanes of the current blend and tint; force is OR-ed into every source pixel.
+SseBlend SseBlendOf(uint32_t force) {
     SseBlend k;
     k.zero = _mm_setzero_si128();
-    k.forced = _mm_set1_epi32(static_cast<int>(src.force));
+    k.forced = _mm_set1_epi32(static_cast<int>(force));
     k.pv = _mm_set1_epi16(static_cast<short>(Widen(static_cast<uint32_t>(g_state.param))));
     const short tr = static_cast<short>(Widen(g_state.tintR)), tg = static_cast<short>(Widen(g_state.tintG)),
                 tb = static_cast<short>(Widen(g_state.tintB));
@@ -234,6 +272,13 @@ void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64
     k.c255 = _mm_set1_epi16(255);
     k.c256 = _mm_set1_epi16(256);
     k.tinted = g_state.tinted;
+    return k;
+}
+
+template <int Mode>
+void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src,
+                     const SseBlend& blend) {
+    const SseBlend k = blend;  // a copy the stores below cannot touch, kept in registers
     const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
     const uint32_t* px = src.px;
     const int w = src.w, h = src.h;
@@ -269,17 +314,197 @@ void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64
         d[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(out)) & 0x00FFFFFFu;
     }
 }
+
+// A span whose samples all lie between the same two picture rows (the map does not move
+// down along screen rows: dv is 0). The two rows are blended down once per texel the span
+// reads, and each pixel only blends across: the arithmetic of BilinearSpanSse, to the bit.
+template <int Mode>
+void RowSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, const Source& src, const SseBlend& blend) {
+    const SseBlend k = blend;  // a copy the stores below cannot touch, kept in registers
+    const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
+    const int w = src.w, h = src.h;
+    // The row pair and its weight, clamped as TapsAt clamps them.
+    const Taps rows = TapsAt(src.px, w, h, 0, v);
+    const uint32_t* top = rows.p;
+    const uint32_t* bottom = rows.p + w;
+    // The texel pairs (x, x + 1) that the span reads, x from first to last.
+    const auto pair = [w](int64_t xi) { return static_cast<int>(xi < 0 ? 0 : (xi > w - 2 ? w - 2 : xi)); };
+    const int64_t uEnd = u + du * (n - 1);
+    const int first = pair(std::min(u, uEnd) >> 16), last = pair(std::max(u, uEnd) >> 16);
+    // down[x - first]: texel x of the two rows blended down, in four 16-bit lanes.
+    static std::vector<uint64_t> down;
+    down.resize(static_cast<size_t>(last - first) + 2);
+    for (int x = first; x <= last + 1; x += 2) {
+        const bool two = x + 1 <= last + 1;
+        const __m128i t = two ? Load2(top + x) : _mm_cvtsi32_si128(static_cast<int>(top[x]));
+        const __m128i b = two ? Load2(bottom + x) : _mm_cvtsi32_si128(static_cast<int>(bottom[x]));
+        const __m128i col = Down(_mm_unpacklo_epi8(_mm_or_si128(t, k.forced), k.zero),
+                                 _mm_unpacklo_epi8(_mm_or_si128(b, k.forced), k.zero), rows.fy, k);
+        std::memcpy(&down[static_cast<size_t>(x - first)], &col, two ? 16 : 8);
+    }
+    // Texel column and weight of a sample, clamped as TapsAt clamps them.
+    const auto across = [&](int64_t at, uint32_t* fx) {
+        int64_t xi = at >> 16;
+        *fx = static_cast<uint32_t>((at >> 8) & 255);
+        if (xi < 0) {
+            xi = 0;
+            *fx = 0;
+        } else if (xi >= w - 1) {
+            xi = w - 2;
+            *fx = 256;
+        }
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&down[static_cast<size_t>(xi) - first]));
+    };
+    int i = 0;
+    for (; i + 1 < n; i += 2, u += 2 * du) {
+        uint32_t fa, fb;
+        const __m128i a = across(u, &fa), b = across(u + du, &fb);
+        const __m128i left = _mm_unpacklo_epi64(a, b), right = _mm_unpackhi_epi64(a, b);
+        const __m128i wx1 =
+            _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(fa)), _mm_set1_epi16(static_cast<short>(fb)));
+        const __m128i wx0 = _mm_sub_epi16(k.c256, wx1);
+        const __m128i s = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, wx0), _mm_mullo_epi16(right, wx1)), 8);
+        const __m128i dst = _mm_unpacklo_epi8(Load2(d + i), k.zero);
+        const __m128i out = _mm_and_si128(_mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero), rgbMask);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), out);
+    }
+    if (i < n) {
+        uint32_t fa;
+        const __m128i col = across(u, &fa);
+        const __m128i wx1 = _mm_set1_epi16(static_cast<short>(fa));
+        const __m128i wx0 = _mm_sub_epi16(k.c256, wx1);
+        const __m128i s = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(col, wx0), _mm_mullo_epi16(_mm_srli_si128(col, 8), wx1)), 8);
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d[i])), k.zero);
+        const __m128i out = _mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero);
+        d[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(out)) & 0x00FFFFFFu;
+    }
+}
 #endif
 
-// n pixels at d sampled bilinearly from sample point (u0, v0) stepping (du, dv).
-void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_t dv, const Source& src) {
+#if !defined(__SSE2__)
+struct SseBlend {};
+inline SseBlend SseBlendOf(uint32_t) { return {}; }
+#endif
+
+// --- rows of pixels, four at a time ---------------------------------------------------
+
 #if defined(__SSE2__)
+// BlendPixel on two pixels in 16-bit lanes, to the bit. For NONE, ALPHA, ADD and INVERT
+// this is BlendLanes: sources are premultiplied (no colour above its alpha), so no lane
+// leaves 0-255 where BlendPixel's packed arithmetic relies on it. MULTIPLY divides by 255
+// with Div255 as BlendPixel does.
+template <int Mode>
+inline __m128i RowLanes(__m128i dst, __m128i s, const SseBlend& k) {
+    if constexpr (Mode == BLEND_MULTIPLY) {
+        if (k.tinted) s = _mm_srli_epi16(_mm_mullo_epi16(s, k.tv), 8);
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m128i f = _mm_add_epi16(_mm_sub_epi16(k.c255, a), s);  // 0..255
+        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(dst, f), _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    } else {
+        return BlendLanes<Mode>(dst, s, k);
+    }
+}
+
+// Blends n pixels at d; load4(i) gives source pixels i..i+3 (premultiplied, force applied)
+// and fetch(i) pixel i alone, for the last few.
+template <int Mode, class Load4, class Fetch>
+void EmitRowMode(uint32_t* d, int n, const Load4& load4, const Fetch& fetch) {
+    const SseBlend k = SseBlendOf(0);
+    const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
+    // Four sources that change nothing: clear ones, or black ones where only colour counts.
+    const __m128i idle = Mode == BLEND_ADD || Mode == BLEND_INVERT ? rgbMask : _mm_set1_epi32(-1);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i src = load4(i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, idle), k.zero)) == 0xFFFF) continue;
+        __m128i* at = reinterpret_cast<__m128i*>(d + i);
+        const __m128i dst = _mm_loadu_si128(at);
+        const __m128i lo = RowLanes<Mode>(_mm_unpacklo_epi8(dst, k.zero), _mm_unpacklo_epi8(src, k.zero), k);
+        const __m128i hi = RowLanes<Mode>(_mm_unpackhi_epi8(dst, k.zero), _mm_unpackhi_epi8(src, k.zero), k);
+        _mm_storeu_si128(at, _mm_and_si128(_mm_packus_epi16(lo, hi), rgbMask));
+    }
+    if (i < n) EmitMode<Mode>(d + i, n - i, [&](int j) { return fetch(i + j); });
+}
+
+template <class Load4, class Fetch>
+void EmitRow4(uint32_t* d, int n, const Load4& load4, const Fetch& fetch) {
     switch (g_state.mode) {
-        case BLEND_ALPHA: BilinearSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, dv, src); break;
-        case BLEND_ADD: BilinearSpanSse<BLEND_ADD>(d, n, u0, v0, du, dv, src); break;
-        case BLEND_INVERT: BilinearSpanSse<BLEND_INVERT>(d, n, u0, v0, du, dv, src); break;
-        case BLEND_MULTIPLY: BilinearSpanSse<BLEND_MULTIPLY>(d, n, u0, v0, du, dv, src); break;
-        default: BilinearSpanSse<BLEND_NONE>(d, n, u0, v0, du, dv, src); break;
+        case BLEND_ALPHA: EmitRowMode<BLEND_ALPHA>(d, n, load4, fetch); break;
+        case BLEND_ADD: EmitRowMode<BLEND_ADD>(d, n, load4, fetch); break;
+        case BLEND_INVERT: EmitRowMode<BLEND_INVERT>(d, n, load4, fetch); break;
+        case BLEND_MULTIPLY: EmitRowMode<BLEND_MULTIPLY>(d, n, load4, fetch); break;
+        default: EmitRowMode<BLEND_NONE>(d, n, load4, fetch); break;
+    }
+}
+#endif
+
+// Blends the n source pixels from[0..n) (from[0], from[-1], ... when reversed), OR-ed
+// with force, into d.
+void EmitRow(uint32_t* d, int n, const uint32_t* from, uint32_t force, bool reversed) {
+#if defined(__SSE2__)
+    if (!g_shortcuts) {
+        Emit(d, n, [=](int i) { return (reversed ? from[-i] : from[i]) | force; });
+        return;
+    }
+    const __m128i f = _mm_set1_epi32(static_cast<int>(force));
+    if (reversed) {
+        EmitRow4(
+            d, n,
+            [=](int i) {
+                const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from - i - 3));
+                return _mm_or_si128(_mm_shuffle_epi32(s, 0x1B), f);
+            },
+            [=](int i) { return from[-i] | force; });
+    } else {
+        EmitRow4(
+            d, n, [=](int i) { return _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)), f); },
+            [=](int i) { return from[i] | force; });
+    }
+#else
+    if (reversed)
+        Emit(d, n, [=](int i) { return from[-i] | force; });
+    else
+        Emit(d, n, [=](int i) { return from[i] | force; });
+#endif
+}
+
+// Blends n pixels of colour c (premultiplied) into d.
+void EmitFill(uint32_t* d, int n, uint32_t c) {
+#if defined(__SSE2__)
+    if (!g_shortcuts) {
+        Emit(d, n, [c](int) { return c; });
+        return;
+    }
+    const __m128i s = _mm_set1_epi32(static_cast<int>(c));
+    EmitRow4(d, n, [=](int) { return s; }, [=](int) { return c; });
+#else
+    Emit(d, n, [c](int) { return c; });
+#endif
+}
+
+// n pixels at d sampled bilinearly from sample point (u0, v0) stepping (du, dv).
+// k: the lanes of the draw's blend (SseBlendOf(src.force)).
+void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_t dv, const Source& src,
+                  [[maybe_unused]] const SseBlend& k) {
+#if defined(__SSE2__)
+    if (dv == 0 && g_shortcuts) {
+        switch (g_state.mode) {
+            case BLEND_ALPHA: RowSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, src, k); break;
+            case BLEND_ADD: RowSpanSse<BLEND_ADD>(d, n, u0, v0, du, src, k); break;
+            case BLEND_INVERT: RowSpanSse<BLEND_INVERT>(d, n, u0, v0, du, src, k); break;
+            case BLEND_MULTIPLY: RowSpanSse<BLEND_MULTIPLY>(d, n, u0, v0, du, src, k); break;
+            default: RowSpanSse<BLEND_NONE>(d, n, u0, v0, du, src, k); break;
+        }
+        return;
+    }
+    switch (g_state.mode) {
+        case BLEND_ALPHA: BilinearSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, dv, src, k); break;
+        case BLEND_ADD: BilinearSpanSse<BLEND_ADD>(d, n, u0, v0, du, dv, src, k); break;
+        case BLEND_INVERT: BilinearSpanSse<BLEND_INVERT>(d, n, u0, v0, du, dv, src, k); break;
+        case BLEND_MULTIPLY: BilinearSpanSse<BLEND_MULTIPLY>(d, n, u0, v0, du, dv, src, k); break;
+        default: BilinearSpanSse<BLEND_NONE>(d, n, u0, v0, du, dv, src, k); break;
     }
 #else
     const uint32_t* px = src.px;
@@ -294,19 +519,181 @@ void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_
 #endif
 }
 
+// --- cutting a draw down to what can show ---------------------------------------------
+
+// A sample reads the texels whose centres lie less than one texel from it along u and v
+// (the one under it when not filtering), so a pixel whose sample point lies beyond these
+// reaches from the texels that can show leaves the screen as it is. Each reach has half
+// a texel to spare for the 16.16 steps and the rounding of the bounds.
+constexpr double kReachAxis = 1.5;      // along u or v
+constexpr double kReachDiagonal = 2.5;  // along u + v or u - v
+constexpr double kReachRadius = 2.0;    // in distance (sqrt 2 and the spare)
+// Cutting a span costs about as much as painting this many pixels that it saves.
+constexpr double kCutCost = 24;
+
+// The texels of the draw's picture that can change the screen under the current blend:
+// ADD and INVERT add nothing where the colour is black, the other modes nothing where
+// the alpha is 0 (the premultiplied colour is black there too). Null when not known.
+const PictureShape* ShownShape(const Source& src) {
+    if (!src.pic || !src.pic->shapeKnown) return nullptr;
+    const int m = g_state.mode;
+    return m == BLEND_ADD || m == BLEND_INVERT ? &src.pic->showsColour : &src.pic->showsAlpha;
+}
+
+// The screen plane of the picture half-plane alpha u + beta v + gamma >= 0.
+Plane PicturePlane(const Affine& m, double alpha, double beta, double gamma) {
+    return {alpha * m.a + beta * m.d, alpha * m.b + beta * m.e, alpha * m.c + beta * m.f + gamma, false};
+}
+
+// Cuts the spans of a scaled or turned draw down to the columns near the texels that can
+// show: inside the octagon of one of their pieces, inside the disc about the picture's
+// centre that holds them all and outside the clear disc within them (the hole of a ring).
+// The spans themselves stay those of the draw's shape, since each pixel of a span is
+// sampled as stepped from the span's start.
+class Cutter {
+public:
+    Cutter(const Source& src, const Affine& m) : m_(m), cu_(src.w / 2.0), cv_(src.h / 2.0) {
+        // Cutting needs a map that moves along rows; it pays nothing once a pixel steps
+        // over dozens of texels.
+        const double step = std::fabs(m.a) + std::fabs(m.d);
+        if (g_shortcuts && step > 0 && step <= 64) shows_ = ShownShape(src);
+    }
+    // True when no texel of the picture can change the screen.
+    bool ShowsNothing() const { return shows_ && shows_->pieces.empty(); }
+
+    // Narrows the screen rows [*minY, *maxY] to those near the texels that can show.
+    void NarrowRows(double* minY, double* maxY) const {
+        if (!shows_) return;
+        // Screen Y of picture point (u, v): the second row of the inverse of the map.
+        const double det = m_.a * m_.e - m_.b * m_.d;
+        if (!(std::fabs(det) > 0)) return;
+        const double inv = 1 / det;
+        double lo = 1e300, hi = -1e300;
+        for (const ShapePiece& piece : shows_->pieces)
+            for (int k = 0; k < 4; ++k) {
+                const double u = (k & 1 ? piece.hi[0] + kReachAxis : piece.lo[0] - kReachAxis) - m_.c;
+                const double v = (k & 2 ? piece.hi[1] + kReachAxis : piece.lo[1] - kReachAxis) - m_.f;
+                const double y = (m_.a * v - m_.d * u) * inv;
+                lo = std::min(lo, y);
+                hi = std::max(hi, y);
+            }
+        if (!std::isfinite(lo) || !std::isfinite(hi)) return;
+        *minY = std::max(*minY, lo);
+        *maxY = std::min(*maxY, hi);
+    }
+
+    // True when a span of n pixels is worth cutting: a short one, or one of a picture that
+    // is mostly shown, would cost more to cut than it saves, and is painted whole.
+    bool Cuts(int n) { return shows_ && n * (1 - shows_->share) >= kCutCost && Prepare(); }
+
+    // A part [x0, x1) of a span; at most kMaxParts are left: each piece's, less the hole.
+    struct Part {
+        int x0, x1;
+    };
+    static constexpr int kMaxParts = 2 * PictureShape::kMaxPieces;
+
+    // Puts the parts [x0, x1) of span [xs, xe) of row y that can show into parts, left to
+    // right, and returns how many there are (when Cuts(xe - xs)).
+    int Cut(int y, int xs, int xe, Part* parts) const {
+        int count = 0;
+        double x1, x2;
+        if (!DiscOnRow(shows_->farthest + kReachRadius, y, &x1, &x2)) return 0;
+        xs = std::max(xs, CeilInt(x1 - 0.5));
+        xe = std::min(xe, FloorInt(x2 - 0.5) + 1);
+        int s0 = xe, s1 = xe;  // the columns in the hole
+        if (DiscOnRow(shows_->nearest - kReachRadius, y, &x1, &x2)) {
+            s0 = FloorInt(x1 - 0.5) + 1;  // centres strictly inside
+            s1 = std::max(s0, CeilInt(x2 - 0.5));
+        }
+        // The pieces' columns in order, joined where they meet, less the hole.
+        Part runs[PictureShape::kMaxPieces];
+        int found = 0;
+        for (int k = 0; k < pieces_; ++k) {
+            const auto [lo, hi] = near_[k].Clip(y, xs, xe - 1);
+            if (lo > hi) continue;
+            int at = found++;
+            for (; at > 0 && runs[at - 1].x0 > lo; --at) runs[at] = runs[at - 1];
+            runs[at] = {lo, hi + 1};
+        }
+        for (int k = 0; k < found;) {
+            int lo = runs[k].x0, hi = runs[k].x1;
+            for (++k; k < found && runs[k].x0 <= hi; ++k) hi = std::max(hi, runs[k].x1);
+            if (lo < s0) parts[count++] = {lo, std::min(hi, s0)};
+            if (hi > s1) parts[count++] = {std::max(lo, s1), hi};
+        }
+        return count;
+    }
+
+private:
+    // Puts the pieces' octagons on the screen, once; false when that fails (it cannot with
+    // a finite map), and nothing is cut then.
+    bool Prepare() {
+        if (pieces_ >= 0) return pieces_ > 0;
+        static const double kAlong[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+        pieces_ = 0;
+        for (const ShapePiece& piece : shows_->pieces) {
+            PlaneSet& set = near_[pieces_++];
+            for (int k = 0; k < 4; ++k) {
+                const double reach = k < 2 ? kReachAxis : kReachDiagonal;
+                const double au = kAlong[k][0], av = kAlong[k][1];
+                if (!set.Add(PicturePlane(m_, au, av, reach - piece.lo[k])) ||
+                    !set.Add(PicturePlane(m_, -au, -av, piece.hi[k] + reach))) {
+                    shows_ = nullptr;
+                    return false;
+                }
+            }
+        }
+        inv_ = 1 / (m_.a * m_.a + m_.d * m_.d);
+        return true;
+    }
+
+    // The pixel centres (X, y + 0.5) of row y that map within distance r of the picture's
+    // centre have X in [*x1, *x2]; false when there are none.
+    bool DiscOnRow(double r, int y, double* x1, double* x2) const {
+        if (!(r > 0)) return false;
+        const double Y = y + 0.5;
+        const double p = m_.b * Y + m_.c - cu_, q = m_.e * Y + m_.f - cv_;  // the offset at X = 0
+        const double x0 = -(m_.a * p + m_.d * q) * inv_;                     // the nearest column
+        const double ru = m_.a * x0 + p, rv = m_.d * x0 + q;
+        const double spare = r * r - (ru * ru + rv * rv);
+        if (!(spare >= 0)) return false;
+        const double half = std::sqrt(spare * inv_);
+        *x1 = ClampCoord(x0 - half);
+        *x2 = ClampCoord(x0 + half);
+        return true;
+    }
+
+    Affine m_;
+    double cu_, cv_;
+    const PictureShape* shows_ = nullptr;
+    PlaneSet near_[PictureShape::kMaxPieces];
+    int pieces_ = -1;  // not prepared yet
+    double inv_ = 0;   // 1 / (a^2 + d^2)
+};
+
 // Paints the spans inside `planes` with the picture mapped through m.
-void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int count, double minY,
-                double maxY) {
+void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int count, double minY, double maxY) {
     for (double v : {m.a, m.b, m.c, m.d, m.e, m.f})
         if (!std::isfinite(v)) return;
     const int64_t du = ToFixed(m.a), dv = ToFixed(m.d);
+    Cutter cutter(src, m);
+    if (cutter.ShowsNothing()) return;
+    cutter.NarrowRows(&minY, &maxY);
     if (g_state.bilinear && src.w >= 2 && src.h >= 2) {
+        const SseBlend blend = SseBlendOf(src.force);
         ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
             const double X = xs + 0.5, Y = y + 0.5;
             // Sample positions relative to texel centres.
             const int64_t u0 = ToFixed(m.a * X + m.b * Y + m.c) - 32768;
             const int64_t v0 = ToFixed(m.d * X + m.e * Y + m.f) - 32768;
-            BilinearSpan(g_frame + y * W + xs, xe - xs, u0, v0, du, dv, src);
+            Cutter::Part parts[Cutter::kMaxParts];  // left uninitialised: rows are many
+            parts[0] = {xs, xe};
+            const int count = cutter.Cuts(xe - xs) ? cutter.Cut(y, xs, xe, parts) : 1;
+            for (int k = 0; k < count; ++k) {
+                const auto [x0, x1] = parts[k];
+                const int64_t i = x0 - xs;
+                BilinearSpan(g_frame + y * W + x0, x1 - x0, u0 + du * i, v0 + dv * i, du, dv, src, blend);
+            }
         });
     } else if (g_state.bilinear) {  // a picture one pixel wide or high
         ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
@@ -338,11 +725,17 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
             const uint32_t* px = src.px;
             const uint32_t force = src.force;
             const int w = src.w, h = src.h;
-            Emit(g_frame + y * W + xs, xe - xs, [=](int i) {
-                const int xi = ClampIndex((u0 + du * i) >> 16, w);
-                const int yi = ClampIndex((v0 + dv * i) >> 16, h);
-                return px[static_cast<size_t>(yi) * w + xi] | force;
-            });
+            Cutter::Part parts[Cutter::kMaxParts];  // left uninitialised: rows are many
+            parts[0] = {xs, xe};
+            const int count = cutter.Cuts(xe - xs) ? cutter.Cut(y, xs, xe, parts) : 1;
+            for (int k = 0; k < count; ++k) {
+                const int i0 = parts[k].x0 - xs;
+                Emit(g_frame + y * W + parts[k].x0, parts[k].x1 - parts[k].x0, [=](int i) {
+                    const int xi = ClampIndex((u0 + du * (i0 + i)) >> 16, w);
+                    const int yi = ClampIndex((v0 + dv * (i0 + i)) >> 16, h);
+                    return px[static_cast<size_t>(yi) * w + xi] | force;
+                });
+            }
         });
     }
 }
@@ -428,8 +821,7 @@ void FillBox(long long x1, long long y1, long long x2, long long y2, uint32_t c)
     x2 = std::min(x2, static_cast<long long>(W));
     y2 = std::min(y2, static_cast<long long>(H));
     if (x1 >= x2 || y1 >= y2) return;
-    for (long long y = y1; y < y2; ++y)
-        Emit(g_frame + y * W + x1, static_cast<int>(x2 - x1), [c](int) { return c; });
+    for (long long y = y1; y < y2; ++y) EmitFill(g_frame + y * W + x1, static_cast<int>(x2 - x1), c);
 }
 
 void PutPixel(long long x, long long y, uint32_t c) {
@@ -485,9 +877,7 @@ void ThickLine(double x1, double y1, double x2, double y2, double thickness, uin
         {-nx, -ny, half + (nx * px + ny * py), true},
     };
     const double minY = std::min(y1, y2) - half, maxY = std::max(y1, y2) + half + 1;
-    ForEachSpan(planes, 4, minY, maxY, [c](int y, int xs, int xe) {
-        Emit(g_frame + y * W + xs, xe - xs, [c](int) { return c; });
-    });
+    ForEachSpan(planes, 4, minY, maxY, [c](int y, int xs, int xe) { EmitFill(g_frame + y * W + xs, xe - xs, c); });
 }
 
 }  // namespace
@@ -508,13 +898,14 @@ void CurrentTint(int* r, int* g, int* b) {
 const DrawState& CurrentDrawState() { return g_state; }
 void CountDrawCall() { ++g_calls; }
 
-void BlendRow(uint32_t* dst, const uint32_t* src, int n) {
-    Emit(dst, n, [src](int i) { return src[i]; });
-}
+void BlendRow(uint32_t* dst, const uint32_t* src, int n) { EmitRow(dst, n, src, 0u, false); }
+
+void SetRendererShortcuts(bool on) { g_shortcuts = on; }
 
 void ResetForTests() {
     ReleaseAllPictures();
     g_state = DrawState();
+    g_shortcuts = true;
     std::fill(g_frame, g_frame + W * H, 0u);
     if (ResetCoreForTests) ResetCoreForTests();
     if (ResetSoundForTests) ResetSoundForTests();
@@ -546,8 +937,7 @@ int DrawImage(int x, int y, int handle, int transparent) {
     if (x0 >= x1 || y0 >= y1) return 0;
     for (long long row = y0; row < y1; ++row) {
         const uint32_t* from = src.px + (row - y) * pic->w + (x0 - x);
-        const uint32_t force = src.force;
-        Emit(g_frame + row * W + x0, static_cast<int>(x1 - x0), [from, force](int i) { return from[i] | force; });
+        EmitRow(g_frame + row * W + x0, static_cast<int>(x1 - x0), from, src.force, false);
     }
     return 0;
 }
@@ -564,8 +954,7 @@ int DrawImageMirrored(int x, int y, int handle, int transparent) {
     for (long long row = y0; row < y1; ++row) {
         // Screen column x0 shows picture column w - 1 - (x0 - x).
         const uint32_t* from = src.px + (row - y) * pic->w + (pic->w - 1 - (x0 - x));
-        const uint32_t force = src.force;
-        Emit(g_frame + row * W + x0, static_cast<int>(x1 - x0), [from, force](int i) { return from[-i] | force; });
+        EmitRow(g_frame + row * W + x0, static_cast<int>(x1 - x0), from, src.force, true);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // Pictures: PNG loading, strips, cuts, blank pictures and screen capture.
 // Handles are positive ints counted upward and never reused; each picture owns its pixels.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/render_internal.h"
@@ -9,6 +10,93 @@ namespace kit {
 namespace {
 std::vector<std::unique_ptr<Picture>> g_pictures(1);  // index = handle; slot 0 never used
 int g_live = 0;
+
+// The shape of the texels of p whose premultiplied value has some bit of `mask`. The
+// texels are taken in runs along rows; runs that touch (also corner to corner) are
+// joined into pieces.
+PictureShape ShapeOf(const Picture& p, uint32_t mask) {
+    struct Run {
+        int y, x0, x1;  // texels x0..x1 of row y
+        int parent;
+    };
+    std::vector<Run> runs;
+    const auto root = [&runs](int i) {
+        while (runs[i].parent != i) i = runs[i].parent = runs[runs[i].parent].parent;
+        return i;
+    };
+    size_t previous = 0;  // the first run of the row above
+    for (int y = 0; y < p.h; ++y) {
+        const uint32_t* row = &p.premul[static_cast<size_t>(y) * p.w];
+        const size_t first = runs.size();
+        for (int x = 0; x < p.w;) {
+            if (!(row[x] & mask)) {
+                ++x;
+                continue;
+            }
+            const int x0 = x;
+            while (x < p.w && (row[x] & mask)) ++x;
+            const int me = static_cast<int>(runs.size());
+            runs.push_back({y, x0, x - 1, me});
+            for (size_t k = previous; k < first; ++k)
+                if (runs[k].x0 <= x && runs[k].x1 >= x0 - 1) runs[root(static_cast<int>(k))].parent = root(me);
+        }
+        previous = first;
+    }
+    PictureShape s;
+    std::vector<int> pieceOf(runs.size(), -1);
+    std::vector<size_t> texels;
+    const double cu = p.w / 2.0, cv = p.h / 2.0;
+    double nearest2 = 1e300, farthest2 = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Run& r = runs[i];
+        int& piece = pieceOf[static_cast<size_t>(root(static_cast<int>(i)))];
+        const double v = r.y + 0.5, u0 = r.x0 + 0.5, u1 = r.x1 + 0.5;
+        const ShapePiece extent = {{u0, v, u0 + v, u0 - v}, {u1, v, u1 + v, u1 - v}};
+        if (piece < 0) {
+            piece = static_cast<int>(s.pieces.size());
+            s.pieces.push_back(extent);
+            texels.push_back(0);
+        }
+        ShapePiece& e = s.pieces[static_cast<size_t>(piece)];
+        for (int k = 0; k < 4; ++k) {
+            e.lo[k] = std::min(e.lo[k], extent.lo[k]);
+            e.hi[k] = std::max(e.hi[k], extent.hi[k]);
+        }
+        texels[static_cast<size_t>(piece)] += static_cast<size_t>(r.x1 - r.x0 + 1);
+        // Along a row the distance from the centre is least at the column nearest to it.
+        const double dv2 = (v - cv) * (v - cv);
+        const double nu = std::clamp(cu, u0, u1) - cu;
+        nearest2 = std::min(nearest2, nu * nu + dv2);
+        farthest2 = std::max({farthest2, (u0 - cu) * (u0 - cu) + dv2, (u1 - cu) * (u1 - cu) + dv2});
+    }
+    if (s.pieces.size() > PictureShape::kMaxPieces) {  // keep the largest, merge the rest
+        std::vector<size_t> order(s.pieces.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return texels[a] > texels[b]; });
+        std::vector<ShapePiece> kept;
+        for (size_t i = 0; i < order.size(); ++i) {
+            const ShapePiece& e = s.pieces[order[i]];
+            if (i < PictureShape::kMaxPieces) {
+                kept.push_back(e);
+                continue;
+            }
+            ShapePiece& rest = kept.back();
+            for (int k = 0; k < 4; ++k) {
+                rest.lo[k] = std::min(rest.lo[k], e.lo[k]);
+                rest.hi[k] = std::max(rest.hi[k], e.hi[k]);
+            }
+        }
+        s.pieces = std::move(kept);
+    }
+    if (!s.pieces.empty()) {
+        s.nearest = std::sqrt(nearest2);
+        s.farthest = std::sqrt(farthest2);
+    }
+    size_t shown = 0;
+    for (size_t n : texels) shown += n;
+    s.share = static_cast<double>(shown) / (static_cast<double>(p.w) * p.h);
+    return s;
+}
 
 constexpr int kMaxSide = 16384;
 
@@ -72,6 +160,9 @@ void Premultiply(Picture& p) {
             p.premul[i] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
+    p.showsAlpha = ShapeOf(p, 0xFF000000u);
+    p.showsColour = ShapeOf(p, 0x00FFFFFFu);
+    p.shapeKnown = true;
 }
 
 void ReleaseAllPictures() {
@@ -161,6 +252,7 @@ int CaptureScreenToImage(int x1, int y1, int x2, int y2, int handle, int) {
     const long long ey = std::min<long long>({y2, SCREEN_HEIGHT, static_cast<long long>(y1) + p->h});
     if (sx >= ex || sy >= ey) return 0;
     const long long ox = sx - x1, oy = sy - y1;
+    p->shapeKnown = false;  // the captured pixels are opaque
     const uint32_t* fb = FrameBuffer();
     for (long long y = sy; y < ey; ++y) {
         const size_t row = static_cast<size_t>(oy + y - sy) * p->w + static_cast<size_t>(ox);

@@ -8,17 +8,39 @@
 
 namespace kit {
 
+// Where some texels of a picture lie, in picture coordinates (texel (i, j) covers
+// [i, i + 1) x [j, j + 1)). Each piece is a group of touching texels, given by the
+// extents of their centres along u, v, u + v and u - v (an octagon around them); a
+// picture with more pieces than kMaxPieces has its smallest ones merged into one. With
+// no piece, no such texel. nearest and farthest are the distances of their centres from
+// the picture's centre.
+struct ShapePiece {
+    double lo[4], hi[4];
+};
+struct PictureShape {
+    static constexpr int kMaxPieces = 8;
+    std::vector<ShapePiece> pieces;
+    double nearest = 0, farthest = 0;
+    double share = 0;  // the share of the picture's texels that are such texels
+};
+
 // A picture: straight ARGB pixels (what ImagePixels hands out) and the same pixels with
 // their colour premultiplied by their alpha (what the renderer blends with).
 struct Picture {
     int w = 0, h = 0;
     std::vector<uint32_t> argb;
     std::vector<uint32_t> premul;
+    // Where the texels that can change the screen lie, for cutting a scaled or turned draw
+    // down to them: texels with some alpha (what NONE, ALPHA and MULTIPLY can show) and
+    // texels with some colour (what ADD and INVERT can show). Not known for a picture that
+    // captured the screen.
+    PictureShape showsAlpha, showsColour;
+    bool shapeKnown = false;
 };
 
 // The live picture behind a handle, or null (0, -1, released, never given).
 Picture* FindPicture(int handle);
-// Rebuilds premul from argb.
+// Rebuilds premul and the block cover from argb.
 void Premultiply(Picture& p);
 // Releases every picture; handles keep counting upward.
 void ReleaseAllPictures();
@@ -100,5 +122,10 @@ inline uint32_t TintArgb(uint32_t s, uint32_t tr, uint32_t tg, uint32_t tb) {
 
 // Blends a row of premultiplied source pixels src[0..n) into dst[0..n) under the current state.
 void BlendRow(uint32_t* dst, const uint32_t* src, int n);
+
+// The renderer's shortcuts (rows four pixels at a time, spans between two picture rows,
+// cutting draws down to the texels that can show) are on by default. Off, every pixel
+// takes the plain path; the tests check that both paint the same.
+void SetRendererShortcuts(bool on);
 
 }  // namespace kit

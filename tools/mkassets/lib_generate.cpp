@@ -372,6 +372,9 @@ void PaintSpell(Canvas& c, const Asset& a) {
             c.Glow(cx, cy, W / 2, H / 2, col, 0.9, 1.2);
             c.Glow(cx, cy, W * 0.45, H * 0.2, core, 1, 1);
             break;
+        case Style::Mist:
+            c.Glow(cx, cy, W / 2, H / 2, Mix(col, kWhite, 0.3), 0.8, 1.4);
+            break;
         default:
             c.Glow(cx, cy, W / 2, H / 2, col, 0.95, 1.6);
             c.Glow(cx, cy, W * 0.25, H * 0.25, core, 1, 1);
@@ -383,12 +386,13 @@ void PaintSpell(Canvas& c, const Asset& a) {
 }
 
 void PaintShardSheet(Canvas& c, const Asset&) {
-    // Shards at the rectangles that the actions cut; they overlap, which is fine.
+    // Slim shards in the middle of the rectangles that the actions cut (they overlap, which
+    // is fine). Hundreds of shards fly at once, so each keeps to a slim diamond.
     const int rects[6][2] = {{0, 73}, {73, 40}, {113, 66}, {179, 30}, {209, 31}, {240, 40}};
     for (auto& r : rects) {
-        double x = r[0], w = r[1];
-        c.Polygon({x + w * 0.5, 2, x + w - 2, c.h * 0.6, x + w * 0.5, c.h - 2.0, x + 2, c.h * 0.5}, {150, 210, 255}, 0.8);
-        c.Line(x + w * 0.5, 4, x + w * 0.5, c.h - 4.0, 1.5, kWhite, 0.9);
+        const double cx = r[0] + r[1] * 0.5, half = std::min(r[1] * 0.25, 7.0);
+        c.Polygon({cx, 16, cx + half, c.h * 0.56, cx, c.h - 16.0, cx - half, c.h * 0.5}, {150, 210, 255}, 0.8);
+        c.Line(cx, 18, cx, c.h - 18.0, 1.5, kWhite, 0.9);
     }
 }
 
@@ -487,7 +491,7 @@ Canvas PaintPicture(const Asset& a) {
         case Style::Portrait: PaintFigure(c, a, false); break;
         case Style::Face: PaintFigure(c, a, true); break;
         case Style::Enemy: PaintEnemy(c, a); break;
-        case Style::Glow: case Style::Ring: case Style::Spark: case Style::Streak: PaintSpell(c, a); break;
+        case Style::Glow: case Style::Ring: case Style::Spark: case Style::Streak: case Style::Mist: PaintSpell(c, a); break;
         case Style::ShardSheet: PaintShardSheet(c, a); break;
         case Style::CellStrip: PaintCellStrip(c, a); break;
         case Style::TitleCard: PaintTitleCard(c, a); break;

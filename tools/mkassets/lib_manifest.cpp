@@ -556,7 +556,31 @@ void AddEnemies(Builder& b) {
             .variant = 310 + k;
 }
 
+// Spell pictures whose part an animation names, drawn as that part. Sizes are kept small
+// where a picture is drawn many times or grown over the whole screen: a soft or round
+// picture scaled up looks the same, and every texel it has is paid for on every frame.
+struct SpellRole {
+    const char* path;
+    Style style;
+    int w, h;
+    const char* recipe;
+};
+const SpellRole kSpellRoles[] = {
+    // Two hundred puffs of mist at scale 2 drift over the lower screen at once.
+    {"img/Spell_Spell113_Graph0.png", Style::Mist, 48, 48, "a soft puff of mist"},
+    // Rings that close in on an enemy or grow into a tunnel over the whole screen.
+    {"img/Spell_Spell46_Graph2.png", Style::Ring, 96, 96, "a glowing ring"},
+    {"img/Spell_Spell37_Graph0.png", Style::Ring, 64, 64, "a glowing ring"},
+    {"img/Spell_Spell47_Graph3.png", Style::Ring, 64, 64, "a glowing circle"},
+    // The burst that opens where ice breaks: a ring of light spreading out.
+    {"img/Spell_Spell10_Graph0.png", Style::Ring, 96, 96, "a burst: a ring of light spreading out"},
+    // Slashes drawn across a member, grown to many times their size.
+    {"img/Spell_Spell47_Graph1.png", Style::Streak, 128, 32, "a slash: a bright streak"},
+};
+
 void AddSpells(Builder& b) {
+    // First, so that the list below finds them made (a path's first entry holds).
+    for (const SpellRole& r : kSpellRoles) b.Pic(r.path, r.style, r.w, r.h, r.recipe);
     for (const char* p : kSpellPictures) {
         std::string path = p;
         if (path == "img/Spell_Spell36_Graph1.png") {

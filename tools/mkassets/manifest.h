@@ -35,6 +35,7 @@ enum class Style {
     Ring,         // a glowing ring
     Spark,        // a star-like spark
     Streak,       // a bright streak
+    Mist,         // a soft puff of mist: one faint glow
     ShardSheet,   // a sheet of ice shards (cut by rectangles)
     CellStrip,    // a strip of glowing cells (cut into equal cells)
     TitleCard,    // one half of a floor's title card (variant = floor, 1 upper, 2 lower)

@@ -1,0 +1,138 @@
+// The renderer's shortcuts paint exactly what its plain paths paint: rows blended four
+// pixels at a time, spans between two picture rows, and scaled or turned draws cut down to
+// the texels that can show (pieces, the disc around them, the hole of a ring, the rows
+// near them, a blend too faint to show).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "platform/kit_internal.h"
+#include "platform/render_internal.h"
+
+namespace {
+
+constexpr int kPixels = SCREEN_WIDTH * SCREEN_HEIGHT;
+
+struct Pattern {
+    const char* name;
+    int w, h;
+    // ARGB of texel (x, y); rnd gives random bits.
+    uint32_t (*texel)(int x, int y, int w, int h, uint32_t rnd);
+};
+
+double Radius(int x, int y, int w, int h) {
+    return std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) / (std::min(w, h) / 2.0);
+}
+
+const Pattern kPatterns[] = {
+    {"ring with a hole", 64, 64,
+     [](int x, int y, int w, int h, uint32_t rnd) {
+         const double r = Radius(x, y, w, h);
+         return r > 0.6 && r < 0.85 ? 0xFF000000u | (rnd & 0xFFFFFF) : 0u;
+     }},
+    {"soft glow", 48, 40,
+     [](int x, int y, int w, int h, uint32_t rnd) {
+         const double r = Radius(x, y, w, h);
+         const uint32_t a = r < 1 ? static_cast<uint32_t>(255 * (1 - r) * (1 - r)) : 0;
+         return a << 24 | (rnd & 0xFFFFFF);
+     }},
+    {"slim pieces in a wide cell", 90, 40,
+     [](int x, int y, int, int, uint32_t rnd) {
+         const int slot = x % 30;  // three slim diamonds
+         const bool in = std::abs(slot - 15) * 4 + std::abs(y - 20) < 20;
+         return in ? 0xC0000000u | (rnd & 0xFFFFFF) : 0u;
+     }},
+    {"opaque black and colour", 24, 24,
+     [](int x, int, int, int, uint32_t rnd) { return x < 12 ? 0xFF000000u : 0xFF000000u | (rnd & 0xFFFFFF); }},
+    {"random alpha", 17, 9, [](int, int, int, int, uint32_t rnd) { return rnd; }},
+    {"two by two", 2, 2, [](int, int, int, int, uint32_t rnd) { return rnd | 0x80000000u; }},
+    {"one texel high", 7, 1, [](int, int, int, int, uint32_t rnd) { return rnd; }},
+};
+
+// One random draw of picture h under a random blend, tint and filter.
+void RandomDraw(std::mt19937& rng, int h) {
+    const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const int modes[] = {BLEND_NONE, BLEND_ALPHA, BLEND_ADD, BLEND_INVERT, BLEND_MULTIPLY};
+    const int params[] = {0, 1, 2, 3, 40, 128, 254, 255, 300};
+    SetBlendMode(modes[pick(5)], params[pick(9)]);
+    if (pick(3) == 0)
+        SetDrawTint(pick(256), pick(256), pick(256));
+    else
+        SetDrawTint(255, 255, 255);
+    SetFilterMode(pick(4) != 0);
+    const int transparent = pick(4) != 0;
+    const int x = pick(760) - 60, y = pick(600) - 60;
+    const double scales[] = {1.0, 2.0, 1.25, 0.6, 3.7, 12.5, 40.0, -2.0};
+    const double scale = scales[pick(8)];
+    const double angle = pick(3) == 0 ? 0.0 : (pick(6284) - 3142) / 1000.0;
+    switch (pick(7)) {
+        case 0: DrawImage(x, y, h, transparent); break;
+        case 1: DrawImageMirrored(x, y, h, transparent); break;
+        case 2:
+        case 3: DrawImageRotated(x, y, scale, angle, h, transparent, pick(2)); break;
+        case 4: DrawImageRotatedAt(x, y, pick(100) - 20, pick(100) - 20, scale, angle, h, transparent, 0); break;
+        case 5: DrawImageStretched(x, y, pick(760) - 60, pick(600) - 60, h, transparent); break;
+        default:
+            DrawImageQuad(x, y, pick(760) - 60, pick(600) - 60, pick(760) - 60, pick(600) - 60, pick(760) - 60,
+                          pick(600) - 60, h, transparent);
+            break;
+    }
+}
+
+TEST(RendererShortcuts, PaintExactlyWhatThePlainPathsPaint) {
+    kit::ResetForTests();
+    std::mt19937 rng(20240);
+    std::vector<int> pictures;
+    for (const Pattern& p : kPatterns) {
+        std::vector<uint32_t> px(static_cast<size_t>(p.w) * p.h);
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x) px[static_cast<size_t>(y) * p.w + x] = p.texel(x, y, p.w, p.h, rng());
+        pictures.push_back(kit::ImageFromPixels(p.w, p.h, px.data()));
+    }
+    std::vector<uint32_t> background(kPixels), plain(kPixels);
+    for (auto& c : background) c = rng() & 0xFFFFFFu;
+    for (int batch = 0; batch < 60; ++batch) {
+        const int picture = pictures[batch % pictures.size()];
+        const unsigned seed = rng();
+        // The same draws, first on the plain paths, then with the shortcuts.
+        for (bool shortcuts : {false, true}) {
+            kit::SetRendererShortcuts(shortcuts);
+            std::copy(background.begin(), background.end(), kit::FrameBuffer());
+            std::mt19937 draws(seed);
+            for (int k = 0; k < 8; ++k) RandomDraw(draws, picture);
+            if (!shortcuts) std::copy(kit::FrameBuffer(), kit::FrameBuffer() + kPixels, plain.begin());
+        }
+        int differing = 0;
+        for (int i = 0; i < kPixels; ++i) differing += kit::FrameBuffer()[i] != plain[i];
+        EXPECT_EQ(differing, 0) << kPatterns[batch % pictures.size()].name << ", batch " << batch;
+    }
+    kit::ResetForTests();
+}
+
+TEST(RendererShortcuts, FillsAndTextMatchThePlainPaths) {
+    kit::ResetForTests();
+    std::mt19937 rng(7);
+    std::vector<uint32_t> background(kPixels), plain(kPixels);
+    for (auto& c : background) c = rng() & 0xFFFFFFu;
+    for (int mode : {BLEND_NONE, BLEND_ALPHA, BLEND_ADD, BLEND_INVERT, BLEND_MULTIPLY}) {
+        for (bool shortcuts : {false, true}) {
+            kit::SetRendererShortcuts(shortcuts);
+            std::copy(background.begin(), background.end(), kit::FrameBuffer());
+            SetBlendMode(mode, 170);
+            SetDrawTint(200, 255, 90);
+            DrawRect(3, 5, 320, 200, 0x80C040, 1);     // rows of odd lengths
+            DrawRect(-10, 300, 7, 470, 0xFFFFFF, 1);
+            DrawLineSegment(10, 400, 600, 250, 0x3060F0, 5);
+            DrawFormattedText(40, 220, 0xFFE080, "%s", "Abc 123");
+            if (!shortcuts) std::copy(kit::FrameBuffer(), kit::FrameBuffer() + kPixels, plain.begin());
+        }
+        int differing = 0;
+        for (int i = 0; i < kPixels; ++i) differing += kit::FrameBuffer()[i] != plain[i];
+        EXPECT_EQ(differing, 0) << "mode " << mode;
+    }
+    kit::ResetForTests();
+}
+
+}  // namespace
