@@ -193,9 +193,10 @@ TEST_F(EventsScenario, PrologueTownVisitsAndFloorOneToTheStairs) {
     EXPECT_EQ(g.party->skillPts, skill + 100);
 
     // The chain's battle is a floor boss of 4000 HP whose fire reaches the whole front row:
-    // a front row at level 1 hits it for about 80 a round and falls in three, whatever the
-    // seed. The front row goes in trained to level 15 by the shrine's rule, as a player
-    // brings it after some random battles; with it the battle is won on every seed tried.
+    // with plain attacks a front row at level 1 takes about 80 HP off it a round and falls
+    // to its third or fourth turn, whatever the seed. The front row goes in trained to level
+    // 15 by the shrine's rule, as a player would bring it; so trained it won on each of the
+    // seeds 1 to 8.
     for (int k = 0; k < FRONT_SLOTS; ++k) {
         const int m = g.party->formation[k];
         ASSERT_GE(m, 0);
