@@ -104,6 +104,9 @@ TEST_F(DungeonScenario, NewGameWalksFloorOneOpensTheMapAndTheCampMenuAndReturns)
     ASSERT_EQ(d.x, 19);
     ASSERT_EQ(d.y, 19);
     ASSERT_EQ(d.state, DUNGEON_IDLE);
+    // The floor's tune plays; the town's was let go at the entry screen.
+    EXPECT_EQ(IsSoundPlaying(d.bgm), 1);
+    EXPECT_NE(IsSoundPlaying(g.town->bgm), 1);
 
     const std::vector<unsigned char> dd = Read("save/data/DD01.ngd");
     ASSERT_EQ(dd.size(), 2500u);
@@ -210,6 +213,10 @@ TEST_F(DungeonScenario, NewGameWalksFloorOneOpensTheMapAndTheCampMenuAndReturns)
     EXPECT_EQ(d.GetActive(), 0);
     EXPECT_EQ(d.floor, 0);
     EXPECT_EQ(Read("save/data/DT01.ngd"), expected);
+    Idle(40);
+    EXPECT_EQ(IsSoundPlaying(g.town->bgm), 1);
+    EXPECT_EQ(g.town->facility, FACILITY_MAP);
+    EXPECT_EQ(std::vector<int>(g.party->formation, g.party->formation + FORMATION_SLOTS), formation);
 }
 
 }  // namespace

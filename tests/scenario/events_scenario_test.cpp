@@ -7,7 +7,7 @@
 // plain attacks.
 //
 // With QUARROWEN_EVENT_SHOTS set to a folder, the run paints and saves screenshots of a
-// talk page, a prompt and a notice there.
+// talk page, a prompt, a notice and the battle's results there.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -90,7 +90,7 @@ protected:
     void FightBattle() {
         CBattle& b = *game->battle;
         int frames = 0;
-        bool held = false;
+        bool held = false, resultsShot = false;
         while (b.activeFlag == 1 && frames++ < 20000) {
             int pad = 0;
             if (!held && game->system->transitionMode == TRANSITION_NONE) {
@@ -101,6 +101,10 @@ protected:
                 } else if (b.phase == BATTLE_COMMAND && b.commandStage == COMMAND_STAGE_TARGET) {
                     pad = PAD_BUTTON1;
                 } else if (b.phase == BATTLE_VICTORY) {
+                    if (b.resultFrame == 80 && !resultsShot) {
+                        Shot("battle_results");
+                        resultsShot = true;
+                    }
                     pad = PAD_BUTTON1;
                 }
             }
@@ -189,9 +193,10 @@ TEST_F(EventsScenario, PrologueTownVisitsAndFloorOneToTheStairs) {
     EXPECT_EQ(g.party->skillPts, skill + 100);
 
     // The chain's battle is a floor boss of 4000 HP whose fire reaches the whole front row:
-    // a front row at level 1 hits it for about 80 a round and falls in three, whatever the
-    // seed. The front row goes in trained to level 15 by the shrine's rule, as a player
-    // brings it after some random battles; with it the battle is won on every seed tried.
+    // with plain attacks a front row at level 1 takes about 80 HP off it a round and falls
+    // to its third or fourth turn, whatever the seed. The front row goes in trained to level
+    // 15 by the shrine's rule, as a player would bring it; so trained it won on each of the
+    // seeds 1 to 8.
     for (int k = 0; k < FRONT_SLOTS; ++k) {
         const int m = g.party->formation[k];
         ASSERT_GE(m, 0);
@@ -271,6 +276,9 @@ TEST_F(EventsScenario, PrologueTownVisitsAndFloorOneToTheStairs) {
     for (int i = 0; i < 200 && g.dungeon->state != DUNGEON_IDLE; ++i) Frame(false);  // the dungeon's TP check
     EXPECT_EQ(g.dungeon->state, DUNGEON_IDLE);
     EXPECT_EQ(g.dungeon->activeFlag, 1);
+    // The battle's tunes are over; the floor's plays again.
+    EXPECT_EQ(IsSoundPlaying(g.dungeon->bgm), 1);
+    for (int tune : {g.battle->eventBgm, g.battle->battleBgm, g.battle->victoryBgm}) EXPECT_NE(IsSoundPlaying(tune), 1);
 
     // The stairs up to floor 2.
     StartCellEvent(122, 40, 17);

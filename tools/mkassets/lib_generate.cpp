@@ -281,7 +281,9 @@ void PaintFigure(Canvas& c, const Asset& a, bool face) {
         c.Circle(cx + r * 0.38, cy + r * 0.05, r * 0.12, kDark, 1);
         c.Line(cx - r * 0.2, cy + r * 0.45, cx + r * 0.2, cy + r * 0.45, std::max(1.0, r * 0.06), {150, 60, 60}, 1);
         c.RoundRectOutline(0.5, 0.5, W - 1, H - 1, 6, 2, Mix(cloth, kWhite, 0.5), 1);
-        if (H >= 60) c.TextCentered(W / 2, H - 9, a.label, static_cast<int>(W) - 4, 14, 1, kWhite, true);
+        // The name goes on the top edge: the member panel draws TP, HP and SP over the
+        // lower right of the face.
+        if (H >= 60) c.TextCentered(W / 2, 9, a.label, static_cast<int>(W) - 4, 14, 1, kWhite, true);
         return;
     }
     double cx = W / 2, headR = W * 0.17, headY = H * 0.16;
@@ -350,9 +352,9 @@ void PaintEnemy(Canvas& c, const Asset& a) {
         c.Polygon({cx - W * 0.16, H * 0.2, cx - W * 0.1, H * 0.02, cx - W * 0.04, H * 0.2}, kGold, 1);
         c.Polygon({cx + W * 0.04, H * 0.2, cx + W * 0.1, H * 0.02, cx + W * 0.16, H * 0.2}, kGold, 1);
     }
-    // The id in the top-left corner: the battle writes the enemy's name, its action and the
-    // damage numbers over the lower edge of the picture.
-    c.TextCentered(30, 10, a.label, 52, 14, 1, kWhite, true);
+    // The name goes on the top edge: the battle writes the enemy's name, its damage and
+    // its gauge along the bottom of the picture.
+    c.TextCentered(cx, 8, a.label, static_cast<int>(W) - 8, 14, 1, kWhite, true);
 }
 
 void PaintSpell(Canvas& c, const Asset& a) {
