@@ -19,7 +19,7 @@
 #include "enemies/enemy.h"
 #include "platform/kit_internal.h"
 #include "qrun/qrun.h"
-#include "scenario/game_folder.h"
+#include "scenario/scenario_game.h"
 #include "scenario/play_events.h"
 #include "spells/spell.h"
 
@@ -33,27 +33,12 @@ struct Reward {
     int dropItem = NO_ITEM;
 };
 
-class BattleFlowScenario : public ::testing::Test {
+class BattleFlowScenario : public ScenarioGame {
 protected:
     void SetUp() override {
         const char* shots = std::getenv("QUARROWEN_BATTLE_SHOTS");
         if (shots && *shots) shotDir = shots;
-        SetRootDirectory(folder.Path());
-        SeedRandom(1);
-        kit::SetRasterizer(false);
-        auto d = std::make_unique<kit::HeadlessDriver>();
-        driver = d.get();
-        kit::SetDriver(std::move(d));
-        SetWindowCaption(QUARROWEN_CAPTION);
-        ASSERT_EQ(StartKit(1), 0);
-        game = std::make_unique<CGame>();
-    }
-    void TearDown() override {
-        game.reset();
-        ShutdownPlatform();
-        kit::SetDriver(nullptr);
-        kit::SetRasterizer(true);
-        SetRootDirectory(".");
+        StartGame(1, false);
     }
 
     // Holds `pad` for one frame, then nothing for `rest` frames, running them all.
@@ -206,9 +191,6 @@ protected:
         FAIL() << "the battle did not end in " << limitFrames << " frames";
     }
 
-    TempGameFolder folder;
-    kit::HeadlessDriver* driver = nullptr;
-    std::unique_ptr<CGame> game;
     std::string shotDir;
 };
 

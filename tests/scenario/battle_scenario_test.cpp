@@ -10,7 +10,7 @@
 #include "battle/battle_fixture.h"
 #include "platform/kit_internal.h"
 #include "qrun/qrun.h"
-#include "scenario/game_folder.h"
+#include "scenario/scenario_game.h"
 
 namespace {
 
@@ -24,18 +24,10 @@ public:
     }
 };
 
-class BattleScenario : public ::testing::Test {
+class BattleScenario : public ScenarioGame {
 protected:
     void SetUp() override {
-        SetRootDirectory(folder.Path());
-        SeedRandom(5);
-        kit::SetRasterizer(false);
-        auto d = std::make_unique<kit::HeadlessDriver>();
-        driver = d.get();
-        kit::SetDriver(std::move(d));
-        SetWindowCaption(QUARROWEN_CAPTION);
-        ASSERT_EQ(StartKit(1), 0);
-        game = std::make_unique<CGame>();
+        StartGame(5);
         for (int id = 0; id < ENEMY_ID_COUNT; ++id)
             enemies.push_back(std::make_unique<battle_test::EnemyEntry>(id, &MakeEnemy<SlowEnemy>));
         game->system->gameMode = GAME_MODE_PLAY;
@@ -45,10 +37,7 @@ protected:
     void TearDown() override {
         game.reset();
         enemies.clear();
-        ShutdownPlatform();
-        kit::SetDriver(nullptr);
-        kit::SetRasterizer(true);
-        SetRootDirectory(".");
+        StopGame();
     }
     void Hold(int pad, int frames) {
         const size_t from = static_cast<size_t>(driver->frame);
@@ -77,9 +66,6 @@ protected:
         g.system->UpdateTransition();  // the reveal starts with the battle's first frame
     }
 
-    TempGameFolder folder;
-    kit::HeadlessDriver* driver = nullptr;
-    std::unique_ptr<CGame> game;
     std::vector<std::unique_ptr<battle_test::EnemyEntry>> enemies;
 };
 

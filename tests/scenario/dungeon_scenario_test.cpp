@@ -15,31 +15,13 @@
 #include "app/version.h"
 #include "platform/kit_internal.h"
 #include "qrun/qrun.h"
-#include "scenario/game_folder.h"
+#include "scenario/scenario_game.h"
 #include "scenario/play_events.h"
 
 namespace {
 
-class DungeonScenario : public ::testing::Test {
+class DungeonScenario : public ScenarioGame {
 protected:
-    void SetUp() override {
-        SetRootDirectory(folder.Path());
-        SeedRandom(1);
-        kit::SetRasterizer(false);
-        auto d = std::make_unique<kit::HeadlessDriver>();
-        driver = d.get();
-        kit::SetDriver(std::move(d));
-        SetWindowCaption(QUARROWEN_CAPTION);
-        ASSERT_EQ(StartKit(1), 0);
-        game = std::make_unique<CGame>();
-    }
-    void TearDown() override {
-        game.reset();
-        ShutdownPlatform();
-        kit::SetDriver(nullptr);
-        kit::SetRasterizer(true);
-        SetRootDirectory(".");
-    }
     // Holds `pad` for one frame, then nothing for `rest` frames, running them all.
     void Tap(int pad, int rest) {
         const size_t from = static_cast<size_t>(driver->frame);
@@ -52,10 +34,6 @@ protected:
         std::ifstream in(std::filesystem::path(folder.Path()) / rel, std::ios::binary);
         return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
     }
-
-    TempGameFolder folder;
-    kit::HeadlessDriver* driver = nullptr;
-    std::unique_ptr<CGame> game;
 };
 
 TEST_F(DungeonScenario, NewGameWalksFloorOneOpensTheMapAndTheCampMenuAndReturns) {

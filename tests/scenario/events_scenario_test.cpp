@@ -20,31 +20,16 @@
 #include "app/version.h"
 #include "events/event_steps.h"
 #include "platform/kit_internal.h"
-#include "scenario/game_folder.h"
+#include "scenario/scenario_game.h"
 
 namespace {
 
-class EventsScenario : public ::testing::Test {
+class EventsScenario : public ScenarioGame {
 protected:
     void SetUp() override {
         const char* shots = std::getenv("QUARROWEN_EVENT_SHOTS");
         if (shots && *shots) shotDir = shots;
-        SetRootDirectory(folder.Path());
-        SeedRandom(1);
-        kit::SetRasterizer(!shotDir.empty());
-        auto d = std::make_unique<kit::HeadlessDriver>();
-        driver = d.get();
-        kit::SetDriver(std::move(d));
-        SetWindowCaption(QUARROWEN_CAPTION);
-        ASSERT_EQ(StartKit(1), 0);
-        game = std::make_unique<CGame>();
-    }
-    void TearDown() override {
-        game.reset();
-        ShutdownPlatform();
-        kit::SetDriver(nullptr);
-        kit::SetRasterizer(true);
-        SetRootDirectory(".");
+        StartGame(1, !shotDir.empty());
     }
 
     // One frame of the game with Z held or not.
@@ -139,9 +124,6 @@ protected:
         kit::SaveScreenPng(shotDir + "/" + name + ".png");
     }
 
-    TempGameFolder folder;
-    kit::HeadlessDriver* driver = nullptr;
-    std::unique_ptr<CGame> game;
     std::string shotDir;
     int battles = 0;
     int attacks = 0;

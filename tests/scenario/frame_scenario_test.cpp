@@ -5,40 +5,18 @@
 #include "app/game.h"
 #include "app/version.h"
 #include "platform/kit_internal.h"
-#include "scenario/game_folder.h"
+#include "scenario/scenario_game.h"
 
 namespace {
 
-class FrameScenario : public ::testing::Test {
+class FrameScenario : public ScenarioGame {
 protected:
-    void SetUp() override {
-        SetRootDirectory(folder.Path());
-        SeedRandom(1);
-        kit::SetRasterizer(false);
-        auto d = std::make_unique<kit::HeadlessDriver>();
-        driver = d.get();
-        kit::SetDriver(std::move(d));
-        SetWindowCaption(QUARROWEN_CAPTION);
-        ASSERT_EQ(StartKit(1), 0);
-        game = std::make_unique<CGame>();
-    }
-    void TearDown() override {
-        game.reset();
-        ShutdownPlatform();
-        kit::SetDriver(nullptr);
-        kit::SetRasterizer(true);
-        SetRootDirectory(".");
-    }
     // Holds `pad` for `frames` frames from the current one.
     void Hold(int pad, int frames) {
         const size_t from = static_cast<size_t>(driver->frame);
         if (driver->pads.size() < from + frames) driver->pads.resize(from + frames, 0);
         for (int i = 0; i < frames; ++i) driver->pads[from + i] = pad;
     }
-
-    TempGameFolder folder;
-    kit::HeadlessDriver* driver = nullptr;
-    std::unique_ptr<CGame> game;
 };
 
 TEST_F(FrameScenario, EveryObjectIsWiredToTheOnesItUses) {

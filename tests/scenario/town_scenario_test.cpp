@@ -14,7 +14,7 @@
 #include "app/game.h"
 #include "app/version.h"
 #include "platform/kit_internal.h"
-#include "scenario/game_folder.h"
+#include "scenario/scenario_game.h"
 #include "scenario/play_events.h"
 
 namespace {
@@ -53,26 +53,8 @@ Snapshot Take(const CGame& g) {
     return s;
 }
 
-class TownScenario : public ::testing::Test {
+class TownScenario : public ScenarioGame {
 protected:
-    void SetUp() override {
-        SetRootDirectory(folder.Path());
-        SeedRandom(1);
-        kit::SetRasterizer(false);
-        auto d = std::make_unique<kit::HeadlessDriver>();
-        driver = d.get();
-        kit::SetDriver(std::move(d));
-        SetWindowCaption(QUARROWEN_CAPTION);
-        ASSERT_EQ(StartKit(1), 0);
-        game = std::make_unique<CGame>();
-    }
-    void TearDown() override {
-        game.reset();
-        ShutdownPlatform();
-        kit::SetDriver(nullptr);
-        kit::SetRasterizer(true);
-        SetRootDirectory(".");
-    }
     // Presses `pad` on the next frame and runs `frames` frames in all.
     void Press(int pad, int frames = 4) {
         const size_t from = static_cast<size_t>(driver->frame);
@@ -125,10 +107,6 @@ protected:
         ASSERT_EQ(game->town->facility, FACILITY_MAP);
         ASSERT_EQ(game->town->mainCursor, 0);
     }
-
-    TempGameFolder folder;
-    kit::HeadlessDriver* driver = nullptr;
-    std::unique_ptr<CGame> game;
 };
 
 TEST_F(TownScenario, NewGameEveryFacilitySaveThenLoadOnAFreshStart) {

@@ -1,0 +1,42 @@
+// The whole game on the headless driver in a temporary game folder: the base of the
+// scenario tests. The rasterizer is off (draw calls are counted, nothing is painted).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/game.h"
+#include "app/version.h"
+#include "platform/kit_internal.h"
+#include "scenario/game_folder.h"
+
+class ScenarioGame : public ::testing::Test {
+protected:
+    void SetUp() override { StartGame(); }
+    void TearDown() override { StopGame(); }
+
+    // Builds the ten objects with a seeded generator; `paint` keeps the rasterizer on.
+    void StartGame(unsigned seed = 1, bool paint = false) {
+        SetRootDirectory(folder.Path());
+        SeedRandom(seed);
+        kit::SetRasterizer(paint);
+        auto d = std::make_unique<kit::HeadlessDriver>();
+        driver = d.get();
+        kit::SetDriver(std::move(d));
+        SetWindowCaption(QUARROWEN_CAPTION);
+        ASSERT_EQ(StartKit(1), 0);
+        game = std::make_unique<CGame>();
+    }
+    void StopGame() {
+        game.reset();
+        ShutdownPlatform();
+        kit::SetDriver(nullptr);
+        kit::SetRasterizer(true);
+        SetRootDirectory(".");
+    }
+
+    TempGameFolder folder;
+    kit::HeadlessDriver* driver = nullptr;
+    std::unique_ptr<CGame> game;
+};
