@@ -576,6 +576,19 @@ const SpellRole kSpellRoles[] = {
     {"img/Spell_Spell10_Graph0.png", Style::Ring, 96, 96, "a burst: a ring of light spreading out"},
     // Slashes drawn across a member, grown to many times their size.
     {"img/Spell_Spell47_Graph1.png", Style::Streak, 128, 32, "a slash: a bright streak"},
+    // Glows grown over much of the screen (whirls, blasts and flares scaled 6 to 60 times):
+    // small soft pictures, so that their clear corners fall outside the drawn rows.
+    {"img/Spell_Spell24_Graph0.png", Style::Glow, 32, 32, "a soft whirl of light"},
+    {"img/Spell_Spell33_Graph4.png", Style::Glow, 32, 32, "a soft whirl of light"},
+    {"img/Spell_Spell5_Graph3.png", Style::Glow, 24, 24, "a soft flare"},
+    {"img/Spell_Spell9_Graph0.png", Style::Glow, 24, 24, "a soft blast of light"},
+    {"img/Spell_Spell9_Graph1.png", Style::Glow, 32, 32, "a soft blast of light"},
+    {"img/Spell_Spell2_Graph0.png", Style::Glow, 24, 24, "a soft burst of light"},
+    // Two hundred sparks that grow as they fly.
+    {"img/Spell_Spell8_Graph1.png", Style::Streak, 64, 16, "a spark: a short bright streak"},
+    // Rings drawn eighty at a time: a clear middle costs nothing.
+    {"img/Spell_Spell9_Graph4.png", Style::Ring, 96, 96, "a glowing ring"},
+    {"img/Spell_Spell9_Graph5.png", Style::Ring, 96, 96, "a glowing ring"},
 };
 
 void AddSpells(Builder& b) {
