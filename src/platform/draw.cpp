@@ -671,13 +671,96 @@ private:
     double inv_ = 0;   // 1 / (a^2 + d^2)
 };
 
+// Leaves out of a span the runs of pixels that read only texels too faint to change the
+// screen under the current blend (a texel shows nothing when each of its channels, scaled
+// by the blend, comes to 0; between such texels a filtered sample is no brighter): the
+// clear parts of a picture that the cutter's few pieces cannot follow, such as the gaps of
+// a spiral or of scattered sparks, and the dim rim of a glow drawn faintly.
+class ClearRuns {
+public:
+    // `extra`: how many texels past the one under a sample it reads along each axis (1
+    // when filtering, 0 when not).
+    ClearRuns(const Source& src, int extra) : w_(src.w), h_(src.h), extra_(extra) {
+        if (!g_shortcuts || !src.pic || !src.pic->shapeKnown) return;
+        const int m = g_state.mode;
+        peaks_ = m == BLEND_ADD || m == BLEND_INVERT ? &src.pic->peakColour : &src.pic->peakAlpha;
+        // NONE and MULTIPLY ignore the parameter: only a clear texel shows nothing there.
+        faintest_ = m == BLEND_NONE || m == BLEND_MULTIPLY ? 0 : 255 / std::max(1, static_cast<int>(Widen(g_state.param)));
+        if (peaks_->levels.empty()) {
+            peaks_ = nullptr;
+            return;
+        }
+        const uint32_t shown = peaks_->above[static_cast<size_t>(faintest_)];
+        nothing_ = shown == 0;
+        // Looking for clear runs in a picture that shows over most of its texels costs more
+        // than it saves.
+        if (shown > kLookShare * src.w * src.h) peaks_ = nullptr;
+    }
+
+    // True when no texel of the picture can change the screen.
+    bool ShowsNothing() const { return nothing_; }
+
+    // True when a span of n pixels is worth looking through for clear runs.
+    bool Looks(int n) const { return peaks_ && n >= kGap; }
+
+    // Calls paint(i0, i1) for the runs [i0, i1) of an n-pixel span, left to right, whose
+    // samples (u + i du, v + i dv in 16.16) may read a texel that can show.
+    template <class PaintFn>
+    void ForShown(int n, int64_t u, int64_t v, int64_t du, int64_t dv, const PaintFn& paint) const {
+        if (!Looks(n)) {
+            paint(0, n);
+            return;
+        }
+        // A clear stretch shorter than kGap is painted with its neighbours: painting it
+        // costs less than starting a new run.
+        int start = -1, clear = -1;  // the run being gathered, and where the clear stretch after it began
+        for (int i = 0; i < n; i += kRun) {
+            const int last = std::min(n, i + kRun) - 1;
+            if (Clear(u + du * i, v + dv * i, u + du * last, v + dv * last)) {
+                if (clear < 0) clear = i;
+                continue;
+            }
+            if (start >= 0 && clear >= 0 && i - clear >= kGap) {
+                paint(start, clear);
+                start = -1;
+            }
+            if (start < 0) start = i;
+            clear = -1;
+        }
+        if (start >= 0) paint(start, clear >= 0 ? clear : n);
+    }
+
+private:
+    static constexpr int kRun = 32;
+    static constexpr int kGap = 64;
+    static constexpr double kLookShare = 0.6;
+
+    // True when every sample between (ua, va) and (ub, vb) reads only texels that show nothing.
+    bool Clear(int64_t ua, int64_t va, int64_t ub, int64_t vb) const {
+        const auto texel = [](int64_t t, int n) {
+            t >>= 16;
+            return static_cast<int>(t < 0 ? 0 : (t > n - 1 ? n - 1 : t));
+        };
+        const int64_t reach = int64_t{extra_} << 16;
+        const int x0 = texel(std::min(ua, ub), w_), x1 = texel(std::max(ua, ub) + reach, w_);
+        const int y0 = texel(std::min(va, vb), h_), y1 = texel(std::max(va, vb) + reach, h_);
+        return peaks_->PeakIn(x0, y0, x1, y1) <= faintest_;
+    }
+
+    const PeakMap* peaks_ = nullptr;
+    int faintest_ = 0;  // the largest value that shows nothing
+    bool nothing_ = false;
+    int w_, h_, extra_;
+};
+
 // Paints the spans inside `planes` with the picture mapped through m.
 void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int count, double minY, double maxY) {
     for (double v : {m.a, m.b, m.c, m.d, m.e, m.f})
         if (!std::isfinite(v)) return;
     const int64_t du = ToFixed(m.a), dv = ToFixed(m.d);
     Cutter cutter(src, m);
-    if (cutter.ShowsNothing()) return;
+    const ClearRuns clear(src, g_state.bilinear ? 1 : 0);
+    if (cutter.ShowsNothing() || clear.ShowsNothing()) return;
     cutter.NarrowRows(&minY, &maxY);
     if (g_state.bilinear && src.w >= 2 && src.h >= 2) {
         const SseBlend blend = SseBlendOf(src.force);
@@ -691,8 +774,14 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
             const int count = cutter.Cuts(xe - xs) ? cutter.Cut(y, xs, xe, parts) : 1;
             for (int k = 0; k < count; ++k) {
                 const auto [x0, x1] = parts[k];
-                const int64_t i = x0 - xs;
-                BilinearSpan(g_frame + y * W + x0, x1 - x0, u0 + du * i, v0 + dv * i, du, dv, src, blend);
+                const int64_t u = u0 + du * (x0 - xs), v = v0 + dv * (x0 - xs);
+                if (!clear.Looks(x1 - x0)) {
+                    BilinearSpan(g_frame + y * W + x0, x1 - x0, u, v, du, dv, src, blend);
+                    continue;
+                }
+                clear.ForShown(x1 - x0, u, v, du, dv, [&](int i0, int i1) {
+                    BilinearSpan(g_frame + y * W + x0 + i0, i1 - i0, u + du * i0, v + dv * i0, du, dv, src, blend);
+                });
             }
         });
     } else if (g_state.bilinear) {  // a picture one pixel wide or high
@@ -729,11 +818,14 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
             parts[0] = {xs, xe};
             const int count = cutter.Cuts(xe - xs) ? cutter.Cut(y, xs, xe, parts) : 1;
             for (int k = 0; k < count; ++k) {
-                const int i0 = parts[k].x0 - xs;
-                Emit(g_frame + y * W + parts[k].x0, parts[k].x1 - parts[k].x0, [=](int i) {
-                    const int xi = ClampIndex((u0 + du * (i0 + i)) >> 16, w);
-                    const int yi = ClampIndex((v0 + dv * (i0 + i)) >> 16, h);
-                    return px[static_cast<size_t>(yi) * w + xi] | force;
+                const int p0 = parts[k].x0 - xs;
+                clear.ForShown(parts[k].x1 - parts[k].x0, u0 + du * p0, v0 + dv * p0, du, dv, [&](int r0, int r1) {
+                    const int i0 = p0 + r0;
+                    Emit(g_frame + y * W + xs + i0, r1 - r0, [=](int i) {
+                        const int xi = ClampIndex((u0 + du * (i0 + i)) >> 16, w);
+                        const int yi = ClampIndex((v0 + dv * (i0 + i)) >> 16, h);
+                        return px[static_cast<size_t>(yi) * w + xi] | force;
+                    });
                 });
             }
         });

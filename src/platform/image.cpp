@@ -162,7 +162,43 @@ void Premultiply(Picture& p) {
     }
     p.showsAlpha = ShapeOf(p, 0xFF000000u);
     p.showsColour = ShapeOf(p, 0x00FFFFFFu);
+    std::vector<uint8_t> alpha(p.premul.size()), colour(p.premul.size());
+    for (size_t i = 0; i < p.premul.size(); ++i) {
+        const uint32_t c = p.premul[i];
+        alpha[i] = static_cast<uint8_t>(c >> 24);
+        colour[i] = static_cast<uint8_t>(std::max({(c >> 16) & 255, (c >> 8) & 255, c & 255}));
+    }
+    p.peakAlpha.Build(alpha, p.w, p.h);
+    p.peakColour.Build(colour, p.w, p.h);
     p.shapeKnown = true;
+}
+
+void PeakMap::Build(const std::vector<uint8_t>& texels, int w, int h) {
+    std::fill(above.begin(), above.end(), 0u);
+    std::vector<uint32_t> at(256, 0);
+    for (uint8_t t : texels) ++at[t];
+    for (int t = 254; t >= 0; --t) above[static_cast<size_t>(t)] = above[static_cast<size_t>(t) + 1] + at[t + 1];
+    peaks = texels;
+    levels.clear();
+    if (w < 1 || h < 1) return;
+    levels.push_back({0, w, h});
+    while (w > 1 || h > 1) {
+        const Level below = levels.back();
+        const int bw = (w + 1) / 2, bh = (h + 1) / 2;
+        const size_t start = peaks.size();
+        peaks.resize(start + static_cast<size_t>(bw) * bh);
+        for (int y = 0; y < bh; ++y)
+            for (int x = 0; x < bw; ++x) {
+                uint8_t peak = 0;
+                for (int yy = 2 * y; yy < std::min(h, 2 * y + 2); ++yy)
+                    for (int xx = 2 * x; xx < std::min(w, 2 * x + 2); ++xx)
+                        peak = std::max(peak, peaks[below.at + static_cast<size_t>(yy) * w + xx]);
+                peaks[start + static_cast<size_t>(y) * bw + x] = peak;
+            }
+        levels.push_back({start, bw, bh});
+        w = bw;
+        h = bh;
+    }
 }
 
 void ReleaseAllPictures() {

@@ -1,6 +1,7 @@
 // What the picture store, the renderer and the text share inside the kit.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,38 @@ struct PictureShape {
     double share = 0;  // the share of the picture's texels that are such texels
 };
 
+// The largest value of a picture's texels over square blocks: level k holds, for each
+// block of 2^k x 2^k texels, the largest value among them (blocks at the right and bottom
+// edges are cut short). Used to find the runs of a draw that read only texels too faint
+// to change the screen.
+struct PeakMap {
+    std::vector<uint8_t> peaks;  // every level, level 0 first
+    struct Level {
+        size_t at;  // where its blocks start in peaks
+        int w, h;
+    };
+    std::vector<Level> levels;
+    // above[t]: how many texels have a value above t.
+    std::vector<uint32_t> above = std::vector<uint32_t>(256, 0);
+
+    // From one value per texel (w x h, row by row).
+    void Build(const std::vector<uint8_t>& texels, int w, int h);
+    // The largest value over texels x0..x1 of rows y0..y1 (inclusive, inside the picture),
+    // or more (blocks reaching past the box), never less.
+    int PeakIn(int x0, int y0, int x1, int y1) const {
+        // The least k with 2^k >= the box's widest step across: two blocks a side at most.
+        const unsigned span = static_cast<unsigned>(std::max(x1 - x0, y1 - y0));
+        int k = span <= 1 ? static_cast<int>(span) : 32 - __builtin_clz(span - 1);
+        const int top = static_cast<int>(levels.size()) - 1;
+        if (k > top) k = top;
+        const Level& l = levels[static_cast<size_t>(k)];
+        const uint8_t* row0 = &peaks[l.at + static_cast<size_t>(y0 >> k) * l.w];
+        const uint8_t* row1 = &peaks[l.at + static_cast<size_t>(y1 >> k) * l.w];
+        const int bx0 = x0 >> k, bx1 = x1 >> k;
+        return std::max(std::max(row0[bx0], row0[bx1]), std::max(row1[bx0], row1[bx1]));
+    }
+};
+
 // A picture: straight ARGB pixels (what ImagePixels hands out) and the same pixels with
 // their colour premultiplied by their alpha (what the renderer blends with).
 struct Picture {
@@ -35,6 +68,9 @@ struct Picture {
     // texels with some colour (what ADD and INVERT can show). Not known for a picture that
     // captured the screen.
     PictureShape showsAlpha, showsColour;
+    // The premultiplied texels' alpha (what NONE, ALPHA and MULTIPLY can show; no colour
+    // channel exceeds it) and largest colour channel (what ADD and INVERT can show).
+    PeakMap peakAlpha, peakColour;
     bool shapeKnown = false;
 };
 

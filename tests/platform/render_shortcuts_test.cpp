@@ -1,7 +1,7 @@
 // The renderer's shortcuts paint exactly what its plain paths paint: rows blended four
 // pixels at a time, spans between two picture rows, and scaled or turned draws cut down to
 // the texels that can show (pieces, the disc around them, the hole of a ring, the rows
-// near them, a blend too faint to show).
+// near them, runs of clear or faint texels, a blend too faint to show).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,6 +43,21 @@ const Pattern kPatterns[] = {
          const int slot = x % 30;  // three slim diamonds
          const bool in = std::abs(slot - 15) * 4 + std::abs(y - 20) < 20;
          return in ? 0xC0000000u | (rnd & 0xFFFFFF) : 0u;
+     }},
+    {"spiral arms with clear gaps", 40, 40,
+     [](int x, int y, int w, int h, uint32_t rnd) {
+         const double r = Radius(x, y, w, h);
+         const double turn = std::atan2(y + 0.5 - h / 2.0, x + 0.5 - w / 2.0) + 5 * r;
+         const bool in = r < 1 && std::cos(3 * turn) > 0.7;
+         return in ? (rnd & 0xFF000000u) | (rnd & 0x3F3F3Fu) : 0u;  // faint texels too
+     }},
+    {"scattered specks", 64, 48,
+     [](int, int, int, int, uint32_t rnd) { return rnd % 23 == 0 ? rnd | 0x10000000u : 0u; }},
+    {"texels at the edge of showing", 20, 12,
+     [](int x, int, int w, int, uint32_t rnd) {
+         // Dim opaque colours on the left, faint white on the right: a faint blend leaves
+         // some of them out and keeps others.
+         return x < w / 2 ? 0xFF000000u | (rnd & 0x070707u) : (rnd & 0x07000000u) | 0xFFFFFFu;
      }},
     {"opaque black and colour", 24, 24,
      [](int x, int, int, int, uint32_t rnd) { return x < 12 ? 0xFF000000u : 0xFF000000u | (rnd & 0xFFFFFF); }},
@@ -93,7 +108,7 @@ TEST(RendererShortcuts, PaintExactlyWhatThePlainPathsPaint) {
     }
     std::vector<uint32_t> background(kPixels), plain(kPixels);
     for (auto& c : background) c = rng() & 0xFFFFFFu;
-    for (int batch = 0; batch < 60; ++batch) {
+    for (int batch = 0; batch < 100; ++batch) {
         const int picture = pictures[batch % pictures.size()];
         const unsigned seed = rng();
         // The same draws, first on the plain paths, then with the shortcuts.
@@ -108,6 +123,41 @@ TEST(RendererShortcuts, PaintExactlyWhatThePlainPathsPaint) {
         for (int i = 0; i < kPixels; ++i) differing += kit::FrameBuffer()[i] != plain[i];
         EXPECT_EQ(differing, 0) << kPatterns[batch % pictures.size()].name << ", batch " << batch;
     }
+    kit::ResetForTests();
+}
+
+// Faint blends over dim texels: the runs left out must be exactly those whose every
+// texel comes to nothing under the blend, for each mode that scales by its parameter.
+TEST(RendererShortcuts, FaintDrawsLeaveOutOnlyWhatCannotShow) {
+    kit::ResetForTests();
+    std::mt19937 rng(99);
+    std::vector<uint32_t> px(32 * 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 32; ++x)  // dim colours on the left half, faint alpha on the right
+            px[y * 32 + x] = x < 16 ? 0xFF000000u | (rng() & 0x0F0F0Fu) : (rng() & 0x0F000000u) | 0xFFFFFFu;
+    const int picture = kit::ImageFromPixels(32, 24, px.data());
+    std::vector<uint32_t> background(kPixels), plain(kPixels);
+    for (auto& c : background) c = rng() & 0xFFFFFFu;
+    for (int mode : {BLEND_ALPHA, BLEND_ADD, BLEND_INVERT})
+        for (int param : {20, 40, 64, 100})
+            for (int filter : {0, 1}) {
+                for (bool shortcuts : {false, true}) {
+                    kit::SetRendererShortcuts(shortcuts);
+                    std::copy(background.begin(), background.end(), kit::FrameBuffer());
+                    SetBlendMode(mode, param);
+                    SetFilterMode(filter);
+                    DrawImageRotated(320, 240, 14.0, 0.0, picture, 1, 0);
+                    DrawImageRotated(300, 200, 9.5, 0.4, picture, 1, 0);
+                    if (!shortcuts) std::copy(kit::FrameBuffer(), kit::FrameBuffer() + kPixels, plain.begin());
+                }
+                int differing = 0, changed = 0;
+                for (int i = 0; i < kPixels; ++i) {
+                    differing += kit::FrameBuffer()[i] != plain[i];
+                    changed += plain[i] != background[i];
+                }
+                EXPECT_EQ(differing, 0) << "mode " << mode << ", parameter " << param << ", filter " << filter;
+                EXPECT_GT(changed, 0) << "mode " << mode << ", parameter " << param << ", filter " << filter;
+            }
     kit::ResetForTests();
 }
 

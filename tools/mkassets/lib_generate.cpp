@@ -362,9 +362,9 @@ void PaintSpell(Canvas& c, const Asset& a) {
     Rgb col = HsvToRgb(rnd.Unit(), 0.6, 1.0), core = Mix(col, kWhite, 0.7);
     double W = c.w, H = c.h, cx = W / 2, cy = H / 2;
     switch (a.style) {
-        case Style::Ring:
-            c.RingShape(cx, cy, W * 0.36, W * 0.12, col, 0.9);
-            c.RingShape(cx, cy, W * 0.36, W * 0.04, core, 1);
+        case Style::Ring:  // thin: rings grow over the whole screen, and only the band is paid for
+            c.RingShape(cx, cy, W * 0.38, W * 0.08, col, 0.9);
+            c.RingShape(cx, cy, W * 0.38, W * 0.03, core, 1);
             break;
         case Style::Spark:
             c.Glow(cx, cy, W / 2, H / 2, col, 0.7, 2);
@@ -377,6 +377,43 @@ void PaintSpell(Canvas& c, const Asset& a) {
         case Style::Mist:
             c.Glow(cx, cy, W / 2, H / 2, Mix(col, kWhite, 0.3), 0.8, 1.4);
             break;
+        case Style::Whirl: {  // two arms, each turning two thirds round as it leaves the core
+            // In the middle of the picture and thin: a whirl is grown over the whole screen,
+            // and the renderer pays only for the pixels near texels that show.
+            const double R = std::min(W, H) * 0.32, kTurn = 4 * kPi / 3;
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x) {
+                    const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, r = std::hypot(dx, dy);
+                    if (r >= R) continue;
+                    const double t = r / R;
+                    double off = std::atan2(dy, dx) - kTurn * t;  // against the arm at angle 0
+                    off = std::remainder(off, kPi);                  // the nearer of the two
+                    // The distance to the arm, measured outwards.
+                    const double across = std::fabs(off) * R / kTurn, half = 0.9 * (1 - 0.3 * t);
+                    const double a = Clamp01(1.5 * (1 - across / half)) * std::sqrt(1 - t);
+                    if (a > 0.02) c.Blend(x, y, Mix(core, col, t), a);
+                }
+            c.Glow(cx, cy, R * 0.2, R * 0.2, core, 1, 1);
+            break;
+        }
+        case Style::Beam:  // brightest along the middle row, fading to nothing at the ends
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x) {
+                    const double across = std::fabs(y + 0.5 - cy) / std::max(1.0, H * 0.06);
+                    const double along = std::fabs(x + 0.5 - cx) / (W / 2);
+                    const double a = Clamp01(1 - across / 2) * Clamp01(1 - along * along);
+                    if (a > 0.02) c.Blend(x, y, Mix(col, core, Clamp01(1 - across)), a);
+                }
+            break;
+        case Style::Flare: {  // four long rays and four short ones round a small core
+            const double R = std::min(W, H) / 2, turn = rnd.Unit() * kPi / 4;
+            for (int k = 0; k < 8; ++k) {
+                const double ang = turn + k * kPi / 4, len = R * (k % 2 ? 0.55 : 0.97);
+                c.Line(cx, cy, cx + std::cos(ang) * len, cy + std::sin(ang) * len, 1.2, k % 2 ? col : core, 0.8);
+            }
+            c.Glow(cx, cy, R * 0.3, R * 0.3, core, 1, 1.2);
+            break;
+        }
         default:
             c.Glow(cx, cy, W / 2, H / 2, col, 0.95, 1.6);
             c.Glow(cx, cy, W * 0.25, H * 0.25, core, 1, 1);
@@ -493,7 +530,8 @@ Canvas PaintPicture(const Asset& a) {
         case Style::Portrait: PaintFigure(c, a, false); break;
         case Style::Face: PaintFigure(c, a, true); break;
         case Style::Enemy: PaintEnemy(c, a); break;
-        case Style::Glow: case Style::Ring: case Style::Spark: case Style::Streak: case Style::Mist: PaintSpell(c, a); break;
+        case Style::Glow: case Style::Ring: case Style::Spark: case Style::Streak: case Style::Mist:
+        case Style::Whirl: case Style::Beam: case Style::Flare: PaintSpell(c, a); break;
         case Style::ShardSheet: PaintShardSheet(c, a); break;
         case Style::CellStrip: PaintCellStrip(c, a); break;
         case Style::TitleCard: PaintTitleCard(c, a); break;

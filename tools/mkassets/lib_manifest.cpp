@@ -576,16 +576,30 @@ const SpellRole kSpellRoles[] = {
     {"img/Spell_Spell10_Graph0.png", Style::Ring, 96, 96, "a burst: a ring of light spreading out"},
     // Slashes drawn across a member, grown to many times their size.
     {"img/Spell_Spell47_Graph1.png", Style::Streak, 128, 32, "a slash: a bright streak"},
-    // Glows grown over much of the screen (whirls, blasts and flares scaled 6 to 60 times):
-    // small soft pictures, so that their clear corners fall outside the drawn rows.
-    {"img/Spell_Spell24_Graph0.png", Style::Glow, 32, 32, "a soft whirl of light"},
-    {"img/Spell_Spell33_Graph4.png", Style::Glow, 32, 32, "a soft whirl of light"},
-    {"img/Spell_Spell5_Graph3.png", Style::Glow, 24, 24, "a soft flare"},
-    {"img/Spell_Spell9_Graph0.png", Style::Glow, 24, 24, "a soft blast of light"},
+    // Pictures grown over much of the screen (whirls, blasts and flares scaled 6 to 60
+    // times): small ones, and mostly clear, since the renderer pays only for the pixels
+    // near texels that show.
+    {"img/Spell_Spell24_Graph0.png", Style::Whirl, 64, 64, "a whirl: thin arms of light"},
+    {"img/Spell_Spell33_Graph4.png", Style::Whirl, 64, 64, "a whirl: thin arms of light"},
+    {"img/Spell_Spell5_Graph3.png", Style::Flare, 24, 24, "a flare: a small core with thin rays"},
+    {"img/Spell_Spell9_Graph0.png", Style::Ring, 24, 24, "a blast: a ring of light spreading out"},
     {"img/Spell_Spell9_Graph1.png", Style::Glow, 32, 32, "a soft blast of light"},
     {"img/Spell_Spell2_Graph0.png", Style::Glow, 24, 24, "a soft burst of light"},
-    // Two hundred sparks that grow as they fly.
+    // Beams and rays: stretched along a line, grown to sweep across the screen.
+    {"img/Spell_Spell8_Graph0.png", Style::Beam, 96, 24, "a beam: a thin line of light"},
+    {"img/Spell_Spell9_Graph8.png", Style::Beam, 96, 24, "a ray: a thin line of light"},
+    // Sparks that grow as they fly, up to two hundred at once.
     {"img/Spell_Spell8_Graph1.png", Style::Streak, 64, 16, "a spark: a short bright streak"},
+    {"img/Spell_Spell4_Graph5.png", Style::Beam, 64, 16, "a spark: a short thin streak"},
+    {"img/Spell_Spell9_Graph2.png", Style::Beam, 64, 16, "a spark: a short thin streak"},
+    {"img/Spell_Spell3_Graph13.png", Style::Spark, 48, 48, "a spark"},
+    {"img/Spell_Spell3_Graph14.png", Style::Spark, 48, 48, "a spark"},
+    {"img/Spell_Spell21_Graph0.png", Style::Spark, 48, 48, "a spark"},
+    {"img/Spell_Spell21_Graph1.png", Style::Spark, 48, 48, "a spark"},
+    {"img/Spell_Spell34_Graph0.png", Style::Spark, 48, 48, "a spark"},
+    {"img/Spell_Spell34_Graph1.png", Style::Spark, 48, 48, "a spark"},
+    // A splash that grows tenfold as it fades.
+    {"img/Spell_Spell25_Graph1.png", Style::Ring, 64, 64, "a splash: a ring of light spreading out"},
     // Rings drawn eighty at a time: a clear middle costs nothing.
     {"img/Spell_Spell9_Graph4.png", Style::Ring, 96, 96, "a glowing ring"},
     {"img/Spell_Spell9_Graph5.png", Style::Ring, 96, 96, "a glowing ring"},

@@ -5,11 +5,12 @@
 #include <cmath>
 
 namespace mkassets {
+
+double Clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-double Clamp01(double v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 
 // 5 x 7 dots per glyph, rows top to bottom, bit 4 = left column.
 struct Glyph {

@@ -13,6 +13,7 @@ struct Rgb {
 };
 Rgb HsvToRgb(double h, double s, double v);  // h in turns (0..1)
 Rgb Mix(Rgb a, Rgb b, double t);
+double Clamp01(double v);
 
 // A deterministic random source (xorshift), seeded from a name.
 struct Random {

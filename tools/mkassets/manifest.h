@@ -36,6 +36,9 @@ enum class Style {
     Spark,        // a star-like spark
     Streak,       // a bright streak
     Mist,         // a soft puff of mist: one faint glow
+    Whirl,        // thin arms of light curling out from a small core, clear between them
+    Beam,         // a thin line of light along the middle, clear above and below
+    Flare,        // a small bright core with thin rays, clear between them
     ShardSheet,   // a sheet of ice shards (cut by rectangles)
     CellStrip,    // a strip of glowing cells (cut into equal cells)
     TitleCard,    // one half of a floor's title card (variant = floor, 1 upper, 2 lower)
