@@ -3,8 +3,10 @@
 // For each spell the animation is first run once with every frame timed, to find its
 // heaviest frame; each benchmark iteration then builds the action afresh, runs the frames
 // before that one without painting (the particles reach the same state, the random
-// numbers being seeded alike) and times the painting of that frame alone over a filled
-// field. The budget of a whole game frame is 4 ms.
+// numbers being seeded alike) and times the painting of that frame: the spell's own
+// drawing over a filled field, and the whole game frame the battle draws around it (the
+// backdrop, four enemies, the member panels, the banners and the spell). The budget of a
+// whole game frame is 4 ms.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include "app/game.h"
 #include "app/system.h"
 #include "battle/battle.h"
+#include "dungeon/floor_info.h"
 #include "party/party.h"
 #include "platform/kit_internal.h"
 #include "spells/spell.h"
@@ -36,7 +39,7 @@ std::string GameFolder() {
     return exe.substr(0, exe.find_last_of('/')) + "/game";
 }
 
-// A battle with the new-game front row, four enemy anchors and the system pictures.
+// A battle of floor 1 with the new-game front row and four enemies, its pictures loaded.
 struct Field {
     std::unique_ptr<CSystem> system;
     std::unique_ptr<CParty> party;
@@ -61,6 +64,10 @@ struct Field {
         for (int s = 0; s < 4; ++s) battle->enemyPos[s] = pos[s];
         battle->actingSide = SIDE_PARTY;
         battle->actingSlot = 1;
+        battle->LoadResources();
+        battle->panoramaImage = LoadImageFile(FloorPanoramaPath(1), 0);
+        party->LoadImages();
+        for (int slot = 0; slot < 4; ++slot) battle->CreateEnemy(slot, slot);
     }
     ~Field() {
         battle.reset();
@@ -116,7 +123,8 @@ int HeaviestFrame(Field& field, int id) {
     return frame;
 }
 
-void BM_PartySpellHeaviestFrame(benchmark::State& state) {
+// Times frame `frame` of spell `id`: its own drawing, or the battle's whole frame.
+void TimeFrame(benchmark::State& state, bool wholeFrame) {
     const int id = static_cast<int>(state.range(0));
     Field field;
     const int frame = HeaviestFrame(field, id);
@@ -126,18 +134,31 @@ void BM_PartySpellHeaviestFrame(benchmark::State& state) {
         for (int f = 0; f < frame; ++f) s->Animate(f);
         kit::SetRasterizer(true);
         FillField();
+        CBattle& b = *field.battle;
+        b.spell = s;
+        b.phase = BATTLE_ACTION;
+        b.actionStage = ACTION_STAGE_ANIMATION;
+        b.actionFrame = frame;
         const double t0 = Now();
-        s->Animate(frame);
+        if (wholeFrame)
+            b.Draw();
+        else
+            s->Animate(frame);
         state.SetIterationTime(Now() - t0);
         benchmark::DoNotOptimize(kit::FrameBuffer()[0]);
+        b.spell = nullptr;
         delete s;
     }
     state.counters["frame"] = frame;
 }
 
+void BM_PartySpellHeaviestFrame(benchmark::State& state) { TimeFrame(state, false); }
+void BM_PartySpellGameFrame(benchmark::State& state) { TimeFrame(state, true); }
+
 void Register(benchmark::internal::Benchmark* b) {
     for (int id : kIds) b->Arg(id);
 }
 BENCHMARK(BM_PartySpellHeaviestFrame)->Apply(Register)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartySpellGameFrame)->Apply(Register)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

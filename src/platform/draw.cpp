@@ -275,17 +275,27 @@ SseBlend SseBlendOf(uint32_t force) {
     return k;
 }
 
-template <int Mode>
-void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src,
+// Blends the pixel pairs of a span (all but a last odd pixel), stepping u and v; returns
+// how many pixels it blended. Inside: every sample's texel pair lies inside the picture,
+// so none needs clamping.
+template <int Mode, bool Inside>
+int BilinearPairsSse(uint32_t* d, int n, int64_t& u, int64_t& v, int64_t du, int64_t dv, const Source& src,
                      const SseBlend& blend) {
     const SseBlend k = blend;  // a copy the stores below cannot touch, kept in registers
     const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
     const uint32_t* px = src.px;
     const int w = src.w, h = src.h;
+    const auto taps = [=](int64_t su, int64_t sv) {
+        if constexpr (Inside)
+            return Taps{px + (sv >> 16) * w + (su >> 16), static_cast<uint32_t>((su >> 8) & 255),
+                        static_cast<uint32_t>((sv >> 8) & 255)};
+        else
+            return TapsAt(px, w, h, su, sv);
+    };
     int i = 0;
     for (; i + 1 < n; i += 2, u += 2 * du, v += 2 * dv) {
-        const Taps a = TapsAt(px, w, h, u, v);
-        const Taps b = TapsAt(px, w, h, u + du, v + dv);
+        const Taps a = taps(u, v);
+        const Taps b = taps(u + du, v + dv);
         const __m128i top = _mm_or_si128(_mm_unpacklo_epi64(Load2(a.p), Load2(b.p)), k.forced);
         const __m128i bottom = _mm_or_si128(_mm_unpacklo_epi64(Load2(a.p + w), Load2(b.p + w)), k.forced);
         const __m128i colA = Down(_mm_unpacklo_epi8(top, k.zero), _mm_unpacklo_epi8(bottom, k.zero), a.fy, k);
@@ -300,6 +310,23 @@ void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64
         const __m128i out = _mm_and_si128(_mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero), rgbMask);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), out);
     }
+    return i;
+}
+
+template <int Mode>
+void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src,
+                     const SseBlend& blend) {
+    const SseBlend k = blend;
+    const uint32_t* px = src.px;
+    const int w = src.w, h = src.h;
+    // The samples move along a line: when its two ends lie inside, so does every sample.
+    const uint64_t insideU = static_cast<uint64_t>(w - 1) << 16, insideV = static_cast<uint64_t>(h - 1) << 16;
+    const auto inside = [=](int64_t su, int64_t sv) {
+        return static_cast<uint64_t>(su) < insideU && static_cast<uint64_t>(sv) < insideV;
+    };
+    const int i = inside(u, v) && inside(u + du * (n - 1), v + dv * (n - 1))
+                      ? BilinearPairsSse<Mode, true>(d, n, u, v, du, dv, src, k)
+                      : BilinearPairsSse<Mode, false>(d, n, u, v, du, dv, src, k);
     if (i < n) {
         const Taps a = TapsAt(px, w, h, u, v);
         const __m128i top = _mm_unpacklo_epi8(_mm_or_si128(Load2(a.p), k.forced), k.zero);
@@ -714,9 +741,17 @@ public:
         // A clear stretch shorter than kGap is painted with its neighbours: painting it
         // costs less than starting a new run.
         int start = -1, clear = -1;  // the run being gathered, and where the clear stretch after it began
-        for (int i = 0; i < n; i += kRun) {
-            const int last = std::min(n, i + kRun) - 1;
-            if (Clear(u + du * i, v + dv * i, u + du * last, v + dv * last)) {
+        // Each run's samples lie between its first and its last: step both along the span.
+        int64_t ua = u, va = v, ub = u + du * (kRun - 1), vb = v + dv * (kRun - 1);
+        const int64_t stepU = du * kRun, stepV = dv * kRun;
+        for (int i = 0; i < n; i += kRun, ua += stepU, va += stepV, ub += stepU, vb += stepV) {
+            if (i + kRun > n) {  // the last run is short
+                ub = u + du * (n - 1);
+                vb = v + dv * (n - 1);
+            }
+            const bool shows = du >= 0 ? (dv >= 0 ? !Clear(ua, va, ub, vb) : !Clear(ua, vb, ub, va))
+                                       : (dv >= 0 ? !Clear(ub, va, ua, vb) : !Clear(ub, vb, ua, va));
+            if (!shows) {
                 if (clear < 0) clear = i;
                 continue;
             }
@@ -735,16 +770,13 @@ private:
     static constexpr int kGap = 64;
     static constexpr double kLookShare = 0.6;
 
-    // True when every sample between (ua, va) and (ub, vb) reads only texels that show nothing.
-    bool Clear(int64_t ua, int64_t va, int64_t ub, int64_t vb) const {
-        const auto texel = [](int64_t t, int n) {
-            t >>= 16;
-            return static_cast<int>(t < 0 ? 0 : (t > n - 1 ? n - 1 : t));
-        };
+    // True when every sample with u in [u0, u1] and v in [v0, v1] reads only texels that
+    // show nothing.
+    bool Clear(int64_t u0, int64_t v0, int64_t u1, int64_t v1) const {
+        const auto texel = [](int64_t t, int n) { return static_cast<int>(std::clamp<int64_t>(t >> 16, 0, n - 1)); };
         const int64_t reach = int64_t{extra_} << 16;
-        const int x0 = texel(std::min(ua, ub), w_), x1 = texel(std::max(ua, ub) + reach, w_);
-        const int y0 = texel(std::min(va, vb), h_), y1 = texel(std::max(va, vb) + reach, h_);
-        return peaks_->PeakIn(x0, y0, x1, y1) <= faintest_;
+        return peaks_->PeakIn(texel(u0, w_), texel(v0, h_), texel(u1 + reach, w_), texel(v1 + reach, h_)) <=
+               faintest_;
     }
 
     const PeakMap* peaks_ = nullptr;

@@ -380,7 +380,7 @@ void PaintSpell(Canvas& c, const Asset& a) {
         case Style::Whirl: {  // two arms, each turning two thirds round as it leaves the core
             // In the middle of the picture and thin: a whirl is grown over the whole screen,
             // and the renderer pays only for the pixels near texels that show.
-            const double R = std::min(W, H) * 0.32, kTurn = 4 * kPi / 3;
+            const double R = std::min(W, H) * 0.27, kTurn = 4 * kPi / 3;
             for (int y = 0; y < c.h; ++y)
                 for (int x = 0; x < c.w; ++x) {
                     const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, r = std::hypot(dx, dy);

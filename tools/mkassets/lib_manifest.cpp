@@ -589,7 +589,7 @@ const SpellRole kSpellRoles[] = {
     {"img/Spell_Spell8_Graph0.png", Style::Beam, 96, 24, "a beam: a thin line of light"},
     {"img/Spell_Spell9_Graph8.png", Style::Beam, 96, 24, "a ray: a thin line of light"},
     // Sparks that grow as they fly, up to two hundred at once.
-    {"img/Spell_Spell8_Graph1.png", Style::Streak, 64, 16, "a spark: a short bright streak"},
+    {"img/Spell_Spell8_Graph1.png", Style::Beam, 64, 16, "a spark: a short thin streak"},
     {"img/Spell_Spell4_Graph5.png", Style::Beam, 64, 16, "a spark: a short thin streak"},
     {"img/Spell_Spell9_Graph2.png", Style::Beam, 64, 16, "a spark: a short thin streak"},
     {"img/Spell_Spell3_Graph13.png", Style::Spark, 48, 48, "a spark"},
