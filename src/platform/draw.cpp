@@ -319,12 +319,13 @@ void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64
     const SseBlend k = blend;
     const uint32_t* px = src.px;
     const int w = src.w, h = src.h;
-    // The samples move along a line: when its two ends lie inside, so does every sample.
+    // The samples move along a line: when its two ends lie inside, so does every sample
+    // (a shortcut: the plain path clamps every sample).
     const uint64_t insideU = static_cast<uint64_t>(w - 1) << 16, insideV = static_cast<uint64_t>(h - 1) << 16;
     const auto inside = [=](int64_t su, int64_t sv) {
         return static_cast<uint64_t>(su) < insideU && static_cast<uint64_t>(sv) < insideV;
     };
-    const int i = inside(u, v) && inside(u + du * (n - 1), v + dv * (n - 1))
+    const int i = g_shortcuts && inside(u, v) && inside(u + du * (n - 1), v + dv * (n - 1))
                       ? BilinearPairsSse<Mode, true>(d, n, u, v, du, dv, src, k)
                       : BilinearPairsSse<Mode, false>(d, n, u, v, du, dv, src, k);
     if (i < n) {

@@ -160,7 +160,9 @@ inline uint32_t TintArgb(uint32_t s, uint32_t tr, uint32_t tg, uint32_t tb) {
 void BlendRow(uint32_t* dst, const uint32_t* src, int n);
 
 // The renderer's shortcuts (rows four pixels at a time, spans between two picture rows,
-// cutting draws down to the texels that can show) are on by default. Off, every pixel
+// sampling without clamping along spans that stay inside the picture, cutting draws down
+// to the texels that can show, leaving out runs of clear or too faint texels) are on by
+// default. Off, every pixel
 // takes the plain path; the tests check that both paint the same.
 void SetRendererShortcuts(bool on);
 
