@@ -158,7 +158,7 @@ void BM_PartySpellGameFrame(benchmark::State& state) { TimeFrame(state, true); }
 void Register(benchmark::internal::Benchmark* b) {
     for (int id : kIds) b->Arg(id);
 }
-BENCHMARK(BM_PartySpellHeaviestFrame)->Apply(Register)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PartySpellGameFrame)->Apply(Register)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartySpellHeaviestFrame)->Apply(Register)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartySpellGameFrame)->Apply(Register)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
