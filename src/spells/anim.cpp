@@ -162,6 +162,50 @@ int* Pool::SpawnAt(int i) {
     return r;
 }
 
+void HealingCircle(CSpell* s, int f, float x, float groundY, const HealingWhirl (&whirls)[9]) {
+    if (f >= 30) {
+        Quad(s->image[0], 225, 225, -0.17444445f * static_cast<float>(f), 1.0f, 0.33f, x, groundY, BLEND_ADD, 128);
+        Blend(BLEND_NONE, 0);
+    }
+    Pool rings(s, 0, 20, 4);  // (age, y, size, picture)
+    if (In(f, 50, 90) && (f - 50) % 5 == 0) {
+        const int k = (f - 50) / 5;
+        if (int* r = rings.SpawnAt(k)) {
+            r[1] = whirls[k].y;
+            r[2] = whirls[k].size;
+            r[3] = whirls[k].picture;
+        }
+    }
+    for (int i = 0; i < rings.count; ++i) {
+        int* r = rings.Rec(i);
+        const int age = r[0];
+        if (age < 1) continue;
+        const int pic = In(r[3], 0, 5) ? s->image[r[3]] : 0;
+        const float size = static_cast<float>(r[2]);
+        Quad(pic, 100, 100, -0.3f * static_cast<float>(age), size / 10.0f, size / 30.0f, x,
+             static_cast<float>(r[1]), BLEND_ADD, age <= 50 ? 12 * age : 255 - 15 * (age - 50));
+        Blend(BLEND_NONE, 0);
+        ++r[0];
+    }
+}
+
+void SpawnGale(const Gale& g, int f, Pool& wide, Pool& thin) {
+    if (!In(f, g.first, g.last)) return;
+    if (int* r = wide.SpawnAt(f - g.first)) {
+        r[1] = -100;
+        r[2] = g.top + RandomUpTo(g.span);
+        r[3] = 8 + RandomUpTo(8);
+        r[4] = 40 + RandomUpTo(80);
+        r[5] = 6 + RandomUpTo(24);
+    }
+    for (int k = 0; k < 3; ++k) {
+        if (int* r = thin.SpawnAt(3 * (f - g.first) + k)) {
+            r[1] = 20 + RandomUpTo(30);
+            r[2] = g.top + RandomUpTo(g.span);
+        }
+    }
+}
+
 int PlusMinus(int c, int n) {
     const int coin = RandomUpTo(1);
     const int v = RandomUpTo(n);

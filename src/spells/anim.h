@@ -62,6 +62,8 @@
 //   transformed quad (w x h)           Quad(image[k], w / 2, h / 2, angle, sx, sy, tx, ty, mode, p)
 //   particle records of S ints         Pool(this, firstInt, records, S): Rec, Spawn, SpawnAt, FirstFree
 //   c ± RandomUpTo(n), negated on coin PlusMinus(c, n), NegateOnCoin(v)
+//   streaks blown in from the left     SpawnGale / DrawGale (wide and thin streaks)
+//   turning circle, nine whirls above  HealingCircle(this, f, x, groundY, whirls)
 //   frame n: sounds j, k               Cue(this, f, n, {j, k})
 //   degrees to radians                 d * DEG (π = 3.14)
 //   the end                            return Done(f, E);
@@ -204,6 +206,42 @@ struct Pool {
     // i is outside the pool.
     int* SpawnAt(int i);
 };
+
+// Streaks blown across the screen from the left (gusts of wind, fire or water): on each
+// frame `first` to `last` one wide streak (record f - first of `wide`, 6 ints) and three
+// thin ones (records 3 (f - first) + k of `thin`, 3 ints) start at heights top to
+// top + span; from frame `first` on, each is drawn for `life` frames with `picture`,
+// added at param(age). Wide streaks stretch as they travel; thin ones race ahead.
+struct Gale {
+    int first, last, top, span, life;
+};
+void SpawnGale(const Gale& g, int f, Pool& wide, Pool& thin);
+template <class Param>
+void DrawGale(const Gale& g, int f, Pool& wide, Pool& thin, int picture, const Param& param) {
+    if (f < g.first) return;
+    for (int i = 0; i < wide.count; ++i) {  // (age, x, y, dx, length, height)
+        int* r = wide.Rec(i);
+        if (!In(r[0], 1, g.life)) continue;
+        Stretch(r[1], r[2], r[1] + r[4] * r[0], r[2] + r[5], picture, BLEND_ADD, param(r[0]));
+        ++r[0];
+        r[1] += r[3];
+    }
+    for (int i = 0; i < thin.count; ++i) {  // (age, speed, y)
+        int* r = thin.Rec(i);
+        if (!In(r[0], 1, g.life)) continue;
+        Stretch(r[1] * r[0] - 140, r[2], r[1] * r[0] + 20, r[2] + 3, picture, BLEND_ADD, param(r[0]));
+        ++r[0];
+    }
+}
+
+// A circle of healing: from frame 30 a flattened circle (image[0]) turns ten degrees a
+// frame against the clock on (x, groundY); every five frames from frame 50 one of nine
+// whirls grows above it (records of 4 ints from work[0]), turning, stretched to a third
+// of its height and fading after 50 frames.
+struct HealingWhirl {
+    int y, size, picture;  // picture: an index into image[], 0-5
+};
+void HealingCircle(CSpell* s, int f, float x, float groundY, const HealingWhirl (&whirls)[9]);
 
 // c ± RandomUpTo(n): draws RandomUpTo(1) first, then RandomUpTo(n), added on 1.
 int PlusMinus(int c, int n);

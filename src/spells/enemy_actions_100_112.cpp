@@ -370,38 +370,11 @@ public:
     }
     int Animate(int f) override {
         Dim(this, f, DimGone(110));
-        Pool wide(this, 0, 200, 6);    // (age, x, y, dx, length, height)
-        Pool thin(this, 3000, 600, 3);  // (age, speed, y)
-        if (In(f, 30, 79)) {
-            if (int* r = wide.SpawnAt(f - 30)) {
-                r[1] = -100;
-                r[2] = 280 + RandomUpTo(200);
-                r[3] = 8 + RandomUpTo(8);
-                r[4] = 40 + RandomUpTo(80);
-                r[5] = 6 + RandomUpTo(24);
-            }
-            for (int k = 0; k < 3; ++k) {
-                if (int* r = thin.SpawnAt(3 * (f - 30) + k)) {
-                    r[1] = 20 + RandomUpTo(30);
-                    r[2] = 280 + RandomUpTo(200);
-                }
-            }
-        }
-        if (f >= 30) {
-            for (int i = 0; i < wide.count; ++i) {
-                int* r = wide.Rec(i);
-                if (!In(r[0], 1, 20)) continue;
-                Stretch(r[1], r[2], r[1] + r[4] * r[0], r[2] + r[5], image[0], BLEND_ADD, 255);
-                ++r[0];
-                r[1] += r[3];
-            }
-            for (int i = 0; i < thin.count; ++i) {
-                int* r = thin.Rec(i);
-                if (!In(r[0], 1, 20)) continue;
-                Stretch(r[1] * r[0] - 140, r[2], r[1] * r[0] + 20, r[2] + 3, image[0], BLEND_ADD, 255);
-                ++r[0];
-            }
-        }
+        Pool wide(this, 0, 200, 6);
+        Pool thin(this, 3000, 600, 3);
+        const Gale gale{30, 79, 280, 200, 20};
+        SpawnGale(gale, f, wide, thin);
+        DrawGale(gale, f, wide, thin, image[0], [](int) { return 255; });
         // Five flame tongues; n² comes from the power function, truncated.
         Blend(BLEND_ADD, 255);
         const auto sq = [f](int start) { return static_cast<int>(Power(f - start, 2)); };
@@ -512,35 +485,10 @@ public:
     }
     int Animate(int f) override {
         Dim(this, f, DimGone(160));
-        if (f >= 30) {
-            // Ten degrees a frame, against the clock.
-            Quad(image[0], 225, 225, -0.17444445f * static_cast<float>(f), 1.0f, 0.33f, 320, 290,
-                 BLEND_ADD, 128);
-            Blend(BLEND_NONE, 0);
-        }
-        static const int kRing[9][5] = {  // frame, y, size, picture (record = row)
-            {50, 260, 14, 5}, {55, 250, 12, 4}, {60, 220, 20, 4}, {65, 200, 16, 3}, {70, 180, 18, 3},
-            {75, 150, 24, 2}, {80, 140, 30, 2}, {85, 132, 28, 1}, {90, 160, 36, 1}};
-        Pool rings(this, 0, 20, 4);  // (age, y, size, picture)
-        for (int i = 0; i < 9; ++i) {
-            if (f != kRing[i][0]) continue;
-            if (int* r = rings.SpawnAt(i)) {
-                r[1] = kRing[i][1];
-                r[2] = kRing[i][2];
-                r[3] = kRing[i][3];
-            }
-        }
-        for (int i = 0; i < rings.count; ++i) {
-            int* r = rings.Rec(i);
-            const int age = r[0];
-            if (age < 1) continue;
-            const int pic = r[3] >= 0 && r[3] <= 5 ? image[r[3]] : -1;
-            const float size = static_cast<float>(r[2]);
-            Quad(pic, 100, 100, -0.3f * static_cast<float>(age), size / 10.0f, size / 30.0f, 320,
-                 static_cast<float>(r[1]), BLEND_ADD, age <= 50 ? 12 * age : 255 - 15 * (age - 50));
-            Blend(BLEND_NONE, 0);
-            ++r[0];
-        }
+        static const HealingWhirl kWhirls[9] = {{260, 14, 5}, {250, 12, 4}, {220, 20, 4},
+                                                {200, 16, 3}, {180, 18, 3}, {150, 24, 2},
+                                                {140, 30, 2}, {132, 28, 1}, {160, 36, 1}};
+        HealingCircle(this, f, 320, 290, kWhirls);
         Cue(this, f, 30, {0});
         Cue(this, f, 50, {1, 2, 3});
         for (int c : {60, 70, 80, 90}) Cue(this, f, c, {2});

@@ -553,41 +553,13 @@ public:
     }
     int Animate(int f) override {
         Dim(this, f, DimGone(180));
-        Pool wide(this, 0, 200, 6);     // (age, x, y, dx, length, height)
-        Pool thin(this, 2000, 600, 3);  // (age, speed, y)
+        Pool wide(this, 0, 200, 6);
+        Pool thin(this, 2000, 600, 3);
         Pool impacts(this, 4000, 50, 3);  // (age, x, y)
         Pool blades(this, 5000, 20, 4);   // (age, x, alpha, alpha step)
-        if (In(f, 30, 150)) {
-            if (int* r = wide.SpawnAt(f - 30)) {
-                r[1] = -100;
-                r[2] = 250 + RandomUpTo(230);
-                r[3] = 8 + RandomUpTo(8);
-                r[4] = 40 + RandomUpTo(80);
-                r[5] = 6 + RandomUpTo(24);
-            }
-            for (int k = 0; k < 3; ++k) {
-                if (int* r = thin.SpawnAt(3 * (f - 30) + k)) {
-                    r[1] = 20 + RandomUpTo(30);
-                    r[2] = 250 + RandomUpTo(230);
-                }
-            }
-        }
-        if (f >= 30) {
-            for (int i = 0; i < wide.count; ++i) {
-                int* r = wide.Rec(i);
-                if (!In(r[0], 1, 60)) continue;
-                Stretch(r[1], r[2], r[1] + r[4] * r[0], r[2] + r[5], image[4], BLEND_ADD, 600 - 10 * r[0]);
-                ++r[0];
-                r[1] += r[3];
-            }
-            for (int i = 0; i < thin.count; ++i) {
-                int* r = thin.Rec(i);
-                if (!In(r[0], 1, 60)) continue;
-                Stretch(r[1] * r[0] - 140, r[2], r[1] * r[0] + 20, r[2] + 3, image[4], BLEND_ADD,
-                        600 - 10 * r[0]);
-                ++r[0];
-            }
-        }
+        const Gale gale{30, 150, 250, 230, 60};
+        SpawnGale(gale, f, wide, thin);
+        DrawGale(gale, f, wide, thin, image[4], [](int age) { return 600 - 10 * age; });
         const bool impactFrame = In(f, 30, 100) && (f - 30) % 6 == 0;
         if (impactFrame) {
             if (int* r = impacts.SpawnAt((f - 30) / 6)) {

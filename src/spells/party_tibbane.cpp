@@ -152,34 +152,10 @@ public:
     int Animate(int f) override {
         Dim(this, f, Dim128Held());
         const Point p = TargetPanel(this);
-        if (f >= 30) {
-            Quad(image[0], 225, 225, static_cast<float>(f * -0.17444445), 1.0f, 0.33f,
-                 static_cast<float>(p.x), 406, BLEND_ADD, 128);
-            Blend(BLEND_NONE, 0);
-        }
-        static const struct { int y, size, image; } kWhirls[9] = {
-            {376, 14, 5}, {366, 12, 4}, {336, 20, 4}, {316, 16, 3}, {296, 18, 3},
-            {266, 24, 2}, {256, 30, 2}, {246, 28, 1}, {276, 36, 1}};
-        Pool whirls(this, 0, 20, 4);  // counter, y, size, image index
-        if (In(f, 50, 90) && (f - 50) % 5 == 0) {
-            const int k = (f - 50) / 5;
-            if (int* r = whirls.SpawnAt(k)) {
-                r[1] = kWhirls[k].y;
-                r[2] = kWhirls[k].size;
-                r[3] = kWhirls[k].image;
-            }
-        }
-        for (int i = 0; i < whirls.count; ++i) {
-            int* r = whirls.Rec(i);
-            const int c = r[0];
-            if (c < 1) continue;
-            const int pic = In(r[3], 0, 5) ? image[r[3]] : 0;
-            Quad(pic, 100, 100, static_cast<float>(-0.3 * c), static_cast<float>(r[2] / 10.0),
-                 static_cast<float>(r[2] / 30.0), static_cast<float>(p.x), static_cast<float>(r[1]),
-                 BLEND_ADD, c <= 50 ? 12 * c : 1005 - 15 * c);
-            Blend(BLEND_NONE, 0);
-            ++r[0];
-        }
+        static const HealingWhirl kWhirls[9] = {{376, 14, 5}, {366, 12, 4}, {336, 20, 4},
+                                                {316, 16, 3}, {296, 18, 3}, {266, 24, 2},
+                                                {256, 30, 2}, {246, 28, 1}, {276, 36, 1}};
+        HealingCircle(this, f, static_cast<float>(p.x), 406, kWhirls);
         Cue(this, f, 30, {0});
         Cue(this, f, 50, {1, 2, 3});
         for (int s : {60, 70, 80, 90}) Cue(this, f, s, {2});
