@@ -162,8 +162,7 @@ void BlendRow(uint32_t* dst, const uint32_t* src, int n);
 // The renderer's shortcuts (rows four pixels at a time, spans between two picture rows,
 // sampling without clamping along spans that stay inside the picture, cutting draws down
 // to the texels that can show, leaving out runs of clear or too faint texels) are on by
-// default. Off, every pixel
-// takes the plain path; the tests check that both paint the same.
+// default. Off, every pixel takes the plain path; the tests check that both paint the same.
 void SetRendererShortcuts(bool on);
 
 }  // namespace kit
