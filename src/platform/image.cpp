@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "platform/render_internal.h"
 
@@ -168,17 +169,17 @@ void Premultiply(Picture& p) {
         alpha[i] = static_cast<uint8_t>(c >> 24);
         colour[i] = static_cast<uint8_t>(std::max({(c >> 16) & 255, (c >> 8) & 255, c & 255}));
     }
-    p.peakAlpha.Build(alpha, p.w, p.h);
-    p.peakColour.Build(colour, p.w, p.h);
+    p.peakAlpha.Build(std::move(alpha), p.w, p.h);
+    p.peakColour.Build(std::move(colour), p.w, p.h);
     p.shapeKnown = true;
 }
 
-void PeakMap::Build(const std::vector<uint8_t>& texels, int w, int h) {
+void PeakMap::Build(std::vector<uint8_t> texels, int w, int h) {
     std::fill(above.begin(), above.end(), 0u);
     std::vector<uint32_t> at(256, 0);
     for (uint8_t t : texels) ++at[t];
     for (int t = 254; t >= 0; --t) above[static_cast<size_t>(t)] = above[static_cast<size_t>(t) + 1] + at[t + 1];
-    peaks = texels;
+    peaks = std::move(texels);
     levels.clear();
     if (w < 1 || h < 1) return;
     levels.push_back({0, w, h});

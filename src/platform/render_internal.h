@@ -40,7 +40,7 @@ struct PeakMap {
     std::vector<uint32_t> above = std::vector<uint32_t>(256, 0);
 
     // From one value per texel (w x h, row by row).
-    void Build(const std::vector<uint8_t>& texels, int w, int h);
+    void Build(std::vector<uint8_t> texels, int w, int h);
     // The largest value over texels x0..x1 of rows y0..y1 (inclusive, inside the picture),
     // or more (blocks reaching past the box), never less.
     int PeakIn(int x0, int y0, int x1, int y1) const {

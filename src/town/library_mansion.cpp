@@ -45,6 +45,13 @@ void SlotPoint(int slot, int* x, int* y) {
 // Library
 // ---------------------------------------------------------------------------
 
+bool CTown::NoticeOver(int& frame) {
+    ++frame;
+    if (frame < NOTICE_FRAMES && !keyInput->IsPressed(KEY_CANCEL) && !keyInput->IsPressed(KEY_DECIDE)) return false;
+    frame = 0;
+    return true;
+}
+
 void CTown::UpdateLibrary() {
     const int index = LibraryIndex();
     switch (libraryStage) {
@@ -85,12 +92,7 @@ void CTown::UpdateLibrary() {
         }
         case LIBRARY_LOCKED:
         case LIBRARY_NO_POINTS:
-            ++libraryNoticeFrame;
-            if (libraryNoticeFrame >= NOTICE_FRAMES || keyInput->IsPressed(KEY_CANCEL) ||
-                keyInput->IsPressed(KEY_DECIDE)) {
-                libraryNoticeFrame = 0;
-                libraryStage = LIBRARY_LINE;
-            }
+            if (NoticeOver(libraryNoticeFrame)) libraryStage = LIBRARY_LINE;
             break;
         default:
             libraryStage = LIBRARY_PICK;
@@ -247,12 +249,8 @@ void CTown::UpdateMansion() {
             break;
         case MANSION_IN_PARTY:
         case MANSION_NO_FRONT:
-            ++mansionNoticeFrame;
-            if (mansionNoticeFrame >= NOTICE_FRAMES || keyInput->IsPressed(KEY_CANCEL) ||
-                keyInput->IsPressed(KEY_DECIDE)) {
-                mansionNoticeFrame = 0;
+            if (NoticeOver(mansionNoticeFrame))
                 mansionStage = mansionStage == MANSION_IN_PARTY ? MANSION_MEMBER : MANSION_SLOT;
-            }
             break;
         case MANSION_CONFIRM:
             if (keyInput->IsPressed(KEY_DECIDE)) {

@@ -144,6 +144,9 @@ public:
     void UpdateLoadMenu();
     void DrawLoadMenu();
     void StepBonusParameter(int step);
+    // Counts a frame of a notice; true (and the count back at 0) once it has shown its
+    // time or a key dismisses it.
+    bool NoticeOver(int& frame);
     // The shrine's level-up animation at levelUpFrame.
     void DrawLevelUp(int index);
     // The mansion's strip of equipment back into the stock (every joined character, or
