@@ -56,7 +56,7 @@ const EnemyStats kRows[36] = {
 ENEMY_CLASS(0, kRows[0]);
 void CEnemy0::TakeTurn() {
     // Its roll is kept in no work entry; the attack goes to the first member.
-    if (RandomUpTo(99) < 30)
+    if (FreshRoll() < 30)
         Cast(100);
     else
         Cast(SPELL_ATTACK, FirstMember());
@@ -291,15 +291,7 @@ void EnemyTurn19(CEnemy& e) {
     if (roll >= 70) return e.Cast(122);
     // The attack and 119 go to the first or the second member in front.
     const int spell = roll < 20 ? SPELL_ATTACK : 119;
-    e.work[1] = RandomUpTo(99);
-    e.work[4] = 0;
-    e.work[3] = e.FilledFrontCount();
-    int target = e.NthMember(0);
-    if (e.work[3] >= 2 && e.work[1] <= 50) {
-        e.work[4] = 1;
-        target = e.NthMember(1);
-    }
-    e.Cast(spell, target < 0 ? e.FirstMember() : target);
+    e.Cast(spell, e.FirstOrSecondPick());
 }
 ENEMY_CLASS(19, kRows[19]);
 void CEnemy19::TakeTurn() { EnemyTurn19(*this); }
@@ -352,8 +344,8 @@ void CEnemy24::TakeTurn() { EnemyTurn24(*this); }
 
 void EnemyTurn25(CEnemy& e) {
     static const int songs[6] = {129, 124, 152, 153, 154, 155};
-    e.work[2] = RandomUpTo(5);
-    if (e.Ally(2) && e.EnemyBuff(2, BUFF_SPIRIT) < 50) return e.Cast(151, 2);
+    e.SixWayRoll();
+    if (e.AllyBuffBelow(2, BUFF_SPIRIT, 50)) return e.Cast(151, 2);
     e.Cast(songs[e.work[2]]);
 }
 ENEMY_CLASS(25, kRows[25]);
@@ -362,9 +354,9 @@ void CEnemy25::TakeTurn() { EnemyTurn25(*this); }
 ENEMY_CLASS(26, kRows[26]);
 void CEnemy26::TakeTurn() {
     for (;;) {
-        if (CEnemy* a = Ally(0); a && a->hp < 18000) return Cast(156, 0);
-        if (CEnemy* a = Ally(1); a && a->hp < 6000) return Cast(156, 1);
-        if (CEnemy* a = Ally(3); a && a->hp < 6000) return Cast(156, 3);
+        if (AllyHpBelow(0, 18000)) return Cast(156, 0);
+        if (AllyHpBelow(1, 6000)) return Cast(156, 1);
+        if (AllyHpBelow(3, 6000)) return Cast(156, 3);
         if (ActionRoll() < 50) {
             if (TryCast(157, AIM_ROLL_25_25_25_25)) return;
             continue;
@@ -375,7 +367,7 @@ void CEnemy26::TakeTurn() {
 
 ENEMY_CLASS(27, kRows[27]);
 void CEnemy27::TakeTurn() {
-    if (Ally(2) && EnemyBuff(2, BUFF_DEFENCE) < 50) return Cast(159, 2);
+    if (AllyBuffBelow(2, BUFF_DEFENCE, 50)) return Cast(159, 2);
     static const EnemyMove moves[] = {
         {39, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
         {69, 111, AIM_ROLL_50_35_12_3},
@@ -409,7 +401,7 @@ void CEnemy28::TakeTurn() {
 void EnemyTurn29(CEnemy& e) {
     for (;;) {
         const int roll = e.ActionRoll();
-        const int strike = RandomUpTo(99);
+        const int strike = e.FreshRoll();
         if (strike < 70 && e.hp >= 15000 && e.TryCast(134, AIM_ROLL_50_35_12_3)) return;
         if (roll < 15) {
             if (e.TryCast(134, AIM_ROLL_50_35_12_3)) return;
@@ -434,14 +426,15 @@ void CEnemy30::TakeTurn() {
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-ENEMY_CLASS(31, kRows[31]);
-void CEnemy31::TakeTurn() {
+void EnemyTurn31(CEnemy& e) {
     static const EnemyMove moves[] = {
         {49, 111, AIM_ROLL_50_35_12_3},
         {99, 128, AIM_FIRST_MEMBER},
     };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
+    e.ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
+ENEMY_CLASS(31, kRows[31]);
+void CEnemy31::TakeTurn() { EnemyTurn31(*this); }
 
 ENEMY_CLASS(32, kRows[32]);
 void CEnemy32::TakeTurn() {
@@ -465,13 +458,11 @@ void CEnemy33::TakeTurn() {
 ENEMY_CLASS(34, kRows[34]);
 void CEnemy34::TakeTurn() {
     // Its sweep (132) comes only while the member of its latest target roll stands.
-    for (;;) {
-        if (ActionRoll() < 40) {
-            if (TryCast(104, AIM_ROLL_50_35_12_3)) return;
-            continue;
-        }
-        if (Aim(AIM_REMEMBERED) != AIM_MISSED) return Cast(132);
-    }
+    static const EnemyMove moves[] = {
+        {39, 104, AIM_ROLL_50_35_12_3},
+        {99, 132, AIM_NONE, ROW_GATE_REMEMBERED},
+    };
+    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
 ENEMY_CLASS(35, kRows[35]);

@@ -44,6 +44,9 @@ public:
 
     // ---- The AI toolkit (enemies/enemy_ai.h explains each word) ----
     int ActionRoll();
+    int SixWayRoll();         // work[2] := RandomUpTo(5)
+    int FirstOrSecondPick();  // the picked front slot; writes work[1], work[3], work[4]
+    static int FreshRoll();   // RandomUpTo(99), kept nowhere
     int Aim(int aim);
     void Cast(int spellId, int targetSlot);
     void Cast(int spellId) { Cast(spellId, NO_TARGET); }
@@ -60,8 +63,11 @@ public:
     int FilledFrontCount() const;
     int NthMember(int n) const;       // the n-th filled front slot from 0, or -1
     CEnemy* Ally(int slot) const;     // the enemy in that enemy slot, or null
+    int AllyHpBelow(int slot, int limit) const;              // 0 when the slot is empty
+    int AllyBuffBelow(int slot, int kind, int limit) const;  // 0 when the slot is empty
     int OwnSlot() const;              // battle->actingSlot
-    int EnemyBuff(int slot, int kind) const;  // battle->enemyBuff, 0 outside the table
+    // battle->enemyBuff of a slot that holds an enemy; 0 for an empty slot or outside the table.
+    int EnemyBuff(int slot, int kind) const;
     int HpBelowTenths(int k) const { return hp < maxHp / 10 * k; }
     int HpBelowThird() const { return hp < maxHp / 3; }
 };

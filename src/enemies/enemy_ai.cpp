@@ -40,6 +40,25 @@ int CEnemy::ActionRoll() {
     return work[2];
 }
 
+int CEnemy::SixWayRoll() {
+    work[2] = RandomUpTo(5);
+    return work[2];
+}
+
+int CEnemy::FreshRoll() { return RandomUpTo(99); }
+
+int CEnemy::FirstOrSecondPick() {
+    work[1] = RandomUpTo(99);
+    work[4] = 0;
+    work[3] = FilledFrontCount();
+    int target = NthMember(0);
+    if (work[3] >= 2 && work[1] <= 50) {
+        work[4] = 1;  // the first was passed over
+        target = NthMember(1);
+    }
+    return target < 0 ? FirstMember() : target;
+}
+
 int CEnemy::FrontFilled(int slot) const {
     if (!party || slot < 0 || slot >= FRONT_SLOTS) return 0;
     return party->formation[slot] != SLOT_EMPTY;
@@ -68,10 +87,19 @@ CEnemy* CEnemy::Ally(int slot) const {
     return battle->enemy[slot];
 }
 
+int CEnemy::AllyHpBelow(int slot, int limit) const {
+    const CEnemy* a = Ally(slot);
+    return a && a->hp < limit;
+}
+
+int CEnemy::AllyBuffBelow(int slot, int kind, int limit) const {
+    return Ally(slot) && EnemyBuff(slot, kind) < limit;
+}
+
 int CEnemy::OwnSlot() const { return battle ? battle->actingSlot : 0; }
 
 int CEnemy::EnemyBuff(int slot, int kind) const {
-    if (!battle || slot < 0 || slot >= ENEMY_SLOTS || kind < 0 || kind >= BUFF_COUNT) return 0;
+    if (!Ally(slot) || kind < 0 || kind >= BUFF_COUNT) return 0;
     return battle->enemyBuff[slot][kind];
 }
 
@@ -123,15 +151,21 @@ void CEnemy::CastRetargeting(int spellId, int aim) {
 
 void CEnemy::ChooseMove(const EnemyMove* moves, int count, int reroll) {
     if (!moves || count <= 0) return;
-    for (;;) {
+    for (;;) {  // one pass
         const int roll = ActionRoll();
         int k = 0;
         while (k < count - 1 && roll > moves[k].last) k++;
-        const EnemyMove& m = moves[k];
-        if (reroll == REROLL_TARGET_ONLY) {
-            CastRetargeting(m.spell, m.aim);
-            return;
+        for (; k < count; k++) {
+            const EnemyMove& m = moves[k];
+            const bool open = !(m.flags & ROW_GATE_REMEMBERED) || Aim(AIM_REMEMBERED) != AIM_MISSED;
+            if (open) {
+                if (reroll == REROLL_TARGET_ONLY) {
+                    CastRetargeting(m.spell, m.aim);
+                    return;
+                }
+                if (TryCast(m.spell, m.aim)) return;
+            }
+            if (!(m.flags & ROW_MOVES_ON)) break;  // a new pass
         }
-        if (TryCast(m.spell, m.aim)) return;
     }
 }

@@ -25,6 +25,18 @@
 //                                action roll (REROLL_ACTION_AND_TARGET).
 //   re-roll: target only         a missed target roll rolls the target again; the action
 //                                stays (REROLL_TARGET_ONLY).
+//   moves on             a row whose target roll misses hands the same pass to the next
+//                        row, with the same action roll; that row draws its own target roll
+//                        (ROW_MOVES_ON).
+//   remembered-slot gate a row taken only while the front slot of the latest target roll
+//                        (work[0]) still holds a member; a member who fell since empties it,
+//                        and the gate then starts a new pass (ROW_GATE_REMEMBERED).
+//   six-way roll         work[2] := RandomUpTo(5) in place of the action roll.
+//   first-or-second pick work[1] := RandomUpTo(99), work[4] := 0, work[3] := the number of
+//                        filled front slots; one filled slot is taken as it is; with two or
+//                        more, the first filled slot when work[1] is above 50, else the
+//                        second (work[4] := 1: the first was passed over).
+//   fresh roll           a RandomUpTo(99) drawn inside a step and kept in no work entry.
 //   work[3] and up       the kind's own counters and flags; zero at construction.
 //
 // The blocks (members of CEnemy)
@@ -37,10 +49,14 @@
 //   TryCast(spell, aim)        Aim, then Cast unless it missed; 1 when it cast.
 //   CastRetargeting(spell, aim)  re-roll: target only: rolls until the target is filled.
 //   ChooseMove(table, reroll)  a whole plain AI: rows of {last roll of the band, action,
-//                              target word}, the action roll and the re-roll rule.
+//                              target word, row flags}, the action roll and the re-roll
+//                              rule; the flags are ROW_MOVES_ON and ROW_GATE_REMEMBERED.
+//   SixWayRoll(), FirstOrSecondPick(), FreshRoll()   the rolls of the words above.
 //   FrontFilled(slot), FirstMember(), FilledFrontCount(), NthMember(n)   the front row.
-//   Ally(slot)                 the enemy in an enemy slot, or null: every read of an ally
-//                              (its hp, its work) goes through it.
+//   Ally(slot)                 the enemy in an enemy slot, or null: the test that the slot
+//                              holds an enemy. Every read of an ally (its hp, its work, its
+//                              buffs) goes through it; AllyHpBelow and AllyBuffBelow are the
+//                              usual reads, false for a slot that holds no enemy.
 //   OwnSlot(), EnemyBuff(slot, kind), HpBelowTenths(k), HpBelowThird()
 //
 // A worked example
@@ -62,6 +78,15 @@
 //
 // A boss whose steps depend on its hp or its allies writes the loop itself from the
 // same blocks; `continue` is a new pass (re-roll: action and target):
+//
+// Rows that move on and gated rows stay in the table:
+//
+//     {32, 104, AIM_ROLL_50_35_12_3},
+//     {65, 132, AIM_NONE, ROW_GATE_REMEMBERED},   // only while work[0]'s member stands
+//     {99, 181, AIM_NONE, ROW_GATE_REMEMBERED},
+//
+//     {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3, ROW_MOVES_ON},  // a miss becomes 104
+//     {99, 104, AIM_ROLL_50_35_12_3},
 //
 //     void CEnemy7::TakeTurn() {
 //         if (work[3] == 0 && HpBelowThird()) {   // once per battle: heal itself
@@ -110,12 +135,20 @@ enum EnemyAim {
 
 enum { REROLL_ACTION_AND_TARGET = 0, REROLL_TARGET_ONLY = 1 };
 
+// Row flags of an action-roll table.
+enum EnemyRowFlags {
+    ROW_PLAIN = 0,
+    ROW_MOVES_ON = 1,         // a missed target roll goes on with the next row, same pass
+    ROW_GATE_REMEMBERED = 2,  // taken only while front slot work[0] holds a member
+};
+
 // One band of an action-roll table: rolls after the previous row's `last` up to `last`
 // (inclusive) cast `spell` at `aim`. The last row ends at 99.
 struct EnemyMove {
     int last;
     int spell;
     int aim;
+    int flags = ROW_PLAIN;
 };
 
 // Kinds, for the defaults of the cells a row leaves UNSET.

@@ -15,7 +15,8 @@ EnemyRegistry& EnemyFactory() {
     static EnemyRegistry* registry = [] {
         auto* r = new EnemyRegistry;
         RegisterEnemies0to35(*r);
-        RegisterEnemies36to216(*r);
+        RegisterEnemies36to74(*r);
+        RegisterEnemies75to216(*r);
         return r;
     }();
     return *registry;

@@ -28,4 +28,5 @@ public:
 EnemyRegistry& EnemyFactory();
 
 void RegisterEnemies0to35(EnemyRegistry& r);
-void RegisterEnemies36to216(EnemyRegistry& r);
+void RegisterEnemies36to74(EnemyRegistry& r);
+void RegisterEnemies75to216(EnemyRegistry& r);
