@@ -12,83 +12,11 @@ using namespace enemy_test;
 
 namespace {
 
-// The slot each boss holds in its battle; floor enemies stand anywhere.
-int HomeSlot(int id, int fallback) {
-    switch (id) {
-    case 19: case 25: return 1;
-    case 26: return 2;
-    case 27: return 3;
-    case 6: case 7: case 8: case 9: case 18: case 20: case 21: case 22: case 23:
-    case 24: case 28: case 29: return 0;
-    default: return fallback;
-    }
-}
-
-// Checks the last turn's one action against what its target needs.
-void ExpectLegalTurn(const Arena& arena, int id, int sentinel) {
-    ASSERT_EQ(Casts().size(), 1u) << "enemy " << id;
-    const CastRecord& c = Casts()[0];
-    ASSERT_TRUE(LegalEnemyAction(c.spell)) << "enemy " << id << " action " << c.spell;
-    switch (TargetOf(c.spell)) {
-    case TARGET_ONE_MEMBER:
-        ASSERT_GE(c.target, 0) << "enemy " << id << " action " << c.spell;
-        ASSERT_LT(c.target, FRONT_SLOTS);
-        ASSERT_NE(arena.party.formation[c.target], SLOT_EMPTY) << "enemy " << id << " action " << c.spell;
-        ASSERT_EQ(c.targetSlot, c.target);
-        break;
-    case TARGET_ONE_ALLY:
-        ASSERT_GE(c.target, 0) << "enemy " << id << " action " << c.spell;
-        ASSERT_LT(c.target, ENEMY_SLOTS);
-        ASSERT_NE(arena.battle.enemy[c.target], nullptr) << "enemy " << id << " action " << c.spell;
-        ASSERT_EQ(c.targetSlot, c.target);
-        break;
-    case TARGET_UNREAD:
-        if (c.target == NO_TARGET) {
-            ASSERT_EQ(c.targetSlot, sentinel);
-        }
-        break;
-    case TARGET_UNKNOWN:
-        FAIL() << "enemy " << id << " casts " << c.spell << ", whose target is not known";
-    }
-}
-
 TEST(Enemies0to35, EveryTurnCreatesOneLegalActionWithALegalTarget) {
-    std::mt19937 rng(20240);  // the test's own draws; the kit's belong to the AIs
-    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     CastRecorder recorder;
     for (int id = 0; id < 36; id++) {
-        std::set<int> actions;
-        for (int battleNo = 0; battleNo < 48; battleNo++) {
-            SeedRandom(static_cast<unsigned>(id * 1000 + battleNo));
-            Arena arena;
-            const int own = HomeSlot(id, battleNo % ENEMY_SLOTS);
-            CEnemy* self = arena.Put(id, own);
-            for (int s = 0; s < ENEMY_SLOTS; s++)
-                if (s != own && pick(2)) arena.PutAlly(s, 1 + pick(30000));
-            arena.SetFront(1 + battleNo % 15);
-            for (int turn = 0; turn < 60; turn++) {
-                // Between turns members fall or come back, allies fall, hp and buffs move.
-                if (pick(4) == 0) arena.SetFront(1 + pick(15));
-                if (pick(8) == 0) {
-                    const int s = pick(ENEMY_SLOTS);
-                    if (s != own) {
-                        if (arena.battle.enemy[s]) arena.Clear(s);
-                        else arena.PutAlly(s, 1 + pick(30000));
-                    }
-                }
-                if (pick(3) == 0) self->hp = 1 + pick(self->maxHp);
-                for (int s = 0; s < ENEMY_SLOTS; s++)
-                    for (int b = 0; b < BUFF_COUNT; b++) arena.battle.enemyBuff[s][b] = pick(151) - 50;
-                const int sentinel = 40 + turn;
-                arena.battle.targetSlot = sentinel;
-                Casts().clear();
-                arena.Turn(own);
-                ExpectLegalTurn(arena, id, sentinel);
-                if (HasFatalFailure()) return;
-                actions.insert(Casts()[0].spell);
-            }
-        }
-        EXPECT_FALSE(actions.empty());
+        EXPECT_FALSE(SweepTurns(id).empty());
+        if (HasFatalFailure()) return;
     }
 }
 

@@ -18,7 +18,7 @@ using namespace enemy_test;
 
 namespace {
 
-// The roster of enemies 0-35: id, kind, level, HP, maxSp/sp ("-": not set), atk, def,
+// The roster of enemies 0-74: id, kind, level, HP, maxSp/sp ("-": not set), atk, def,
 // mag, spi, agi, eva, six element resistances, poison, paralysis, silence, death,
 // debuff ("-": not set), EXP, SkillPts, drop ("none": 255), dropChance.
 const char* const kRoster[] = {
@@ -58,7 +58,48 @@ const char* const kRoster[] = {
     "33 floor 12 600 100/- 200 770 50 400 70 18 170 70 100 250 100 100 0 0 - - 0 32 36 16 50",
     "34 floor 12 780 100/- 220 200 220 200 108 28 100 100 300 200 100 100 0 20 - - 20 38 30 24 50",
     "35 floor 12 640 100/- 10 100 250 600 78 0 100 100 100 100 250 150 32 32 - - 32 38 30 5 25",
+    "36 floor 14 700 100/- 280 800 4 150 80 0 150 150 100 100 100 100 5 5 - - 5 40 44 17 25",
+    "37 floor 14 800 100/- 280 250 4 350 108 0 100 100 200 100 150 100 5 5 - - 5 48 40 28 50",
+    "38 floor 14 900 100/- 240 400 300 400 92 20 100 100 100 100 200 50 25 25 - - 5 46 40 25 40",
+    "39 floor 14 700 100/- 240 400 280 400 88 20 150 150 150 150 200 40 25 25 - - 25 50 44 4 50",
+    "40 floor 14 800 100/- 150 200 300 500 92 20 150 150 150 150 150 150 5 5 - - 25 50 50 49 50",
+    "41 floor 14 2400 100/- 400 500 0 500 54 0 100 70 70 150 100 100 30 5 - 30 5 60 40 60 20",
+    "42 floor 16 1660 100/- 350 750 0 500 100 0 100 100 100 100 100 100 0 0 - 10 0 60 50 54 10",
+    "43 floor 16 1200 100/- 350 500 0 500 104 32 75 75 100 300 100 100 50 20 - 10 0 55 70 47 45",
+    "44 floor 16 1000 100/- 400 300 0 300 120 32 100 100 300 100 100 100 0 0 - 0 0 55 70 29 30",
+    "45 floor 16 1600 100/- 380 500 360 500 76 0 50 75 100 300 100 100 25 25 - 10 10 64 48 37 40",
+    "46 floor 16 1200 100/- 300 250 0 600 100 20 125 125 100 200 125 125 10 10 - 10 10 60 60 57 10",
+    "47 floor 16 1200 100/- 60 400 360 1200 88 60 70 70 70 200 200 200 25 25 - 50 0 68 48 33 30",
+    "48 boss 25 24000 100/- 120 100 500 1200 140 60 500 500 500 500 500 500 50 50 - 50 15 1600 2000 11 256",
+    "49 floor 20 6600 100/- 800 800 0 600 52 0 100 100 100 100 100 100 0 0 - 10 0 100 88 1 50",
+    "50 floor 20 2000 100/- 500 600 0 600 104 0 70 100 100 200 100 100 20 50 - 0 10 72 70 48 40",
+    "51 floor 20 2000 100/- 460 450 460 900 90 0 50 100 100 300 130 100 20 20 - 0 0 78 70 25 40",
+    "52 floor 20 2080 100/- 60 400 520 1600 100 20 250 60 150 150 150 150 20 20 - 20 20 78 70 21 40",
+    "53 floor 20 900 100/- 0 200 500 200 98 100 100 100 100 100 200 50 20 20 - 50 20 72 88 50 40",
+    "54 floor 20 2600 100/- 560 700 0 500 101 30 100 100 100 100 100 50 0 0 - 15 0 88 50 13 30",
+    "55 floor 24 1400 100/- 660 400 0 400 118 40 100 100 100 100 100 100 0 0 - 0 0 96 80 29 40",
+    "56 floor 24 2500 100/- 600 1600 600 350 108 40 100 100 500 100 100 100 0 50 - 50 0 104 80 21 40",
+    "57 floor 24 2000 100/- 100 500 620 900 104 20 150 150 150 150 150 150 0 20 - 20 10 120 100 50 40",
+    "58 floor 24 2800 100/- 580 900 40 450 102 20 70 100 100 100 100 100 0 0 - 10 0 114 120 54 15",
+    "59 floor 24 1800 100/- 580 1600 0 1600 70 0 125 125 70 125 100 100 50 50 - 50 0 114 120 17 40",
+    "60 floor 24 1000 100/- 10 0 540 3000 72 0 100 300 300 300 300 300 50 50 - 50 50 90 154 70 7",
+    "61 floor 28 2400 100/- 10 400 680 1800 105 0 70 300 70 140 140 100 8 8 - 4 4 140 128 21 40",
+    "62 floor 28 2400 100/- 540 1200 540 600 106 60 100 120 120 100 120 50 12 12 - 50 0 140 128 50 30",
+    "63 floor 28 2400 100/- 777 400 216 400 116 0 70 300 100 100 100 50 0 0 - 50 0 150 100 58 20",
+    "64 floor 28 3200 100/- 640 800 600 800 90 0 70 140 100 100 100 70 0 0 - 50 0 156 132 9 20",
+    "65 floor 28 2000 100/- 0 0 600 5000 96 50 100 100 100 100 200 100 50 50 - 0 50 144 166 6 15",
+    "66 floor 28 2800 100/- 320 400 640 1200 102 80 50 100 100 100 150 200 20 0 - 50 0 140 150 52 50",
+    "67 floor 28 4800 100/- 880 1200 580 1200 64 0 60 100 100 100 100 50 0 0 - 0 0 160 132 60 20",
+    "68 boss 32 60000 100/- 950 3000 10 600 172 0 120 120 120 120 136 80 0 18 - 50 15 3000 2200 79 256",
+    "69 floor 32 4400 100/- 1040 1200 200 1200 104 40 100 100 100 100 60 60 0 0 - 0 0 180 160 39 30",
+    "70 floor 32 5400 100/- 1180 900 10 600 88 20 100 100 100 100 100 100 0 0 - 0 0 192 120 13 40",
+    "71 floor 32 4800 100/- 940 1500 10 450 102 20 60 300 100 100 100 100 0 0 - 0 0 196 166 54 20",
+    "72 floor 32 9800 100/- 1560 600 10 600 60 0 100 100 100 100 100 100 0 0 - 0 0 220 144 51 30",
+    "73 floor 32 3200 100/- 880 800 880 800 120 60 75 75 200 200 100 100 0 0 - 0 0 160 172 36 40",
+    "74 floor 32 1400 100/- 850 4000 100 4000 78 0 100 100 100 100 100 100 0 0 - 0 0 154 188 17 40",
 };
+
+constexpr int kRosterIds = 75;
 
 // Each test picture has a size of its own: (20 + id) x (10 + id).
 class EnemyPictures : public ::testing::Test {
@@ -66,7 +107,7 @@ protected:
     void SetUp() override {
         kit::ResetForTests();
         dir = fs::temp_directory_path() / ("qenemy_" + std::to_string(::getpid()));
-        for (int id = 0; id < 36; id++) {
+        for (int id = 0; id < kRosterIds; id++) {
             const fs::path path = dir / assets::ENEMY_PICTURE[id];
             fs::create_directories(path.parent_path());
             std::vector<uint32_t> px(static_cast<size_t>((20 + id) * (10 + id)), 0xFF336699u);
@@ -170,7 +211,7 @@ TEST(EnemyBase, IdsWithoutAClassBuildNothing) {
     Arena arena;
     EXPECT_EQ(EnemyFactory().Build(-1, &arena.battle), nullptr);
     EXPECT_EQ(EnemyFactory().Build(ENEMY_ID_COUNT, &arena.battle), nullptr);
-    for (int id = 0; id < 36; id++) EXPECT_NE(EnemyFactory().maker[id], nullptr) << id;
+    for (int id = 0; id < kRosterIds; id++) EXPECT_NE(EnemyFactory().maker[id], nullptr) << id;
 }
 
 // ---- The toolkit ----
@@ -247,6 +288,139 @@ TEST(EnemyToolkit, AlliesAreReadOnlyFromSlotsThatHoldAnEnemy) {
     EXPECT_EQ(e.EnemyBuff(2, BUFF_SPIRIT), 40);
     EXPECT_EQ(e.EnemyBuff(4, BUFF_SPIRIT), 0);
     EXPECT_EQ(e.EnemyBuff(2, BUFF_COUNT), 0);
+}
+
+TEST(EnemyToolkit, AllyReadsNeverSeeAnEmptySlotsLeftovers) {
+    // A fallen ally's slot keeps the buffs it had; no read may take them for an ally's.
+    Arena arena;
+    CEnemy e(&arena.battle);
+    arena.PutAlly(1, 5000);
+    for (int s = 0; s < ENEMY_SLOTS; s++) arena.battle.enemyBuff[s][BUFF_DEFENCE] = -40;
+    struct Case {
+        int slot;
+        int hpBelow6000, buffBelow0, buff;
+    };
+    const Case cases[] = {
+        {1, 1, 1, -40},  // the ally stands
+        {2, 0, 0, 0},    // empty slot: its stale -40 is not read
+        {-1, 0, 0, 0},
+        {ENEMY_SLOTS, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(e.AllyHpBelow(c.slot, 6000), c.hpBelow6000) << c.slot;
+        EXPECT_EQ(e.AllyBuffBelow(c.slot, BUFF_DEFENCE, 0), c.buffBelow0) << c.slot;
+        EXPECT_EQ(e.EnemyBuff(c.slot, BUFF_DEFENCE), c.buff) << c.slot;
+    }
+    EXPECT_EQ(e.AllyHpBelow(1, 5000), 0);  // strictly below
+}
+
+TEST(EnemyToolkit, ARowThatMovesOnKeepsThePassAndItsActionRoll) {
+    // The attack's roll misses (only slot 3 stands) and hands the pass to 104, which rolls
+    // its own target: 104 then comes on attack rolls too, and no roll of the pass is redrawn.
+    static const EnemyMove moves[] = {
+        {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3, ROW_MOVES_ON},
+        {99, 104, AIM_ROLL_25_25_25_25},
+    };
+    Arena arena;
+    arena.SetFront(0b1000);
+    CEnemy e(&arena.battle);
+    CastRecorder recorder;
+    SeedRandom(12);
+    int movedOn = 0;
+    for (int t = 0; t < 400; t++) {
+        Casts().clear();
+        e.ChooseMove(moves, REROLL_ACTION_AND_TARGET);
+        ASSERT_EQ(Casts().size(), 1u);
+        const CastRecord& c = Casts()[0];
+        EXPECT_EQ(c.target, 3);
+        if (c.spell == SPELL_ATTACK) {
+            EXPECT_LT(e.work[2], 50);
+            EXPECT_GE(e.work[1], 97);
+        } else if (e.work[2] < 50) {
+            movedOn++;  // 104 on an attack roll: the same pass went on
+        }
+    }
+    EXPECT_GT(movedOn, 100);
+}
+
+TEST(EnemyToolkit, AGatedRowWaitsForItsRememberedMember) {
+    static const EnemyMove moves[] = {
+        {49, 104, AIM_ROLL_25_25_25_25},
+        {99, 132, AIM_NONE, ROW_GATE_REMEMBERED},
+    };
+    Arena arena;
+    arena.SetFront(0b0011);
+    CEnemy e(&arena.battle);
+    CastRecorder recorder;
+    SeedRandom(13);
+    for (int t = 0; t < 400; t++) {
+        const int remembered = e.work[0];
+        Casts().clear();
+        e.ChooseMove(moves, REROLL_ACTION_AND_TARGET);
+        const CastRecord& c = Casts().at(0);
+        if (c.spell == 132) {
+            EXPECT_NE(arena.party.formation[remembered], SLOT_EMPTY);  // no roll was drawn for it
+            EXPECT_EQ(e.work[0], remembered);
+            EXPECT_EQ(c.target, NO_TARGET);
+        } else {
+            EXPECT_EQ(c.spell, 104);
+            EXPECT_LT(c.target, 2);
+        }
+        if (t % 50 == 49) e.work[0] = 3;  // the member it last aimed at fell and left
+    }
+}
+
+TEST(EnemyToolkit, TheFirstOrSecondPick) {
+    struct Case {
+        int front;   // bit mask of filled front slots
+        int roll;    // the pick's RandomUpTo(99)
+        int slot, passedOver;
+    };
+    const Case cases[] = {
+        {0b1111, 51, 0, 0}, {0b1111, 50, 1, 1}, {0b1111, 0, 1, 1},
+        {0b1010, 99, 1, 0}, {0b1010, 7, 3, 1},
+        {0b0100, 0, 2, 0},  {0b0100, 99, 2, 0},  // one member: that one, whatever the roll
+    };
+    Arena arena;
+    CEnemy e(&arena.battle);
+    for (const Case& c : cases) {
+        arena.SetFront(c.front);
+        // Seeds until the pick draws the roll of the case.
+        bool found = false;
+        for (unsigned seed = 0; seed < 20000 && !found; seed++) {
+            SeedRandom(seed);
+            if (RandomUpTo(99) != c.roll) continue;
+            SeedRandom(seed);
+            const int slot = e.FirstOrSecondPick();
+            EXPECT_EQ(e.work[1], c.roll);
+            EXPECT_EQ(slot, c.slot) << c.front << " " << c.roll;
+            EXPECT_EQ(e.work[4], c.passedOver);
+            EXPECT_EQ(e.work[3], __builtin_popcount(c.front));
+            found = true;
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST(EnemyToolkit, TheSixWayRollAndFreshRolls) {
+    CEnemy e(nullptr);
+    SeedRandom(14);
+    int seen[6] = {};
+    for (int i = 0; i < 600; i++) {
+        const int r = e.SixWayRoll();
+        ASSERT_GE(r, 0);
+        ASSERT_LE(r, 5);
+        EXPECT_EQ(e.work[2], r);
+        seen[r]++;
+    }
+    for (int n : seen) EXPECT_GT(n, 60);
+    e.work[0] = e.work[1] = e.work[2] = 7;
+    for (int i = 0; i < 100; i++) {
+        const int r = CEnemy::FreshRoll();
+        EXPECT_GE(r, 0);
+        EXPECT_LE(r, 99);
+    }
+    EXPECT_EQ(e.work[0] + e.work[1] + e.work[2], 21);  // kept in no work entry
 }
 
 TEST(EnemyToolkit, HpTestsDivideFirst) {

@@ -2,13 +2,18 @@
 // and which target each enemy action needs.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <random>
+#include <set>
 #include <vector>
 
 #include "battle/battle.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_factory.h"
 #include "party/party.h"
+#include "platform/kit.h"
 
 namespace enemy_test {
 
@@ -117,6 +122,89 @@ inline bool LegalEnemyAction(int id) {
     if (id >= 100 && id <= 199) return id != 103;
     if (id >= 301 && id <= 416) return id != 312 && id != 323 && id != 328;
     return false;
+}
+
+// The slot each boss holds in its battle; floor enemies stand anywhere.
+inline int HomeSlot(int id, int fallback) {
+    switch (id) {
+    case 19: case 25: return 1;
+    case 26: return 2;
+    case 27: return 3;
+    case 6: case 7: case 8: case 9: case 18: case 20: case 21: case 22: case 23:
+    case 24: case 28: case 29: case 48: case 68: return 0;
+    default: return fallback;
+    }
+}
+
+// Checks the last turn's one action against what its target needs.
+inline void ExpectLegalTurn(const Arena& arena, int id, int sentinel) {
+    ASSERT_EQ(Casts().size(), 1u) << "enemy " << id;
+    const CastRecord& c = Casts()[0];
+    ASSERT_TRUE(LegalEnemyAction(c.spell)) << "enemy " << id << " action " << c.spell;
+    switch (TargetOf(c.spell)) {
+    case TARGET_ONE_MEMBER:
+        ASSERT_GE(c.target, 0) << "enemy " << id << " action " << c.spell;
+        ASSERT_LT(c.target, FRONT_SLOTS);
+        ASSERT_NE(arena.party.formation[c.target], SLOT_EMPTY) << "enemy " << id << " action " << c.spell;
+        ASSERT_EQ(c.targetSlot, c.target);
+        break;
+    case TARGET_ONE_ALLY:
+        ASSERT_GE(c.target, 0) << "enemy " << id << " action " << c.spell;
+        ASSERT_LT(c.target, ENEMY_SLOTS);
+        ASSERT_NE(arena.battle.enemy[c.target], nullptr) << "enemy " << id << " action " << c.spell;
+        ASSERT_EQ(c.targetSlot, c.target);
+        break;
+    case TARGET_UNREAD:
+        if (c.target == NO_TARGET) {
+            ASSERT_EQ(c.targetSlot, sentinel);
+        }
+        break;
+    case TARGET_UNKNOWN:
+        FAIL() << "enemy " << id << " casts " << c.spell << ", whose target is not known";
+    }
+}
+
+// Drives enemy `id` through seeded battles of `turns` turns each in its home slot (or any),
+// with allies coming and going, members falling and coming back, hp and buffs moving, and
+// checks every turn with ExpectLegalTurn. Returns every action it chose. Needs a CastRecorder.
+inline std::set<int> SweepTurns(int id, int battles = 48, int turns = 60) {
+    std::mt19937 rng(20240 + static_cast<unsigned>(id));  // the test's own draws
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    std::set<int> actions;
+    for (int battleNo = 0; battleNo < battles; battleNo++) {
+        SeedRandom(static_cast<unsigned>(id * 1000 + battleNo));
+        Arena arena;
+        const int own = HomeSlot(id, battleNo % ENEMY_SLOTS);
+        CEnemy* self = arena.Put(id, own);
+        if (!self) {
+            ADD_FAILURE() << "enemy " << id << " has no class";
+            return actions;
+        }
+        for (int s = 0; s < ENEMY_SLOTS; s++)
+            if (s != own && pick(2)) arena.PutAlly(s, 1 + pick(30000));
+        arena.SetFront(1 + battleNo % 15);
+        for (int turn = 0; turn < turns; turn++) {
+            if (pick(4) == 0) arena.SetFront(1 + pick(15));
+            if (pick(8) == 0) {
+                const int s = pick(ENEMY_SLOTS);
+                if (s != own) {
+                    if (arena.battle.enemy[s]) arena.Clear(s);
+                    else arena.PutAlly(s, 1 + pick(30000));
+                }
+            }
+            if (pick(3) == 0) self->hp = 1 + pick(self->maxHp);
+            for (int s = 0; s < ENEMY_SLOTS; s++)
+                for (int b = 0; b < BUFF_COUNT; b++) arena.battle.enemyBuff[s][b] = pick(151) - 50;
+            const int sentinel = 40 + turn;
+            arena.battle.targetSlot = sentinel;
+            Casts().clear();
+            arena.Turn(own);
+            ExpectLegalTurn(arena, id, sentinel);
+            if (::testing::Test::HasFatalFailure()) return actions;
+            actions.insert(Casts()[0].spell);
+        }
+    }
+    return actions;
 }
 
 }  // namespace enemy_test
