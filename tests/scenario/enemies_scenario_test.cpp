@@ -1,0 +1,200 @@
+// Enemies in the whole game with the shipped data: the hidden boss under floor 1's blood
+// seal (event 127, group 3) fights with its own actions, and a random battle of floor 5's
+// pool is fought with plain attacks to its victory or defeat. Every enemy turn goes the
+// game's own way through the cast seam, which only looks: it records the action and builds
+// it in the battle, as the battle's own path does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "app/game.h"
+#include "battle/encounter_table.h"
+#include "enemies/enemy.h"
+#include "scenario/scenario_game.h"
+#include "spells/spell_factory.h"
+
+namespace {
+
+// One enemy turn as the seam saw it.
+struct Turn {
+    int slot;
+    int spell;
+    int target;
+    bool built;  // the battle holds the action after the cast
+};
+
+std::vector<Turn>& Turns() {
+    static std::vector<Turn> turns;
+    return turns;
+}
+
+void LookAndCast(CEnemy& caster, int spell, int target) {
+    CBattle* b = caster.battle;
+    b->CreateSpell(spell);
+    Turns().push_back({b->actingSlot, spell, target, b->spell != nullptr});
+}
+
+class EnemiesScenario : public ScenarioGame {
+protected:
+    void SetUp() override {
+        StartGame(3);
+        Turns().clear();
+        SetEnemyCastHook(&LookAndCast);
+        CGame& g = *game;
+        g.system->gameMode = GAME_MODE_PLAY;
+        g.system->transitionMode = TRANSITION_NONE;
+        g.party->Load(0);
+        ASSERT_EQ(g.eventList->LoadState(0), 1);
+        g.eventList->state[129] = EVENT_DONE;  // floor 1's arrival scene, seen
+    }
+    void TearDown() override {
+        SetEnemyCastHook(nullptr);
+        Turns().clear();
+        StopGame();
+    }
+    void Pad(int pad) {
+        const size_t at = static_cast<size_t>(driver->frame);
+        if (driver->pads.size() <= at) driver->pads.resize(at + 1, 0);
+        driver->pads[at] = pad;
+        ASSERT_EQ(game->RunFrame(), FRAME_NEXT);
+    }
+    // The town's dungeon entry, straight to (x, y) of `floor`.
+    void EnterDungeon(int floor, int x, int y) {
+        CGame& g = *game;
+        g.town->SetActive(0);
+        g.dungeon->SetPosition(floor, x, y);
+        g.dungeon->SetActive(1);
+        g.dungeon->EnterFloor(floor);
+        g.battle->LoadResources();
+        g.dungeon->ObserveCell(x, y);
+    }
+    // Plain attacks on the first enemy: ATTACK and the target decided with fresh presses,
+    // the results decided through. Runs until `done` holds, the battle is over or the frames
+    // run out.
+    template <class Done>
+    void Fight(int limitFrames, Done done) {
+        CBattle& b = *game->battle;
+        bool held = false;
+        for (int f = 0; f < limitFrames && b.activeFlag == 1 && !done(); ++f) {
+            if (b.phase == BATTLE_VICTORY || b.phase == BATTLE_GAME_OVER) return;
+            int pad = 0;
+            if (!held && game->system->transitionMode == TRANSITION_NONE && b.phase == BATTLE_COMMAND) pad = PAD_BUTTON1;
+            held = pad != 0;
+            Pad(pad);
+            if (HasFatalFailure()) return;
+        }
+    }
+    // The ids of `spells` that the action factory cannot build yet, as a list.
+    static std::string Unbuilt(const std::set<int>& spells) {
+        std::ostringstream out;
+        for (int id : spells)
+            if (!SpellFactory().maker[id]) out << id << " ";
+        return out.str();
+    }
+};
+
+TEST_F(EnemiesScenario, TheHiddenBossOfTheFirstBloodSealFightsWithItsOwnActions) {
+    CGame& g = *game;
+    CEventList& list = *g.eventList;
+    CBattle& b = *g.battle;
+    list.state[127] = EVENT_ARMED;  // as the first seal's scene leaves it
+    EnterDungeon(1, 22, 29);
+    ASSERT_EQ(list.location[127], LocationCode(1, 22, 29));
+    g.dungeon->activeFlag = 0;
+    ASSERT_EQ(list.CreateEvent(127), 1);
+    list.activeFlag = 1;
+    g.dungeon->cellChecked = 1;
+
+    // Its pages, the choice to break the seal (Z, the first plate), up to the battle.
+    for (int f = 0; f < 3000 && b.activeFlag == 0; ++f) Pad(f % 2 ? PAD_BUTTON1 : 0);
+    ASSERT_EQ(b.activeFlag, 1);
+    EXPECT_EQ(b.encounterGroup, 3);
+    Pad(0);
+    ASSERT_NE(b.enemy[0], nullptr);
+    ASSERT_EQ(b.enemyId[0], 8);
+    int partyHp = 0;
+    for (int k = 0; k < FRONT_SLOTS; ++k) partyHp += g.party->chara[g.party->formation[k]]->hp;
+
+    // Four of its turns, each action played to its end (or the game over).
+    const size_t wanted = 4;
+    Fight(20000, [&] { return Turns().size() >= wanted && b.phase != BATTLE_ACTION; });
+    ASSERT_GE(Turns().size(), 1u);
+    const std::set<int> own = {319, 318, 133, 320, 140};
+    std::set<int> chosen;
+    for (const Turn& t : Turns()) {
+        EXPECT_EQ(t.slot, 0);
+        EXPECT_EQ(own.count(t.spell), 1u) << t.spell;
+        chosen.insert(t.spell);
+    }
+    EXPECT_EQ(Turns()[0].spell, 319);  // its opening, on slot 0
+    EXPECT_EQ(Turns()[0].target, 0);
+
+    // Its actions are written beside it; until they are in, its turns pass without one.
+    const std::string unbuilt = Unbuilt(own);
+    if (!unbuilt.empty()) GTEST_SKIP() << "the boss's actions are not built yet: " << unbuilt;
+    EXPECT_TRUE(Turns().size() >= wanted || b.phase == BATTLE_GAME_OVER);
+    for (const Turn& t : Turns()) EXPECT_TRUE(t.built) << t.spell;
+    int hpAfter = 0;
+    for (int k = 0; k < FRONT_SLOTS; ++k)
+        if (g.party->formation[k] != SLOT_EMPTY) hpAfter += g.party->chara[g.party->formation[k]]->hp;
+    EXPECT_LT(hpAfter, partyHp);  // they struck
+}
+
+TEST_F(EnemiesScenario, ARandomBattleOfFloorFivesPoolIsFoughtToTheEnd) {
+    CGame& g = *game;
+    CBattle& b = *g.battle;
+    EnterDungeon(5, 20, 20);
+    ASSERT_EQ(SelectRandomPool(5, 20, 20), ENCOUNTER_POOL_5);
+    // The dungeon's hand-over on the covering frame of its battle entry.
+    g.dungeon->SetActive(0);
+    b.SetEncounterGroup(ENCOUNTER_RANDOM);
+    b.SetActive(1);
+    g.system->transitionMode = TRANSITION_BATTLE;
+    g.system->transitionCounter = 60;
+    g.system->UpdateTransition();
+    Pad(0);
+    ASSERT_EQ(b.setupDone, 1);
+
+    // The placed group is one of the pool's formations, every enemy of it built.
+    const std::set<int> pool = {40, 42, 43, 44, 45, 46, 47};
+    bool matches = false;
+    for (int index = 0; index <= PoolMaxIndex(ENCOUNTER_POOL_5) && !matches; ++index) {
+        const Formation& f = *PoolFormation(ENCOUNTER_POOL_5, index);
+        bool same = true;
+        for (int s = 0; s < ENEMY_SLOTS; ++s) same = same && (b.enemy[s] ? b.enemyId[s] : -1) == f.slot[s].id;
+        matches = same;
+    }
+    EXPECT_TRUE(matches);
+    std::set<int> placed;
+    int expPool = 0;
+    for (int s = 0; s < ENEMY_SLOTS; ++s) {
+        if (!b.enemy[s]) continue;
+        EXPECT_EQ(pool.count(b.enemyId[s]), 1u) << b.enemyId[s];
+        placed.insert(b.enemyId[s]);
+        expPool += b.enemy[s]->exp;
+    }
+    ASSERT_FALSE(placed.empty());
+
+    Fight(40000, [] { return false; });
+    ASSERT_TRUE(b.phase == BATTLE_VICTORY || b.phase == BATTLE_GAME_OVER) << "phase " << b.phase;
+    ASSERT_FALSE(Turns().empty());
+    std::set<int> chosen;
+    for (const Turn& t : Turns()) {
+        chosen.insert(t.spell);
+        // An action whose class is written is built on its turn; the others pass for now.
+        EXPECT_EQ(t.built, SpellFactory().maker[t.spell] != nullptr) << t.spell;
+    }
+    if (b.phase == BATTLE_VICTORY) {
+        EXPECT_EQ(b.expPool, expPool);
+        for (int s = 0; s < ENEMY_SLOTS; ++s) EXPECT_EQ(b.enemy[s], nullptr);
+    } else {
+        for (int k = 0; k < FRONT_SLOTS; ++k) EXPECT_EQ(g.party->formation[k], SLOT_EMPTY);
+    }
+    RecordProperty("outcome", b.phase == BATTLE_VICTORY ? "victory" : "defeat");
+    RecordProperty("unbuilt", Unbuilt(chosen));
+}
+
+}  // namespace
