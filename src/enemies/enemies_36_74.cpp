@@ -58,8 +58,8 @@ const EnemyStats& Row(int id) { return kRows[id - kFirstId]; }
 // The plainest table of all: the attack, re-rolled with its action.
 const EnemyMove kAttackOnly[] = {{99, SPELL_ATTACK, AIM_ROLL_50_35_12_3}};
 
-// Four single strikes on one target roll (42, 58 and 71 cut the same rows differently).
-constexpr EnemyMove Strike(int last, int spell) { return {last, spell, AIM_ROLL_50_35_12_3}; }
+// The floors' most common row: an action on the target roll 50/35/12/3.
+constexpr EnemyMove Rolled(int last, int spell) { return {last, spell, AIM_ROLL_50_35_12_3}; }
 
 }  // namespace
 
@@ -75,76 +75,62 @@ void EnemyTurn51(CEnemy& e) {
     e.ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-// One class per id whose whole turn is one table.
-#define ENEMY_TABLE_CLASS(N, ...)                                   \
-    ENEMY_CLASS(N, Row(N));                                         \
-    void CEnemy##N::TakeTurn() {                                    \
-        static const EnemyMove moves[] = {__VA_ARGS__};             \
-        ChooseMove(moves, REROLL_ACTION_AND_TARGET);                \
-    }
-// One class per id that shares another's turn.
-#define ENEMY_SHARED_CLASS(N, TURN) \
-    ENEMY_CLASS(N, Row(N));         \
-    void CEnemy##N::TakeTurn() { TURN(*this); }
-
 // ---- Floor 4 ----
 
-ENEMY_SHARED_CLASS(36, EnemyTurn36)
-ENEMY_TABLE_CLASS(37, {29, SPELL_ATTACK, AIM_ROLL_50_35_12_3}, {74, 137, AIM_ROLL_50_35_12_3},
-                  {99, 132, AIM_NONE})
-// Slot 0 is written for its two spells on the whole row, filled or not.
-ENEMY_TABLE_CLASS(38, {29, SPELL_ATTACK, AIM_ROLL_50_35_12_3}, {64, 113, AIM_SLOT_0}, {99, 138, AIM_SLOT_0})
-ENEMY_TABLE_CLASS(39, {34, 142, AIM_NONE}, {69, 143, AIM_ROLL_50_35_12_3},
-                  {99, SPELL_ATTACK, AIM_ROLL_50_35_12_3})
-ENEMY_TABLE_CLASS(40, {29, 139, AIM_ROLL_50_35_12_3}, {59, 140, AIM_NONE}, {79, 141, AIM_ROLL_50_35_12_3},
-                  {89, 115, AIM_ROLL_50_35_12_3}, {99, 114, AIM_ROLL_50_35_12_3})
-ENEMY_SHARED_CLASS(41, EnemyTurn36)
+ENEMY_SHARED_CLASS(36, Row(36), EnemyTurn36)
+ENEMY_TABLE_CLASS(37, Row(37), Rolled(29, SPELL_ATTACK), Rolled(74, 137), {99, 132, AIM_NONE})
+// Its two spells strike the whole front row; slot 0 is written for them, filled or not.
+ENEMY_TABLE_CLASS(38, Row(38), Rolled(29, SPELL_ATTACK), {64, 113, AIM_SLOT_0}, {99, 138, AIM_SLOT_0})
+ENEMY_TABLE_CLASS(39, Row(39), {34, 142, AIM_NONE}, Rolled(69, 143), Rolled(99, SPELL_ATTACK))
+ENEMY_TABLE_CLASS(40, Row(40), Rolled(29, 139), {59, 140, AIM_NONE}, Rolled(79, 141), Rolled(89, 115),
+                  Rolled(99, 114))
+ENEMY_SHARED_CLASS(41, Row(41), EnemyTurn36)
 
 // ---- Floor 5 ----
 
-ENEMY_TABLE_CLASS(42, Strike(24, SPELL_ATTACK), Strike(49, 111), Strike(74, 127), Strike(99, 160))
-ENEMY_TABLE_CLASS(43, {33, 161, AIM_ROLL_50_35_12_3}, {66, 137, AIM_ROLL_50_35_12_3}, {99, 162, AIM_NONE})
-ENEMY_TABLE_CLASS(44, {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3}, {99, 137, AIM_ROLL_50_35_12_3})
-ENEMY_TABLE_CLASS(45, {29, SPELL_ATTACK, AIM_ROLL_50_35_12_3}, {69, 163, AIM_ROLL_50_35_12_3},
-                  {99, 102, AIM_NONE})
+ENEMY_TABLE_CLASS(42, Row(42), Rolled(24, SPELL_ATTACK), Rolled(49, 111), Rolled(74, 127),
+                  Rolled(99, 160))
+ENEMY_TABLE_CLASS(43, Row(43), Rolled(33, 161), Rolled(66, 137), {99, 162, AIM_NONE})
+ENEMY_TABLE_CLASS(44, Row(44), Rolled(49, SPELL_ATTACK), Rolled(99, 137))
+ENEMY_TABLE_CLASS(45, Row(45), Rolled(29, SPELL_ATTACK), Rolled(69, 163), {99, 102, AIM_NONE})
 // The back of the row is its likeliest target.
-ENEMY_TABLE_CLASS(46, {49, 164, AIM_ROLL_5_15_35_45}, {99, 165, AIM_ROLL_25_25_25_25})
-ENEMY_TABLE_CLASS(47, {49, 143, AIM_ROLL_50_35_12_3}, {99, 142, AIM_NONE})
+ENEMY_TABLE_CLASS(46, Row(46), {49, 164, AIM_ROLL_5_15_35_45}, {99, 165, AIM_ROLL_25_25_25_25})
+ENEMY_TABLE_CLASS(47, Row(47), Rolled(49, 143), {99, 142, AIM_NONE})
 // Boss of floor 5 (groups 14 and 15, slot 0).
-ENEMY_TABLE_CLASS(48, {14, 143, AIM_ROLL_50_35_12_3}, {44, 155, AIM_NONE}, {69, 142, AIM_NONE},
+ENEMY_TABLE_CLASS(48, Row(48), Rolled(14, 143), {44, 155, AIM_NONE}, {69, 142, AIM_NONE},
                   {84, 150, AIM_NONE}, {99, 166, AIM_NONE})
 
 // ---- Floor 6 ----
 
-ENEMY_SHARED_CLASS(49, EnemyTurn36)
+ENEMY_SHARED_CLASS(49, Row(49), EnemyTurn36)
 // Also the bug set's hunt (group 12).
-ENEMY_TABLE_CLASS(50, {34, SPELL_ATTACK, AIM_ROLL_50_35_12_3}, {69, 137, AIM_ROLL_50_35_12_3},
-                  {99, 167, AIM_NONE})
-ENEMY_SHARED_CLASS(51, EnemyTurn51)
-ENEMY_TABLE_CLASS(52, {34, 115, AIM_ROLL_25_25_25_25}, {69, 140, AIM_NONE}, {99, 150, AIM_NONE})
-ENEMY_TABLE_CLASS(53, {49, 143, AIM_ROLL_25_25_25_25}, {99, 112, AIM_NONE})
-ENEMY_TABLE_CLASS(54, {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3}, {99, 104, AIM_ROLL_50_35_12_3})
+ENEMY_TABLE_CLASS(50, Row(50), Rolled(34, SPELL_ATTACK), Rolled(69, 137), {99, 167, AIM_NONE})
+ENEMY_SHARED_CLASS(51, Row(51), EnemyTurn51)
+ENEMY_TABLE_CLASS(52, Row(52), {34, 115, AIM_ROLL_25_25_25_25}, {69, 140, AIM_NONE},
+                  {99, 150, AIM_NONE})
+ENEMY_TABLE_CLASS(53, Row(53), {49, 143, AIM_ROLL_25_25_25_25}, {99, 112, AIM_NONE})
+ENEMY_TABLE_CLASS(54, Row(54), Rolled(49, SPELL_ATTACK), Rolled(99, 104))
 
 // ---- Floor 7 ----
 
-ENEMY_SHARED_CLASS(55, EnemyTurn31)
-ENEMY_TABLE_CLASS(56, {49, 169, AIM_ROLL_50_35_12_3}, {99, 152, AIM_FIRST_MEMBER})
-ENEMY_TABLE_CLASS(57, {49, 170, AIM_ROLL_25_25_25_25}, {99, 171, AIM_ROLL_25_25_25_25})
-ENEMY_TABLE_CLASS(58, Strike(24, 172), Strike(49, 111), Strike(74, 127), Strike(99, 160))
-ENEMY_TABLE_CLASS(59, {24, 104, AIM_ROLL_50_35_12_3}, {99, 160, AIM_ROLL_50_35_12_3})
+ENEMY_SHARED_CLASS(55, Row(55), EnemyTurn31)
+ENEMY_TABLE_CLASS(56, Row(56), Rolled(49, 169), {99, 152, AIM_FIRST_MEMBER})
+ENEMY_TABLE_CLASS(57, Row(57), {49, 170, AIM_ROLL_25_25_25_25}, {99, 171, AIM_ROLL_25_25_25_25})
+ENEMY_TABLE_CLASS(58, Row(58), Rolled(24, 172), Rolled(49, 111), Rolled(74, 127), Rolled(99, 160))
+ENEMY_TABLE_CLASS(59, Row(59), Rolled(24, 104), Rolled(99, 160))
 // Never reads the formation: slot 0 is written for both of its all-member spells.
-ENEMY_TABLE_CLASS(60, {49, 173, AIM_SLOT_0}, {99, 166, AIM_SLOT_0})
+ENEMY_TABLE_CLASS(60, Row(60), {49, 173, AIM_SLOT_0}, {99, 166, AIM_SLOT_0})
 
 // ---- Floor 8 ----
 
-ENEMY_TABLE_CLASS(61, {24, 114, AIM_ROLL_25_25_25_25}, {74, 177, AIM_NONE}, {99, 150, AIM_NONE})
-ENEMY_TABLE_CLASS(62, {49, 113, AIM_NONE}, {99, 138, AIM_NONE})
-ENEMY_TABLE_CLASS(63, {69, SPELL_ATTACK, AIM_ROLL_50_35_12_3}, {99, 111, AIM_ROLL_50_35_12_3})
-ENEMY_TABLE_CLASS(64, {29, SPELL_ATTACK, AIM_ROLL_50_35_12_3}, {59, 161, AIM_ROLL_50_35_12_3},
+ENEMY_TABLE_CLASS(61, Row(61), {24, 114, AIM_ROLL_25_25_25_25}, {74, 177, AIM_NONE},
                   {99, 150, AIM_NONE})
-ENEMY_TABLE_CLASS(65, {49, 133, AIM_ROLL_25_25_25_25}, {99, 178, AIM_NONE})
-ENEMY_TABLE_CLASS(66, {49, 143, AIM_ROLL_25_25_25_25}, {99, 179, AIM_ROLL_25_25_25_25})
-ENEMY_TABLE_CLASS(67, {65, SPELL_ATTACK, AIM_ROLL_50_35_12_3}, {99, 180, AIM_NONE})
+ENEMY_TABLE_CLASS(62, Row(62), {49, 113, AIM_NONE}, {99, 138, AIM_NONE})
+ENEMY_TABLE_CLASS(63, Row(63), Rolled(69, SPELL_ATTACK), Rolled(99, 111))
+ENEMY_TABLE_CLASS(64, Row(64), Rolled(29, SPELL_ATTACK), Rolled(59, 161), {99, 150, AIM_NONE})
+ENEMY_TABLE_CLASS(65, Row(65), {49, 133, AIM_ROLL_25_25_25_25}, {99, 178, AIM_NONE})
+ENEMY_TABLE_CLASS(66, Row(66), {49, 143, AIM_ROLL_25_25_25_25}, {99, 179, AIM_ROLL_25_25_25_25})
+ENEMY_TABLE_CLASS(67, Row(67), Rolled(65, SPELL_ATTACK), {99, 180, AIM_NONE})
 
 // ---- Brakka (group 16, slot 0) ----
 
@@ -153,13 +139,13 @@ enum { BRAKKA_STAGE_HP = 24000 };
 ENEMY_CLASS(68, Row(68));
 void CEnemy68::TakeTurn() {
     static const EnemyMove fresh[] = {
-        {19, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {49, 175, AIM_ROLL_50_35_12_3},
+        Rolled(19, SPELL_ATTACK),
+        Rolled(49, 175),
         {99, 174, AIM_FIRST_MEMBER},
     };
     static const EnemyMove wounded[] = {
-        {9, 174, AIM_ROLL_50_35_12_3},
-        {19, 175, AIM_ROLL_50_35_12_3},
+        Rolled(9, 174),
+        Rolled(19, 175),
         {99, 176, AIM_FIRST_MEMBER},
     };
     // Nothing in a pass changes its hp, so the stage chosen here holds for every pass.
@@ -171,14 +157,15 @@ void CEnemy68::TakeTurn() {
 
 // ---- Floor 9 ----
 
-ENEMY_TABLE_CLASS(69, {65, SPELL_ATTACK, AIM_ROLL_50_35_12_3}, {99, 104, AIM_ROLL_50_35_12_3})
-ENEMY_TABLE_CLASS(70, {74, SPELL_ATTACK, AIM_ROLL_50_35_12_3}, {99, 302, AIM_ROLL_50_35_12_3})
-ENEMY_TABLE_CLASS(71, Strike(9, SPELL_ATTACK), Strike(29, 111), Strike(64, 127), Strike(99, 160))
-ENEMY_SHARED_CLASS(72, EnemyTurn36)
+ENEMY_TABLE_CLASS(69, Row(69), Rolled(65, SPELL_ATTACK), Rolled(99, 104))
+ENEMY_TABLE_CLASS(70, Row(70), Rolled(74, SPELL_ATTACK), Rolled(99, 302))
+ENEMY_TABLE_CLASS(71, Row(71), Rolled(9, SPELL_ATTACK), Rolled(29, 111), Rolled(64, 127),
+                  Rolled(99, 160))
+ENEMY_SHARED_CLASS(72, Row(72), EnemyTurn36)
 // Its two sweeps come only while the member of its latest target roll (of any turn) stands.
-ENEMY_TABLE_CLASS(73, {32, 104, AIM_ROLL_50_35_12_3}, {65, 132, AIM_NONE, ROW_GATE_REMEMBERED},
+ENEMY_TABLE_CLASS(73, Row(73), Rolled(32, 104), {65, 132, AIM_NONE, ROW_GATE_REMEMBERED},
                   {99, 181, AIM_NONE, ROW_GATE_REMEMBERED})
-ENEMY_TABLE_CLASS(74, {29, SPELL_ATTACK, AIM_ROLL_50_35_12_3}, {59, 130, AIM_OWN_SLOT}, {99, 131, AIM_NONE})
+ENEMY_TABLE_CLASS(74, Row(74), Rolled(29, SPELL_ATTACK), {59, 130, AIM_OWN_SLOT}, {99, 131, AIM_NONE})
 
 void RegisterEnemies36to74(EnemyRegistry& r) {
     REGISTER_ENEMY(r, 36);

@@ -76,6 +76,10 @@
 //
 // and in the file's registration function: REGISTER_ENEMY(r, 4);
 //
+// A turn that is one such table and nothing else is written in one line with
+// ENEMY_TABLE_CLASS(4, kRows[4], {64, ...}, {99, ...}); a kind that fights as another with
+// ENEMY_SHARED_CLASS (both at the end of this file).
+//
 // A boss whose steps depend on its hp or its allies writes the loop itself from the
 // same blocks; `continue` is a new pass (re-roll: action and target):
 //
@@ -186,3 +190,18 @@ void SetEnemyCastHook(EnemyCastHook hook);  // null: the game's path
         explicit CEnemy##N(CBattle* b) : CEnemy(b, (ROW)) {} \
         void TakeTurn() override;                            \
     }
+
+// A class whose whole turn is one table with re-roll: action and target; the rows follow
+// the row:  ENEMY_TABLE_CLASS(44, kRows[8], {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3}, {99, 137, ...})
+#define ENEMY_TABLE_CLASS(N, ROW, ...)                       \
+    ENEMY_CLASS(N, ROW);                                     \
+    void CEnemy##N::TakeTurn() {                             \
+        static const EnemyMove moves[] = {__VA_ARGS__};      \
+        ChooseMove(moves, REROLL_ACTION_AND_TARGET);         \
+    }
+
+// A class that fights with another kind's turn, a free function on CEnemy&:
+//   ENEMY_SHARED_CLASS(41, kRows[5], EnemyTurn36)
+#define ENEMY_SHARED_CLASS(N, ROW, TURN) \
+    ENEMY_CLASS(N, ROW);                 \
+    void CEnemy##N::TakeTurn() { TURN(*this); }
