@@ -141,19 +141,19 @@ inline void ExpectLegalTurn(const Arena& arena, int id, int sentinel) {
     ASSERT_EQ(Casts().size(), 1u) << "enemy " << id;
     const CastRecord& c = Casts()[0];
     ASSERT_TRUE(LegalEnemyAction(c.spell)) << "enemy " << id << " action " << c.spell;
-    switch (TargetOf(c.spell)) {
+    const ActionTarget need = TargetOf(c.spell);
+    switch (need) {
     case TARGET_ONE_MEMBER:
+    case TARGET_ONE_ALLY: {
+        // A filled front slot for an action on the party, an enemy for one on its own side.
+        const bool member = need == TARGET_ONE_MEMBER;
         ASSERT_GE(c.target, 0) << "enemy " << id << " action " << c.spell;
-        ASSERT_LT(c.target, FRONT_SLOTS);
-        ASSERT_NE(arena.party.formation[c.target], SLOT_EMPTY) << "enemy " << id << " action " << c.spell;
+        ASSERT_LT(c.target, member ? FRONT_SLOTS : ENEMY_SLOTS);
+        const bool filled = member ? arena.party.formation[c.target] != SLOT_EMPTY : arena.battle.enemy[c.target] != nullptr;
+        ASSERT_TRUE(filled) << "enemy " << id << " action " << c.spell << " on slot " << c.target;
         ASSERT_EQ(c.targetSlot, c.target);
         break;
-    case TARGET_ONE_ALLY:
-        ASSERT_GE(c.target, 0) << "enemy " << id << " action " << c.spell;
-        ASSERT_LT(c.target, ENEMY_SLOTS);
-        ASSERT_NE(arena.battle.enemy[c.target], nullptr) << "enemy " << id << " action " << c.spell;
-        ASSERT_EQ(c.targetSlot, c.target);
-        break;
+    }
     case TARGET_UNREAD:
         if (c.target == NO_TARGET) {
             ASSERT_EQ(c.targetSlot, sentinel);
