@@ -80,9 +80,6 @@
 // ENEMY_TABLE_CLASS(4, kRows[4], {64, ...}, {99, ...}); a kind that fights as another with
 // ENEMY_SHARED_CLASS (both at the end of this file).
 //
-// A boss whose steps depend on its hp or its allies writes the loop itself from the
-// same blocks; `continue` is a new pass (re-roll: action and target):
-//
 // Rows that move on and gated rows stay in the table:
 //
 //     {32, 104, AIM_ROLL_50_35_12_3},
@@ -91,6 +88,9 @@
 //
 //     {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3, ROW_MOVES_ON},  // a miss becomes 104
 //     {99, 104, AIM_ROLL_50_35_12_3},
+//
+// A boss whose steps depend on its hp or its allies writes the loop itself from the
+// same blocks; `continue` is a new pass (re-roll: action and target):
 //
 //     void CEnemy7::TakeTurn() {
 //         if (work[3] == 0 && HpBelowThird()) {   // once per battle: heal itself
