@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/system.h"
@@ -74,3 +75,14 @@ inline constexpr ActionEnd kActionEnds[] = {
     {154, 110}, {155, 110}, {156, 140}, {157, 140}, {158, 140}, {159, 100}, {160, 90},
     {161, 70},  {162, 140}, {163, 80},  {164, 120}, {165, 100}, {166, 140}, {167, 140},
 };
+
+// Brightest channel in a box around (x, y) of the screen.
+inline int Brightest(int x, int y, int half) {
+    int best = 0;
+    for (int yy = std::max(0, y - half); yy <= std::min(SCREEN_HEIGHT - 1, y + half); ++yy)
+        for (int xx = std::max(0, x - half); xx <= std::min(SCREEN_WIDTH - 1, x + half); ++xx) {
+            const uint32_t p = kit::FrameBuffer()[yy * SCREEN_WIDTH + xx];
+            best = std::max({best, int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)});
+        }
+    return best;
+}
