@@ -476,6 +476,7 @@ struct SpellRole {
 const SpellRole kSpellRoles[] = {
     // Two hundred puffs of mist at scale 2 drift over the lower screen at once.
     {"img/Spell_Spell113_Graph0.png", Style::Mist, 48, 48, "a soft puff of mist"},
+    {"img/Spell_Spell150_Graph0.png", Style::Mist, 48, 48, "a soft puff of mist"},
     // Rings that close in on an enemy or grow into a tunnel over the whole screen.
     {"img/Spell_Spell46_Graph2.png", Style::Ring, 96, 96, "a glowing ring"},
     {"img/Spell_Spell37_Graph0.png", Style::Ring, 64, 64, "a glowing ring"},
@@ -511,6 +512,12 @@ const SpellRole kSpellRoles[] = {
     // Rings drawn eighty at a time: a clear middle costs nothing.
     {"img/Spell_Spell9_Graph4.png", Style::Ring, 96, 96, "a glowing ring"},
     {"img/Spell_Spell9_Graph5.png", Style::Ring, 96, 96, "a glowing ring"},
+    // Rings grown up to twentyfold from the screen centre, thirty at a time, over a glow.
+    {"img/Spell_Spell48_Graph2.png", Style::Ring, 32, 32, "a glowing ring"},
+    {"img/Spell_Spell49_Graph2.png", Style::Ring, 32, 32, "a glowing ring"},
+    {"img/Spell_Spell141_Graph2.png", Style::Ring, 32, 32, "a glowing ring"},
+    {"img/Spell_Spell144_Graph1.png", Style::Ring, 32, 32, "a glowing ring"},
+    {"img/Spell_Spell155_Graph0.png", Style::Ring, 32, 32, "a glowing ring"},
 };
 
 void AddSpells(Builder& b) {
