@@ -1,5 +1,5 @@
 // The heaviest frame of each action animation: the plain attack and enemy actions
-// 100-125, headless, on one core, over a full battle field (four members, four enemies).
+// 100-167, headless, on one core, over a full battle field (four members, four enemies).
 //
 // Each action is first played through once per repeat with its frames timed; the frame
 // that is slowest (taking each frame's best of three runs) is then measured on its own:
@@ -58,7 +58,10 @@ void FillField() {
 }
 
 const int kIds[] = {0,   100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112,
-                    113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125};
+                    113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126,
+                    127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140,
+                    141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154,
+                    155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167};
 
 // Milliseconds on the monotonic clock (<chrono> does not build with the game's code page).
 double NowMs() {

@@ -95,7 +95,7 @@ constexpr const char* BGM_ENDING = "bgm/Event_Ending.ogg";
 // wherever it is used: "material sound magic 13", "magic set: magic 13" and "magic sound 13"
 // are SOUND_MAGIC_13; darkness = dark; "effect sound slash 003", "action set: slash 003" and
 // "slash sound 3" are SOUND_SLASH_003; metal hit = metallic hit = metalhit; whoosh = sonic;
-// gunshot = gun; explosion = bom.
+// gunshot = gun; explosion = bom. SOUND_ROLES below lists every spelling.
 // ---------------------------------------------------------------------------
 constexpr const char* SOUND_BOM_001 = "wav/Effect_Bom001.wav";
 constexpr const char* SOUND_BOM_005 = "wav/Effect_Bom005.wav";
@@ -169,34 +169,251 @@ constexpr const char* SOUND_BEAM = "wav/Effect_Beam.wav";
 // The material sound named after spell 9.
 constexpr const char* SOUND_SPELL_9 = "wav/Material_Spell9.wav";
 
-// Sounds of the actions of characters 21 to 32, given by a role and a letter.
-constexpr const char* SOUND_DARKNESS_EFFECT_A = "wav/Role_DarknessEffectA.wav";  // darkness effect sound A
-constexpr const char* SOUND_DARKNESS_EFFECT_B = "wav/Role_DarknessEffectB.wav";  // darkness effect sound B
-constexpr const char* SOUND_EXPLOSION_A = "wav/Role_ExplosionA.wav";  // explosion sound A
-constexpr const char* SOUND_FIRE_EFFECT_A = "wav/Role_FireEffectA.wav";  // fire effect sound A
-constexpr const char* SOUND_FIRE_EFFECT_B = "wav/Role_FireEffectB.wav";  // fire effect sound B
-constexpr const char* SOUND_FIRE_EFFECT_C = "wav/Role_FireEffectC.wav";  // fire effect sound C
-constexpr const char* SOUND_FIRE_EFFECT_D = "wav/Role_FireEffectD.wav";  // fire effect sound D
-constexpr const char* SOUND_GUN_A = "wav/Role_GunA.wav";  // gun sound A
-constexpr const char* SOUND_LASER_A = "wav/Role_LaserA.wav";  // laser sound A
-constexpr const char* SOUND_LASER_B = "wav/Role_LaserB.wav";  // laser sound B
-constexpr const char* SOUND_MAGIC_EFFECT_A = "wav/Role_MagicEffectA.wav";  // magic effect sound A
-constexpr const char* SOUND_MAGIC_EFFECT_B = "wav/Role_MagicEffectB.wav";  // magic effect sound B
-constexpr const char* SOUND_MAGIC_EFFECT_C = "wav/Role_MagicEffectC.wav";  // magic effect sound C
-constexpr const char* SOUND_MAGIC_EFFECT_D = "wav/Role_MagicEffectD.wav";  // magic effect sound D
-constexpr const char* SOUND_MAGIC_EFFECT_E = "wav/Role_MagicEffectE.wav";  // magic effect sound E
-constexpr const char* SOUND_METAL_HIT_A = "wav/Role_MetalHitA.wav";  // metal-hit sound A
-constexpr const char* SOUND_METAL_HIT_B = "wav/Role_MetalHitB.wav";  // metal-hit sound B
-constexpr const char* SOUND_MIND_A = "wav/Role_MindA.wav";  // mind sound A
-constexpr const char* SOUND_MIND_B = "wav/Role_MindB.wav";  // mind sound B
-constexpr const char* SOUND_POWER_UP_A = "wav/Role_PowerUpA.wav";  // power-up sound A
-constexpr const char* SOUND_POWER_UP_B = "wav/Role_PowerUpB.wav";  // power-up sound B
-constexpr const char* SOUND_SLASH_A = "wav/Role_SlashA.wav";  // slash sound A
-constexpr const char* SOUND_SONIC_A = "wav/Role_SonicA.wav";  // sonic sound A
-constexpr const char* SOUND_SONIC_B = "wav/Role_SonicB.wav";  // sonic sound B
-constexpr const char* SOUND_SONIC_C = "wav/Role_SonicC.wav";  // sonic sound C
-constexpr const char* SOUND_WATER_EFFECT_A = "wav/Role_WaterEffectA.wav";  // water effect sound A
-constexpr const char* SOUND_WATER_EFFECT_B = "wav/Role_WaterEffectB.wav";  // water effect sound B
+// Sounds given by a role word and a letter. Each is one of the numbered sounds above: the
+// letter roles of the party's spells and the numbered roles of the enemies' copies of
+// those spells are the same files, so an action and its copy sound alike.
+constexpr const char* SOUND_DARKNESS_EFFECT_A = SOUND_DARK_01;  // darkness effect sound A
+constexpr const char* SOUND_DARKNESS_EFFECT_B = SOUND_DARK_02;  // darkness effect sound B
+constexpr const char* SOUND_EXPLOSION_A = SOUND_BOM_001;        // explosion sound A
+constexpr const char* SOUND_FIRE_EFFECT_A = SOUND_FIRE_08;      // fire effect sound A
+constexpr const char* SOUND_FIRE_EFFECT_B = SOUND_FIRE_05;      // fire effect sound B
+constexpr const char* SOUND_FIRE_EFFECT_C = SOUND_FIRE_01;      // fire effect sound C
+constexpr const char* SOUND_FIRE_EFFECT_D = SOUND_FIRE_06;      // fire effect sound D
+constexpr const char* SOUND_GUN_A = SOUND_GUN_002;              // gun sound A
+constexpr const char* SOUND_LASER_A = SOUND_LASER_000;          // laser sound A
+constexpr const char* SOUND_LASER_B = SOUND_LASER_002;          // laser sound B
+constexpr const char* SOUND_MAGIC_EFFECT_A = SOUND_MAGIC_15;    // magic effect sound A
+constexpr const char* SOUND_MAGIC_EFFECT_B = SOUND_MAGIC_13;    // magic effect sound B
+constexpr const char* SOUND_MAGIC_EFFECT_C = SOUND_MAGIC_14;    // magic effect sound C
+constexpr const char* SOUND_MAGIC_EFFECT_D = SOUND_MAGIC_10;    // magic effect sound D
+constexpr const char* SOUND_MAGIC_EFFECT_E = SOUND_MAGIC_11;    // magic effect sound E
+constexpr const char* SOUND_METAL_HIT_A = SOUND_METALHIT_000;   // metal-hit sound A
+constexpr const char* SOUND_METAL_HIT_B = SOUND_METALHIT_001;   // metal-hit sound B
+constexpr const char* SOUND_MIND_A = SOUND_MIND_000;            // mind sound A
+constexpr const char* SOUND_MIND_B = SOUND_MIND_001;            // mind sound B
+constexpr const char* SOUND_POWER_UP_A = SOUND_POWER_001;       // power-up sound A
+constexpr const char* SOUND_POWER_UP_B = SOUND_POWER_000;       // power-up sound B
+constexpr const char* SOUND_SLASH_A = SOUND_SLASH_003;          // slash sound A
+constexpr const char* SOUND_SONIC_A = SOUND_SONIC_005;          // sonic sound A
+constexpr const char* SOUND_SONIC_B = SOUND_SONIC_004;          // sonic sound B
+constexpr const char* SOUND_SONIC_C = SOUND_SONIC_001;          // sonic sound C
+constexpr const char* SOUND_WATER_EFFECT_A = SOUND_WATER_04;    // water effect sound A
+constexpr const char* SOUND_WATER_EFFECT_B = SOUND_WATER_13;    // water effect sound B
+
+// ---------------------------------------------------------------------------
+// Every way the game's content names a sound by its role, with the file it plays. Code
+// uses the constants; this table is what the placeholder pack is built from, and what a
+// script written from a role name looks the file up in (SoundRoleFile).
+// ---------------------------------------------------------------------------
+struct SoundRole {
+    const char* spelling;
+    const char* file;
+};
+constexpr SoundRole SOUND_ROLES[] = {
+    {"beam sound", SOUND_BEAM},
+    {"action set: bom 001", SOUND_BOM_001},
+    {"effect sound bom 001", SOUND_BOM_001},
+    {"explosion sound 1", SOUND_BOM_001},
+    {"explosion sound A", SOUND_BOM_001},
+    {"effect sound bom 005", SOUND_BOM_005},
+    {"explosion sound 5", SOUND_BOM_005},
+    {"effect sound bom 027a", SOUND_BOM_027A},
+    {"explosion sound 27a", SOUND_BOM_027A},
+    {"action set: bom 34", SOUND_BOM_034},
+    {"effect sound bom 34", SOUND_BOM_034},
+    {"explosion sound 34", SOUND_BOM_034},
+    {"coin sound 0", SOUND_COIN_000},
+    {"effect sound coin 000", SOUND_COIN_000},
+    {"dark sound 1", SOUND_DARK_01},
+    {"darkness effect sound A", SOUND_DARK_01},
+    {"darkness sound 1", SOUND_DARK_01},
+    {"magic set: darkness 01", SOUND_DARK_01},
+    {"material sound dark 01", SOUND_DARK_01},
+    {"dark sound 2", SOUND_DARK_02},
+    {"darkness effect sound B", SOUND_DARK_02},
+    {"darkness sound 2", SOUND_DARK_02},
+    {"material sound dark 02", SOUND_DARK_02},
+    {"material sound dark 03", SOUND_DARK_03},
+    {"death sound 0", SOUND_DEATH_000},
+    {"effect sound death 000", SOUND_DEATH_000},
+    {"death sound 1", SOUND_DEATH_001},
+    {"fire effect sound C", SOUND_FIRE_01},
+    {"fire sound 1", SOUND_FIRE_01},
+    {"material sound fire 01", SOUND_FIRE_01},
+    {"fire sound 2", SOUND_FIRE_02},
+    {"material sound fire 02", SOUND_FIRE_02},
+    {"fire sound 3", SOUND_FIRE_03},
+    {"material sound fire 03", SOUND_FIRE_03},
+    {"fire sound 4", SOUND_FIRE_04},
+    {"magic set: fire 04", SOUND_FIRE_04},
+    {"material sound fire 04", SOUND_FIRE_04},
+    {"fire effect sound B", SOUND_FIRE_05},
+    {"fire sound 5", SOUND_FIRE_05},
+    {"material sound fire 05", SOUND_FIRE_05},
+    {"fire effect sound D", SOUND_FIRE_06},
+    {"fire sound 6", SOUND_FIRE_06},
+    {"magic set: fire 06", SOUND_FIRE_06},
+    {"material sound fire 06", SOUND_FIRE_06},
+    {"fire effect sound A", SOUND_FIRE_08},
+    {"fire sound 8", SOUND_FIRE_08},
+    {"material sound fire 08", SOUND_FIRE_08},
+    {"action set: gun 002", SOUND_GUN_002},
+    {"effect sound gun 002", SOUND_GUN_002},
+    {"gun sound A", SOUND_GUN_002},
+    {"gunshot sound 2", SOUND_GUN_002},
+    {"effect sound hit 000", SOUND_HIT_000},
+    {"hit sound 0", SOUND_HIT_000},
+    {"effect sound hit 001", SOUND_HIT_001},
+    {"hit sound 1", SOUND_HIT_001},
+    {"action set: hit 002", SOUND_HIT_002},
+    {"effect sound hit 002", SOUND_HIT_002},
+    {"action set: hit 003", SOUND_HIT_003},
+    {"effect sound hit 003", SOUND_HIT_003},
+    {"hit sound 3", SOUND_HIT_003},
+    {"action set: hit 004", SOUND_HIT_004},
+    {"effect sound hit 004", SOUND_HIT_004},
+    {"magic set: ice 01", SOUND_ICE_01},
+    {"material sound ice 01", SOUND_ICE_01},
+    {"effect sound laser 000", SOUND_LASER_000},
+    {"laser sound 0", SOUND_LASER_000},
+    {"laser sound A", SOUND_LASER_000},
+    {"action set: laser 002", SOUND_LASER_002},
+    {"effect sound laser 002", SOUND_LASER_002},
+    {"laser sound 2", SOUND_LASER_002},
+    {"laser sound B", SOUND_LASER_002},
+    {"effect sound lightning 000", SOUND_LIGHTNING_000},
+    {"lightning sound 0", SOUND_LIGHTNING_000},
+    {"magic set: magic 02", SOUND_MAGIC_02},
+    {"magic sound 2", SOUND_MAGIC_02},
+    {"material sound magic 02", SOUND_MAGIC_02},
+    {"magic set: magic 03", SOUND_MAGIC_03},
+    {"magic sound 3", SOUND_MAGIC_03},
+    {"material sound magic 03", SOUND_MAGIC_03},
+    {"magic sound 6", SOUND_MAGIC_06},
+    {"material sound magic 06", SOUND_MAGIC_06},
+    {"magic sound 8", SOUND_MAGIC_08},
+    {"material sound magic 08", SOUND_MAGIC_08},
+    {"magic effect sound D", SOUND_MAGIC_10},
+    {"magic set: magic 10", SOUND_MAGIC_10},
+    {"magic sound 10", SOUND_MAGIC_10},
+    {"material sound magic 10", SOUND_MAGIC_10},
+    {"magic effect sound E", SOUND_MAGIC_11},
+    {"magic sound 11", SOUND_MAGIC_11},
+    {"material sound magic 11", SOUND_MAGIC_11},
+    {"magic sound 12", SOUND_MAGIC_12},
+    {"material sound magic 12", SOUND_MAGIC_12},
+    {"magic effect sound B", SOUND_MAGIC_13},
+    {"magic set: magic 13", SOUND_MAGIC_13},
+    {"magic sound 13", SOUND_MAGIC_13},
+    {"material sound magic 13", SOUND_MAGIC_13},
+    {"magic effect sound C", SOUND_MAGIC_14},
+    {"magic set: magic 14", SOUND_MAGIC_14},
+    {"magic sound 14", SOUND_MAGIC_14},
+    {"material sound magic 14", SOUND_MAGIC_14},
+    {"magic effect sound A", SOUND_MAGIC_15},
+    {"magic set: magic 15", SOUND_MAGIC_15},
+    {"magic sound 15", SOUND_MAGIC_15},
+    {"material sound magic 15", SOUND_MAGIC_15},
+    {"material sound magic 21", SOUND_MAGIC_21},
+    {"material sound magic 23", SOUND_MAGIC_23},
+    {"magic sound 24", SOUND_MAGIC_24},
+    {"material sound magic 24", SOUND_MAGIC_24},
+    {"magic sound 25", SOUND_MAGIC_25},
+    {"material sound magic 25", SOUND_MAGIC_25},
+    {"magic set: magic 26", SOUND_MAGIC_26},
+    {"material sound magic 26", SOUND_MAGIC_26},
+    {"magic set: magic 27", SOUND_MAGIC_27},
+    {"magic sound 27", SOUND_MAGIC_27},
+    {"material sound magic 27", SOUND_MAGIC_27},
+    {"magic sound 30", SOUND_MAGIC_30},
+    {"material sound magic 30", SOUND_MAGIC_30},
+    {"action set: metalhit 000", SOUND_METALHIT_000},
+    {"effect sound metalhit 000", SOUND_METALHIT_000},
+    {"metal hit sound 0", SOUND_METALHIT_000},
+    {"metal-hit sound A", SOUND_METALHIT_000},
+    {"metallic hit sound 0", SOUND_METALHIT_000},
+    {"action set: metalhit 001", SOUND_METALHIT_001},
+    {"effect sound metalhit 001", SOUND_METALHIT_001},
+    {"metal hit sound 1", SOUND_METALHIT_001},
+    {"metal-hit sound B", SOUND_METALHIT_001},
+    {"metallic hit sound 1", SOUND_METALHIT_001},
+    {"effect sound mind 000", SOUND_MIND_000},
+    {"mind sound 0", SOUND_MIND_000},
+    {"mind sound A", SOUND_MIND_000},
+    {"effect sound mind 001", SOUND_MIND_001},
+    {"mind sound 1", SOUND_MIND_001},
+    {"mind sound B", SOUND_MIND_001},
+    {"action set: power 000", SOUND_POWER_000},
+    {"effect sound power 000", SOUND_POWER_000},
+    {"power sound 0", SOUND_POWER_000},
+    {"power-up sound B", SOUND_POWER_000},
+    {"effect sound power 001", SOUND_POWER_001},
+    {"power sound 1", SOUND_POWER_001},
+    {"power-up sound A", SOUND_POWER_001},
+    {"effect sound shot 003", SOUND_SHOT_003},
+    {"shot sound 3", SOUND_SHOT_003},
+    {"effect sound slash 001", SOUND_SLASH_001},
+    {"effect sound slash 001r", SOUND_SLASH_001R},
+    {"action set: slash 003", SOUND_SLASH_003},
+    {"effect sound slash 003", SOUND_SLASH_003},
+    {"slash sound 3", SOUND_SLASH_003},
+    {"slash sound A", SOUND_SLASH_003},
+    {"action set: sonic 001", SOUND_SONIC_001},
+    {"effect sound sonic 001", SOUND_SONIC_001},
+    {"sonic sound 1", SOUND_SONIC_001},
+    {"sonic sound C", SOUND_SONIC_001},
+    {"whoosh sound 1", SOUND_SONIC_001},
+    {"action set: sonic 004", SOUND_SONIC_004},
+    {"effect sound sonic 004", SOUND_SONIC_004},
+    {"sonic sound 4", SOUND_SONIC_004},
+    {"sonic sound B", SOUND_SONIC_004},
+    {"whoosh sound 4", SOUND_SONIC_004},
+    {"effect sound sonic 005", SOUND_SONIC_005},
+    {"sonic sound 5", SOUND_SONIC_005},
+    {"sonic sound A", SOUND_SONIC_005},
+    {"whoosh sound 5", SOUND_SONIC_005},
+    {"material sound named after spell 9", SOUND_SPELL_9},
+    {"material sound water 01", SOUND_WATER_01},
+    {"material sound water 04", SOUND_WATER_04},
+    {"water effect sound A", SOUND_WATER_04},
+    {"water sound 4", SOUND_WATER_04},
+    {"material sound water 05", SOUND_WATER_05},
+    {"water sound 5", SOUND_WATER_05},
+    {"magic set: water 06", SOUND_WATER_06},
+    {"material sound water 06", SOUND_WATER_06},
+    {"magic set: water 07", SOUND_WATER_07},
+    {"material sound water 07", SOUND_WATER_07},
+    {"water sound 7", SOUND_WATER_07},
+    {"material sound water 09", SOUND_WATER_09},
+    {"water sound 9", SOUND_WATER_09},
+    {"material sound water 10", SOUND_WATER_10},
+    {"water sound 10", SOUND_WATER_10},
+    {"material sound water 12", SOUND_WATER_12},
+    {"material sound water 13", SOUND_WATER_13},
+    {"water effect sound B", SOUND_WATER_13},
+    {"water sound 13", SOUND_WATER_13},
+    {"material sound water 14", SOUND_WATER_14},
+    {"water sound 14", SOUND_WATER_14},
+    {"magic set: wind 02", SOUND_WIND_02},
+    {"material sound wind 02", SOUND_WIND_02},
+};
+
+namespace detail {
+constexpr bool SameText(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+}  // namespace detail
+
+// The file of a role spelling ("metal hit sound 1", "effect sound metalhit 001"...), or
+// null for a spelling the table does not know.
+constexpr const char* SoundRoleFile(const char* spelling) {
+    if (!spelling) return nullptr;
+    for (const SoundRole& r : SOUND_ROLES)
+        if (detail::SameText(r.spelling, spelling)) return r.file;
+    return nullptr;
+}
+static_assert(detail::SameText(SoundRoleFile("metallic hit sound 1"), SOUND_METALHIT_001));
 
 // ---------------------------------------------------------------------------
 // Enemy pictures by enemy id. Floor enemies are "img/Enemy_<floor>F_<stem>.png", bosses,

@@ -2,6 +2,8 @@
 #include "spells/anim.h"
 
 #include "app/system.h"
+#include "enemies/enemy.h"
+#include "party/chara.h"
 #include "party/party.h"
 
 namespace anim {
@@ -204,6 +206,80 @@ void SpawnGale(const Gale& g, int f, Pool& wide, Pool& thin) {
             r[2] = g.top + RandomUpTo(g.span);
         }
     }
+}
+
+bool EnemyFilled(const CSpell* s, int slot) {
+    if (!s || !s->battle || slot < 0 || slot >= ENEMY_SLOTS) return false;
+    return s->battle->enemy[slot] != nullptr;
+}
+
+int ActingEnemyLevel(const CBattle* b) {
+    if (!b || b->actingSlot < 0 || b->actingSlot >= ENEMY_SLOTS || !b->enemy[b->actingSlot]) return 1;
+    return b->enemy[b->actingSlot]->level;
+}
+
+void DrainFrontSp(const CSpell* s, int slot, int amount) {
+    if (!FrontFilled(s, slot)) return;
+    const int k = s->battle->party->formation[slot];
+    if (k < 0 || k >= CHARA_COUNT || !s->battle->party->chara[k]) return;
+    CChara* c = s->battle->party->chara[k];
+    if (amount < 0 || c->sp <= amount) {
+        c->sp = 0;
+        return;
+    }
+    c->sp -= amount;
+}
+
+void Spark(int pictureI, int pictureJ, int x, int y, int a, double angle1, double angle2) {
+    Rot(x, y, 0.12 * a + 0.4, angle1, pictureI, BLEND_ADD, 600 - 40 * a);
+    Rot(x, y, 0.15 * a + 0.3, angle2, pictureI, BLEND_ADD, 600 - 50 * a);
+    Rot(x, y, 0.24 * a + 0.2, 0, pictureJ, BLEND_ADD, 500 - 60 * a);
+}
+
+void SpawnDrift(const Drift& d, int f, Pool& clouds) {
+    if (!In(f, d.first, d.last)) return;
+    for (int k = 0; k < d.perFrame; ++k) {
+        int* r = clouds.Spawn();
+        if (!r) return;
+        r[1] = RandomUpTo(1) == 1 ? 1 : 0;
+        r[2] = d.x0 + RandomUpTo(d.xSpan);
+        r[3] = 320 + RandomUpTo(140);
+    }
+}
+
+void DrawDrift(const Drift& d, Pool& clouds, int picture) {
+    for (int i = 0; i < clouds.count; ++i) {
+        int* r = clouds.Rec(i);
+        const int age = r[0];
+        if (age <= 0 || age >= d.life) continue;
+        const int p = 2 * age < d.life ? d.rise * age : d.rise * (d.life - age);
+        Rot(r[2], r[3], 2.0, 0, picture, BLEND_ADD, p);
+        r[2] += r[1] == 0 ? 2 : -2;
+        ++r[0];
+    }
+}
+
+void DrawScatter(Pool& particles, int picture, int maxAge) {
+    for (int i = 0; i < particles.count; ++i) {
+        int* r = particles.Rec(i);
+        const int age = r[0];
+        if (age < 1 || (maxAge > 0 && age > maxAge)) continue;
+        Rot(r[1], r[2], age * r[5] / 100.0 + 0.15, 0, picture, BLEND_ADD, 500 - age * r[6]);
+        ++r[0];
+        r[1] += r[3];
+        r[2] += r[4];
+    }
+}
+
+void SpawnScatter(int* r, int x, int y, int half, int growthMax, int fadeMin, int fadeSpan) {
+    if (!r) return;
+    r[0] = 1;
+    r[1] = x;
+    r[2] = y;
+    r[3] = RandomUpTo(2 * half) - half;
+    r[4] = RandomUpTo(2 * half) - half;
+    r[5] = RandomUpTo(growthMax);
+    r[6] = fadeMin + RandomUpTo(fadeSpan);
 }
 
 int PlusMinus(int c, int n) {

@@ -56,6 +56,12 @@
 //   screen centre, enemy anchor,       SCREEN_CENTRE, EnemyAnchor(battle, s), PanelCentre(s),
 //   panel centre, target               TargetEnemy(this), TargetPanel(this), Target(this)
 //   a slot that holds a member         FrontFilled(this, s)
+//   a slot that holds an enemy         EnemyFilled(this, s)
+//   spark of img i and img j, age a    Spark(image[i], image[j], x, y, a)
+//   the caster's level (potencies)     ActingEnemyLevel(battle)
+//   SP of a front member falls by n    DrainFrontSp(this, slot, n) (never below 0)
+//   drifting clouds, falling motes,    Drift (SpawnDrift / DrawDrift), DrawScatter
+//   scattering particles
 //   centred (rotated) draw             Rot(x, y, scale, angle, image[k], mode, p)
 //   pivot draw                         RotAt(x, y, px, py, scale, angle, image[k], mode, p)
 //   stretched draw / plain draw        Stretch(...) / Put(x, y, image[k], transparent, mode, p)
@@ -247,6 +253,47 @@ void HealingCircle(CSpell* s, int f, float x, float groundY, const HealingWhirl 
 int PlusMinus(int c, int n);
 // v negated when a following RandomUpTo(1) gives 1.
 int NegateOnCoin(int v);
+
+// ---------------------------------------------------------------------------
+// Enemy slots, the caster and the party's SP
+// ---------------------------------------------------------------------------
+// 1 when enemy slot 0-3 holds an enemy.
+bool EnemyFilled(const CSpell* s, int slot);
+// CEnemy::level of the acting enemy, or 1 when no enemy stands in CBattle::actingSlot.
+int ActingEnemyLevel(const CBattle* battle);
+// The SP of the member in front slot 0-3 falls by `amount` and stays at 0 or more; an
+// empty or out-of-range slot is left alone. A negative amount empties it.
+void DrainFrontSp(const CSpell* s, int slot, int amount);
+
+// ---------------------------------------------------------------------------
+// Shared particle idioms
+// ---------------------------------------------------------------------------
+// The hit spark: add 600 − 40a: picture i at scale 0.12a + 0.4 turned by angle1; add
+// 600 − 50a: picture i at scale 0.15a + 0.3 turned by angle2; add 500 − 60a: picture j at
+// scale 0.24a + 0.2. The usual angles are 0.1a and −0.1a.
+void Spark(int pictureI, int pictureJ, int x, int y, int a, double angle1, double angle2);
+inline void Spark(int pictureI, int pictureJ, int x, int y, int a) {
+    Spark(pictureI, pictureJ, x, y, a, 0.1 * a, -0.1 * a);
+}
+
+// Clouds drifting 2 pixels a frame left or right over the lower screen: records of
+// (age, dir, x, y). On frames first-last `perFrame` records take the first free slot,
+// rolled dir (1 on a coin), x = x0 + RandomUpTo(xSpan), y = 320 + RandomUpTo(140); each
+// is drawn at scale 2 while 0 < age < life, added at rise × age up to half its life and
+// rise × (life − age) after.
+struct Drift {
+    int first, last, perFrame, x0, xSpan, life, rise;
+};
+void SpawnDrift(const Drift& d, int f, Pool& clouds);
+void DrawDrift(const Drift& d, Pool& clouds, int picture);
+
+// Particles that fly and fade: records of (age, x, y, vx, vy, growth, fade); each with
+// 1 <= age <= maxAge (no bound when maxAge is 0) is added at 500 − age × fade, scaled by
+// age × growth / 100 + 0.15, then moved by (vx, vy).
+void DrawScatter(Pool& particles, int picture, int maxAge);
+// Fills one scatter record at (x, y): vx and vy from −half to +half, growth 0-growthMax,
+// fade fadeMin + RandomUpTo(fadeSpan), rolled in that order.
+void SpawnScatter(int* r, int x, int y, int half, int growthMax, int fadeMin, int fadeSpan);
 
 // ---------------------------------------------------------------------------
 // Sounds and the end of a frame

@@ -58,10 +58,7 @@ public:
         SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 50, 0, 50, 100, 100, 9999999, 1,
                       ELEMENT_NONE, 3000};
         // The potency follows the caster's level when the action is built.
-        int level = 1;
-        if (b && b->actingSlot >= 0 && b->actingSlot < ENEMY_SLOTS && b->enemy[b->actingSlot])
-            level = b->enemy[b->actingSlot]->level;
-        p.ailment[AILMENT_POISON] = 15 * level;
+        p.ailment[AILMENT_POISON] = 15 * ActingEnemyLevel(b);
         Setup(b, "毒霧", p);
         LoadPicture("img/Spell_Spell113_Graph0.png");
         LoadSoundFile(SOUND_MAGIC_02);
@@ -69,24 +66,10 @@ public:
     }
     int Animate(int f) override {
         Dim(this, f, DimGone(140));
-        Pool mist(this, 0, 1000, 4);  // (age, direction, x, y)
-        if (In(f, 30, 79)) {
-            for (int k = 0; k < 4; ++k) {
-                int* r = mist.Spawn();
-                if (!r) break;
-                r[1] = RandomUpTo(1) == 1 ? 1 : 0;
-                r[2] = 40 + RandomUpTo(560);
-                r[3] = 320 + RandomUpTo(140);
-            }
-        }
-        for (int i = 0; i < mist.count; ++i) {
-            int* r = mist.Rec(i);
-            const int age = r[0];
-            if (!In(age, 1, 59)) continue;
-            Rot(r[2], r[3], 2.0, 0, image[0], BLEND_ADD, age <= 29 ? 3 * age : 180 - 3 * age);
-            r[2] += r[1] == 0 ? 2 : -2;
-            ++r[0];
-        }
+        const Drift drift = {30, 79, 4, 40, 560, 60, 3};  // four puffs a frame, 59 frames each
+        Pool mist(this, 0, 1000, 4);                       // (age, direction, x, y)
+        SpawnDrift(drift, f, mist);
+        DrawDrift(drift, mist, image[0]);
         Cue(this, f, 30, {0, 1});
         return Done(f, 140);
     }

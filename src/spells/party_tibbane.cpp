@@ -209,16 +209,7 @@ public:
         }
         Pool streaks(this, 0, 50, 6);  // counter, x, y, rise, length, width
         if (In(f, 30, 78)) RiseStreak(streaks.Rec(f - 30), p.x);
-        if (f >= 30) {
-            for (int i = 0; i < streaks.count; ++i) {
-                int* r = streaks.Rec(i);
-                const int c = r[0];
-                if (c < 1) continue;
-                Stretch(r[1], r[2] - r[4] * c, r[1] + r[5], r[2] - r[3] * c, image[2], BLEND_ADD, 255 - 15 * c);
-                ++r[0];
-            }
-            Blend(BLEND_NONE, 0);
-        }
+        if (f >= 30) DrawRiseStreaks(streaks, image[2]);
         Cue(this, f, 30, {0, 1, 2, 3, 4});
         return Done(f, 96);
     }

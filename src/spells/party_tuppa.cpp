@@ -1,6 +1,7 @@
 // Tuppa's spells 26-29: the snap, the spin edge, the dodge stance and the all-out stance.
 #include "platform/asset_names.h"
 #include "spells/party_spells_1_34.h"
+#include "spells/shared_scripts.h"
 
 using namespace anim;
 using namespace assets;
@@ -176,33 +177,10 @@ public:
         LoadSoundFile(SOUND_ICE_01);
     }
     int Animate(int f) override {
-        Dim(this, f, Dim128Held());
-        const Point p = TargetPanel(this);
-        SetDrawTint(255, 180, 180);
-        for (int j = 0; j < 7; ++j) {
-            const int s = 30 + 4 * j;
-            if (f >= s) Rot(p.x, p.y, 0.5 + 0.2 * (f - s), 0, image[0], BLEND_ADD, 255 - 20 * (f - s));
-        }
-        if (In(f, 58, 66)) Rot(p.x, p.y, 0.5 + 0.2 * (f - 58), 0, image[0], BLEND_ADD, 255 - 30 * (f - 58));
-        Blend(BLEND_NONE, 0);
-        SetDrawTint(255, 255, 255);
-        Pool streaks(this, 0, 50, 6);  // counter, x, y, rise, length, width
-        if (In(f, 30, 60)) RiseStreak(streaks.Rec(f - 30), p.x);
-        if (f >= 30) {
-            for (int i = 0; i < streaks.count; ++i) {
-                int* r = streaks.Rec(i);
-                const int c = r[0];
-                if (c < 1) continue;
-                Stretch(r[1], r[2] - r[4] * c, r[1] + r[5], r[2] - r[3] * c, image[1], BLEND_ADD, 255 - 15 * c);
-                ++r[0];
-            }
-            Blend(BLEND_NONE, 0);
-        }
         Cue(this, f, 20, {1});
         Cue(this, f, 30, {0, 2});
-        return Done(f, 70);
+        return shared_scripts::WarCry(this, f, TargetPanel(this));
     }
-
 };
 
 }  // namespace

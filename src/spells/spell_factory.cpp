@@ -18,6 +18,8 @@ SpellRegistry& SpellFactory() {
         RegisterPartySpells1to34(*r);
         RegisterPartySpells35to99(*r);
         RegisterEnemyActions100to125(*r);
+        RegisterEnemyActions126to145(*r);
+        RegisterEnemyActions146to167(*r);
         RegisterEnemyActions126to199(*r);
         RegisterPartySpells201to260(*r);
         RegisterEnemyActions301to416(*r);

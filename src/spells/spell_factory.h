@@ -41,6 +41,8 @@ void RegisterPartySpells1to34(SpellRegistry& r);         // roster 0-6
 void RegisterPartySpells35to99(SpellRegistry& r);        // roster 7-19
 void RegisterEnemyActions100to125(SpellRegistry& r);  // calls the next one
 void RegisterEnemyActions113to125(SpellRegistry& r);
+void RegisterEnemyActions126to145(SpellRegistry& r);
+void RegisterEnemyActions146to167(SpellRegistry& r);
 void RegisterEnemyActions126to199(SpellRegistry& r);
 void RegisterPartySpells201to260(SpellRegistry& r);      // roster 20-31
 void RegisterEnemyActions301to416(SpellRegistry& r);

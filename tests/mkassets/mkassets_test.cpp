@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -198,6 +199,74 @@ TEST(MkassetsManifest, RoleNamesAndPatternsAreListed) {
     // Japanese names go through the code page conversion the game uses for its paths.
     EXPECT_NE(mkassets::FindAsset(Cp932ToUtf8("wav/氷破壊.wav")), nullptr);
     EXPECT_NE(mkassets::FindAsset(Cp932ToUtf8("img/Enemy_BOSS_Halvick Gideral_自然.png")), nullptr);
+}
+
+// The series and number a numbered role spelling names, with the series' other words
+// folded onto one ("metallic hit sound 1", "effect sound metalhit 001" -> "metalhit 1");
+// empty for a spelling without a number.
+std::string SeriesAndNumber(std::string s) {
+    for (const char* prefix : {"material sound ", "effect sound ", "magic set: ", "action set: "})
+        if (s.rfind(prefix, 0) == 0) s = s.substr(std::strlen(prefix));
+    const size_t word = s.find(" sound ");
+    std::string series, number;
+    if (word != std::string::npos) {
+        series = s.substr(0, word);
+        number = s.substr(word + 7);
+    } else {
+        const size_t sp = s.rfind(' ');
+        if (sp == std::string::npos) return "";
+        series = s.substr(0, sp);
+        number = s.substr(sp + 1);
+    }
+    if (number.empty() || !std::isdigit(static_cast<unsigned char>(number[0]))) return "";
+    const std::map<std::string, std::string> same = {
+        {"darkness", "dark"},       {"metal hit", "metalhit"}, {"metallic hit", "metalhit"},
+        {"whoosh", "sonic"},        {"explosion", "bom"},      {"gunshot", "gun"}};
+    if (same.count(series)) series = same.at(series);
+    while (number.size() > 1 && number[0] == '0') number.erase(0, 1);
+    return series + " " + number;
+}
+
+TEST(MkassetsManifest, EverySoundRoleSpellingIsOneManifestFile) {
+    std::map<std::string, std::string> fileOf;      // spelling -> file
+    std::map<std::string, std::string> seriesFile;  // series and number -> file
+    for (const assets::SoundRole& r : assets::SOUND_ROLES) {
+        SCOPED_TRACE(r.spelling);
+        EXPECT_TRUE(fileOf.emplace(r.spelling, r.file).second) << "listed twice";
+        EXPECT_NE(mkassets::FindAsset(r.file), nullptr);
+        EXPECT_STREQ(assets::SoundRoleFile(r.spelling), r.file);
+        const std::string key = SeriesAndNumber(r.spelling);
+        if (key.empty()) continue;
+        const auto [it, fresh] = seriesFile.emplace(key, r.file);
+        EXPECT_EQ(it->second, r.file) << "another spelling of " << key << " plays another file";
+    }
+    EXPECT_EQ(SeriesAndNumber("metallic hit sound 1"), "metalhit 1");
+    EXPECT_EQ(SeriesAndNumber("action set: bom 34"), "bom 34");
+    EXPECT_EQ(SeriesAndNumber("laser sound A"), "");
+    EXPECT_EQ(assets::SoundRoleFile("no such sound 9"), nullptr);
+    EXPECT_EQ(assets::SoundRoleFile(nullptr), nullptr);
+    // A party spell and its enemy copy name their sounds differently; both play one file.
+    const std::pair<const char*, const char*> copies[] = {
+        {"laser sound A", "laser sound 0"},          {"laser sound B", "laser sound 2"},
+        {"gun sound A", "gunshot sound 2"},          {"explosion sound A", "explosion sound 1"},
+        {"metal-hit sound A", "metallic hit sound 0"}, {"metal-hit sound B", "metallic hit sound 1"},
+        {"power-up sound A", "power sound 1"},       {"power-up sound B", "power sound 0"},
+        {"darkness effect sound A", "darkness sound 1"}, {"darkness effect sound B", "darkness sound 2"},
+        {"fire effect sound A", "fire sound 8"},     {"fire effect sound B", "fire sound 5"},
+        {"fire effect sound C", "fire sound 1"},     {"fire effect sound D", "fire sound 6"},
+        {"magic effect sound A", "magic sound 15"},  {"magic effect sound B", "magic sound 13"},
+        {"magic effect sound C", "magic sound 14"},  {"magic effect sound D", "magic sound 10"},
+        {"magic effect sound E", "magic sound 11"},  {"mind sound A", "mind sound 0"},
+        {"mind sound B", "mind sound 1"},            {"slash sound A", "slash sound 3"},
+        {"sonic sound A", "sonic sound 5"},          {"sonic sound B", "sonic sound 4"},
+        {"sonic sound C", "sonic sound 1"},          {"water effect sound A", "water sound 4"},
+        {"water effect sound B", "water sound 13"},  {"effect sound laser 000", "laser sound 0"},
+        {"effect sound sonic 004", "whoosh sound 4"}, {"material sound dark 01", "dark sound 1"},
+    };
+    for (const auto& [party, enemy] : copies) {
+        ASSERT_NE(assets::SoundRoleFile(party), nullptr) << party;
+        EXPECT_STREQ(assets::SoundRoleFile(party), assets::SoundRoleFile(enemy)) << party << " / " << enemy;
+    }
 }
 
 // Every "img/", "img2/", "wav/" and "bgm/" literal under src/ names a manifest file (or is

@@ -1,5 +1,6 @@
 // The animation contract of every action: 1 exactly on the end frame, the kit left plain
 // after every frame, nothing drawn before the first frame, every handle released.
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -7,11 +8,44 @@
 
 namespace {
 
+// What an animation may change in the battle and the party: no action writes any of it
+// before its end frame.
+struct BattleState {
+    int sp[CHARA_COUNT], hp[CHARA_COUNT];
+    int partyGauge[12], enemyGauge[ENEMY_SLOTS];
+    int partyBuff[12][BUFF_COUNT], enemyBuff[ENEMY_SLOTS][BUFF_COUNT];
+    int partyAilment[12][AILMENT_COUNTERS], enemyAilment[ENEMY_SLOTS][AILMENT_COUNTERS];
+    CEnemy* enemy[ENEMY_SLOTS];
+    BattlePoint enemyPos[ENEMY_SLOTS];
+    int formation[FORMATION_SLOTS], targetSlot, actingSlot;
+};
+BattleState Snapshot(const CBattle* b) {
+    BattleState s{};
+    for (int k = 0; k < CHARA_COUNT; ++k) {
+        s.sp[k] = b->party->chara[k]->sp;
+        s.hp[k] = b->party->chara[k]->hp;
+    }
+    std::memcpy(s.partyGauge, b->partyGauge, sizeof s.partyGauge);
+    std::memcpy(s.enemyGauge, b->enemyGauge, sizeof s.enemyGauge);
+    std::memcpy(s.partyBuff, b->partyBuff, sizeof s.partyBuff);
+    std::memcpy(s.enemyBuff, b->enemyBuff, sizeof s.enemyBuff);
+    std::memcpy(s.partyAilment, b->partyAilment, sizeof s.partyAilment);
+    std::memcpy(s.enemyAilment, b->enemyAilment, sizeof s.enemyAilment);
+    std::memcpy(s.enemy, b->enemy, sizeof s.enemy);
+    std::memcpy(s.enemyPos, b->enemyPos, sizeof s.enemyPos);
+    std::memcpy(s.formation, b->party->formation, sizeof s.formation);
+    s.targetSlot = b->targetSlot;
+    s.actingSlot = b->actingSlot;
+    return s;
+}
+bool operator==(const BattleState& a, const BattleState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 // Runs frames 0..end of action `id`; checks the contract on every call.
 void RunContract(CBattle* battle, int id, int end) {
     SCOPED_TRACE("action " + std::to_string(id));
     const int images = kit::LiveImageCount();
     const int sounds = kit::LiveSoundCount();
+    const BattleState before = Snapshot(battle);
     CSpell* s = SpellFactory().Build(id, battle);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(kit::LiveImageCount(), images + s->lastImage + 1);
@@ -29,6 +63,7 @@ void RunContract(CBattle* battle, int id, int end) {
         int tr = 0, tg = 0, tb = 0;
         kit::CurrentTint(&tr, &tg, &tb);
         ASSERT_TRUE(tr == 255 && tg == 255 && tb == 255) << "frame " << f;
+        if (f < end) ASSERT_TRUE(Snapshot(battle) == before) << "battle written on frame " << f;
     }
     // Deleting through the base class releases every picture and sound it loaded.
     delete s;
@@ -89,6 +124,8 @@ TEST_F(SpellTest, SoundCuesStartOnTheirFramesOnly) {
     std::map<int, int> slashes = {{30, 2}, {170, 2}};  // 120
     for (int f = 32; f <= 120; f += 4) slashes[f] = 2;
     slashes[120] = 3;
+    std::map<int, int> barrage = {{30, 1}};  // 147: sounds 1-2 on 50-138, 3-4 on 50-158
+    for (int f = 50; f <= 158; f += 4) barrage[f] = f < 140 ? 4 : 2;
     const struct {
         int id;
         std::map<int, int> starts;
@@ -102,6 +139,12 @@ TEST_F(SpellTest, SoundCuesStartOnTheirFramesOnly) {
         {120, slashes},
         {122, {{30, 2}, {64, 1}, {70, 1}, {74, 1}, {78, 1}, {120, 1}, {134, 1}, {144, 1}}},
         {125, {{20, 1}, {30, 2}}},
+        {126, {}},
+        {132, {{25, 1}, {30, 1}, {32, 1}, {42, 1}, {47, 1}}},
+        {140, {{30, 4}, {40, 2}, {50, 1}, {52, 1}, {60, 1}, {70, 1}, {80, 1}}},
+        {142, {{30, 2}, {38, 1}, {46, 1}, {54, 1}, {62, 1}, {70, 1}, {78, 1}}},
+        {147, barrage},
+        {166, {{30, 3}, {50, 3}, {70, 3}, {90, 3}}},
     };
     for (const auto& c : cases) {
         int end = 0;

@@ -1,7 +1,5 @@
 // Details of single scripts: where the plain attack sparks, and how the particle scripts
 // number and fill their records.
-#include <algorithm>
-
 #include "spell_fixture.h"
 
 namespace {
@@ -18,17 +16,6 @@ int UsedRecords(const CSpell& s, int base, int count, int size) {
     int used = 0;
     for (int i = 0; i < count; ++i) used += s.work[base + size * i] != 0;
     return used;
-}
-
-// Brightest channel in a box around (x, y).
-int Brightest(int x, int y, int half) {
-    int best = 0;
-    for (int yy = std::max(0, y - half); yy <= std::min(SCREEN_HEIGHT - 1, y + half); ++yy)
-        for (int xx = std::max(0, x - half); xx <= std::min(SCREEN_WIDTH - 1, x + half); ++xx) {
-            const uint32_t p = kit::FrameBuffer()[yy * SCREEN_WIDTH + xx];
-            best = std::max({best, int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)});
-        }
-    return best;
 }
 
 TEST_F(SpellTest, PlainAttackSparksOnTheTargetPanelOrOnTheTargetEnemy) {
@@ -136,6 +123,29 @@ TEST_F(SpellTest, ParticleScriptsFillTheRecordsTheyAreMeantTo) {
         {122, 210, 0, 250, 6, 250},   // 100 rocks and three bursts of 50
         {124, 110, 0, 50, 2, 31},
         {125, 110, 1000, 10, 5, 5},
+        {129, 110, 0, 50, 2, 31},     // even frames 30-90
+        {132, 70, 0, 20, 3, 12},      // three hits on each of four filled slots
+        {135, 160, 0, 20, 3, 11},     // flares on 32, 40, ..., 112
+        {138, 140, 0, 1000, 4, 150},  // three clouds a frame over 30-79
+        {138, 140, 5000, 200, 4, 30},
+        {140, 130, 0, 300, 4, 34},    // the three rows of columns by the end frame
+        {140, 130, 1200, 300, 4, 31},
+        {140, 130, 2400, 400, 4, 27},
+        {142, 100, 0, 10, 3, 7},
+        {142, 100, 100, 500, 4, 28},
+        {144, 110, 0, 50, 2, 21},     // frames divisible by 3 into record (f - 30) / 2
+        {145, 110, 0, 300, 4, 40},
+        {145, 110, 5000, 200, 4, 24},
+        {147, 200, 0, 50, 4, 15},
+        {148, 180, 0, 40, 5, 40},
+        {148, 180, 1000, 40, 4, 40},  // the last figure's burst starts at frame 156
+        {150, 140, 0, 250, 4, 200},
+        {156, 140, 0, 100, 5, 61},
+        {158, 140, 0, 100, 3, 24},
+        {161, 70, 100, 300, 7, 60},
+        {162, 140, 0, 300, 7, 168},
+        {163, 80, 0, 10, 3, 7},       // records 0, 1, 3, 4, 6, 7 and 9
+        {166, 140, 0, 300, 7, 240},
     };
     for (const auto& c : cases) {
         const auto s = RunTo(battle.get(), c.id, c.lastFrame);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/system.h"
@@ -67,4 +68,21 @@ inline constexpr ActionEnd kActionEnds[] = {
     {106, 120}, {107, 90},  {108, 110}, {109, 70},  {110, 160}, {111, 50},  {112, 130},
     {113, 140}, {114, 120}, {115, 140}, {116, 108}, {117, 134}, {118, 180}, {119, 90},
     {120, 200}, {121, 180}, {122, 210}, {123, 100}, {124, 110}, {125, 110},
+    {126, 70},  {127, 70},  {128, 60},  {129, 110}, {130, 80},  {131, 110}, {132, 70},
+    {133, 76},  {134, 150}, {135, 160}, {136, 150}, {137, 100}, {138, 140}, {139, 90},
+    {140, 130}, {141, 90},  {142, 100}, {143, 90},  {144, 110}, {145, 110}, {146, 120},
+    {147, 200}, {148, 180}, {149, 120}, {150, 140}, {151, 100}, {152, 110}, {153, 110},
+    {154, 110}, {155, 110}, {156, 140}, {157, 140}, {158, 140}, {159, 100}, {160, 90},
+    {161, 70},  {162, 140}, {163, 80},  {164, 120}, {165, 100}, {166, 140}, {167, 140},
 };
+
+// Brightest channel in a box around (x, y) of the screen.
+inline int Brightest(int x, int y, int half) {
+    int best = 0;
+    for (int yy = std::max(0, y - half); yy <= std::min(SCREEN_HEIGHT - 1, y + half); ++yy)
+        for (int xx = std::max(0, x - half); xx <= std::min(SCREEN_WIDTH - 1, x + half); ++xx) {
+            const uint32_t p = kit::FrameBuffer()[yy * SCREEN_WIDTH + xx];
+            best = std::max({best, int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)});
+        }
+    return best;
+}

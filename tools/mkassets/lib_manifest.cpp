@@ -218,108 +218,16 @@ const char* const kCharaAssets[] = {
 };
 const char* const kStandOnly[] = {"Gideral", "Mavisk", "PomelineA", "PomelineB"};
 
-// Sounds the actions name by series and number or by role (see asset_names.h).
+// Sounds the actions name by series and number or by role: one file per file of the role
+// table of asset_names.h, recorded under the first spelling that names it.
 std::vector<std::pair<std::string, std::string>> RoleSounds() {
-    using namespace assets;
-    return {
-        {SOUND_BOM_001, "effect sound bom 001"},
-        {SOUND_BOM_005, "effect sound bom 005"},
-        {SOUND_BOM_027A, "effect sound bom 027a"},
-        {SOUND_BOM_034, "effect sound bom 034"},
-        {SOUND_COIN_000, "effect sound coin 000"},
-        {SOUND_DEATH_000, "effect sound death 000"},
-        {SOUND_DEATH_001, "effect sound death 001"},
-        {SOUND_GUN_002, "effect sound gun 002"},
-        {SOUND_HIT_000, "effect sound hit 000"},
-        {SOUND_HIT_001, "effect sound hit 001"},
-        {SOUND_HIT_002, "effect sound hit 002"},
-        {SOUND_HIT_003, "effect sound hit 003"},
-        {SOUND_HIT_004, "effect sound hit 004"},
-        {SOUND_LASER_000, "effect sound laser 000"},
-        {SOUND_LASER_002, "effect sound laser 002"},
-        {SOUND_LIGHTNING_000, "effect sound lightning 000"},
-        {SOUND_METALHIT_000, "effect sound metalhit 000"},
-        {SOUND_METALHIT_001, "effect sound metalhit 001"},
-        {SOUND_MIND_000, "effect sound mind 000"},
-        {SOUND_MIND_001, "effect sound mind 001"},
-        {SOUND_POWER_000, "effect sound power 000"},
-        {SOUND_POWER_001, "effect sound power 001"},
-        {SOUND_SHOT_003, "effect sound shot 003"},
-        {SOUND_SLASH_001, "effect sound slash 001"},
-        {SOUND_SLASH_001R, "effect sound slash 001r"},
-        {SOUND_SLASH_003, "effect sound slash 003"},
-        {SOUND_SONIC_001, "effect sound sonic 001"},
-        {SOUND_SONIC_004, "effect sound sonic 004"},
-        {SOUND_SONIC_005, "effect sound sonic 005"},
-        {SOUND_DARK_01, "material sound dark 01"},
-        {SOUND_DARK_02, "material sound dark 02"},
-        {SOUND_DARK_03, "material sound dark 03"},
-        {SOUND_FIRE_01, "material sound fire 01"},
-        {SOUND_FIRE_02, "material sound fire 02"},
-        {SOUND_FIRE_03, "material sound fire 03"},
-        {SOUND_FIRE_04, "material sound fire 04"},
-        {SOUND_FIRE_05, "material sound fire 05"},
-        {SOUND_FIRE_06, "material sound fire 06"},
-        {SOUND_FIRE_08, "material sound fire 08"},
-        {SOUND_ICE_01, "material sound ice 01"},
-        {SOUND_MAGIC_02, "material sound magic 02"},
-        {SOUND_MAGIC_03, "material sound magic 03"},
-        {SOUND_MAGIC_06, "material sound magic 06"},
-        {SOUND_MAGIC_08, "material sound magic 08"},
-        {SOUND_MAGIC_10, "material sound magic 10"},
-        {SOUND_MAGIC_11, "material sound magic 11"},
-        {SOUND_MAGIC_12, "material sound magic 12"},
-        {SOUND_MAGIC_13, "material sound magic 13"},
-        {SOUND_MAGIC_14, "material sound magic 14"},
-        {SOUND_MAGIC_15, "material sound magic 15"},
-        {SOUND_MAGIC_21, "material sound magic 21"},
-        {SOUND_MAGIC_23, "material sound magic 23"},
-        {SOUND_MAGIC_24, "material sound magic 24"},
-        {SOUND_MAGIC_25, "material sound magic 25"},
-        {SOUND_MAGIC_26, "material sound magic 26"},
-        {SOUND_MAGIC_27, "material sound magic 27"},
-        {SOUND_MAGIC_30, "material sound magic 30"},
-        {SOUND_WATER_01, "material sound water 01"},
-        {SOUND_WATER_04, "material sound water 04"},
-        {SOUND_WATER_05, "material sound water 05"},
-        {SOUND_WATER_06, "material sound water 06"},
-        {SOUND_WATER_07, "material sound water 07"},
-        {SOUND_WATER_09, "material sound water 09"},
-        {SOUND_WATER_10, "material sound water 10"},
-        {SOUND_WATER_12, "material sound water 12"},
-        {SOUND_WATER_13, "material sound water 13"},
-        {SOUND_WATER_14, "material sound water 14"},
-        {SOUND_WIND_02, "material sound wind 02"},
-        {SOUND_DARKNESS_EFFECT_A, "darkness effect sound A"},
-        {SOUND_DARKNESS_EFFECT_B, "darkness effect sound B"},
-        {SOUND_EXPLOSION_A, "explosion sound A"},
-        {SOUND_FIRE_EFFECT_A, "fire effect sound A"},
-        {SOUND_FIRE_EFFECT_B, "fire effect sound B"},
-        {SOUND_FIRE_EFFECT_C, "fire effect sound C"},
-        {SOUND_FIRE_EFFECT_D, "fire effect sound D"},
-        {SOUND_GUN_A, "gun sound A"},
-        {SOUND_LASER_A, "laser sound A"},
-        {SOUND_LASER_B, "laser sound B"},
-        {SOUND_MAGIC_EFFECT_A, "magic effect sound A"},
-        {SOUND_MAGIC_EFFECT_B, "magic effect sound B"},
-        {SOUND_MAGIC_EFFECT_C, "magic effect sound C"},
-        {SOUND_MAGIC_EFFECT_D, "magic effect sound D"},
-        {SOUND_MAGIC_EFFECT_E, "magic effect sound E"},
-        {SOUND_METAL_HIT_A, "metal-hit sound A"},
-        {SOUND_METAL_HIT_B, "metal-hit sound B"},
-        {SOUND_MIND_A, "mind sound A"},
-        {SOUND_MIND_B, "mind sound B"},
-        {SOUND_POWER_UP_A, "power-up sound A"},
-        {SOUND_POWER_UP_B, "power-up sound B"},
-        {SOUND_SLASH_A, "slash sound A"},
-        {SOUND_SONIC_A, "sonic sound A"},
-        {SOUND_SONIC_B, "sonic sound B"},
-        {SOUND_SONIC_C, "sonic sound C"},
-        {SOUND_WATER_EFFECT_A, "water effect sound A"},
-        {SOUND_WATER_EFFECT_B, "water effect sound B"},
-        {SOUND_BEAM, "beam sound"},
-        {SOUND_SPELL_9, "the material sound named after spell 9"},
-    };
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const assets::SoundRole& r : assets::SOUND_ROLES) {
+        bool seen = false;
+        for (const auto& o : out) seen = seen || o.first == r.file;
+        if (!seen) out.emplace_back(r.file, r.spelling);
+    }
+    return out;
 }
 
 uint32_t Hash(const std::string& s) {
@@ -568,6 +476,7 @@ struct SpellRole {
 const SpellRole kSpellRoles[] = {
     // Two hundred puffs of mist at scale 2 drift over the lower screen at once.
     {"img/Spell_Spell113_Graph0.png", Style::Mist, 48, 48, "a soft puff of mist"},
+    {"img/Spell_Spell150_Graph0.png", Style::Mist, 48, 48, "a soft puff of mist"},
     // Rings that close in on an enemy or grow into a tunnel over the whole screen.
     {"img/Spell_Spell46_Graph2.png", Style::Ring, 96, 96, "a glowing ring"},
     {"img/Spell_Spell37_Graph0.png", Style::Ring, 64, 64, "a glowing ring"},
@@ -603,6 +512,12 @@ const SpellRole kSpellRoles[] = {
     // Rings drawn eighty at a time: a clear middle costs nothing.
     {"img/Spell_Spell9_Graph4.png", Style::Ring, 96, 96, "a glowing ring"},
     {"img/Spell_Spell9_Graph5.png", Style::Ring, 96, 96, "a glowing ring"},
+    // Rings grown up to twentyfold from the screen centre, thirty at a time, over a glow.
+    {"img/Spell_Spell48_Graph2.png", Style::Ring, 32, 32, "a glowing ring"},
+    {"img/Spell_Spell49_Graph2.png", Style::Ring, 32, 32, "a glowing ring"},
+    {"img/Spell_Spell141_Graph2.png", Style::Ring, 32, 32, "a glowing ring"},
+    {"img/Spell_Spell144_Graph1.png", Style::Ring, 32, 32, "a glowing ring"},
+    {"img/Spell_Spell155_Graph0.png", Style::Ring, 32, 32, "a glowing ring"},
 };
 
 void AddSpells(Builder& b) {

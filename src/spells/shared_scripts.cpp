@@ -1,0 +1,366 @@
+// Scripts shared by a party spell and its enemy copy.
+#include "spells/shared_scripts.h"
+
+#include "platform/asset_names.h"
+#include "spells/party_spells_1_34.h"
+
+using namespace anim;
+using namespace assets;
+
+namespace shared_scripts {
+
+// ---------------------------------------------------------------------------
+// War cry: pictures ring, streak; streak records (age, x, y, lower, upper, width) from work[0].
+int WarCry(CSpell* s, int f, Point t) {
+    Dim(s, f, Dim128Held());
+    SetDrawTint(255, 180, 180);
+    for (int start = 30; start <= 54; start += 4)
+        if (f >= start) Rot(t.x, t.y, 0.5 + 0.2 * (f - start), 0, s->image[0], BLEND_ADD, 255 - 20 * (f - start));
+    if (In(f, 58, 66)) Rot(t.x, t.y, 0.5 + 0.2 * (f - 58), 0, s->image[0], BLEND_ADD, 255 - 30 * (f - 58));
+    Plain();
+    Pool streaks(s, 0, 50, 6);
+    if (In(f, 30, 60)) party_spells::RiseStreak(streaks.Rec(f - 30), t.x, t.y);
+    if (f >= 30) party_spells::DrawRiseStreaks(streaks, s->image[1]);
+    return Done(f, 70);
+}
+
+// ---------------------------------------------------------------------------
+// Falling star: pictures star, glow, blast, pillar, rays; sounds warp, charge, magic 14,
+// blast, fire 6.
+void LoadFallingStar(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell51_Graph0.png");
+    s->LoadPicture("img/Spell_Spell51_Graph1.png");
+    s->LoadPicture("img/Spell_Spell25_Graph1.png");
+    s->LoadPicture("img/Spell_Spell22_Graph2.png");
+    s->LoadPicture("img/Spell_Spell9_Graph4.png");
+    s->LoadSoundFile("wav/warp02.wav");
+    s->LoadSoundFile("wav/power36.wav");
+    s->LoadSoundFile(SOUND_MAGIC_14);
+    s->LoadSoundFile("wav/bom00.wav");
+    s->LoadSoundFile(SOUND_FIRE_06);
+}
+
+void StarFall(CSpell* s, int f, Point q) {
+    if (!In(f, 30, 69)) return;
+    const int y = static_cast<int>(Power(2, (f - 30) / 5.0) + q.y - 220);
+    Rot(q.x, y, 2 - 0.04 * (f - 30), 0.14 * f, s->image[0], BLEND_NONE, 0);
+}
+
+int FallingStar(CSpell* s, int f, Point q) {
+    Dim(s, f, DimGone(120));
+    StarFall(s, f, q);
+    if (f >= 70) {
+        const int b = f - 70;
+        const int* img = s->image;
+        Rot(q.x, q.y + 40, 2 + 0.1 * b, 0, img[2], BLEND_ADD, 255 - 8 * b);
+        Rot(q.x, q.y + 40, 2 + 0.2 * b, 0, img[2], BLEND_ADD, 255 - 10 * b);
+        Rot(q.x, q.y + 40, 2 + 2.0 * b, 0, img[2], BLEND_ADD, 500 - 50 * b);
+        Rot(q.x, q.y + 40, 2 + 2.5 * b, 0, img[2], BLEND_ADD, 500 - 50 * b);
+        // Two pillars standing on the anchor's ground line, the second mirrored.
+        Stretch(q.x - 90, q.y - 320 - 40 * b, q.x + 90, q.y + 120, img[3], BLEND_ADD, 255 - 7 * b);
+        Stretch(q.x + 90, q.y - 320 - 60 * b, q.x - 90, q.y + 120, img[3], BLEND_ADD, 255 - 7 * b);
+        Rot(q.x, q.y, 0.8 + 0.03 * b, 0, img[1], BLEND_ADD, 500 - 12 * b);
+        for (double a : {1 + 0.02 * b, 0.01 * b - 1, 1.4 + 0.004 * b, -1.5 - 0.003 * b})
+            Rot(q.x, q.y, 1, a, img[4], BLEND_ADD, 300 - 12 * b);
+        for (double a : {1.6 - 0.012 * b, -0.4 - 0.01 * b, 2 - 0.016 * b, 0.01 * b - 0.6})
+            Rot(q.x, q.y, 1, a, img[4], BLEND_ADD, 300 - 16 * b);
+        if (b <= 19) WhiteFlash(s, 200 - 10 * b, 0);
+    }
+    Cue(s, f, 30, {0, 1, 2});
+    Cue(s, f, 70, {3, 4});
+    return Done(f, 120);
+}
+
+// ---------------------------------------------------------------------------
+// Corner barrage: records (age, x, y, side) from work[0].
+void LoadCornerBarrage(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell52_Graph1.png");
+    s->LoadPicture("img/Spell_Spell51_Graph0.png");
+    s->LoadPicture("img/Spell_Spell10_Graph0.png");
+    s->LoadPicture("img/Spell_Spell52_Graph3.png");
+    s->LoadPicture("img/Spell_Spell52_Graph4.png");
+    s->LoadPicture("img/Spell_Spell52_Graph5.png");
+    s->LoadSoundFile(SOUND_MAGIC_24);
+    s->LoadSoundFile("wav/shoot08.wav");
+    s->LoadSoundFile("wav/gun11_r.wav");
+    s->LoadSoundFile("wav/warp02.wav");
+    s->LoadSoundFile("wav/power01_b.wav");
+}
+
+int CornerBarrage(CSpell* s, int f) {
+    Dim(s, f, DimGone(200));
+    Pool figures(s, 0, 50, 4);
+    if (In(f, 30, 89) && (f - 30) % 4 == 0) {
+        const int k = (f - 30) / 4;
+        if (int* r = figures.SpawnAt(k)) {
+            if (k % 2 == 0) {  // the upper-left triangle
+                r[1] = 40 + RandomUpTo(240);
+                r[2] = 20 + RandomUpTo(280 - r[1]);
+                r[3] = 0;
+            } else {  // the upper-right triangle
+                r[1] = 360 + RandomUpTo(240);
+                r[2] = 20 + RandomUpTo(r[1] - 360);
+                r[3] = 1;
+            }
+        }
+    }
+    const int* img = s->image;
+    for (int i = 0; i < figures.count; ++i) {
+        int* r = figures.Rec(i);
+        const int a = r[0];
+        if (a < 1) continue;
+        const int x = r[1], y = r[2], side = r[3];
+        const int mx = side == 0 ? x + 20 : x - 20, my = y + 20;  // the muzzle
+        if (a <= 89) Rot(x, y, 1, 0, side == 0 ? img[0] : img[1], BLEND_ALPHA, a <= 9 ? 25 * a : 1800 - 20 * a);
+        if (a <= 19) Rot(x, y, 0.3 + 0.06 * a, 0, img[2], BLEND_ADD, 200 - 10 * a);
+        if (In(a, 20, 39)) Rot(mx, my, 0.05 * (a - 20), 0, img[3], BLEND_ADD, 255);
+        if (In(a, 40, 73)) {
+            Rot(mx, my, 1 + 0.4 * (a - 40), 0, side == 0 ? img[4] : img[5], BLEND_ADD, 1300 - 20 * a);
+            Rot(mx, my, 1 + 0.1 * (a - 40), 0, img[3], BLEND_ADD, 1300 - 20 * a);
+        }
+        if (In(a, 40, 47)) WhiteFlash(s, 390 - 8 * a, 0);
+        if (In(a, 75, 114)) Rot(x, y, 1 - 0.05 * (a - 75), 0, img[2], BLEND_ADD, 1150 - 10 * a);
+        ++r[0];
+    }
+    Cue(s, f, 30, {0});
+    if (f >= 50 && (f - 30) % 4 == 0) {
+        if (f < 140) Cue(s, f, f, {1, 2});
+        if (f < 160) Cue(s, f, f, {3, 4});
+    }
+    return Done(f, 200);
+}
+
+// ---------------------------------------------------------------------------
+// Spiral figures: figures (age, angle°, turn, speed, kind) from work[0], bursts
+// (age, x, y, angle°) from work[1000]; burst i belongs to figure i.
+void LoadSpiralFigures(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell52_Graph1.png");
+    s->LoadPicture("img/Spell_Spell51_Graph0.png");
+    s->LoadPicture("img/Spell_Spell46_Graph0.png");
+    s->LoadPicture("img/Spell_Spell46_Graph1.png");
+    s->LoadPicture("img/Spell_Spell46_Graph2.png");
+    s->LoadSoundFile("wav/warp01.wav");
+    s->LoadSoundFile(SOUND_SONIC_004);
+    s->LoadSoundFile("wav/hit34.wav");
+    s->LoadSoundFile("wav/hit_s08_a.wav");
+}
+
+int SpiralFigures(CSpell* s, int f, Point c) {
+    Dim(s, f, DimGone(180));
+    Pool figures(s, 0, 40, 5);
+    Pool bursts(s, 1000, 40, 4);
+    const bool spawn = In(f, 30, 149) && (f - 30) % 3 == 0;
+    if (spawn) {
+        if (int* r = figures.SpawnAt((f - 30) / 3)) {
+            r[1] = RandomUpTo(359);
+            r[2] = 6 + RandomUpTo(6);
+            r[3] = 2 + RandomUpTo(4);
+            r[4] = RandomUpTo(1);
+        }
+    }
+    const int* img = s->image;
+    for (int i = 0; i < figures.count; ++i) {
+        int* r = figures.Rec(i);
+        const int a = r[0];
+        if (a < 1) continue;
+        const int pivot = -a * r[3];  // outside the picture: it circles c on a widening path
+        const double turn = r[4] == 0 ? -r[1] * DEG : r[1] * DEG;
+        RotAt(c.x, c.y, pivot, pivot, 1 + 0.05 * a, turn, r[4] == 0 ? img[0] : img[1], BLEND_NONE, 0);
+        if (a == 10) {
+            if (int* b = bursts.SpawnAt(i)) {
+                b[1] = 160 + RandomUpTo(320);
+                b[2] = 40 + RandomUpTo(280);
+                b[3] = RandomUpTo(359);
+            }
+        }
+        ++r[0];
+        r[1] += r[2];
+    }
+    for (int i = 0; i < bursts.count; ++i) {
+        int* r = bursts.Rec(i);
+        const int a = r[0];
+        if (!In(a, 1, 14)) continue;
+        const int x = r[1], y = r[2] + 8;
+        Rot(x, y, 0.5 + 0.2 * a, r[3] * DEG, img[3], BLEND_ADD, 600 - 40 * a);
+        Spark(img[2], img[4], x, y, a);
+        const int n = ++r[0];
+        if (n < 5) WhiteFlash(s, 100 - 20 * n, 0);
+    }
+    if (spawn) Cue(s, f, f, {0, 1, 2, 3});
+    return Done(f, 180);
+}
+
+// ---------------------------------------------------------------------------
+// Twin lights: work[0] sums the turn of the lights (in half degrees) over frames 60-130.
+void LoadTwinLights(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell56_Graph0.png");
+    s->LoadPicture("img/Spell_Spell56_Graph1.png");
+    s->LoadPicture("img/Spell_Spell54_Graph2.png");
+    s->LoadPicture("img/Spell_Spell48_Graph0.png");
+    s->LoadPicture("img/Spell_Spell48_Graph2.png");
+    s->LoadSoundFile(SOUND_MAGIC_27);
+    s->LoadSoundFile(SOUND_LASER_000);
+    s->LoadSoundFile("wav/warp02.wav");
+    s->LoadSoundFile(SOUND_SONIC_004);
+}
+
+int TwinLights(CSpell* s, int f, Point t) {
+    Dim(s, f, DimGone(150));
+    const int* img = s->image;
+    const Point lo = {t.x, t.y + 120}, hi = {t.x, t.y - 120};
+    int& sum = s->work[0];
+    if (f >= 30) {
+        Rot(lo.x, lo.y, 1, 0, img[0], BLEND_ADD, 255);
+        Rot(hi.x, hi.y, 1, 0, img[0], BLEND_ADD, 255);
+        Rot(lo.x, lo.y, 0.5, 0.2 * f, img[2], BLEND_ADD, 3000 - 20 * f);
+        Rot(hi.x, hi.y, 0.5, -0.2 * f, img[2], BLEND_ADD, 3000 - 20 * f);
+    }
+    if (f >= 60) {
+        Rot(lo.x, lo.y, 0.5 + 0.0025 * sum, 0.2 * f, img[2], BLEND_ADD, 3000 - 20 * f);
+        Rot(hi.x, hi.y, 0.5 + 0.0025 * sum, -0.2 * f, img[2], BLEND_ADD, 3000 - 20 * f);
+    }
+    if (In(f, 45, 59)) {
+        Rot(lo.x, lo.y, 0.07 * (f - 45), 0, img[1], BLEND_ADD, 255);
+        Rot(hi.x, hi.y, 0.07 * (f - 45), 3.14, img[1], BLEND_ADD, 255);
+    }
+    if (In(f, 60, 130)) {
+        const double turn = sum * (3.14 / 360);
+        Rot(lo.x, lo.y, 1, turn, img[1], BLEND_ADD, 2600 - 20 * f);
+        Rot(hi.x, hi.y, 1, turn + 3.14, img[1], BLEND_ADD, 2600 - 20 * f);
+        sum += f - 60;
+    }
+    if (In(f, 30, 45)) {
+        const int a = f - 30;
+        Spark(img[3], img[4], lo.x, lo.y, a);
+        Spark(img[3], img[4], hi.x, hi.y, a, -0.1 * a, 0.1 * a);
+    }
+    // Three bursts on the target: start frame and the growth rates of their four layers.
+    static const struct {
+        int start;
+        double a, b, c, d;
+    } kBursts[] = {{85, 0.12, 0.15, 0.24, 0.1}, {105, 0.12, 0.15, 0.24, 0.18}, {120, 0.18, 0.24, 0.32, 0.24}};
+    for (const auto& k : kBursts) {
+        if (!In(f, k.start, k.start + 15)) continue;
+        const int a = f - k.start;
+        Rot(t.x, t.y, 0.4 + k.a * a, 0.1 * a, img[3], BLEND_ADD, 600 - 40 * a);
+        Rot(t.x, t.y, 0.3 + k.b * a, -0.1 * a, img[3], BLEND_ADD, 600 - 50 * a);
+        Rot(t.x, t.y, 0.2 + k.c * a, 0, img[4], BLEND_ADD, 500 - 60 * a);
+        Rot(t.x, t.y, 0.2 + k.d * a, 0.2 * f, img[2], BLEND_ADD, 300 - 20 * a);
+    }
+    if (In(f, 30, 49)) WhiteFlash(s, 200 - 10 * (f - 30), 0);
+    if (In(f, 85, 99)) WhiteFlash(s, 100 - 7 * (f - 85), 0);
+    if (In(f, 105, 119)) WhiteFlash(s, 165 - 11 * (f - 105), 0);
+    if (In(f, 120, 149)) WhiteFlash(s, 255 - 16 * (f - 120), 0);
+    Cue(s, f, 30, {0});
+    Cue(s, f, 85, {1, 2});
+    Cue(s, f, 105, {1, 2});
+    Cue(s, f, 120, {1, 2, 3});
+    return Done(f, 150);
+}
+
+// ---------------------------------------------------------------------------
+// Flare storm: flares (age, x, y) from work[0].
+void LoadFlareStorm(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell48_Graph2.png");
+    s->LoadPicture("img/Spell_Spell57_Graph1.png");
+    s->LoadPicture("img/Spell_Spell57_Graph2.png");
+    s->LoadPicture("img/Spell_Spell19_Graph0.png");
+    s->LoadPicture("img/Spell_Spell23_Graph0.png");
+    s->LoadSoundFile(SOUND_MAGIC_27);
+    s->LoadSoundFile("wav/warp01.wav");
+    s->LoadSoundFile("wav/hit_p09.wav");
+    s->LoadSoundFile(SOUND_DARK_01);
+    s->LoadSoundFile("wav/freeze04_0.wav");
+}
+
+int FlareStorm(CSpell* s, int f, Point c) {
+    // A deeper dimming of its own: 11 a frame up to 220, 230 held, gone at the end frame.
+    if (f >= 30) {
+        const int p = f <= 49 ? 11 * (f - 29) : f <= 149 ? 230 : 22 * (160 - f);
+        BlackLayer(s, BLEND_ALPHA, p, 1);
+        Blend(BLEND_NONE, 0);
+    }
+    Pool flares(s, 0, 20, 3);
+    const bool spawn = In(f, 30, 119) && f % 8 == 0;
+    if (spawn) {
+        if (int* r = flares.SpawnAt((f - 30) / 8)) {
+            r[1] = 80 + RandomUpTo(480);
+            r[2] = 40 + RandomUpTo(280);
+        }
+    }
+    const int* img = s->image;
+    for (int i = 0; i < flares.count; ++i) {
+        int* r = flares.Rec(i);
+        const int a = r[0];
+        if (!In(a, 1, 23)) continue;
+        const int x = r[1], y = r[2];
+        Rot(x, y, 1.2 - 0.15 * a, 0, img[0], BLEND_ADD, 240 - 10 * a);
+        Rot(x, y, 0.8 - 0.1 * a, 3.14, img[0], BLEND_ADD, 240 - 10 * a);
+        if (a <= 7) {
+            Rot(x, y, 5 - 0.7 * a, 0, img[2], BLEND_ADD, 12 * a);
+        } else {
+            Rot(x, y, 0.4 + 0.8 * (a - 8), 0, img[1], BLEND_ADD, 320 - 20 * a);
+            Rot(x, y, 1 + 0.6 * (a - 8), 0, img[4], BLEND_ADD, 184 - 8 * a);
+        }
+        if (In(a, 8, 17)) WhiteFlash(s, 216 - 12 * a, 0);
+        ++r[0];
+    }
+    if (In(f, 110, 125)) {
+        const int t = f - 110;
+        Rot(c.x, c.y, 5 - 0.35 * t, 0, img[2], BLEND_ADD, 8 * t);
+        Rot(c.x, c.y, 5 - 0.35 * t, 3.14, img[2], BLEND_ADD, 8 * t);
+        Rot(c.x, c.y, 10 - 0.6 * t, 3.14, img[2], BLEND_ADD, 8 * t);
+        Rot(c.x, c.y, 16 - t, 0, img[2], BLEND_ADD, 8 * t);
+    }
+    if (f >= 126) {
+        const int t = f - 126;
+        Rot(c.x, c.y, 1.2, 0, img[3], BLEND_ADD, 240 - 8 * t);
+        Rot(c.x, c.y, 1.2 + 0.4 * t, 0, img[3], BLEND_ADD, 240 - 8 * t);
+        Rot(c.x, c.y, 0.4 + 0.4 * t, 0, img[1], BLEND_ADD, 240 - 12 * t);
+        Rot(c.x, c.y, 0.4 + 1.5 * t, 0, img[1], BLEND_ADD, 160 - 16 * t);
+        if (t <= 19) WhiteFlash(s, 200 - 10 * t, 0);
+    }
+    Cue(s, f, 30, {0});
+    if (spawn) Cue(s, f, f, {1, 2});
+    Cue(s, f, 110, {3, 4});
+    return Done(f, 160);
+}
+
+// ---------------------------------------------------------------------------
+// Breathing rings: work[0..3] are the scale sums of the four rings (scale = sum / 200).
+void LoadBreathingRings(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell54_Graph2.png");
+    s->LoadPicture("img/Spell_Spell7_Graph0.png");
+    s->LoadSoundFile(SOUND_MAGIC_12);
+    s->LoadSoundFile(SOUND_MAGIC_02);
+    s->LoadSoundFile("wav/warp02.wav");
+    s->LoadSoundFile("wav/warp01.wav");
+}
+
+int BreathingRings(CSpell* s, int f, Point c) {
+    Dim(s, f, DimGone(150));
+    int* sum = s->work;
+    const int* img = s->image;
+    static const struct {
+        int from;
+        double spin;
+    } kRings[] = {{30, 0.1}, {50, -0.1}, {70, 0.1}};
+    for (int k = 0; k < 3; ++k) {
+        if (f < kRings[k].from) continue;
+        Rot(c.x, c.y, sum[k] / 200.0, kRings[k].spin * f, img[0], BLEND_ADD, 255);
+        sum[k] += kRings[k].from + 40 - f;  // widens, stops at frame from + 40, shrinks back
+    }
+    if (f >= 90) {
+        Rot(c.x, c.y, sum[3] / 200.0, -0.1 * f, img[1], BLEND_ADD, 255);
+        Rot(c.x, c.y, sum[3] / 300.0, 0.14 * f, img[1], BLEND_ADD, 255);
+        sum[3] += f - 90;
+    }
+    if (In(f, 130, 149)) WhiteFlash(s, 12 * f - 1545, 0);
+    Cue(s, f, 30, {0, 1});
+    Cue(s, f, 50, {0});
+    Cue(s, f, 70, {0});
+    Cue(s, f, 90, {2, 3});
+    return Done(f, 150);
+}
+
+}  // namespace shared_scripts

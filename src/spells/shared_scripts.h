@@ -1,0 +1,60 @@
+// Scripts that a party spell and an enemy action share: the same pictures, sounds and
+// layers, drawn about an anchor that differs between the two copies (the enemy anchor of
+// the party's target, the centre of a member panel for the enemies' target, or a fixed
+// point of the screen).
+//
+// Each script comes with the loader of its pictures and sounds, so both classes are
+//
+//     explicit CSpellN(CBattle* b) { Setup(b, "...", {...}); shared_scripts::LoadTwinLights(this); }
+//     int Animate(int f) override { return shared_scripts::TwinLights(this, f, anim::TargetPanel(this)); }
+//
+// Every script starts with its dimming, ends with anim::Done and returns 1 on its end frame.
+//
+//   script           party spell   enemy action   anchor
+//   WarCry           29            126            the caster's panel / the ally's position
+//   FallingStar      51            149            the struck enemy's position (both)
+//   CornerBarrage    52            147            none (the two upper corners)
+//   SpiralFigures    53            148            the centre of the spiral, (320, 180)
+//   TwinLights       56            134            the target: enemy anchor / member panel
+//   FlareStorm       57            135            the closing flare, (320, 180)
+//   BreathingRings   58            136            the rings, (320, 180)
+#pragma once
+
+#include "spells/anim.h"
+
+namespace shared_scripts {
+
+// Reddish rings pulse on the anchor while streaks rise from it, over the dimming L 128
+// (end frame 70); no sound of its own.
+int WarCry(CSpell* s, int f, anim::Point anchor);
+
+// A star falls onto the anchor and bursts under two pillars (end frame 120).
+void LoadFallingStar(CSpell* s);
+int FallingStar(CSpell* s, int f, anim::Point anchor);
+// The fall alone, frames 30-69: it doubles its speed every five frames and lands 2 pixels
+// below the anchor.
+void StarFall(CSpell* s, int f, anim::Point anchor);
+
+// Fifteen figures in the upper corners fire one after another (end frame 200).
+void LoadCornerBarrage(CSpell* s);
+int CornerBarrage(CSpell* s, int f);
+
+// Forty figures circle out from the centre, each setting off a burst (end frame 180).
+void LoadSpiralFigures(CSpell* s);
+int SpiralFigures(CSpell* s, int f, anim::Point centre);
+
+// Two turning lights above and below the target, then three bursts on it (end frame 150).
+void LoadTwinLights(CSpell* s);
+int TwinLights(CSpell* s, int f, anim::Point target);
+
+// Eleven flares at random points, then a collapsing and an opening flare (end frame 160).
+void LoadFlareStorm(CSpell* s);
+int FlareStorm(CSpell* s, int f, anim::Point centre);
+
+// Three rings that swell and shrink back through scale 0, a fourth from frame 90 and a
+// closing flash (end frame 150). The party copy clears its members' debuffs on the frame
+// this returns 1.
+void LoadBreathingRings(CSpell* s);
+int BreathingRings(CSpell* s, int f, anim::Point centre);
+
+}  // namespace shared_scripts
