@@ -325,13 +325,29 @@ void DrawResultBox(CSystem* s, const char* text, int form) {
     }
 }
 
-void DrawNoticeWindow(CSystem* s, int c, const char* heading, const char* line1, const char* line2) {
+void DrawNoticeRows(CSystem* s, int c, const char* const rows[4]) {
     SetBlendMode(BLEND_ALPHA, 66 * c);
     DrawImage(80, 140, s ? s->messageBox : 0, 1);
-    DrawFormattedText(90, 150, kWhite, "%s", heading ? heading : "");
-    DrawFormattedText(90, 184, kWhite, "%s", line1 ? line1 : "");
-    DrawFormattedText(90, 201, kWhite, "%s", line2 ? line2 : "");
+    for (int i = 0; i < 4; ++i)
+        if (rows[i]) DrawFormattedText(90, 150 + 17 * i, kWhite, "%s", rows[i]);
     SetBlendMode(BLEND_NONE, 0);
+}
+
+void DrawNoticeWindow(CSystem* s, int c, const char* heading, const char* line1, const char* line2) {
+    const char* const rows[4] = {heading ? heading : "", nullptr, line1 ? line1 : "", line2 ? line2 : ""};
+    DrawNoticeRows(s, c, rows);
+}
+
+int NoticeStep(CEvent& e, const char* const rows[4]) {
+    const int c = Rise(e, 4);
+    DrawNoticeRows(Sys(e), c, rows);
+    return c >= 4 && Decided(e) ? 1 : 0;
+}
+
+void DrawDarkness(CSystem* s, int alpha) {
+    SetBlendMode(BLEND_ALPHA, alpha);
+    DrawImage(0, 0, s ? s->blackScreen : 0, 0);
+    SetBlendMode(BLEND_NONE, 255);
 }
 
 void DrawOverlay(int handle, int mode, int param, int transparent) {
@@ -588,6 +604,8 @@ int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
         if (r == PAGE_ENDING) return (turned->flags & PAGE_LEAVE) ? back() : end();
         if (r == PAGE_TURNED && turned->step == d.battleStep) {
             StartEventBattle(e, d.tune, d.group, e.step);
+        } else if (r == PAGE_TURNED && d.turn) {
+            d.turn(e, *turned);
         }
         if (r == PAGE_NONE && d.own && d.own(e, t) == 1) return end();
     }
@@ -631,9 +649,8 @@ int RunRelayPoint(CEvent& e, int ownId) {
             return 0;
         }
     } else {
-        const int c = Rise(e, 4);
-        DrawNoticeWindow(Sys(e), c, kRelayNotice[0], kRelayNotice[1], kRelayNotice[2]);
-        if (c >= 4 && Decided(e)) return Finish(e, {.ownId = ownId, .arm = {ownId + 1}});
+        const char* const rows[4] = {kRelayNotice[0], nullptr, kRelayNotice[1], kRelayNotice[2]};
+        if (NoticeStep(e, rows)) return Finish(e, {.ownId = ownId, .arm = {ownId + 1}});
     }
     DrawDungeonPanels(e);
     if (e.step == 0) DrawBlueFlash(Sys(e), e.counter);

@@ -270,6 +270,14 @@ void DrawResultBox(CSystem* s, const char* text, int form);
 // Notice window at (80, 140), fading in over c = 1..4; heading at (90, 150), two lines at
 // (90, 184) and (90, 201).
 void DrawNoticeWindow(CSystem* s, int c, const char* heading, const char* line1, const char* line2);
+// The same window with its four rows (y 150, 167, 184, 201) given one by one (null: empty).
+void DrawNoticeRows(CSystem* s, int c, const char* const rows[4]);
+// A notice step over the frame: the counter rises to 4, the window fades in; 1 on a Z
+// press at counter 4.
+int NoticeStep(CEvent& e, const char* const rows[4]);
+
+// The darkness veil over the map (black at alpha a, under the talk and the panels).
+void DrawDarkness(CSystem* s, int alpha);
 
 // A full-screen picture at (0, 0) under a blend, then the blend reset.
 void DrawOverlay(int handle, int mode, int param, int transparent = 0);
@@ -413,6 +421,8 @@ struct ScriptData {
     int setCount = 0;
     int setDone = 0;
     int setMissing = 0;
+    // Called when a page turns (the step has moved on): a branch may move it elsewhere.
+    void (*turn)(CEvent&, const TalkPage& page) = nullptr;
     // The recruitment notice's portraits led away to the left (RecruitNoticeStep).
     int noticeSlide = 0;
     int noticeSlideFrom = 0;
