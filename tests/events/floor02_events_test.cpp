@@ -428,7 +428,8 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
         ++checked;
     }
     EXPECT_GE(checked, 3);  // floor 2: the stairs down and up, the ice bridge
-    // The relay points: the restart cell mkdata shapes the map around is the town's.
+    // The relay points: done, their marker armed, and the restart cell that mkdata shapes
+    // the map around is the one the town offers.
     for (const mkdata::Restart& r : mkdata::FloorRestarts()) {
         if (r.floor > 3) continue;
         EventRig rig;
@@ -438,6 +439,13 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
         for (int i = 0; i < 200 && rig.list.current; ++i) rig.Frame(true);
         EXPECT_EQ(rig.list.state[r.relayId], EVENT_DONE);
         EXPECT_EQ(rig.list.state[r.relayId + 1], EVENT_ARMED);
+        const RestartPoint* town = nullptr;
+        for (const RestartPoint& p : kRestartPoints)
+            if (p.eventId == r.relayId) town = &p;
+        ASSERT_NE(town, nullptr) << r.relayId;
+        EXPECT_EQ(town->floor, r.floor) << r.relayId;
+        EXPECT_EQ(town->x, r.x) << r.relayId;
+        EXPECT_EQ(town->y, r.y) << r.relayId;
     }
 }
 
