@@ -12,13 +12,6 @@ namespace scripts {
 
 namespace {
 
-int TruncMove(double degrees, double distance) {
-    return static_cast<int>(Cosine(degrees * DEG) * distance);
-}
-int TruncMoveY(double degrees, double distance) {
-    return static_cast<int>(Sine(degrees * DEG) * distance);
-}
-
 // Nine blades fanned over the anchor, in two sets under their own fades.
 void BladeFan(Point at, int picture, int c, int firstFade, int secondFade) {
     for (double a : {1.8 - 0.02 * c, 0.9 - 0.05 * c, 1.2 + 0.04 * c, 4.1 - 0.03 * c})
@@ -81,8 +74,8 @@ int CrossRunners(CSpell* s, int f, Point at) {
         if (!In(a, 1, 38)) continue;
         Rot(r[1], r[2], 1.0, r[3] * DEG, s->image[0], BLEND_ADD, 600 - 10 * a);
         ++r[0];
-        r[1] += TruncMove(r[3], r[4]);
-        r[2] += TruncMoveY(r[3], r[4]);
+        r[1] += StepX(r[3], r[4]);
+        r[2] += StepY(r[3], r[4]);
         r[3] += r[5];
         if (r[0] % 3 == 0) {
             if (int* t = trail.SpawnAt(4 * (r[0] / 3) + i)) {
@@ -173,8 +166,8 @@ void DrawShards(Pool& p, int picture, int life, int firstJump, int pullFrom, boo
         else if (a >= pullFrom)
             d = -(halfPull ? (a - pullFrom) / 2 : a - pullFrom);
         if (d) {
-            r[1] += TruncMove(r[3], std::abs(d)) * (d < 0 ? -1 : 1);
-            r[2] += TruncMoveY(r[3], std::abs(d)) * (d < 0 ? -1 : 1);
+            r[1] += StepX(r[3], std::abs(d)) * (d < 0 ? -1 : 1);
+            r[2] += StepY(r[3], std::abs(d)) * (d < 0 ? -1 : 1);
         }
         Rot(r[1], r[2], 1.0, 0, picture, BLEND_ADD, 255);
         ++r[0];
@@ -207,8 +200,8 @@ void ThrowFlareSparks(Pool& p, int reach) {
     for (int i = 0; i < p.count; ++i) {
         int* r = p.Rec(i);
         if (r[0] != 1) continue;
-        r[1] += TruncMove(r[4], reach);
-        r[2] += TruncMoveY(r[4], reach);
+        r[1] += StepX(r[4], reach);
+        r[2] += StepY(r[4], reach);
     }
 }
 
@@ -360,8 +353,8 @@ int SparkSpirals(CSpell* s, int f, Point at) {
         int* r = emitters.Rec(i);
         if (!In(r[0], 1, 60)) continue;
         ++r[0];
-        r[1] += TruncMove(r[3], r[4]);
-        r[2] += TruncMoveY(r[3], r[4]);
+        r[1] += StepX(r[3], r[4]);
+        r[2] += StepY(r[3], r[4]);
         r[3] += r[5];
         ++r[4];
         if (int* p = sparks.SpawnAt(8 * r[0] + i)) {
@@ -526,8 +519,8 @@ int DartRings(CSpell* s, int f, Point) {
         if (a < 1) continue;
         Rot(r[1], r[2], 0.12 * a + 0.01, r[3] * DEG, s->image[1], BLEND_ADD, 255);
         ++r[0];
-        r[1] += TruncMove(r[3], r[4]);
-        r[2] += TruncMoveY(r[3], r[4]);
+        r[1] += StepX(r[3], r[4]);
+        r[2] += StepY(r[3], r[4]);
     }
     for (int c : {30, 40, 50, 60}) Cue(s, f, c, {0});
     for (int c : {40, 50, 60}) Cue(s, f, c, {1});

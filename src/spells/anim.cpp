@@ -373,6 +373,15 @@ void CutIceCells(CSpell* s, int strip) {
     for (const auto& c : kRect) s->CutPicture(strip, c[0], c[1], c[2], c[3]);
 }
 
+void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
+             std::initializer_list<const char*> sounds) {
+    for (const char* p : pictures) s->LoadPicture(p);
+    for (const char* p : sounds) s->LoadSoundFile(p);
+}
+
+int StepX(double degrees, double distance) { return static_cast<int>(Cosine(degrees * DEG) * distance); }
+int StepY(double degrees, double distance) { return static_cast<int>(Sine(degrees * DEG) * distance); }
+
 int PlusMinus(int c, int n) {
     const int coin = RandomUpTo(1);
     const int v = RandomUpTo(n);

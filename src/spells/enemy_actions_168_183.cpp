@@ -10,19 +10,6 @@
 using namespace anim;
 using namespace assets;
 
-namespace {
-
-int MoveX(double degrees, double distance) { return static_cast<int>(Cosine(degrees * DEG) * distance); }
-int MoveY(double degrees, double distance) { return static_cast<int>(Sine(degrees * DEG) * distance); }
-
-void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
-             std::initializer_list<const char*> sounds) {
-    for (const char* p : pictures) s->LoadPicture(p);
-    for (const char* p : sounds) s->LoadSoundFile(p);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // 168: leaves orbiting the screen centre on pivots of their own, shrinking through nothing.
 class CSpell168 : public CSpell {
@@ -241,8 +228,8 @@ public:
                 r[1] = RandomUpTo(840) - 100;
                 r[2] = RandomUpTo(580) - 50;
                 r[5] = static_cast<int>(ArcTangent2(320 - r[2], 180 - r[1]) * 180 / 3.14);
-                r[3] = MoveX(r[5], std::abs(r[1] - 320) / 20);
-                r[4] = MoveY(r[5], std::abs(r[2] - 180) / 20);
+                r[3] = StepX(r[5], std::abs(r[1] - 320) / 20);
+                r[4] = StepY(r[5], std::abs(r[2] - 180) / 20);
             }
         }
         for (int i = 0; i < inflow.count; ++i) {

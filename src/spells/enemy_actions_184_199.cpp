@@ -11,25 +11,6 @@
 using namespace anim;
 using namespace assets;
 
-namespace {
-
-void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
-             std::initializer_list<const char*> sounds) {
-    for (const char* p : pictures) s->LoadPicture(p);
-    for (const char* p : sounds) s->LoadSoundFile(p);
-}
-
-int MoveX(double degrees, double distance) { return static_cast<int>(Cosine(degrees * DEG) * distance); }
-int MoveY(double degrees, double distance) { return static_cast<int>(Sine(degrees * DEG) * distance); }
-
-// The five stats that the hexes and blessings of 192-196 move, by one amount.
-void FiveStats(SpellParams& p, int amount) {
-    p.buff[BUFF_ATTACK] = p.buff[BUFF_DEFENCE] = p.buff[BUFF_MAGIC] = p.buff[BUFF_SPIRIT] =
-        p.buff[BUFF_AGILITY] = amount;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // 184, 185: the enemy forms of Mirrow's spark spirals and swelling rings.
 class CSpell184 : public CSpell {
@@ -87,8 +68,8 @@ public:
             for (int i = 0; i < sparks.count; ++i) {  // each new spark jumps out by its own rolls
                 int* r = sparks.Rec(i);
                 if (r[0] != 1) continue;
-                r[1] += MoveX(r[4], 40 + 12 * RandomUpTo(5));
-                r[2] += MoveY(r[4], 40 + 12 * RandomUpTo(5));
+                r[1] += StepX(r[4], 40 + 12 * RandomUpTo(5));
+                r[2] += StepY(r[4], 40 + 12 * RandomUpTo(5));
             }
             DrawFlares(sparks, {10, 20, 0.18}, image[1], image[0]);
         }
@@ -229,7 +210,7 @@ public:
     explicit CSpell193(CBattle* b) {
         SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 200, 9999999, 1,
                       ELEMENT_ARCANE, 3000};
-        FiveStats(p, -50);
+        SetFiveBuffs(p, -50);
         Setup(b, "花嵐", p);
         LoadAll(this,
                 {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png",
@@ -257,8 +238,8 @@ public:
             Rot(r[1], r[2], 1.0, r[4] * DEG, image[1], BLEND_ADD, 255);
             Rot(r[1], r[2], 2.0, 0.1 * a, image[2], BLEND_ADD, 255);
             ++r[0];
-            r[1] += MoveX(r[4], r[3]);
-            r[2] += MoveY(r[4], r[3]);
+            r[1] += StepX(r[4], r[3]);
+            r[2] += StepY(r[4], r[3]);
             if (r[0] % 2 == 0) {
                 if (int* b = blossoms.Spawn()) {
                     b[1] = r[1] + RandomUpTo(120) - 60;
@@ -303,7 +284,7 @@ public:
     explicit CSpell194(CBattle* b) {
         SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 150, 0, 50, 100, 100, 9999999, 1,
                       ELEMENT_ARCANE, 4000};
-        FiveStats(p, -100);
+        SetFiveBuffs(p, -100);
         Setup(b, "砕星", p);
         const int strip = LoadPicture("img/Spell_Spell194_Graph0.png");
         for (int n = 0; n < 4; ++n) CutPicture(strip, 120 * n, 0, 120, 200);
@@ -412,7 +393,7 @@ class CSpell196 : public CSpell {
 public:
     explicit CSpell196(CBattle* b) {
         SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, ELEMENT_NONE, 5000};
-        FiveStats(p, 40);
+        SetFiveBuffs(p, 40);
         Setup(b, "闘気解放", p);
         LoadAll(this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
                 {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});

@@ -10,15 +10,6 @@ using namespace assets;
 
 namespace {
 
-void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
-             std::initializer_list<const char*> sounds) {
-    for (const char* p : pictures) s->LoadPicture(p);
-    for (const char* p : sounds) s->LoadSoundFile(p);
-}
-
-int MoveX(double degrees, double distance) { return static_cast<int>(Cosine(degrees * DEG) * distance); }
-int MoveY(double degrees, double distance) { return static_cast<int>(Sine(degrees * DEG) * distance); }
-
 // Sparks of the slashes and blasts: dx, dy = R(24) - 12, growth R(2), fade R(20) + 15.
 constexpr SparkRoll kSlashSparks = {12, 2, 0, 20, 15};
 
@@ -73,8 +64,8 @@ public:
             Rot(r[1], r[2], r[7] / 50.0, r[3] * DEG, image[1], BLEND_ADD, v);
             Rot(r[1], r[2], r[7] / 100.0, r[3] * DEG, image[0], BLEND_ALPHA, v);
             ++r[0];
-            r[1] += MoveX(r[3], r[4]);
-            r[2] += MoveY(r[3], r[4]);
+            r[1] += StepX(r[3], r[4]);
+            r[2] += StepY(r[3], r[4]);
             r[3] += r[5];
             r[7] += r[6];
         }
@@ -260,8 +251,7 @@ public:
     explicit CSpell306(CBattle* b) {
         SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 200, 999999, 1,
                       ELEMENT_ARCANE, 4000};
-        p.buff[BUFF_ATTACK] = p.buff[BUFF_DEFENCE] = p.buff[BUFF_MAGIC] = p.buff[BUFF_SPIRIT] =
-            p.buff[BUFF_AGILITY] = -100;
+        SetFiveBuffs(p, -100);
         Setup(b, "封魔の鉄槌", p);
         LoadAll(this,
                 {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph4.png",
@@ -366,8 +356,8 @@ public:
             Rot(r[1], r[2], 0.15 * a + 0.01, r[3] * DEG, image[0], BLEND_ADD, 255);
             Rot(r[1], r[2], 0.15 * a + 0.01, r[3] * DEG, image[0], BLEND_ADD, 255);
             ++r[0];
-            r[1] += MoveX(r[3], r[4]);
-            r[2] += MoveY(r[3], r[4]);
+            r[1] += StepX(r[3], r[4]);
+            r[2] += StepY(r[3], r[4]);
         }
         for (int i = 0; i < sparks.count; ++i) {
             int* r = sparks.Rec(i);
@@ -550,8 +540,8 @@ public:
             if (!In(r[0], 1, 50)) continue;
             Rot(r[1], r[2], 2.0, 0, image[In(r[5], 0, 1) ? r[5] : 0], BLEND_ADD, 255);
             ++r[0];
-            r[1] += MoveX(r[3], 14);
-            r[2] += MoveY(r[3], 14);
+            r[1] += StepX(r[3], 14);
+            r[2] += StepY(r[3], 14);
             if (int* tr = trails.Spawn()) {
                 tr[1] = r[1];
                 tr[2] = r[2];
@@ -565,8 +555,8 @@ public:
             if (!In(r[0], 1, 40)) continue;
             Rot(r[1], r[2], 0.32, 0, image[In(r[5], 2, 3) ? r[5] : 2], BLEND_ADD, 255);
             ++r[0];
-            r[1] += MoveX(r[3], r[4]);
-            r[2] += MoveY(r[3], r[4]);
+            r[1] += StepX(r[3], r[4]);
+            r[2] += StepY(r[3], r[4]);
             ++r[4];
             if (r[1] < -10 || r[1] > 650 || r[2] < -10 || r[2] > 490) r[0] = 0;  // free again
         }
@@ -608,8 +598,8 @@ public:
             if (!In(r[0], 1, 30)) continue;
             Rot(r[1], r[2], r[5] / 10.0, r[3] * DEG, image[0], BLEND_ADD, 255);
             ++r[0];
-            r[1] += MoveX(r[3], r[4]);
-            r[2] += MoveY(r[3], r[4]);
+            r[1] += StepX(r[3], r[4]);
+            r[2] += StepY(r[3], r[4]);
         }
         if (burst) Cue(this, f, f, {0, 1, 2});
         return Done(f, 160);
