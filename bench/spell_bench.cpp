@@ -1,5 +1,5 @@
-// The heaviest frame of each action animation: the plain attack and enemy actions
-// 100-167, headless, on one core, over a full battle field (four members, four enemies).
+// The heaviest frame of each action animation: the plain attack and the enemy actions
+// built so far, headless, on one core, over a full battle field (four members, four enemies).
 //
 // Each action is first played through once per repeat with its frames timed; the frame
 // that is slowest (taking each frame's best of three runs) is then measured on its own:
@@ -61,7 +61,11 @@ const int kIds[] = {0,   100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 
                     113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126,
                     127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140,
                     141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154,
-                    155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167};
+                    155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167,
+                    // enemy actions 168-199, 301-308 and 316-322
+                    168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 183,
+                    184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199,
+                    301, 302, 303, 304, 305, 306, 307, 308, 316, 317, 318, 319, 320, 322};
 
 // Milliseconds on the monotonic clock (<chrono> does not build with the game's code page).
 double NowMs() {

@@ -28,6 +28,16 @@ Point TargetEnemy(const CSpell* s) { return EnemyAnchor(s ? s->battle : nullptr,
 
 Point TargetPanel(const CSpell* s) { return PanelCentre(Target(s)); }
 
+Point CasterEnemy(const CSpell* s) {
+    return s && s->battle ? EnemyAnchor(s->battle, s->battle->actingSlot) : Point{0, 0};
+}
+
+int CasterLevel(const CBattle* b) {
+    if (b && b->actingSlot >= 0 && b->actingSlot < ENEMY_SLOTS && b->enemy[b->actingSlot])
+        return b->enemy[b->actingSlot]->level;
+    return 1;
+}
+
 bool FrontFilled(const CSpell* s, int slot) {
     if (!s || !s->battle || !s->battle->party || slot < 0 || slot >= FRONT_SLOTS) return false;
     return s->battle->party->formation[slot] != SLOT_EMPTY;
@@ -44,8 +54,11 @@ void Dim(const CSpell* s, int f, const Dimming& d) {
     const CSystem* sys = SystemOf(s);
     if (!sys) return;
     SetBlendMode(BLEND_ALPHA, DimParam(d, f));
-    if (d.picture == DIM_BLUE) {
-        SetDrawTint(0, 0, 255);
+    if (d.picture == DIM_BLUE || d.picture == DIM_RED) {
+        if (d.picture == DIM_BLUE)
+            SetDrawTint(0, 0, 255);
+        else
+            SetDrawTint(255, 0, 0);
         DrawImage(0, 0, sys->grayScreen, d.transparent);
         SetDrawTint(255, 255, 255);
     } else {
@@ -213,11 +226,6 @@ bool EnemyFilled(const CSpell* s, int slot) {
     return s->battle->enemy[slot] != nullptr;
 }
 
-int ActingEnemyLevel(const CBattle* b) {
-    if (!b || b->actingSlot < 0 || b->actingSlot >= ENEMY_SLOTS || !b->enemy[b->actingSlot]) return 1;
-    return b->enemy[b->actingSlot]->level;
-}
-
 void DrainFrontSp(const CSpell* s, int slot, int amount) {
     if (!FrontFilled(s, slot)) return;
     const int k = s->battle->party->formation[slot];
@@ -260,11 +268,28 @@ void DrawDrift(const Drift& d, Pool& clouds, int picture) {
 }
 
 void DrawScatter(Pool& particles, int picture, int maxAge) {
-    for (int i = 0; i < particles.count; ++i) {
-        int* r = particles.Rec(i);
-        const int age = r[0];
-        if (age < 1 || (maxAge > 0 && age > maxAge)) continue;
-        Rot(r[1], r[2], age * r[5] / 100.0 + 0.15, 0, picture, BLEND_ADD, 500 - age * r[6]);
+    DrawSparks(particles, picture, maxAge, 500, 100.0, 0.15);
+}
+
+void SparkBurst(Pool& p, int first, int n, int x, int y, const SparkRoll& roll) {
+    for (int i = first; i < first + n; ++i) {
+        int* r = p.SpawnAt(i);
+        if (!r) continue;
+        r[1] = x;
+        r[2] = y;
+        r[3] = RandomUpTo(2 * roll.spread) - roll.spread;
+        r[4] = RandomUpTo(2 * roll.spread) - roll.spread;
+        r[5] = RandomUpTo(roll.growthMax) + roll.growthAdd;
+        r[6] = RandomUpTo(roll.fadeSpan) + roll.fadeMin;
+    }
+}
+
+void DrawSparks(Pool& p, int picture, int maxAge, int base, double div, double add) {
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
+        const int a = r[0];
+        if (a < 1 || (maxAge > 0 && a > maxAge)) continue;
+        Rot(r[1], r[2], a * r[5] / div + add, 0, picture, BLEND_ADD, base - a * r[6]);
         ++r[0];
         r[1] += r[3];
         r[2] += r[4];
@@ -281,6 +306,143 @@ void SpawnScatter(int* r, int x, int y, int half, int growthMax, int fadeMin, in
     r[5] = RandomUpTo(growthMax);
     r[6] = fadeMin + RandomUpTo(fadeSpan);
 }
+
+void RayFan(int x, int y, int picture, const Ray (&rays)[8], int base, int c, int f) {
+    for (const Ray& r : rays) Rot(x, y, 1.0, r.deg * DEG + r.rate * f, picture, BLEND_ADD, base - r.k * c);
+}
+
+void TwinSpin(int x, int y, int t, int picture) {
+    Rot(x, y, 0.14 * t + 0.8, 0.07 * t, picture, BLEND_ADD, 300 - 12 * t);
+    Rot(x, y, 0.15 * t + 1, -0.07 * t, picture, BLEND_ADD, 300 - 12 * t);
+}
+
+void DrawFlares(Pool& p, const FlareLook& look, int core, int halo) {
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
+        const int a = r[0];
+        if (!In(a, 1, 40)) continue;
+        const int glow = a <= look.peakAge ? 30 * a : 255 - look.fadeStep * (a - look.peakAge);
+        Rot(r[1], r[2], 0.1 * a + r[3] / 10, 0, core, BLEND_ADD, glow);
+        Rot(r[1], r[2], 0.3 + look.haloGrow * a, 0, halo, BLEND_ADD, 128 - 10 * a);
+        ++r[0];
+    }
+}
+
+void SpawnRiser(int* r, int x, int y, int spreadX) {
+    if (!r) return;
+    r[1] = x;
+    r[2] = y;
+    r[3] = RandomUpTo(2 * spreadX) - spreadX;
+    r[4] = RandomUpTo(12) + 6;
+    r[5] = -1 - RandomUpTo(2);
+}
+
+void DrawRisers(Pool& risers, Pool& trails, int picture) {
+    for (int i = 0; i < risers.count; ++i) {
+        int* r = risers.Rec(i);
+        if (r[0] < 1) continue;
+        Rot(r[1], r[2], 1.0, 0, picture, BLEND_ADD, 255);
+        Rot(r[1], r[2], 1.0, 0, picture, BLEND_ADD, 255);
+        ++r[0];
+        r[1] += r[3];
+        r[2] += r[4];
+        r[4] += r[5];
+        if (int* t = trails.Spawn()) {
+            t[1] = r[1];
+            t[2] = r[2];
+            t[3] = RandomUpTo(6) + 2;
+        }
+    }
+    for (int i = 0; i < trails.count; ++i) {
+        int* t = trails.Rec(i);
+        const int a = t[0];
+        if (!In(a, 1, 19)) continue;
+        Rot(t[1], t[2] - a * t[3], 0.35, 0, picture, BLEND_ADD, 255 - 15 * a);
+        if (++t[0] >= 20) t[0] = t[1] = t[2] = t[3] = 0;
+    }
+}
+
+void RingsAndStreaks(int f, Point ring, Point base, Pool& streaks, int ringPicture,
+                     int streakPicture) {
+    SetDrawTint(255, 180, 180);
+    for (int k = 0; k < 8; ++k) {
+        const int d = f - (30 + 4 * k);
+        if (d < 0) continue;
+        Rot(ring.x, ring.y, 0.5 + (0.10 + 0.03 * k) * d, 0, ringPicture, BLEND_ADD, 255 - 10 * d);
+    }
+    Plain();
+    if (In(f, 30, 79)) {
+        if (f - 30 < streaks.count) {
+            int* r = streaks.Rec(f - 30);
+            r[0] = RandomUpTo(10);  // an age of 0 is never drawn
+            const int right = RandomUpTo(30);
+            const int left = RandomUpTo(60);
+            r[1] = base.x + right - left;
+            r[2] = base.y + RandomUpTo(30);
+            r[3] = RandomUpTo(4) + 4;
+            r[4] = RandomUpTo(20) + 10;
+            r[5] = RandomUpTo(4) + 4;
+        }
+    }
+    if (f < 30) return;
+    for (int i = 0; i < streaks.count; ++i) {
+        int* r = streaks.Rec(i);
+        const int a = r[0];
+        if (a < 1) continue;
+        Stretch(r[1], r[2] - r[4] * a, r[1] + r[5], r[2] - r[3] * a, streakPicture, BLEND_ADD,
+                255 - 10 * a);
+        ++r[0];
+    }
+    Blend(BLEND_NONE, 0);
+}
+
+void SlotWave(CSpell* s, int f, Pool& sparks, const int (&order)[4], const int (&start)[4],
+              const int (&first)[4], int picture) {
+    static const double kTurn[4][2] = {{0, 0}, {3, 2}, {1, 0}, {4, 2}};
+    for (int i = 0; i < 4; ++i) {
+        const int slot = order[i];
+        if (f < start[i] || !FrontFilled(s, slot)) continue;
+        const int g = f - start[i];
+        const int x = PanelCentre(slot).x;
+        if (g == 0) SparkBurst(sparks, first[i], 60, x, 406, {12, 3, 0, 20, 15});
+        Rot(x, 406, 0.12 * g + 0.4, kTurn[slot][0] + 0.1 * g, picture, BLEND_ADD, 600 - 40 * g);
+        Rot(x, 406, 0.15 * g + 0.3, kTurn[slot][1] - 0.1 * g, picture, BLEND_ADD, 600 - 50 * g);
+    }
+}
+
+void SpawnFall(Pool& p, int i) {
+    int* r = p.SpawnAt(i);
+    if (!r) return;
+    r[1] = RandomUpTo(640);
+    r[2] = -200;
+    r[3] = 5 + RandomUpTo(5);
+    r[4] = 40 + RandomUpTo(40);
+}
+
+void DrawFall(Pool& p, int picture, int add) {
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
+        if (!In(r[0], 1, 29)) continue;
+        Rot(r[1], r[2], r[3] / 10.0, 0, picture, BLEND_ADD, add);
+        ++r[0];
+        r[2] += r[4];
+    }
+}
+
+void CutIceCells(CSpell* s, int strip) {
+    static const int kRect[6][4] = {{0, 0, 73, 76},   {73, 0, 135, 76}, {111, 0, 67, 76},
+                                    {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
+    for (const auto& c : kRect) s->CutPicture(strip, c[0], c[1], c[2], c[3]);
+}
+
+void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
+             std::initializer_list<const char*> sounds) {
+    for (const char* p : pictures) s->LoadPicture(p);
+    for (const char* p : sounds) s->LoadSoundFile(p);
+}
+
+int StepX(double degrees, double distance) { return static_cast<int>(Cosine(degrees * DEG) * distance); }
+int StepY(double degrees, double distance) { return static_cast<int>(Sine(degrees * DEG) * distance); }
 
 int PlusMinus(int c, int n) {
     const int coin = RandomUpTo(1);

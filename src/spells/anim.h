@@ -58,7 +58,7 @@
 //   a slot that holds a member         FrontFilled(this, s)
 //   a slot that holds an enemy         EnemyFilled(this, s)
 //   spark of img i and img j, age a    Spark(image[i], image[j], x, y, a)
-//   the caster's level (potencies)     ActingEnemyLevel(battle)
+//   the caster's level (potencies)     CasterLevel(battle)
 //   SP of a front member falls by n    DrainFrontSp(this, slot, n) (never below 0)
 //   drifting clouds, falling motes,    Drift (SpawnDrift / DrawDrift), DrawScatter
 //   scattering particles
@@ -111,6 +111,11 @@ int Target(const CSpell* s);
 // The enemy anchor and the panel centre of the target slot.
 Point TargetEnemy(const CSpell* s);
 Point TargetPanel(const CSpell* s);
+// The enemy anchor of the acting slot (the caster of an enemy action).
+Point CasterEnemy(const CSpell* s);
+// The level of the enemy in the acting slot (1 when the slot is empty): potencies that
+// follow the caster are computed from it when the action is built.
+int CasterLevel(const CBattle* battle);
 // 1 when front slot 0-3 holds a member (CParty::formation entry not SLOT_EMPTY).
 bool FrontFilled(const CSpell* s, int slot);
 
@@ -121,7 +126,7 @@ bool FrontFilled(const CSpell* s, int slot);
 // hold − fadeStep × (f − fadeFrom) from `fadeFrom` on (no fade when fadeFrom < 0).
 // The picture is drawn at (0, 0) under BLEND_ALPHA on every frame from `first`, then the
 // blend goes back to BLEND_NONE 0.
-enum { DIM_BLACK = 0, DIM_BLUE = 1 };
+enum { DIM_BLACK = 0, DIM_BLUE = 1, DIM_RED = 2 };
 struct Dimming {
     int rise = 17;
     int hold = 170;
@@ -130,7 +135,7 @@ struct Dimming {
     int first = 30;
     int rampEnd = 37;
     int transparent = 1;
-    int picture = DIM_BLACK;  // DIM_BLUE: the grey screen under the tint (0, 0, 255)
+    int picture = DIM_BLACK;  // DIM_BLUE / DIM_RED: the grey screen under the tint (0, 0, 255) / (255, 0, 0)
 };
 // "dimming L 170, gone at Z": rise 17, hold 170, fade from Z − 10 (0 at Z).
 constexpr Dimming DimGone(int z) { return {17, 170, z - 10, 17, 30, 37, 1, DIM_BLACK}; }
@@ -140,6 +145,8 @@ constexpr Dimming DimFade(int fadeFrom) { return {17, 170, fadeFrom, 17, 30, 37,
 constexpr Dimming Dim170Held() { return {17, 170, -1, 17, 30, 37, 1, DIM_BLACK}; }
 // "blue dimming L 170, gone at Z".
 constexpr Dimming DimBlueGone(int z) { return {17, 170, z - 10, 17, 30, 37, 1, DIM_BLUE}; }
+// The same under a red veil.
+constexpr Dimming DimRedGone(int z) { return {17, 170, z - 10, 17, 30, 37, 1, DIM_RED}; }
 // "dimming L 128, held": rise 13, hold 128, no fade.
 constexpr Dimming Dim128Held() { return {13, 128, -1, 17, 30, 37, 1, DIM_BLACK}; }
 // "dimming L 128 from frame 0": every frame, opaque picture, 12 × (f − 29) up to frame 39.
@@ -249,6 +256,80 @@ struct HealingWhirl {
 };
 void HealingCircle(CSpell* s, int f, float x, float groundY, const HealingWhirl (&whirls)[9]);
 
+// ---------------------------------------------------------------------------
+// Pieces shared by many enemy actions
+// ---------------------------------------------------------------------------
+// Spark records of 7 ints (age, x, y, dx, dy, growth, fade). A burst fills records
+// first..first + n - 1 at (x, y), rolling in this order dx = R(2 spread) - spread,
+// dy likewise, growth = R(growthMax) + growthAdd, fade = R(fadeSpan) + fadeMin.
+struct SparkRoll {
+    int spread, growthMax, growthAdd, fadeSpan, fadeMin;
+};
+void SparkBurst(Pool& p, int first, int n, int x, int y, const SparkRoll& roll);
+// Every record of age 1..maxAge (no upper bound when maxAge <= 0): added at
+// base - age x fade, the picture at scale age x growth / div + add; then age + 1 and the
+// record moves by (dx, dy).
+void DrawSparks(Pool& p, int picture, int maxAge, int base = 500, double div = 100.0,
+                double add = 0.15);
+
+// A fan of rays: one picture drawn at (x, y), scale 1, once per ray, added at
+// base - k x c and turned by deg° + rate x f.
+struct Ray {
+    int k;
+    double deg, rate;
+};
+void RayFan(int x, int y, int picture, const Ray (&rays)[8], int base, int c, int f);
+
+// Two counter-turning copies of a burst picture growing at (x, y) from t = 0.
+void TwinSpin(int x, int y, int t, int picture);
+
+// Flares thrown out from a point, records (age, x, y, size, ...): ages 1-40 are drawn,
+// a core added at 30 x age up to peakAge and 255 - fadeStep x (age - peakAge) after
+// it, scaled 0.1 age + size div 10, and a halo added at 128 - 10 age, scaled
+// 0.3 + haloGrow x age. The caller moves age-1 records out first.
+struct FlareLook {
+    int peakAge, fadeStep;
+    double haloGrow;
+};
+void DrawFlares(Pool& p, const FlareLook& look, int core, int halo);
+
+// Risers of 6 ints (age, x, y, vx, vy, pull) that sink and then climb, each leaving a
+// trail record of 4 ints (age, x, y, rise) per frame; trails fade over 19 frames and
+// are freed again at age 20.
+void SpawnRiser(int* r, int x, int y, int spreadX);
+void DrawRisers(Pool& risers, Pool& trails, int picture);
+
+// Pink rings widening on `ring` (eight, one every four frames from frame 30) and
+// streaks climbing from `base` (records of 6 ints: age, x, y, rise, reach, width, one
+// a frame on frames 30-79, an age roll of 0 never shown).
+void RingsAndStreaks(int f, Point ring, Point base, Pool& streaks, int ringPicture,
+                     int streakPicture);
+
+// Bursts on the filled front slots: slot order[i] starts on frame start[i] with 60
+// sparks into records first[i]... (growth R(3)) and two counter-turning copies of the
+// picture on its panel centre, each slot at its own angle offset.
+void SlotWave(CSpell* s, int f, Pool& sparks, const int (&order)[4], const int (&start)[4],
+              const int (&first)[4], int picture);
+
+// Drops falling from above the screen, records of 5 ints (age, x, y, size, speed):
+// spawned at a random x 200 pixels above the top, drawn 29 frames at size / 10.
+void SpawnFall(Pool& p, int i);
+void DrawFall(Pool& p, int picture, int add);
+
+// The six ice cells cut from "img/Spell_Spell36_Graph1.png" (the strip in image[strip]).
+void CutIceCells(CSpell* s, int strip);
+
+// The same change to attack, defence, magic, spirit and agility (evasion untouched).
+inline void SetFiveBuffs(SpellParams& p, int amount) {
+    for (int b : {BUFF_ATTACK, BUFF_DEFENCE, BUFF_MAGIC, BUFF_SPIRIT, BUFF_AGILITY}) p.buff[b] = amount;
+}
+// Loads the pictures, then the sounds, in the order listed.
+void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
+             std::initializer_list<const char*> sounds);
+// One step along a heading: trunc(cos(degrees°) x distance), trunc(sin(degrees°) x distance).
+int StepX(double degrees, double distance);
+int StepY(double degrees, double distance);
+
 // c ± RandomUpTo(n): draws RandomUpTo(1) first, then RandomUpTo(n), added on 1.
 int PlusMinus(int c, int n);
 // v negated when a following RandomUpTo(1) gives 1.
@@ -259,8 +340,6 @@ int NegateOnCoin(int v);
 // ---------------------------------------------------------------------------
 // 1 when enemy slot 0-3 holds an enemy.
 bool EnemyFilled(const CSpell* s, int slot);
-// CEnemy::level of the acting enemy, or 1 when no enemy stands in CBattle::actingSlot.
-int ActingEnemyLevel(const CBattle* battle);
 // The SP of the member in front slot 0-3 falls by `amount` and stays at 0 or more; an
 // empty or out-of-range slot is left alone. A negative amount empties it.
 void DrainFrontSp(const CSpell* s, int slot, int amount);

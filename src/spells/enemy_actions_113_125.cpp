@@ -41,13 +41,6 @@ void SpawnShards(Pool& shards, int first, int x, int y, int spreadX, int riseBas
     }
 }
 
-// The six ice cells cut from "img/Spell_Spell36_Graph1.png" by 116, 117 and 118.
-void CutIceCells(CSpell* s, int strip) {
-    static const int kRect[6][4] = {{0, 0, 73, 76},   {73, 0, 135, 76}, {111, 0, 67, 76},
-                                    {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
-    for (const auto& c : kRect) s->CutPicture(strip, c[0], c[1], c[2], c[3]);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -58,7 +51,7 @@ public:
         SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 50, 0, 50, 100, 100, 9999999, 1,
                       ELEMENT_NONE, 3000};
         // The potency follows the caster's level when the action is built.
-        p.ailment[AILMENT_POISON] = 15 * ActingEnemyLevel(b);
+        p.ailment[AILMENT_POISON] = 15 * CasterLevel(b);
         Setup(b, "毒霧", p);
         LoadPicture("img/Spell_Spell113_Graph0.png");
         LoadSoundFile(SOUND_MAGIC_02);

@@ -408,7 +408,7 @@ class CSpell161 : public CSpell {
 public:
     explicit CSpell161(CBattle* b) {
         SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 100, 9999999, 1, ELEMENT_NONE, 4500};
-        p.ailment[AILMENT_POISON] = 20 * ActingEnemyLevel(b);
+        p.ailment[AILMENT_POISON] = 20 * CasterLevel(b);
         Setup(b, "毒牙", p);
         LoadPicture("img/Spell_Spell49_Graph0.png");
         LoadPicture("img/Spell_Spell49_Graph2.png");
@@ -456,7 +456,7 @@ class CSpell162 : public CSpell {
 public:
     explicit CSpell162(CBattle* b) {
         SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 50, 0, 50, 0, 100, 100, 9999999, 1, ELEMENT_NATURE, 4000};
-        p.ailment[AILMENT_POISON] = 16 * ActingEnemyLevel(b);
+        p.ailment[AILMENT_POISON] = 16 * CasterLevel(b);
         Setup(b, "毒の雨", p);
         LoadPicture("img/Spell_Spell81_Graph3.png");
         LoadPicture("img/Spell_Spell29_Graph1.png");  // loaded, not drawn

@@ -20,9 +20,11 @@ SpellRegistry& SpellFactory() {
         RegisterEnemyActions100to125(*r);
         RegisterEnemyActions126to145(*r);
         RegisterEnemyActions146to167(*r);
-        RegisterEnemyActions126to199(*r);
+        RegisterEnemyActions168to183(*r);
+        RegisterEnemyActions184to199(*r);
         RegisterPartySpells201to260(*r);
-        RegisterEnemyActions301to416(*r);
+        RegisterEnemyActions301to323(*r);
+        RegisterEnemyActions324to416(*r);
         return r;
     }();
     return *registry;

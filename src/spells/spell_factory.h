@@ -43,6 +43,8 @@ void RegisterEnemyActions100to125(SpellRegistry& r);  // calls the next one
 void RegisterEnemyActions113to125(SpellRegistry& r);
 void RegisterEnemyActions126to145(SpellRegistry& r);
 void RegisterEnemyActions146to167(SpellRegistry& r);
-void RegisterEnemyActions126to199(SpellRegistry& r);
+void RegisterEnemyActions168to183(SpellRegistry& r);
+void RegisterEnemyActions184to199(SpellRegistry& r);
 void RegisterPartySpells201to260(SpellRegistry& r);      // roster 20-31
-void RegisterEnemyActions301to416(SpellRegistry& r);
+void RegisterEnemyActions301to323(SpellRegistry& r);  // 323 has no class
+void RegisterEnemyActions324to416(SpellRegistry& r);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "spell_fixture.h"
 
@@ -74,6 +75,7 @@ void RunContract(CBattle* battle, int id, int end) {
 TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     // An enemy acting on member slot 1, with all four front slots filled.
     for (const ActionEnd& a : kActionEnds) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
 }
 
 TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
@@ -83,13 +85,16 @@ TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
     for (int target : {3, 0, 7, -2}) {  // out-of-range slots must not read outside the tables
         battle->targetSlot = target;
         for (const ActionEnd& a : kActionEnds) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
     }
     kit::SetRasterizer(true);
 }
 
 TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
     const int images = kit::LiveImageCount(), sounds = kit::LiveSoundCount();
-    for (const ActionEnd& a : kActionEnds) {
+    std::vector<ActionEnd> all(std::begin(kActionEnds), std::end(kActionEnds));
+    all.insert(all.end(), std::begin(kActionEnds168to322), std::end(kActionEnds168to322));
+    for (const ActionEnd& a : all) {
         CSpell* s = SpellFactory().Build(a.id, battle.get());
         ASSERT_NE(s, nullptr);
         delete s;

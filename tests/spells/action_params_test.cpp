@@ -1,4 +1,5 @@
 // Every action's constructor against its parameter table.
+#include <memory>
 #include <string>
 
 #include "spell_fixture.h"
@@ -12,6 +13,7 @@ struct Row {
     int buff[6];
     int element, gauge;
     int lastImage, lastSound;
+    int death = 0;
 };
 
 constexpr int O = TARGET_OTHER_SIDE, W = TARGET_OWN_SIDE;
@@ -91,36 +93,102 @@ const Row kRows[] = {
     {167, O, SCOPE_ALL, 0, 50, 0, 50, 0, 100, 100, ALWAYS, 1, {0, 128, 0}, {}, ELEMENT_NATURE, 4000, 1, 2},
 };
 
+constexpr int ALLF = SCOPE_ALL_FALLOFF, ALL = SCOPE_ALL, ONE = SCOPE_SINGLE, SELF = SCOPE_SELF;
+constexpr int NO = ELEMENT_NONE, HEAT = ELEMENT_HEAT, COLD = ELEMENT_COLD, WIND = ELEMENT_WIND,
+              NAT = ELEMENT_NATURE, ARC = ELEMENT_ARCANE, SOUL = ELEMENT_SOUL;
+
+// The enemy actions 168-199, 301-308 and 316-322 (180 with a level-30 caster); the last
+// column is the instant-death potency.
+const Row kRows168to322[] = {
+    {168, O, ALLF, 0, 0, 115, 0, 50, 100, 125, ALWAYS, 0, {}, {}, NAT, 4000, 1, 3},
+    {169, O, ONE, 0, 100, 0, 50, 0, 100, 115, ALWAYS, 1, {0, 300, 0}, {}, WIND, 5000, 2, 2},
+    {170, O, ONE, 0, 0, 100, 0, 50, 100, 115, 999999, 1, {0, 60, 0}, {}, ARC, 5000, 1, 1},
+    {171, O, ALL, 0, 0, 100, 0, 50, 100, 120, ALWAYS, 1, {}, {-50, -50, -50, -50, 0, 0}, ARC, 2000, 1, 2},
+    {172, O, ONE, 0, 100, 0, 20, 0, 100, 100, ALWAYS, 0, {}, {}, HEAT, 5000, 5, 2},
+    {173, O, ALL, 0, 0, 200, 0, 50, 100, 100, ALWAYS, 0, {}, {}, ARC, 2000, 2, 3},
+    {174, O, ONE, 0, 125, 0, 50, 0, 100, 150, ALWAYS, 0, {}, {}, NO, 3000, 4, 4},
+    {175, O, ONE, 0, 100, 0, 50, 0, 100, 100, ALWAYS, 1, {400, 400, 0}, {0, 0, 0, 0, -100, -100}, NO, 4000, 0, 2},
+    {176, O, ONE, 0, 250, 0, 50, 0, 100, 200, ALWAYS, 0, {}, {}, NO, 2000, 8, 4},
+    {177, O, ALL, 0, 0, 100, 0, 50, 100, 135, ALWAYS, 0, {}, {}, COLD, 3000, 9, 2},
+    {178, O, ALLF, 0, 0, 100, 0, 50, 100, 120, ALWAYS, 0, {}, {}, ARC, 3500, 2, 2},
+    {179, O, ONE, 0, 0, 100, 0, 50, 100, 100, ALWAYS, 1, {}, {}, SOUL, 3500, 1, 1, 300},
+    {180, O, ALL, 0, 0, 80, 0, 50, 100, 100, ALWAYS, 1, {360, 200, 100}, {}, NO, 3500, 1, 0},
+    {181, O, ALLF, 0, 100, 100, 50, 50, 100, 100, ALWAYS, 0, {}, {}, NAT, 4000, 12, 0},
+    {182, O, ONE, 0, 75, 0, 50, 0, 100, 250, ALWAYS, 1, {0, 70, 0}, {}, ARC, 4500, 1, 3},
+    {183, O, ALL, 0, 0, 70, 0, 50, 100, 200, ALWAYS, 0, {}, {}, COLD, 3500, 1, 1},
+    {184, O, ONE, 0, 125, 0, 50, 0, 100, 250, ALWAYS, 0, {}, {}, NAT, 0, 5, 2},
+    {185, O, ALL, 0, 0, 100, 0, 50, 100, 175, ALWAYS, 0, {}, {}, NAT, 0, 2, 5},
+    {186, O, ONE, 0, 100, 0, 50, 0, 100, 200, ALWAYS, 0, {}, {}, HEAT, 5000, 1, 1},
+    {187, O, ALLF, 0, 100, 0, 50, 0, 100, 150, ALWAYS, 0, {}, {}, COLD, 3000, 2, 2},
+    {188, O, ALL, 0, 100, 0, 50, 0, 100, 100, ALWAYS, 0, {}, {}, NAT, 3000, 1, 1},
+    {189, W, SELF, 0, 0, 0, 0, 0, 0, 0, ALWAYS, 1, {}, {0, 100, 0, 100, 50, 100}, NO, 5000, 1, 3},
+    {190, O, ONE, 0, 300, 0, 50, 0, 100, 100, ALWAYS, 0, {}, {}, HEAT, 1000, 7, 4},
+    {191, W, SELF, 0, 0, 0, 0, 0, 0, 0, 99999, 1, {}, {0, 15, 0, 15, 0, 0}, NO, 0, 1, 1},
+    {192, O, ALL, 0, 0, 100, 0, 50, 100, 100, ALWAYS, 1, {}, {0, -25, 0, -25, 0, 0}, ARC, 3500, 2, 2},
+    {193, O, ALL, 0, 0, 100, 0, 50, 100, 200, ALWAYS, 1, {}, {-50, -50, -50, -50, -50, 0}, ARC, 3000, 2, 3},
+    {194, O, ONE, 0, 0, 150, 0, 50, 100, 100, ALWAYS, 1, {}, {-100, -100, -100, -100, -100, 0}, ARC, 4000, 8, 2},
+    {195, O, ALL, 0, 0, 75, 0, 50, 100, 100, ALWAYS, 1, {600, 0, 0}, {}, NAT, 3500, 1, 1},
+    {196, W, SELF, 0, 0, 0, 0, 0, 0, 0, ALWAYS, 1, {}, {40, 40, 40, 40, 40, 0}, NO, 5000, 1, 2},
+    {197, O, ONE, 0, 0, 100, 0, 50, 100, 125, ALWAYS, 1, {}, {}, SOUL, 4000, 2, 3, 100},
+    {198, O, ALL, 0, 0, 100, 0, 50, 100, 100, ALWAYS, 1, {}, {}, SOUL, 2500, 2, 3, 50},
+    {199, O, ALLF, 0, 0, 100, 0, 50, 100, 100, ALWAYS, 0, {}, {}, HEAT, 4000, 2, 4},
+    {301, O, ALL, 0, 0, 85, 0, 50, 100, 150, 99999, 0, {}, {}, ARC, 4000, 1, 3},
+    {302, O, ONE, 0, 165, 0, 50, 0, 100, 100, ALWAYS, 0, {}, {}, NO, 1000, 3, 1},
+    {303, O, ALLF, 0, 100, 0, 50, 0, 100, 150, 999999, 0, {}, {}, NO, 3000, 2, 2},
+    {304, O, ONE, 0, 150, 0, 50, 0, 100, 200, 999999, 0, {}, {}, NAT, 3800, 9, 3},
+    {305, O, ALL, 0, 150, 0, 50, 0, 100, 300, 999999, 0, {}, {}, NAT, 3000, 6, 3},
+    {306, O, ONE, 0, 100, 0, 50, 0, 100, 200, 999999, 1, {}, {-100, -100, -100, -100, -100, 0}, ARC, 4000, 3, 2},
+    {307, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 200, 0, 200, 0, 0}, NO, 5000, 1, 2},
+    {308, O, ALL, 0, 0, 100, 0, 50, 100, 130, 999999, 0, {}, {}, NO, 3200, 2, 3},
+    {316, W, ONE, 0, 0, -1280, 0, 0, 100, 100, 999999, 0, {}, {}, NO, 500, 3, 2},
+    {317, O, ALL, 0, 0, 135, 0, 0, 100, 350, 999999, 0, {}, {}, SOUL, 2000, 4, 3},
+    {318, O, ALL, 0, 100, 100, 50, 50, 100, 160, 999999, 0, {}, {}, NO, 5000, 5, 2},
+    {319, O, ALL, 0, 100, 0, 50, 0, 100, 200, 999999, 0, {}, {}, NO, 4000, 1, 2},
+    {320, O, ONE, 0, 0, 150, 0, 50, 100, 200, 999999, 0, {}, {}, ARC, 3000, 4, 2},
+    {322, O, ALLF, 0, 0, 100, 0, 50, 100, 200, 999999, 0, {}, {}, NO, 4000, 5, 2},
+};
+
+// One action built through the factory against its row.
+void CheckRow(CBattle* battle, const Row& r) {
+    SCOPED_TRACE("action " + std::to_string(r.id));
+    const std::unique_ptr<CSpell> s(SpellFactory().Build(r.id, battle));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->battle, battle);
+    ASSERT_NE(s->name, nullptr);
+    EXPECT_GT(std::string(s->name).size(), 0u);
+    const int got[] = {s->targetSide, s->targetScope, s->spCost, s->attackCoef, s->magicCoef,
+                       s->defenceCoef, s->spiritCoef, s->power, s->multiplier, s->accuracy,
+                       s->hasStatusStage, s->element, s->gaugeAfter, s->deathChance, s->statusSpare};
+    const int want[] = {r.side, r.scope, r.sp, r.atk, r.mag, r.def, r.spi, r.power, r.mult, r.acc,
+                        r.status, r.element, r.gauge, r.death, 0};
+    for (size_t i = 0; i < std::size(got); ++i) EXPECT_EQ(got[i], want[i]) << "column " << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], r.ailment[i]) << "ailment " << i;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(s->buff[i], i < 6 ? r.buff[i] : 0) << "buff " << i;
+    EXPECT_EQ(s->lastImage, r.lastImage);
+    EXPECT_EQ(s->lastSound, r.lastSound);
+    // Every picture (cut cells included) and sound is found in the game folder.
+    for (int k = 0; k <= s->lastImage; ++k) EXPECT_GT(s->image[k], 0) << "image " << k;
+    for (int k = 0; k <= s->lastSound; ++k) EXPECT_GT(s->sound[k], 0) << "sound " << k;
+    for (int k = s->lastImage + 1; k < SPELL_HANDLES; ++k) EXPECT_EQ(s->image[k], 0);
+    for (int k = s->lastSound + 1; k < SPELL_HANDLES; ++k) EXPECT_EQ(s->sound[k], 0);
+    for (int k = 0; k < SPELL_WORK_SIZE; ++k) ASSERT_EQ(s->work[k], 0) << "work " << k;
+}
+
 TEST_F(SpellTest, EveryActionMatchesItsParameterTableAndLoadsEveryHandle) {
     // Actions 113, 161 and 162 poison by their caster's level: a level-30 enemy acts from slot 2.
     battle->actingSlot = 2;
     battle->enemy[2] = new CEnemy(battle.get());
     battle->enemy[2]->level = 30;
     ASSERT_EQ(std::size(kRows), std::size(kActionEnds));
-    for (const Row& r : kRows) {
-        SCOPED_TRACE("action " + std::to_string(r.id));
-        const auto s = Make(r.id);
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->battle, battle.get());
-        ASSERT_NE(s->name, nullptr);
-        EXPECT_GT(std::string(s->name).size(), 0u);
-        const int got[] = {s->targetSide, s->targetScope, s->spCost, s->attackCoef, s->magicCoef,
-                           s->defenceCoef, s->spiritCoef, s->power, s->multiplier, s->accuracy,
-                           s->hasStatusStage, s->element, s->gaugeAfter, s->deathChance, s->statusSpare};
-        const int want[] = {r.side, r.scope, r.sp, r.atk, r.mag, r.def, r.spi, r.power, r.mult, r.acc,
-                            r.status, r.element, r.gauge, 0, 0};
-        for (size_t i = 0; i < std::size(got); ++i) EXPECT_EQ(got[i], want[i]) << "column " << i;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(s->ailment[i], r.ailment[i]) << "ailment " << i;
-        for (int i = 0; i < 12; ++i) EXPECT_EQ(s->buff[i], i < 6 ? r.buff[i] : 0) << "buff " << i;
-        EXPECT_EQ(s->lastImage, r.lastImage);
-        EXPECT_EQ(s->lastSound, r.lastSound);
-        // Every picture (cut cells included) and sound is found in the game folder.
-        for (int k = 0; k <= s->lastImage; ++k) EXPECT_GT(s->image[k], 0) << "image " << k;
-        for (int k = 0; k <= s->lastSound; ++k) EXPECT_GT(s->sound[k], 0) << "sound " << k;
-        for (int k = s->lastImage + 1; k < SPELL_HANDLES; ++k) EXPECT_EQ(s->image[k], 0);
-        for (int k = s->lastSound + 1; k < SPELL_HANDLES; ++k) EXPECT_EQ(s->sound[k], 0);
-        for (int k = 0; k < SPELL_WORK_SIZE; ++k) ASSERT_EQ(s->work[k], 0) << "work " << k;
-    }
+    for (const Row& r : kRows) CheckRow(battle.get(), r);
+}
+
+TEST_F(SpellTest, EnemyActions168To322MatchTheirTable) {
+    battle->actingSlot = 2;
+    battle->enemy[2] = new CEnemy(battle.get());
+    battle->enemy[2]->level = 30;
+    ASSERT_EQ(std::size(kRows168to322), std::size(kActionEnds168to322));
+    for (const Row& r : kRows168to322) CheckRow(battle.get(), r);
 }
 
 TEST_F(SpellTest, PoisonMistFollowsTheCastersLevelWhenBuilt) {
@@ -142,6 +210,12 @@ TEST_F(SpellTest, PoisonMistFollowsTheCastersLevelWhenBuilt) {
 
 TEST_F(SpellTest, TheFactoryBuildsThisGroupsIdsAndNothingOutsideTheTable) {
     for (const ActionEnd& a : kActionEnds) EXPECT_NE(Make(a.id), nullptr) << a.id;
+    for (const ActionEnd& a : kActionEnds168to322) EXPECT_NE(Make(a.id), nullptr) << a.id;
+    // 323 has no action, neither in the registry nor in the battle's list of action ids.
+    EXPECT_EQ(Make(323), nullptr);
+    EXPECT_EQ(CBattle::IsActionId(323), 0);
+    battle->CreateSpell(323);
+    EXPECT_EQ(battle->spell, nullptr);
     for (int id : {-1, static_cast<int>(SPELL_ID_COUNT), 100000}) EXPECT_EQ(Make(id), nullptr) << id;
 }
 

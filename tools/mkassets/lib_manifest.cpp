@@ -518,6 +518,23 @@ const SpellRole kSpellRoles[] = {
     {"img/Spell_Spell141_Graph2.png", Style::Ring, 32, 32, "a glowing ring"},
     {"img/Spell_Spell144_Graph1.png", Style::Ring, 32, 32, "a glowing ring"},
     {"img/Spell_Spell155_Graph0.png", Style::Ring, 32, 32, "a glowing ring"},
+    // Twin rings that swell without end over the whole screen.
+    {"img/Spell_Spell185_Graph0.png", Style::Ring, 96, 96, "a glowing ring"},
+    {"img/Spell_Spell185_Graph1.png", Style::Ring, 96, 96, "a glowing ring"},
+    // Needles shot twenty at a time, grown up to seven times their size.
+    {"img/Spell_Spell68_Graph1.png", Style::Beam, 64, 12, "a needle: a thin line of light"},
+    // Motes and souls drawn a hundred at a time, at up to twice their size.
+    {"img/Spell_Spell81_Graph3.png", Style::Spark, 48, 48, "a spark"},
+    // Waves spreading from a caster to six times their size.
+    {"img/Spell_Spell5_Graph1.png", Style::Ring, 64, 64, "a wave: a ring of light spreading out"},
+    // Shards thrown out at a blow, two hundred at once.
+    {"img/Spell_Spell69_Graph0.png", Style::Spark, 48, 48, "a shard: a small spark"},
+    {"img/Spell_Spell69_Graph1.png", Style::Spark, 48, 48, "a shard: a small spark"},
+    // Pulsing rings and waves grown over the whole screen.
+    {"img/Spell_Spell49_Graph11.png", Style::Ring, 96, 96, "a glowing ring"},
+    {"img/Spell_Spell69_Graph3.png", Style::Ring, 96, 96, "a wave: a ring of light spreading out"},
+    // Rain streaks stretched down the whole screen, eighty at a time.
+    {"img/Spell_Spell22_Graph2.png", Style::Beam, 96, 24, "a streak of rain: a thin line of light"},
 };
 
 void AddSpells(Builder& b) {

@@ -1,4 +1,4 @@
 // Stand-in: this group of actions has no classes yet; its own file replaces this one.
 #include "spells/spell_factory.h"
 
-void RegisterEnemyActions301to416(SpellRegistry&) {}
+void RegisterEnemyActions324to416(SpellRegistry&) {}

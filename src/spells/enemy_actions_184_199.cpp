@@ -1,0 +1,562 @@
+// Enemy actions 184-199: the enemy forms of Mirrow's and Gorrisk's techniques, twin
+// flares, the summons of underlings, a red veil, sowing flyers, shards, clouds, a war
+// glow, rising souls and bursting fireballs.
+#include <cstdlib>
+
+#include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
+#include "spells/anim.h"
+#include "spells/spell_factory.h"
+
+using namespace anim;
+using namespace assets;
+
+// ---------------------------------------------------------------------------
+// 184, 185: the enemy forms of Mirrow's spark spirals and swelling rings.
+class CSpell184 : public CSpell {
+public:
+    explicit CSpell184(CBattle* b) {
+        Setup(b, "螺旋火花", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 125, 0, 50, 0, 100, 250, 9999999,
+                              0, ELEMENT_NATURE, 0});
+        scripts::LoadSparkSpirals(this);
+    }
+    int Animate(int f) override { return scripts::SparkSpirals(this, f, TargetPanel(this)); }
+};
+
+class CSpell185 : public CSpell {
+public:
+    explicit CSpell185(CBattle* b) {
+        Setup(b, "大地の環", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 175, 9999999, 0,
+                              ELEMENT_NATURE, 0});
+        scripts::LoadSwellingRings(this);
+    }
+    int Animate(int f) override { return scripts::SwellingRings(this, f, TargetPanel(this)); }
+};
+
+// ---------------------------------------------------------------------------
+// 186: two flares spinning in on one member, each followed by a spray of sparks.
+class CSpell186 : public CSpell {
+public:
+    explicit CSpell186(CBattle* b) {
+        Setup(b, "双炎閃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 200, 9999999, 0,
+                            ELEMENT_HEAT, 5000});
+        LoadAll(this, {"img/Spell_Spell3_Graph14.png", "img/Spell_Spell3_Graph13.png"},
+                {"wav/warp01.wav", "wav/バン.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(85));
+        const Point t = TargetPanel(this);
+        if (In(f, 30, 49))
+            RotAt(t.x - 30, t.y, 100, 0, 1.25 - 0.05 * (f - 30), 0.22 * (f - 30), image[0], BLEND_ADD,
+                  20 * (f - 30));
+        if (In(f, 40, 59))
+            RotAt(t.x + 30, t.y - 40, 100, 0, 1.25 - 0.05 * (f - 40), 0.157 * (f - 40), image[0],
+                  BLEND_ADD, 20 * (f - 30));
+        Pool sparks(this, 2000, 500, 5);  // (age, x, y, size, heading in degrees)
+        if (In(f, 50, 69)) {
+            const Point from = f < 60 ? Point{t.x - 42, t.y} : Point{t.x + 42, t.y - 40};
+            for (int j = 0; j < 4; ++j) {
+                if (int* r = sparks.SpawnAt(4 * (f - 50) + j)) {
+                    r[1] = from.x;
+                    r[2] = from.y;
+                    r[3] = RandomUpTo(6) + 4;
+                    r[4] = RandomUpTo(359);
+                }
+            }
+        }
+        if (f >= 50) {
+            for (int i = 0; i < sparks.count; ++i) {  // each new spark jumps out by its own rolls
+                int* r = sparks.Rec(i);
+                if (r[0] != 1) continue;
+                r[1] += StepX(r[4], 40 + 12 * RandomUpTo(5));
+                r[2] += StepY(r[4], 40 + 12 * RandomUpTo(5));
+            }
+            DrawFlares(sparks, {10, 20, 0.18}, image[1], image[0]);
+        }
+        Cue(this, f, 30, {0});
+        for (int c : {50, 60, 70}) Cue(this, f, c, {1});
+        return Done(f, 85);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 187-190: the enemy forms of Gorrisk's techniques.
+class CSpell187 : public CSpell {
+public:
+    explicit CSpell187(CBattle* b) {
+        Setup(b, "氷雨の帳", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 100, 0, 50, 0, 100, 150,
+                              9999999, 0, ELEMENT_COLD, 3000});
+        scripts::LoadColdDownpour(this);
+    }
+    int Animate(int f) override { return scripts::ColdDownpour(this, f, TargetPanel(this)); }
+};
+
+class CSpell188 : public CSpell {
+public:
+    explicit CSpell188(CBattle* b) {
+        Setup(b, "千本棘", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 100, 0, 50, 0, 100, 100, 9999999, 0,
+                            ELEMENT_NATURE, 3000});
+        scripts::LoadDartRings(this);
+    }
+    int Animate(int f) override { return scripts::DartRings(this, f, TargetPanel(this)); }
+};
+
+class CSpell189 : public CSpell {
+public:
+    explicit CSpell189(CBattle* b) {
+        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, ELEMENT_NONE, 5000};
+        p.buff[BUFF_DEFENCE] = 100;
+        p.buff[BUFF_SPIRIT] = 100;
+        p.buff[BUFF_AGILITY] = 50;
+        p.buff[BUFF_EVASION] = 100;
+        Setup(b, "鉄壁の構え", p);
+        scripts::LoadGuardGlow(this);
+    }
+    int Animate(int f) override { return scripts::GuardGlow(this, f, CasterEnemy(this)); }
+};
+
+class CSpell190 : public CSpell {
+public:
+    explicit CSpell190(CBattle* b) {
+        Setup(b, "狙撃の焔", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 300, 0, 50, 0, 100, 100, 9999999,
+                              0, ELEMENT_HEAT, 1000});
+        scripts::LoadLockOnShot(this);
+    }
+    int Animate(int f) override { return scripts::LockOnShot(this, f, TargetPanel(this)); }
+};
+
+// ---------------------------------------------------------------------------
+// 191: a white flash that calls underlings into the empty enemy slots 1-3.
+class CSpell191 : public CSpell {
+public:
+    explicit CSpell191(CBattle* b) {
+        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 99999, 1, ELEMENT_NONE, 0};
+        p.buff[BUFF_DEFENCE] = 15;
+        p.buff[BUFF_SPIRIT] = 15;
+        Setup(b, "眷属招来", p);
+        LoadAll(this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
+                {"wav/power03.wav", "wav/power09.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(90));
+        if (f == 60) Summon();
+        if (In(f, 30, 59)) WhiteFlash(this, 10 * (f - 30), 1);
+        if (In(f, 60, 89)) WhiteFlash(this, 255 - 10 * (f - 60), 1);
+        Cue(this, f, 30, {0, 1});
+        return Done(f, 90);
+    }
+
+private:
+    // Each empty slot 1-3 rolls its own underling. The slot's gauge, ailments and buffs
+    // stay as the battle left them; an underling whose class is not built leaves the
+    // slot empty (only its unused position is set).
+    void Summon() {
+        if (!battle) return;
+        static const int kX[ENEMY_SLOTS] = {0, 200, 320, 440};
+        for (int s = 1; s < ENEMY_SLOTS; ++s) {
+            if (battle->enemy[s]) continue;
+            battle->enemyPos[s] = {kX[s], 220};
+            const int roll = RandomUpTo(100);
+            battle->CreateEnemy(roll <= 50 ? 81 : 80, s);
+        }
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 192: pulsing rings and flares under a red veil; lowers defence and spirit.
+class CSpell192 : public CSpell {
+public:
+    explicit CSpell192(CBattle* b) {
+        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 100, 9999999, 1,
+                      ELEMENT_ARCANE, 3500};
+        p.buff[BUFF_DEFENCE] = p.buff[BUFF_SPIRIT] = -25;
+        Setup(b, "紅の帳", p);
+        LoadAll(this,
+                {"img/Spell_Spell192_Graph0.png", "img/Spell_Spell49_Graph11.png",
+                 "img/Spell_Spell49_Graph2.png"},
+                {"wav/noise15.wav", SOUND_DARK_02, SOUND_DARK_01});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimRedGone(90));
+        const int d = f - 30;
+        if (f >= 30) {
+            const int p = f <= 70 ? 128 : 128 - 7 * (f - 70);
+            for (double g : {0.008, 0.012, 0.02}) Rot(320, 240, 0.8 + g * d, 0, image[0], BLEND_ADD, p);
+            for (int n = 0; n < 10; ++n)
+                if (f >= 30 + 5 * n)
+                    Rot(320, 240, 0.2 + 0.5 * (f - 30 - 5 * n), 0, image[1], BLEND_ADD, 20 * d);
+        }
+        Pool flares(this, 0, 50, 2);  // (age, angle in whole radians)
+        if (In(f, 30, 80) && f % 2 == 0) {
+            if (int* r = flares.SpawnAt((f - 30) / 2)) r[1] = RandomUpTo(359);
+        }
+        for (int i = 0; i < flares.count; ++i) {
+            int* r = flares.Rec(i);
+            const int a = r[0];
+            if (!In(a, 1, 40)) continue;
+            Rot(320, 240, 0.5 * a, r[1], image[2], BLEND_ADD, 150 - 8 * a);
+            ++r[0];
+        }
+        Cue(this, f, 30, {0, 1, 2});
+        if (In(f, 35, 75) && f % 5 == 0) Play(this, 2);
+        return Done(f, 90);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 193: six flyers leaving the screen centre, sowing blossoms and sparks.
+class CSpell193 : public CSpell {
+public:
+    explicit CSpell193(CBattle* b) {
+        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 200, 9999999, 1,
+                      ELEMENT_ARCANE, 3000};
+        SetFiveBuffs(p, -50);
+        Setup(b, "花嵐", p);
+        LoadAll(this,
+                {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png",
+                 "img/Spell_Spell21_Graph0.png"},
+                {SOUND_FIRE_08, "wav/warp00.wav", "wav/power39.wav", "wav/don14.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(80));
+        Pool flyers(this, 0, 10, 5);       // (age, x, y, speed, heading in degrees)
+        Pool blossoms(this, 1000, 500, 6);  // (age, x, y, size, peak, 1)
+        Pool sparks(this, 5000, 1000, 3);   // (age, x, y)
+        if (f == 30) {
+            for (int k = 0; k < 6; ++k) {
+                int* r = flyers.SpawnAt(k);
+                r[1] = 320;
+                r[2] = 240;
+                r[3] = 24;
+                r[4] = 60 * k;
+            }
+        }
+        for (int i = 0; i < flyers.count; ++i) {
+            int* r = flyers.Rec(i);
+            const int a = r[0];
+            if (a < 1) continue;
+            Rot(r[1], r[2], 1.0, r[4] * DEG, image[1], BLEND_ADD, 255);
+            Rot(r[1], r[2], 2.0, 0.1 * a, image[2], BLEND_ADD, 255);
+            ++r[0];
+            r[1] += StepX(r[4], r[3]);
+            r[2] += StepY(r[4], r[3]);
+            if (r[0] % 2 == 0) {
+                if (int* b = blossoms.Spawn()) {
+                    b[1] = r[1] + RandomUpTo(120) - 60;
+                    b[2] = r[2] + RandomUpTo(120) - 60;
+                    b[3] = 1;
+                    b[4] = RandomUpTo(5) + 2;
+                    b[5] = 1;
+                }
+            }
+            if (int* s = sparks.Spawn()) {
+                s[1] = r[1] + RandomUpTo(40) - 20;
+                s[2] = r[2] + RandomUpTo(40) - 20;
+            }
+        }
+        for (int i = 0; i < sparks.count; ++i) {
+            int* r = sparks.Rec(i);
+            if (r[0] < 1) continue;
+            Rot(r[1], r[2], 1.0, 0, image[2], BLEND_ADD, 255 - 12 * r[0]);
+            ++r[0];
+        }
+        for (int i = 0; i < blossoms.count; ++i) {
+            int* r = blossoms.Rec(i);
+            const int a = r[0];
+            if (a < 1 || r[3] < 1) continue;
+            Rot(r[1], r[2], r[3] / 20.0, 0, image[0], BLEND_NONE, 255);
+            if (a <= r[4])
+                r[3] += 3;
+            else if (a > r[4] + 10)
+                r[3] -= 1;
+            ++r[0];
+        }
+        Cue(this, f, 30, {0, 1});
+        if (In(f, 30, 80) && f % 2 == 0) Cue(this, f, f, {2, 3});
+        return Done(f, 80);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 194: spinning shards, rays and sparks on one member; lowers five stats.
+class CSpell194 : public CSpell {
+public:
+    explicit CSpell194(CBattle* b) {
+        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 150, 0, 50, 100, 100, 9999999, 1,
+                      ELEMENT_ARCANE, 4000};
+        SetFiveBuffs(p, -100);
+        Setup(b, "砕星", p);
+        const int strip = LoadPicture("img/Spell_Spell194_Graph0.png");
+        for (int n = 0; n < 4; ++n) CutPicture(strip, 120 * n, 0, 120, 200);
+        LoadAll(this,
+                {"img/Spell_Spell194_Graph5.png", "img/Spell_Spell49_Graph11.png",
+                 "img/Spell_Spell69_Graph0.png", "img/Spell_Spell21_Graph0.png"},
+                {"wav/warp01_a.wav", "wav/crash22_a.wav", "wav/freeze07.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(90));
+        const Point t = TargetPanel(this);
+        if (In(f, 30, 37)) {
+            const int d = f - 30;
+            Rot(t.x, t.y, 5.2 - 0.6 * d, 0.04 * f, image[6], BLEND_NONE, 100 + 20 * d);
+            Rot(t.x, t.y, 4.2 - 0.6 * d, -0.04 * f, image[6], BLEND_NONE, 100 + 20 * d);
+        }
+        // (age, x, y, vx, vy, angle, spin, size, growth, alpha, fade, piece)
+        Pool shards(this, 0, 30, 12);
+        if (f == 38) {
+            for (int i = 0; i < shards.count; ++i) {
+                int* r = shards.SpawnAt(i);
+                r[1] = t.x - 50 + RandomUpTo(100);
+                r[2] = 356 + RandomUpTo(100);
+                r[3] = RandomUpTo(16) - 8;
+                r[4] = RandomUpTo(16) - 8;
+                r[5] = RandomUpTo(359);
+                r[6] = RandomUpTo(12) - 6;
+                r[7] = RandomUpTo(30) + 10;
+                r[8] = RandomUpTo(4) + 2;
+                r[9] = 255 - RandomUpTo(50);
+                r[10] = RandomUpTo(10) + 5;
+                r[11] = RandomUpTo(3);
+            }
+        }
+        for (int i = 0; i < shards.count; ++i) {
+            int* r = shards.Rec(i);
+            if (r[0] < 1) continue;
+            const int piece = In(r[11], 0, 3) ? image[1 + r[11]] : 0;
+            Rot(r[1], r[2], r[7] / 100.0, r[5] * DEG, piece, BLEND_ADD, r[9]);
+            ++r[0];
+            r[1] += r[3];
+            r[2] += r[4];
+            r[5] += r[6];
+            r[7] += r[8];
+            r[9] -= r[10];
+        }
+        if (f >= 38) {
+            const int d = f - 38;
+            Rot(t.x, t.y, 1.0, 0, image[7], BLEND_ADD, 255 - 6 * d);
+            for (double a : {0.44 + 0.01 * d, 4.44 - 0.01 * d, 1.44 - 0.01 * d, 1.66 - 0.01 * d,
+                             2.56 + 0.01 * d, 3.88 + 0.01 * d, 5.8 - 0.01 * d, 5.9 - 0.01 * d})
+                Rot(t.x, t.y, 1.0, a, image[5], BLEND_ADD, 255 - 6 * d);
+        }
+        Pool sparks(this, 700, 60, 7);
+        if (f == 38) SparkBurst(sparks, 0, 60, t.x, t.y, {12, 5, 0, 30, 15});
+        DrawSparks(sparks, image[8], 0);
+        if (In(f, 38, 47)) WhiteFlash(this, 100 - 10 * (f - 38), 1);
+        Cue(this, f, 30, {0});
+        Cue(this, f, 38, {1, 2});
+        return Done(f, 90);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 195: poisonous clouds drifting over the whole screen. Every call ends with the blend
+// back to none and the tint white, like every other script, so the clouds' additive
+// setting never reaches what the battle draws next.
+class CSpell195 : public CSpell {
+public:
+    explicit CSpell195(CBattle* b) {
+        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 75, 0, 50, 100, 100, 9999999, 1,
+                      ELEMENT_NATURE, 3500};
+        p.ailment[AILMENT_POISON] = 600;
+        Setup(b, "毒雲", p);
+        LoadAll(this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell29_Graph1.png"},
+                {SOUND_MAGIC_15, "wav/noise15.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(130));
+        Pool clouds(this, 0, 1000, 4);  // (age, drift, x, y)
+        if (In(f, 30, 79)) {
+            for (int k = 0; k < 4; ++k) {
+                int* r = clouds.Spawn();
+                if (!r) break;
+                r[1] = RandomUpTo(1) == 1 ? 1 : 0;
+                r[2] = RandomUpTo(560) + 40;
+                r[3] = RandomUpTo(480);
+            }
+        }
+        for (int i = 0; i < clouds.count; ++i) {
+            int* r = clouds.Rec(i);
+            const int a = r[0];
+            if (!In(a, 1, 59)) continue;
+            Rot(r[2], r[3], 2.0, 0, image[0], BLEND_ADD, a < 30 ? 3 * a : 90 - 3 * (a - 30));
+            r[2] += r[1] == 0 ? 2 : -2;
+            ++r[0];
+        }
+        Cue(this, f, 30, {0, 1});
+        return Done(f, 130);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 196: pink rings and rising streaks on the caster, raising five of its stats.
+class CSpell196 : public CSpell {
+public:
+    explicit CSpell196(CBattle* b) {
+        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, ELEMENT_NONE, 5000};
+        SetFiveBuffs(p, 40);
+        Setup(b, "闘気解放", p);
+        LoadAll(this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
+                {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(100));
+        const Point t = TargetEnemy(this);
+        Pool streaks(this, 0, 50, 6);
+        RingsAndStreaks(f, t, t, streaks, image[0], image[1]);
+        Cue(this, f, 30, {0, 1, 2});
+        return Done(f, 100);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 197: spinning disks beneath one member and souls climbing from it with trails.
+class CSpell197 : public CSpell {
+public:
+    explicit CSpell197(CBattle* b) {
+        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 100, 0, 50, 100, 125, 9999999, 1,
+                      ELEMENT_SOUL, 4000};
+        p.deathChance = 100;
+        Setup(b, "冥府の渦", p);
+        LoadAll(this,
+                {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png",
+                 "img/Spell_Spell33_Graph1.png"},
+                {SOUND_POWER_001, SOUND_SONIC_005, SOUND_DEATH_000, SOUND_DEATH_001});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(100));
+        const Point t = TargetPanel(this);
+        const float ff = static_cast<float>(f), x = static_cast<float>(t.x);
+        if (In(f, 30, 70)) {
+            Quad(image[2], 100, 100, 0.2f * ff, 1 + 0.05f * (ff - 30), 0.25f + 0.015f * (ff - 30), x,
+                 406, BLEND_ADD, 255 - 10 * (f - 30));
+            Blend(BLEND_NONE, 0);
+        }
+        if (In(f, 40, 80)) {
+            Quad(image[2], 100, 100, 0.16f * ff, 1.3f + 0.065f * (ff - 30), 0.33f + 0.02f * (ff - 30),
+                 x, 380, BLEND_ADD, 255 - 10 * (f - 40));
+            Blend(BLEND_NONE, 0);
+            Quad(image[2], 100, 100, 0.22f * ff, 1.5f + 0.072f * (ff - 40), 0.4f + 0.025f * (ff - 40),
+                 x, 390, BLEND_ADD, 255 - 12 * (f - 40));
+            Blend(BLEND_NONE, 0);
+        }
+        if (f >= 30) {
+            const int d = f - 30;
+            Rot(t.x, t.y, 2 + 0.5 * d, 0, image[1], BLEND_ADD, 255 - 12 * d);
+            Rot(t.x, t.y, 2 + 0.12 * d, 0, image[1], BLEND_ADD, 255 - 12 * d);
+        }
+        Pool risers(this, 0, 20, 6);
+        Pool trails(this, 1000, 2000, 4);
+        if (In(f, 30, 49)) SpawnRiser(risers.SpawnAt(f - 30), t.x, t.y, 4);
+        DrawRisers(risers, trails, image[0]);
+        Cue(this, f, 30, {0, 1, 2, 3});
+        return Done(f, 100);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 198: souls climbing from every filled front slot under a violet double ring.
+class CSpell198 : public CSpell {
+public:
+    explicit CSpell198(CBattle* b) {
+        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 100, 9999999, 1,
+                      ELEMENT_SOUL, 2500};
+        p.deathChance = 50;
+        Setup(b, "魂喰らい", p);
+        LoadAll(this,
+                {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png",
+                 "img/Spell_Spell198_Graph2.png"},
+                {SOUND_DARK_02, SOUND_POWER_001, SOUND_SONIC_005, SOUND_MAGIC_27});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(120));
+        SetDrawTint(200, 0, 255);
+        if (f >= 30) Rot(320, 240, 1.0, 0.1 * f, image[2], BLEND_ADD, f < 60 ? 6 * (f - 30) : 420 - 4 * f);
+        if (f >= 40) Rot(320, 240, 1.0, -0.1 * f, image[2], BLEND_ADD, f < 70 ? 6 * (f - 40) : 460 - 4 * f);
+        SetDrawTint(255, 255, 255);
+        Pool risers(this, 0, 50, 6);
+        Pool trails(this, 1000, 2000, 4);
+        for (int s = 0; s < FRONT_SLOTS; ++s) {
+            const int k = f - 30 - 5 * s;
+            if (!In(k, 0, 9) || !FrontFilled(this, s)) continue;
+            const Point p = PanelCentre(s);
+            SpawnRiser(risers.SpawnAt(10 * s + k), p.x, p.y, 2);
+        }
+        DrawRisers(risers, trails, image[0]);
+        Cue(this, f, 30, {0, 1, 2, 3});
+        return Done(f, 120);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 199: three fireballs thrown up that burst into spreading flames.
+class CSpell199 : public CSpell {
+public:
+    explicit CSpell199(CBattle* b) {
+        Setup(b, "爆炎弾", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 100, 0, 50, 100, 100, 9999999,
+                            0, ELEMENT_HEAT, 4000});
+        LoadAll(this,
+                {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png",
+                 "img/Spell_Spell21_Graph4.png"},
+                {"wav/warp01.wav", "wav/warp02.wav", SOUND_FIRE_01, SOUND_FIRE_04, "wav/バン.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(150));
+        Pool balls(this, 0, 5, 5);       // (age, x, y, vx, vy)
+        Pool flames(this, 1000, 500, 4);  // (age, x, y, size)
+        if (f == 30 || f == 40 || f == 50) {
+            if (int* r = balls.SpawnAt((f - 30) / 10)) {
+                r[1] = RandomUpTo(280) + 120;
+                r[2] = RandomUpTo(160) + 160;
+                r[4] = -8 - RandomUpTo(8);
+            }
+        }
+        for (int i = 0; i < balls.count; ++i) {
+            int* r = balls.Rec(i);
+            const int a = r[0];
+            if (In(a, 1, 29)) {
+                Rot(r[1], r[2], 2 - 0.05 * a, 0, image[0], BLEND_ADD, 255);
+                Rot(r[1], r[2], 2 - 0.05 * a, 0, image[0], BLEND_ADD, 255);
+                ++r[0];
+                r[1] += r[3];
+                r[2] += r[4];
+                ++r[4];
+            } else if (In(a, 30, 49)) {
+                const int d = a - 30;
+                WhiteFlash(this, 100 - 10 * d, 1);
+                Rot(r[1], r[2], 5 - 0.2 * d, 0, image[2], BLEND_ADD, 255);
+                for (int side : {1, -1}) {
+                    if (int* fl = flames.Spawn()) {
+                        fl[1] = r[1] + side * 25 * d;
+                        fl[2] = r[2] + 40 - RandomUpTo(80);
+                        fl[3] = RandomUpTo(6) - 26 + a;
+                    }
+                }
+                ++r[0];
+            }
+        }
+        if (f >= 30) DrawFlares(flames, {20, 15, 0.1}, image[0], image[1]);
+        for (int c : {30, 40}) Cue(this, f, c, {0, 1});
+        Cue(this, f, 50, {0, 1, 2, 3});
+        if (In(f, 50, 130) && f % 5 == 0) Play(this, 4);
+        return Done(f, 150);
+    }
+};
+
+void RegisterEnemyActions184to199(SpellRegistry& r) {
+    REGISTER_SPELL(r, 184);
+    REGISTER_SPELL(r, 185);
+    REGISTER_SPELL(r, 186);
+    REGISTER_SPELL(r, 187);
+    REGISTER_SPELL(r, 188);
+    REGISTER_SPELL(r, 189);
+    REGISTER_SPELL(r, 190);
+    REGISTER_SPELL(r, 191);
+    REGISTER_SPELL(r, 192);
+    REGISTER_SPELL(r, 193);
+    REGISTER_SPELL(r, 194);
+    REGISTER_SPELL(r, 195);
+    REGISTER_SPELL(r, 196);
+    REGISTER_SPELL(r, 197);
+    REGISTER_SPELL(r, 198);
+    REGISTER_SPELL(r, 199);
+}

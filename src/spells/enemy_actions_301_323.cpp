@@ -1,0 +1,717 @@
+// Enemy actions 301-308 and 316-322: drifting motes, slashes, a falling blast, rising
+// rocks, a hex, a guard, rainbow bolts, a healing rain, a ring stack, orbiting orbs,
+// needle bursts, a blast with rays and two sweeping waves. Id 323 has no action.
+#include "platform/asset_names.h"
+#include "spells/anim.h"
+#include "spells/spell_factory.h"
+
+using namespace anim;
+using namespace assets;
+
+namespace {
+
+// Sparks of the slashes and blasts: dx, dy = R(24) - 12, growth R(2), fade R(20) + 15.
+constexpr SparkRoll kSlashSparks = {12, 2, 0, 20, 15};
+
+// The eight-ray fan of 317 and 320: base degrees and radians per frame.
+constexpr Ray kFan[8] = {{20, 120, 0.02},  {25, 300, -0.02}, {22, 180, 0.024}, {30, 40, -0.028},
+                         {20, 190, -0.03}, {25, 260, -0.02}, {22, 90, 0.024},  {30, 320, 0.02}};
+
+// A glow dropping to its point by frame 70, then two flares opening there: the drop at
+// y = 3f + top before frame 70 and top + 210 from frame 70, drawn `times` times.
+void DropThenFlare(int f, int x, int top, int drop, int times, int flare) {
+    const int y = top + 210;
+    if (In(f, 30, 89))
+        for (int k = 0; k < times; ++k) Rot(x, f < 70 ? 3 * f + top : y, 1.0, 0, drop, BLEND_ADD, 8 * f - 240);
+    if (In(f, 70, 90)) Rot(x, y, f - 69.0, 0, flare, BLEND_ADD, 1655 - 20 * f);
+    if (In(f, 75, 95)) Rot(x, y, f - 74.0, 0, flare, BLEND_ADD, 1755 - 20 * f);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 301: motes of light drifting and turning all over the screen.
+class CSpell301 : public CSpell {
+public:
+    explicit CSpell301(CBattle* b) {
+        Setup(b, "星霧", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 85, 0, 50, 100, 150, 99999, 0,
+                          ELEMENT_ARCANE, 4000});
+        LoadAll(this, {"img/Spell_Spell301_Graph0.png", "img/Spell_Spell81_Graph3.png"},
+                {"wav/warp00.wav", "wav/power05.wav", "wav/warp01.wav", "wav/warp02.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(120));
+        Pool motes(this, 0, 100, 8);  // (age, x, y, angle, speed, spin, growth, size)
+        if (In(f, 30, 79)) {
+            for (int i : {f - 30, f + 20}) {
+                int* r = motes.SpawnAt(i);
+                if (!r) continue;
+                r[1] = RandomUpTo(640);
+                r[2] = RandomUpTo(400);
+                r[3] = RandomUpTo(360);
+                r[4] = RandomUpTo(10) + 10;
+                r[5] = NegateOnCoin(RandomUpTo(2) + 1);
+                r[6] = RandomUpTo(10) - 6;
+                r[7] = RandomUpTo(60) + 30;
+            }
+        }
+        for (int i = 0; i < motes.count; ++i) {
+            int* r = motes.Rec(i);
+            const int a = r[0];
+            if (a < 1) continue;
+            const int v = a <= 20 ? 12 * a : 240 - 12 * (a - 20);
+            Rot(r[1], r[2], r[7] / 50.0, r[3] * DEG, image[1], BLEND_ADD, v);
+            Rot(r[1], r[2], r[7] / 50.0, r[3] * DEG, image[1], BLEND_ADD, v);
+            Rot(r[1], r[2], r[7] / 100.0, r[3] * DEG, image[0], BLEND_ALPHA, v);
+            ++r[0];
+            r[1] += StepX(r[3], r[4]);
+            r[2] += StepY(r[3], r[4]);
+            r[3] += r[5];
+            r[7] += r[6];
+        }
+        Cue(this, f, 30, {0});
+        if (In(f, 30, 79)) Cue(this, f, f, {1, 2, 3});
+        return Done(f, 120);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 302: a blade dropping through one member and a spray of sparks.
+class CSpell302 : public CSpell {
+public:
+    explicit CSpell302(CBattle* b) {
+        Setup(b, "兜割り", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 165, 0, 50, 0, 100, 100, 9999999, 0,
+                            ELEMENT_NONE, 1000});
+        LoadAll(this,
+                {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell46_Graph1.png",
+                 "img/Spell_Spell46_Graph0.png", "img/Spell_Spell3_Graph13.png"},
+                {SOUND_METALHIT_001, SOUND_SLASH_003});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(76));
+        const Point a = TargetPanel(this);
+        if (In(f, 30, 70)) {
+            const int t = f - 30;
+            Rot(a.x, a.y, 2, 90 * DEG, image[1], BLEND_ADD, 200 - 12 * t);
+            Rot(a.x, a.y, 0.3 * t + 5, -115 * DEG, image[1], BLEND_ADD, 200 - 12 * t);
+            Rot(a.x, 150 * t + 106, t + 1.0, 90 * DEG, image[1], BLEND_ADD, 255);
+            TwinSpin(a.x, a.y, t, image[2]);
+        }
+        Pool sparks(this, 0, 300, 7);
+        if (f == 30) SparkBurst(sparks, 0, 60, a.x, 406, kSlashSparks);
+        DrawSparks(sparks, image[3], 0);
+        if (f >= 30) WhiteFlash(this, 320 - 8 * f, 1);
+        Cue(this, f, 30, {0, 1});
+        return Done(f, 76);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 303: a slash running down across each filled front slot.
+class CSpell303 : public CSpell {
+public:
+    explicit CSpell303(CBattle* b) {
+        Setup(b, "薙ぎ払い", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 100, 0, 50, 0, 100, 150,
+                              999999, 0, ELEMENT_NONE, 3000});
+        LoadAll(this,
+                {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell46_Graph1.png",
+                 "img/Spell_Spell3_Graph13.png"},
+                {SOUND_METALHIT_001, SOUND_SLASH_003, SOUND_MAGIC_14});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(70));
+        if (f >= 30) Rot(320, 406, 5 - 0.1 * (f - 30), 0, image[0], BLEND_ADD, 480 - 12 * (f - 30));
+        for (int s = 0; s < FRONT_SLOTS; ++s) {
+            const int u = f - (32 + 4 * s);
+            if (u >= 0 && FrontFilled(this, s))
+                Rot(114 * s + 42 + 30 * u, 206 + 30 * u, 5 - 0.1 * u, 45 * DEG, image[1], BLEND_ADD,
+                    300 - 20 * u);
+        }
+        Pool sparks(this, 0, 300, 7);
+        for (int s = 0; s < FRONT_SLOTS; ++s)
+            if (f == 32 + 4 * s && FrontFilled(this, s))
+                SparkBurst(sparks, 60 * s, 60, 114 * s + 242, 406, kSlashSparks);
+        DrawSparks(sparks, image[2], 0);
+        if (f >= 30) WhiteFlash(this, 320 - 8 * f, 1);
+        Cue(this, f, 30, {0});
+        Cue(this, f, 32, {1, 2});
+        return Done(f, 70);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 304: a glow falling onto one member and bursting into debris and rays.
+class CSpell304 : public CSpell {
+public:
+    explicit CSpell304(CBattle* b) {
+        Setup(b, "落岩破", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 150, 0, 50, 0, 100, 200, 999999, 0,
+                            ELEMENT_NATURE, 3800});
+        LoadPicture("img/Spell_Spell304_Graph0.png");
+        const int strip = LoadPicture("img/Spell_Spell304_Graph1.png");
+        for (int k = 0; k < 6; ++k) CutPicture(strip, 100 * k, 0, 100, 100);
+        LoadAll(this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell9_Graph5.png"},
+                {"wav/warp02.wav", "wav/warp01.wav", SOUND_BOM_001, "wav/crash20_c.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(80));
+        const Point a = TargetPanel(this);
+        if (In(f, 30, 49)) {
+            const int y = 24 * (f - 30) - 134;
+            Rot(a.x, y, 1.4, 0, image[0], BLEND_ADD, 255);
+            Rot(a.x, y, 1.9, 0, image[0], BLEND_ADD, 100);
+        }
+        Pool debris(this, 0, 30, 7);  // (age, x, y, dx, rise, cell, size)
+        if (f == 50) {
+            for (int i = 0; i < debris.count; ++i) {
+                int* r = debris.Rec(i);
+                r[0] = RandomUpTo(7) + 1;
+                r[1] = a.x;
+                r[2] = 406;
+                r[3] = NegateOnCoin(RandomUpTo(16));
+                r[4] = RandomUpTo(8) + 4;
+                r[5] = RandomUpTo(5) + 2;
+                r[6] = RandomUpTo(15) + 5;
+            }
+        }
+        for (int i = 0; i < debris.count; ++i) {
+            int* r = debris.Rec(i);
+            const int age = r[0];
+            if (!In(age, 1, 30)) continue;
+            const int cell = In(r[5], 2, 7) ? image[r[5]] : 0;
+            Rot(r[1], r[2], r[6] / 10.0, 0.1 * f, cell, BLEND_ADD, 750 - 25 * age);
+            ++r[0];
+            r[1] += r[3];
+            r[2] -= r[4];
+            --r[4];
+        }
+        const int c = f - 50;
+        if (In(f, 50, 59)) {
+            Rot(a.x, a.y, c + 0.2, 0, image[1], BLEND_ADD, 255 - 15 * c);
+            Rot(a.x, a.y, c + 1.2, -2, image[1], BLEND_ADD, 255 - 15 * c);
+            Rot(a.x, a.y, 3.5 * c + 0.2, 0, image[8], BLEND_ADD, 255 - 15 * c);
+            Rot(a.x, a.y, 3.5 * c + 1.2, -2, image[8], BLEND_ADD, 255 - 15 * c);
+        }
+        if (f >= 50) {
+            static const Ray kRays[8] = {{20, 120, 0.01},  {25, 300, -0.01}, {22, 180, 0.014},
+                                         {30, 40, -0.018}, {20, 190, -0.01}, {25, 260, -0.01},
+                                         {22, 90, 0.014},  {30, 320, 0.01}};
+            RayFan(a.x, a.y, image[9], kRays, 400, c, f);
+            WhiteFlash(this, 100 - 10 * c, 1);
+        }
+        Cue(this, f, 30, {0, 1});
+        Cue(this, f, 50, {2, 3});
+        return Done(f, 80);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 305: a glow dropping to the screen centre, then nine rocks rising in turn.
+class CSpell305 : public CSpell {
+public:
+    explicit CSpell305(CBattle* b) {
+        Setup(b, "岩山隆起", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 150, 0, 50, 0, 100, 300, 999999, 0,
+                              ELEMENT_NATURE, 3000});
+        LoadAll(this,
+                {"img/Spell_Spell305_Graph0.png", "img/Spell_Spell305_Graph1.png",
+                 "img/Spell_Spell305_Graph2.png", "img/Spell_Spell3_Graph2.png",
+                 "img/Spell_Spell3_Graph3.png", "img/Spell_Spell7_Graph2.png",
+                 "img/Spell_Spell0_Graph0.png"},
+                {SOUND_MIND_000, SOUND_POWER_000, "wav/バン.wav", "wav/warp02.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(150));
+        DropThenFlare(f, 320, 30, image[3], 1, image[6]);
+        if (f >= 90) {
+            static const struct {
+                int picture, x, from, y0, y1;
+            } kRocks[9] = {{0, 320, 90, 720, 280},  {1, 400, 93, 720, 320},  {2, 240, 96, 840, 440},
+                           {1, 460, 99, 760, 360},  {2, 180, 102, 750, 350}, {1, 520, 105, 800, 400},
+                           {2, 120, 108, 750, 370}, {1, 580, 111, 740, 340}, {2, 60, 114, 820, 420}};
+            for (const auto& k : kRocks) {
+                if (f < k.from) continue;
+                const int y = f <= k.from + 4 ? k.y0 - 80 * (f - k.from) : k.y1;
+                Rot(k.x, y, 1.0, 0, image[k.picture], BLEND_ALPHA, 1592 - 12 * f);
+            }
+            const int t = f - 90;
+            Rot(320, 240, 0.8 * t + 0.2, 0, image[4], BLEND_ADD, 795 - 6 * f);
+            Rot(320, 240, 1.2 * t + 0.2, 0, image[4], BLEND_ADD, 795 - 6 * f);
+            Rot(320, 240, 5 - 0.12 * t, 90 * DEG, image[5], BLEND_ADD, 795 - 6 * f);
+        }
+        Cue(this, f, 30, {0});
+        Cue(this, f, 70, {1});
+        if (In(f, 90, 114) && (f - 90) % 3 == 0) Cue(this, f, f, {2, 3});
+        return Done(f, 150);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 306: a glow dropping onto one member and a blast; lowers five stats.
+class CSpell306 : public CSpell {
+public:
+    explicit CSpell306(CBattle* b) {
+        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 200, 999999, 1,
+                      ELEMENT_ARCANE, 4000};
+        SetFiveBuffs(p, -100);
+        Setup(b, "封魔の鉄槌", p);
+        LoadAll(this,
+                {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph4.png",
+                 "img/Spell_Spell49_Graph0.png", "img/Spell_Spell306_Graph3.png"},
+                {SOUND_MIND_000, SOUND_METALHIT_001, "wav/01.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(120));
+        const Point a = TargetPanel(this);
+        DropThenFlare(f, a.x, 196, image[0], 2, image[0]);
+        const int t = f - 90;
+        if (f >= 90) {
+            Rot(a.x, a.y, 5 - 0.1 * t, 90 * DEG, image[1], BLEND_ADD, 200 - 12 * t);
+            TwinSpin(a.x, a.y, t, image[2]);
+        }
+        Pool sparks(this, 0, 300, 7);
+        if (f == 90) SparkBurst(sparks, 0, 60, a.x, 406, kSlashSparks);
+        DrawSparks(sparks, image[0], 0);
+        if (f >= 90) {
+            Rot(a.x, a.y, 0.03 * t + 1, 0, image[3], BLEND_ADD, 300 - 10 * t);
+            Rot(a.x, a.y, 0.1 * t + 1, 0, image[3], BLEND_ADD, 300 - 20 * t);
+        }
+        Cue(this, f, 30, {0});
+        Cue(this, f, 90, {1, 2});
+        return Done(f, 120);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 307: a glow and motes around the caster; raises its defence and spirit.
+class CSpell307 : public CSpell {
+public:
+    explicit CSpell307(CBattle* b) {
+        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, ELEMENT_NONE, 5000};
+        p.buff[BUFF_DEFENCE] = p.buff[BUFF_SPIRIT] = 200;  // the battle caps them at +100
+        Setup(b, "金剛の守り", p);
+        LoadAll(this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell307_Graph1.png"},
+                {SOUND_POWER_001, "wav/warp01_a.wav", "wav/power36.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(90));
+        const Point p = TargetEnemy(this);
+        if (f >= 30) Rot(p.x, p.y, 0.2 * (f - 30) + 1, 0, image[0], BLEND_ADD, 3 * (f - 30));
+        Pool motes(this, 0, 300, 7);  // (age, x, y, unused, angle, growth, fade)
+        if (In(f, 30, 76) && f % 2 == 0) {
+            if (int* r = motes.SpawnAt(f - 30)) {
+                r[1] = p.x + RandomUpTo(200) - 100;
+                r[2] = p.y + RandomUpTo(200) - 100;
+                r[4] = RandomUpTo(359);
+                r[5] = RandomUpTo(13) + 2;
+                r[6] = RandomUpTo(15) + 15;
+            }
+        }
+        for (int i = 0; i < motes.count; ++i) {
+            int* r = motes.Rec(i);
+            const int a = r[0];
+            if (!In(a, 1, 19)) continue;
+            for (int k = 0; k < 2; ++k)
+                Rot(r[1], r[2], a * r[5] / 100.0 + 0.15, r[4] * DEG, image[1], BLEND_ADD, 250 - a * r[6]);
+            ++r[0];
+        }
+        Cue(this, f, 30, {0});
+        for (int c : {30, 40, 50, 60}) Cue(this, f, c, {1, 2});
+        return Done(f, 90);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 308: rainbow bolts and sparks thrown from a spinning light at the top of the screen.
+class CSpell308 : public CSpell {
+public:
+    explicit CSpell308(CBattle* b) {
+        Setup(b, "虹の雷雨", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 130, 999999, 0,
+                              ELEMENT_NONE, 3200});
+        LoadAll(this,
+                {"img/Spell_Spell308_Graph0.png", "img/Spell_Spell9_Graph0.png",
+                 "img/Spell_Spell308_Graph2.png"},
+                {SOUND_LASER_002, SOUND_LASER_000, "wav/00.wav", "wav/01.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(130));
+        Pool bolts(this, 0, 500, 6);     // (age, x, y, heading in degrees, speed, colour)
+        Pool sparks(this, 5000, 500, 6);  // (age, x, y, dx, dy, colour)
+        if (f >= 30) {
+            SpawnBolt(bolts, 6, 60, -60, 40, f % 7);
+            SpawnSpark(sparks, f % 7);
+            SpawnBolt(bolts, -6, 120, 60, 32, (f + 3) % 7);
+            SpawnSpark(sparks, f % 7);
+        }
+        static const int kRainbow[7][3] = {{255, 100, 100}, {255, 175, 100}, {255, 255, 100},
+                                           {175, 255, 100}, {100, 255, 255}, {100, 100, 255},
+                                           {255, 100, 255}};
+        const auto tint = [](int c) {
+            const int* t = kRainbow[In(c, 0, 6) ? c : 0];
+            SetDrawTint(t[0], t[1], t[2]);
+        };
+        for (int i = 0; i < bolts.count; ++i) {
+            int* r = bolts.Rec(i);
+            const int a = r[0];
+            if (a < 1) continue;
+            tint(r[5]);
+            Rot(r[1], r[2], 0.15 * a + 0.01, r[3] * DEG, image[0], BLEND_ADD, 255);
+            Rot(r[1], r[2], 0.15 * a + 0.01, r[3] * DEG, image[0], BLEND_ADD, 255);
+            ++r[0];
+            r[1] += StepX(r[3], r[4]);
+            r[2] += StepY(r[3], r[4]);
+        }
+        for (int i = 0; i < sparks.count; ++i) {
+            int* r = sparks.Rec(i);
+            if (r[0] < 1) continue;
+            tint(r[5]);
+            Rot(r[1], r[2], 1.0, 0, image[2], BLEND_ADD, 255);
+            ++r[0];
+            r[1] += r[3];
+            r[2] += r[4];
+            ++r[4];
+        }
+        SetDrawTint(255, 255, 255);
+        if (f >= 30) {
+            Rot(320, 60, 0.006 * (f - 30) + 0.3, 0.1 * f, image[1], BLEND_ADD, 2 * f - 60);
+            Rot(320, 60, 0.01 * (f - 30) + 0.3, -0.1 * f, image[1], BLEND_ADD, 2 * f - 60);
+        }
+        if (f >= 110) {
+            const int w = f - 110;
+            Rot(320, 60, 0.4 * w + 0.3, 0.1 * f, image[1], BLEND_ADD, 8 * f - 880);
+            Rot(320, 60, 0.6 * w + 0.3, -0.1 * f, image[1], BLEND_ADD, 8 * f - 880);
+            WhiteFlash(this, 12 * f - 1320, 1);
+        }
+        if (In(f, 30, 100) && f % 5 == 0) Cue(this, f, f, {0, 1});
+        Cue(this, f, 30, {2});
+        Cue(this, f, 110, {3});
+        return Done(f, 130);
+    }
+
+private:
+    // A bolt into the first free record i, on a circle of `radius` about (320, 60) at
+    // `turn` x i degrees, heading turn x i + `heading` degrees.
+    static void SpawnBolt(Pool& bolts, int turn, int radius, int heading, int speed, int colour) {
+        const int i = bolts.FirstFree();
+        int* r = bolts.SpawnAt(i);
+        if (!r) return;
+        r[1] = static_cast<int>(Cosine(turn * i * DEG) * radius + 320);
+        r[2] = static_cast<int>(Sine(turn * i * DEG) * radius + 60);
+        r[3] = turn * i + heading;
+        r[4] = speed;
+        r[5] = colour;
+    }
+    static void SpawnSpark(Pool& sparks, int colour) {
+        int* r = sparks.Spawn();
+        if (!r) return;
+        r[1] = 420 - RandomUpTo(200);
+        r[2] = 110 - RandomUpTo(100);
+        r[3] = RandomUpTo(12) - 6;
+        r[4] = RandomUpTo(10) - 8;
+        r[5] = colour;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 316: a healing rain on one enemy, with pink rings and rising streaks.
+class CSpell316 : public CSpell {
+public:
+    explicit CSpell316(CBattle* b) {
+        Setup(b, "癒しの雨", {TARGET_OWN_SIDE, SCOPE_SINGLE, 0, 0, -1280, 0, 0, 100, 100, 999999, 0,
+                              ELEMENT_NONE, 500});
+        LoadAll(this,
+                {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell4_Graph5.png",
+                 "img/Spell_Spell73_Graph0.png", "img/Spell_Spell10_Graph1.png"},
+                {"wav/00.wav", "wav/warp01.wav", "wav/warp02.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(100));
+        const Point t = TargetEnemy(this);
+        if (f >= 30) Rot(t.x, t.y - 400, 3.5 + 0.04 * (f - 30), 0, image[0], BLEND_ADD, 1000 - 10 * f);
+        Pool drops(this, 0, 100, 5);  // (age, x, y, fall, size)
+        if (In(f, 30, 60)) {
+            if (int* r = drops.SpawnAt(f - 30)) {
+                r[1] = t.x + RandomUpTo(120) - 60;
+                r[2] = t.y - 300;
+                r[3] = RandomUpTo(4) + 4;
+                r[4] = RandomUpTo(12) + 6;
+            }
+        }
+        for (int i = 0; i < drops.count; ++i) {
+            int* r = drops.Rec(i);
+            const int a = r[0];
+            if (a < 1) continue;
+            Rot(r[1], r[2], r[4] / 10, 0.1 * a, image[1], BLEND_ADD, 255 - 4 * a);  // whole sizes
+            ++r[0];
+            r[2] += r[3];
+        }
+        const Point below = {t.x, t.y + 80};
+        Pool streaks(this, 1000, 50, 6);
+        RingsAndStreaks(f, below, below, streaks, image[2], image[3]);
+        Cue(this, f, 30, {0, 1, 2});
+        return Done(f, 100);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 317: a stack of turning rings, a star and a fan of rays at the screen centre.
+class CSpell317 : public CSpell {
+public:
+    explicit CSpell317(CBattle* b) {
+        Setup(b, "冥光輪", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 135, 0, 0, 100, 350, 999999, 0,
+                            ELEMENT_SOUL, 2000});
+        LoadAll(this,
+                {"img/Spell_Spell31_Graph0.png", "img/Spell_Spell31_Graph1.png",
+                 "img/Spell_Spell215_Graph3.png", "img/Spell_Spell67_Graph0.png",
+                 "img/Spell_Spell133_Graph2.png"},
+                {SOUND_POWER_000, SOUND_MAGIC_14, SOUND_LASER_000, "wav/cursor25.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(120));
+        const int t = f - 30;
+        if (f >= 30) {
+            static const double kScale[10] = {0.35, 0.45, 0.6, 0.8, 1, 1.2, 1.4, 1.6, 1.8, 2.0};
+            static const int kStrength[10] = {1, 2, 2, 3, 3, 4, 4, 5, 5, 6};  // x 10t
+            for (int k = 0; k < 10; ++k) {
+                const int p = f <= 99 ? 10 * kStrength[k] * t : 255 - 12 * (f - 100);
+                Rot(320, 240, kScale[k], k % 2 == 0 ? -0.1 * f : 0.1 * f, image[2], BLEND_ADD, p);
+            }
+        }
+        if (f >= 45) {
+            const double s = 0.5 + 0.06 * (f - 45);
+            Rot(320, 240, s, 0, image[0], BLEND_ADD, 255);
+            Rot(320, 240, s, 0.06 * f, image[1], BLEND_ADD, 255);
+            Rot(320, 240, s, -0.06 * f, image[1], BLEND_ADD, 255);
+        }
+        if (f >= 30) {
+            Rot(320, 240, 0.5 + 0.06 * t, 0.06 * f, image[3], BLEND_ADD, 12 * t);
+            Rot(320, 240, 0.5 + 0.1 * t, -0.06 * f, image[3], BLEND_ADD, 12 * t);
+            Rot(320, 240, 0.5 + 0.15 * t, 0.06 * f, image[3], BLEND_ADD, 12 * t);
+            Rot(320, 240, 0.5 + 0.22 * t, -0.06 * f, image[3], BLEND_ADD, 12 * t);
+        }
+        if (f >= 38) {
+            Ray rays[8];
+            for (int k = 0; k < 8; ++k) rays[k] = {0, kFan[k].deg, kFan[k].rate};
+            RayFan(320, 240, image[4], rays, 1080 - 10 * f, 0, f);
+        }
+        if (f >= 100) WhiteFlash(this, 12 * (f - 100), 1);
+        Cue(this, f, 30, {0, 1});
+        if (In(f, 30, 100) && f % 5 == 0) Cue(this, f, f, {2, 3});
+        return Done(f, 120);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 318: orbs circling out from the caster, leaving trails that speed away.
+class CSpell318 : public CSpell {
+public:
+    explicit CSpell318(CBattle* b) {
+        Setup(b, "魔弾の円舞", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 100, 100, 50, 50, 100, 160, 999999,
+                                0, ELEMENT_NONE, 5000});
+        LoadAll(this,
+                {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell29_Graph1.png",
+                 "img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png",
+                 "img/Spell_Spell2_Graph0.png", "img/Spell_Spell16_Graph0.png"},
+                {"wav/power32.wav", "wav/warp02.wav", SOUND_MAGIC_30});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(210));
+        const Point k = CasterEnemy(this);
+        const int t = f - 30;
+        const int c = t % 10;
+        if (f >= 30) {
+            Rot(k.x, k.y, 0.5 + 0.2 * c, 0, image[4], BLEND_ADD, 200 - 20 * c);
+            Rot(k.x, k.y, 0.1 + 0.1 * c, 0, image[5], BLEND_ADD, 200 - 20 * c);
+        }
+        Pool orbs(this, 0, 100, 6);      // (age, x, y, heading in degrees, speed, picture)
+        Pool trails(this, 1000, 1000, 6);  // the same fields
+        if (f >= 30 && c == 0) {
+            const int heading[4] = {-t, 90 + t, 180 - t, 270 + t};
+            for (int i = 0; i < 4; ++i) {
+                if (int* r = orbs.SpawnAt(4 * (t / 10) + i)) {
+                    r[1] = k.x;
+                    r[2] = k.y;
+                    r[3] = heading[i];
+                    r[4] = 14;
+                    r[5] = i % 2;
+                }
+            }
+        }
+        for (int i = 0; i < orbs.count; ++i) {
+            int* r = orbs.Rec(i);
+            if (!In(r[0], 1, 50)) continue;
+            Rot(r[1], r[2], 2.0, 0, image[In(r[5], 0, 1) ? r[5] : 0], BLEND_ADD, 255);
+            ++r[0];
+            r[1] += StepX(r[3], 14);
+            r[2] += StepY(r[3], 14);
+            if (int* tr = trails.Spawn()) {
+                tr[1] = r[1];
+                tr[2] = r[2];
+                tr[3] = r[3] - 90;
+                tr[4] = 1;
+                tr[5] = r[5] + 2;
+            }
+        }
+        for (int i = 0; i < trails.count; ++i) {
+            int* r = trails.Rec(i);
+            if (!In(r[0], 1, 40)) continue;
+            Rot(r[1], r[2], 0.32, 0, image[In(r[5], 2, 3) ? r[5] : 2], BLEND_ADD, 255);
+            ++r[0];
+            r[1] += StepX(r[3], r[4]);
+            r[2] += StepY(r[3], r[4]);
+            ++r[4];
+            if (r[1] < -10 || r[1] > 650 || r[2] < -10 || r[2] > 490) r[0] = 0;  // free again
+        }
+        if (f >= 30 && c == 0) Cue(this, f, f, {0, 1});
+        return Done(f, 210);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 319: bursts of needles from the caster, each faster and larger than the last.
+class CSpell319 : public CSpell {
+public:
+    explicit CSpell319(CBattle* b) {
+        Setup(b, "千針", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 100, 0, 50, 0, 100, 200, 999999, 0,
+                          ELEMENT_NONE, 4000});
+        LoadAll(this, {"img/Spell_Spell68_Graph1.png", "img/Spell_Spell2_Graph0.png"},
+                {"wav/cursor25.wav", "wav/chari15_a.wav", "wav/chari15_b.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(160));
+        const Point k = CasterEnemy(this);
+        const int t = f - 30;
+        Pool needles(this, 0, 1500, 6);  // (age, x, y, heading in degrees, speed, size)
+        const bool burst = In(f, 30, 158) && t % 4 == 0;
+        if (burst) {
+            work[9999] = RandomUpTo(359);
+            for (int i = 0; i < 20; ++i) {
+                if (int* r = needles.SpawnAt(20 * (t / 4) + i)) {
+                    r[1] = k.x;
+                    r[2] = k.y;
+                    r[3] = 18 * i + work[9999];
+                    r[4] = 20 + t / 4;
+                    r[5] = 10 + t / 2;
+                }
+            }
+        }
+        for (int i = 0; i < needles.count; ++i) {
+            int* r = needles.Rec(i);
+            if (!In(r[0], 1, 30)) continue;
+            Rot(r[1], r[2], r[5] / 10.0, r[3] * DEG, image[0], BLEND_ADD, 255);
+            ++r[0];
+            r[1] += StepX(r[3], r[4]);
+            r[2] += StepY(r[3], r[4]);
+        }
+        if (burst) Cue(this, f, f, {0, 1, 2});
+        return Done(f, 160);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 320: a closing glow on one member and a blast of rays and sparks.
+class CSpell320 : public CSpell {
+public:
+    explicit CSpell320(CBattle* b) {
+        Setup(b, "魔光撃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 150, 0, 50, 100, 200, 999999, 0,
+                            ELEMENT_ARCANE, 3000});
+        LoadAll(this,
+                {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell10_Graph0.png",
+                 "img/Spell_Spell133_Graph2.png", "img/Spell_Spell3_Graph13.png",
+                 "img/Spell_Spell46_Graph2.png"},
+                {SOUND_MAGIC_14, SOUND_SLASH_003, SOUND_HIT_003});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(76));
+        const Point p = TargetPanel(this);
+        if (In(f, 30, 37)) {
+            const int t = f - 30;
+            Rot(p.x, p.y, 5.2 - 0.6 * t, 0.04 * f, image[1], BLEND_NONE, 100 + 20 * t);
+            Rot(p.x, p.y, 4.2 - 0.6 * t, -0.04 * f, image[1], BLEND_NONE, 100 + 20 * t);
+        }
+        const int c = f - 38;
+        if (f >= 38) {
+            Rot(p.x, p.y, 0.4 + 0.08 * c, 0.06 * c, image[0], BLEND_ADD, 600 - 20 * c);
+            Rot(p.x, p.y, 0.3 + 0.1 * c, -0.06 * c, image[0], BLEND_ADD, 600 - 25 * c);
+            RayFan(p.x, p.y, image[2], kFan, 600, c, f);
+        }
+        Pool sparks(this, 100, 300, 7);
+        if (f == 38) SparkBurst(sparks, 0, 60, p.x, p.y, {12, 3, 0, 20, 15});
+        DrawSparks(sparks, image[3], 0);
+        if (f >= 38) {
+            for (int pic : {image[4], image[1]}) {
+                Rot(p.x, p.y, 0.2 + 0.3 * c, 0, pic, BLEND_ADD, 559 - 8 * f);
+                Rot(p.x, p.y, 0.2 + 0.5 * c, 0, pic, BLEND_ADD, 559 - 8 * f);
+                Rot(p.x, p.y, 0.2 + 0.8 * c, 3.14, pic, BLEND_ADD, 559 - 8 * f);
+            }
+            WhiteFlash(this, 424 - 8 * f, 1);
+        }
+        Cue(this, f, 30, {0});
+        Cue(this, f, 38, {1, 2});
+        return Done(f, 76);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 322: two turning lights sweeping the front row in two waves.
+class CSpell322 : public CSpell {
+public:
+    explicit CSpell322(CBattle* b) {
+        Setup(b, "双光薙ぎ", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 100, 0, 50, 100, 200,
+                              999999, 0, ELEMENT_NONE, 4000});
+        LoadAll(this,
+                {"img/Spell_Spell52_Graph5.png", "img/Spell_Spell54_Graph3.png",
+                 "img/Spell_Spell18_Graph1.png", "img/Spell_Spell46_Graph0.png",
+                 "img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph13.png"},
+                {SOUND_LASER_000, "wav/warp02.wav", "wav/gun11.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(100));
+        const int t = f - 30, h = f - 50;
+        Pool sparks(this, 0, 480, 7);
+        if (f >= 30) {
+            work[9999] += t / 2;  // the light's turn, in degrees
+            const int p = f < 45 ? 20 * t : 250 - 12 * (f - 45);
+            Rot(280, 180, 1.0, -(work[9999] - 90) * DEG, image[0], BLEND_ADD, p);
+            Rot(280, 180, 1.0, -(work[9999] - 90) * DEG, image[0], BLEND_ADD, p);
+            Rot(280, 180, 0.4 + 0.05 * t, 0.06 * t, image[2], BLEND_ADD, 600 - 20 * t);
+            Rot(280, 180, 0.3 + 0.07 * t, -0.06 * t, image[2], BLEND_ADD, 600 - 25 * t);
+        }
+        static const int kFirstOrder[4] = {0, 1, 2, 3}, kFirstStart[4] = {55, 57, 58, 59},
+                         kFirstRecords[4] = {0, 60, 120, 180};
+        SlotWave(this, f, sparks, kFirstOrder, kFirstStart, kFirstRecords, image[2]);
+        if (f >= 50) {
+            work[9998] += h / 2;
+            Rot(360, 180, 1.0, (work[9998] - 90) * DEG, image[1], BLEND_ADD,
+                f < 65 ? 20 * h : 250 - 12 * (f - 65));
+            Rot(360, 180, 0.4 + 0.05 * h, 0.06 * h, image[3], BLEND_ADD, 600 - 20 * h);
+            Rot(360, 180, 0.3 + 0.07 * h, -0.06 * h, image[3], BLEND_ADD, 600 - 25 * h);
+        }
+        static const int kSecondOrder[4] = {3, 2, 1, 0}, kSecondStart[4] = {65, 67, 69, 71},
+                         kSecondRecords[4] = {240, 300, 360, 420};
+        SlotWave(this, f, sparks, kSecondOrder, kSecondStart, kSecondRecords, image[3]);
+        Pool firstSparks(this, 0, 240, 7);
+        Pool secondSparks(this, 7 * 240, 240, 7);
+        DrawSparks(firstSparks, image[4], 34);
+        DrawSparks(secondSparks, image[5], 34);
+        Cue(this, f, 30, {0, 1});
+        Cue(this, f, 50, {2, 0});
+        return Done(f, 100);
+    }
+};
+
+// 323 has no action: the factory builds nothing for it.
+void RegisterEnemyActions301to323(SpellRegistry& r) {
+    REGISTER_SPELL(r, 301);
+    REGISTER_SPELL(r, 302);
+    REGISTER_SPELL(r, 303);
+    REGISTER_SPELL(r, 304);
+    REGISTER_SPELL(r, 305);
+    REGISTER_SPELL(r, 306);
+    REGISTER_SPELL(r, 307);
+    REGISTER_SPELL(r, 308);
+    REGISTER_SPELL(r, 316);
+    REGISTER_SPELL(r, 317);
+    REGISTER_SPELL(r, 318);
+    REGISTER_SPELL(r, 319);
+    REGISTER_SPELL(r, 320);
+    REGISTER_SPELL(r, 322);
+}

@@ -1,0 +1,180 @@
+// Enemy actions 168-199, 301-308 and 316-322: the actions that change the battle from
+// their animation and the scripts they share with party spells.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "enemies/enemy_factory.h"
+#include "party/chara.h"
+#include "spell_fixture.h"
+#include "spells/anchored_scripts.h"
+
+namespace {
+
+// One 32-bit FNV hash of the frame buffer after each frame, drawn over a plain field.
+std::vector<uint32_t> FrameHashes(CSpell* s, int end) {
+    std::vector<uint32_t> hashes;
+    uint32_t* fb = kit::FrameBuffer();
+    for (int f = 0; f <= end; ++f) {
+        std::fill(fb, fb + SCREEN_WIDTH * SCREEN_HEIGHT, 0x00506070u);
+        s->Animate(f);
+        uint32_t h = 2166136261u;
+        for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) h = (h ^ fb[i]) * 16777619u;
+        hashes.push_back(h);
+    }
+    return hashes;
+}
+
+// A bare action that plays one shared script at an anchor chosen per frame.
+class ScriptProbe : public CSpell {
+public:
+    ScriptProbe(CBattle* b, const scripts::AnchoredScript& sc, std::function<anim::Point(CSpell*)> at)
+        : script(sc), anchor(std::move(at)) {
+        Setup(b, "probe", {});
+        script.load(this);
+    }
+    int Animate(int f) override { return script.animate(this, f, anchor(this)); }
+    const scripts::AnchoredScript& script;
+    std::function<anim::Point(CSpell*)> anchor;
+};
+
+TEST_F(SpellTest, EnemyFormsDrawTheSharedScriptFrameForFrameAtTheMembersPanel) {
+    // Each enemy form is its shared script at the target member's panel; a party spell that
+    // plays the same script at the enemy's anchor is checked against the same helper.
+    for (const scripts::AnchoredScript& sc : scripts::kAnchoredScripts) {
+        SCOPED_TRACE(sc.name);
+        SeedRandom(77);
+        const std::unique_ptr<CSpell> action(Make(sc.enemyAction));
+        ASSERT_NE(action, nullptr);
+        const std::vector<uint32_t> enemy = FrameHashes(action.get(), sc.endFrame);
+        SeedRandom(77);
+        ScriptProbe probe(battle.get(), sc, [&sc](CSpell* s) {
+            return sc.enemyAction == 189 ? anim::CasterEnemy(s) : anim::TargetPanel(s);
+        });
+        EXPECT_EQ(probe.lastImage, action->lastImage);
+        EXPECT_EQ(probe.lastSound, action->lastSound);
+        EXPECT_EQ(FrameHashes(&probe, sc.endFrame), enemy);
+        // The anchor is what moves the script: drawn at the enemy anchor instead, the frames
+        // differ wherever the script uses it.
+        SeedRandom(77);
+        ScriptProbe moved(battle.get(), sc, [](CSpell* s) { return anim::TargetEnemy(s); });
+        const std::vector<uint32_t> there = FrameHashes(&moved, sc.endFrame);
+        const bool usesAnchor = sc.animate != scripts::BlueRain && sc.animate != scripts::SwellingRings &&
+                                sc.animate != scripts::ColdDownpour && sc.animate != scripts::DartRings;
+        EXPECT_EQ(there != enemy, usesAnchor);
+    }
+}
+
+// The battle state an action writes, read as a list of ints.
+struct WriteCase {
+    const char* what;
+    int id;
+    int writeFrame;  // the first frame after whose call the state differs
+    std::function<void(CBattle*, CParty*)> setup;
+    std::function<std::vector<int>(CBattle*, CParty*)> state;
+    std::vector<int> before, after;
+};
+
+std::vector<int> SpOfFront(CBattle* b, CParty*) {
+    std::vector<int> sp;
+    for (int s = 0; s < 4; ++s) sp.push_back(b->Member(s) ? b->Member(s)->sp : -1);
+    return sp;
+}
+
+// Slots 1-3: filled (id or -1), position, gauge.
+std::vector<int> EnemySlots(CBattle* b, CParty*) {
+    std::vector<int> v;
+    for (int s = 1; s < 4; ++s) {
+        v.push_back(b->enemy[s] ? b->enemyId[s] : -1);
+        v.push_back(b->enemyPos[s].x);
+        v.push_back(b->enemyPos[s].y);
+        v.push_back(b->enemyGauge[s]);
+    }
+    return v;
+}
+
+TEST_F(SpellTest, ActionsWriteTheBattleOnTheirFrameOnly) {
+    const bool underlings = EnemyFactory().maker[80] && EnemyFactory().maker[81];
+    // Without the underlings' classes the summon sets the empty slots' positions and
+    // leaves them empty; with them each empty slot holds an 80 or an 81.
+    const int u = underlings ? 80 : -1;
+    std::vector<WriteCase> cases = {
+        {"170 empties the target's SP", 170, 80,
+         [](CBattle* b, CParty*) {
+             b->targetSlot = 2;
+             for (int s = 0; s < 4; ++s) b->Member(s)->sp = 40 + s;
+         },
+         SpOfFront, {40, 41, 42, 43}, {40, 41, 0, 43}},
+        {"170 on SP already 0", 170, 80,
+         [](CBattle* b, CParty*) {
+             b->targetSlot = 0;
+             for (int s = 0; s < 4; ++s) b->Member(s)->sp = 0;
+         },
+         SpOfFront, {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {"170 on an empty front slot", 170, 80,
+         [](CBattle* b, CParty* p) {
+             b->targetSlot = 3;
+             for (int s = 0; s < 3; ++s) b->Member(s)->sp = 9;
+             p->formation[3] = SLOT_EMPTY;
+         },
+         SpOfFront, {9, 9, 9, -1}, {9, 9, 9, -1}},
+        {"191 fills the empty slots 1 and 3", 191, 60,
+         [](CBattle* b, CParty*) {
+             b->enemy[0] = new CEnemy(b);
+             b->enemy[2] = new CEnemy(b);
+             b->enemyId[2] = 5;
+             for (int s = 1; s < 4; ++s) b->enemyGauge[s] = 1000 * s;
+         },
+         EnemySlots,
+         {-1, 160, 210, 1000, 5, 480, 210, 2000, -1, 320, 90, 3000},
+         {u, 200, 220, 1000, 5, 480, 210, 2000, u, 440, 220, 3000}},
+        {"191 with every slot filled", 191, 60,
+         [](CBattle* b, CParty*) {
+             for (int s = 0; s < 4; ++s) {
+                 b->enemy[s] = new CEnemy(b);
+                 b->enemyId[s] = 10 + s;
+             }
+         },
+         EnemySlots,
+         {11, 160, 210, 0, 12, 480, 210, 0, 13, 320, 90, 0},
+         {11, 160, 210, 0, 12, 480, 210, 0, 13, 320, 90, 0}},
+    };
+    kit::SetRasterizer(false);
+    for (WriteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int s = 0; s < 4; ++s) {
+            delete battle->enemy[s];
+            battle->enemy[s] = nullptr;
+            battle->enemyId[s] = -1;
+            battle->enemyGauge[s] = 0;
+            party->formation[s] = s;
+        }
+        const BattlePoint pos[4] = {{320, 200}, {160, 210}, {480, 210}, {320, 90}};
+        for (int s = 0; s < 4; ++s) battle->enemyPos[s] = pos[s];
+        c.setup(battle.get(), party.get());
+        ASSERT_EQ(c.state(battle.get(), party.get()), c.before);
+        const std::unique_ptr<CSpell> s(Make(c.id));
+        for (int f = 0; s->Animate(f) == 0; ++f) {
+            const auto& want = f < c.writeFrame ? c.before : c.after;
+            ASSERT_EQ(c.state(battle.get(), party.get()), want) << "after frame " << f;
+        }
+        EXPECT_EQ(c.state(battle.get(), party.get()), c.after);
+        if (underlings && c.id == 191) {  // each underling is 80 or 81, by its own roll
+            for (int k : {1, 3}) EXPECT_TRUE(battle->enemyId[k] == 80 || battle->enemyId[k] == 81);
+        }
+    }
+    kit::SetRasterizer(true);
+}
+
+TEST_F(SpellTest, TheCloudsOf195LeaveTheBlendPlainForTheBattlesNextDraw) {
+    // From frame 30 the last cloud drawn used to leave its additive setting behind.
+    const auto s = Make(195);
+    for (int f = 0; f <= 130; ++f) {
+        s->Animate(f);
+        ASSERT_EQ(kit::CurrentBlendMode(), BLEND_NONE) << f;
+        ASSERT_EQ(kit::CurrentBlendParam(), 0) << f;
+    }
+}
+
+}  // namespace
