@@ -1,5 +1,8 @@
 // The command menu: its key order, attack and spells with their refusals and targets,
 // focus, the swap dialog and flight.
+#include <cstdlib>
+#include <vector>
+
 #include "battle/battle_fixture.h"
 
 namespace battle_test {
@@ -329,6 +332,98 @@ TEST_F(BattleCommand, EveryStageDrawsAndLeavesTheBlendReset) {
     Input({KEY_DECIDE});
     EXPECT_EQ(battle->commandStage, COMMAND_STAGE_MENU);
     EXPECT_EQ(battle->phase, BATTLE_COMMAND);
+}
+
+// What the stages put on the screen, read back from the frame buffer.
+class BattleCommandScreen : public BattleCommand {
+protected:
+    bool Painting() const override { return true; }
+    void SetUp() override {
+        BattleCommand::SetUp();
+        MemberAt(0).standImage = Solid(100, 100, kPortrait);
+        system->llChoices = Solid(160, 20, kPlate);
+        battle->partyAilment[0][AILMENT_POISON] = 3;  // one line in the status list
+    }
+    static int Solid(int w, int h, uint32_t rgb) {
+        std::vector<uint32_t> px(static_cast<size_t>(w * h), 0xFF000000u | rgb);
+        return kit::ImageFromPixels(w, h, px.data());
+    }
+    // Draws one frame of a stage at a slide frame over a plain background.
+    void DrawStage(int stage, int frame) {
+        DrawRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, kBackground, 1);
+        battle->commandStage = stage;
+        battle->menuFrame = frame;
+        battle->DrawCommand();
+    }
+    static uint32_t At(int x, int y) { return kit::FrameBuffer()[y * SCREEN_WIDTH + x] & 0xFFFFFFu; }
+    // `over` drawn with `alpha` on `under`, as a painter would say it (not the kit's sums).
+    static uint32_t Mix(uint32_t over, uint32_t under, int alpha) {
+        uint32_t out = 0;
+        for (int shift : {16, 8, 0}) {
+            const double o = (over >> shift) & 255, u = (under >> shift) & 255;
+            out |= static_cast<uint32_t>(o * alpha / 255.0 + u * (255 - alpha) / 255.0 + 0.5) << shift;
+        }
+        return out;
+    }
+    static bool Near(uint32_t a, uint32_t b) {
+        for (int shift : {16, 8, 0})
+            if (std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)) > 2) return false;
+        return true;
+    }
+    static constexpr uint32_t kPortrait = 0xD02020, kPlate = 0x2040E0, kBackground = 0x0AC80A;
+};
+
+// The portrait slides in from the left while it fades in and slides out while it fades
+// out; the status list of the acting member fades with it and is gone once the slide ends.
+TEST_F(BattleCommandScreen, PortraitAndStatusListFadeTogether) {
+    const int portrait[2] = {10, 80};  // inside the portrait at every slide frame
+    const int list[2] = {150, 330};    // line 0 of the status list, right of its text
+    const struct {
+        int stage, frame;
+        const int* pixel;
+        uint32_t colour;
+    } cases[] = {
+        {COMMAND_STAGE_MENU, 0, portrait, kBackground},
+        {COMMAND_STAGE_MENU, 4, portrait, Mix(kPortrait, kBackground, 140)},
+        {COMMAND_STAGE_MENU, 8, portrait, kPortrait},
+        {COMMAND_STAGE_MENU, 8, list, kPlate},
+        {COMMAND_STAGE_FOCUS, 0, portrait, kPortrait},
+        {COMMAND_STAGE_FOCUS, 4, portrait, Mix(kPortrait, kBackground, 115)},
+        {COMMAND_STAGE_FOCUS, 8, portrait, kBackground},
+        {COMMAND_STAGE_FOCUS, 0, list, kPlate},
+        {COMMAND_STAGE_FOCUS, 4, list, Mix(kPlate, kBackground, 115)},
+        {COMMAND_STAGE_FOCUS, 7, list, Mix(kPlate, kBackground, 10)},
+        {COMMAND_STAGE_FOCUS, 8, list, kBackground},
+    };
+    for (const auto& c : cases) {
+        DrawStage(c.stage, c.frame);
+        EXPECT_TRUE(Near(At(c.pixel[0], c.pixel[1]), c.colour))
+            << "stage " << c.stage << " frame " << c.frame << " at (" << c.pixel[0] << ", " << c.pixel[1]
+            << "): " << std::hex << At(c.pixel[0], c.pixel[1]) << " for " << c.colour;
+    }
+    // Once faded out the top menu has gone too: the screen there is the one without it.
+    DrawStage(COMMAND_STAGE_TARGET, 8);
+    const uint32_t withoutMenu = At(120, 385);
+    DrawStage(COMMAND_STAGE_FOCUS, 8);
+    EXPECT_EQ(At(120, 385), withoutMenu);
+}
+
+// The aimed enemy shines (its picture added again) and its name starts at its slot's x.
+TEST_F(BattleCommandScreen, TheTargetsNameStartsAtItsSlot) {
+    Input({KEY_DECIDE});  // attack: aim at slot 1, standing at (200, 180), 96 x 120
+    ASSERT_EQ(battle->commandStage, COMMAND_STAGE_TARGET);
+    DrawStage(COMMAND_STAGE_TARGET, 0);
+    EXPECT_EQ(At(160, 130), 0x80FF80u);  // 0x40A040 twice
+    const int top = 180 + 60 - 17;
+    int left = -1;
+    for (int x = 100; x < 300 && left < 0; ++x)
+        for (int y = top; y < top + 17; ++y)
+            if (((At(x, y) >> 16) & 255) > 0xC0) {  // white text on the shining picture
+                left = x;
+                break;
+            }
+    EXPECT_GE(left, 200);
+    EXPECT_LE(left, 204);
 }
 
 }  // namespace
