@@ -1,9 +1,7 @@
 // The command menu: its key order, attack and spells with their refusals and targets,
 // focus, the swap dialog and flight.
-#include <cstdlib>
-#include <vector>
-
 #include "battle/battle_fixture.h"
+#include "screen_probe.h"
 
 namespace battle_test {
 namespace {
@@ -334,6 +332,8 @@ TEST_F(BattleCommand, EveryStageDrawsAndLeavesTheBlendReset) {
     EXPECT_EQ(battle->phase, BATTLE_COMMAND);
 }
 
+using namespace screen_probe;
+
 // What the stages put on the screen, read back from the frame buffer.
 class BattleCommandScreen : public BattleCommand {
 protected:
@@ -342,64 +342,46 @@ protected:
         BattleCommand::SetUp();
         MemberAt(0).standImage = Solid(100, 100, kPortrait);
         system->llChoices = Solid(160, 20, kPlate);
+        system->lChoices = Solid(150, 20, kMenu);
         battle->partyAilment[0][AILMENT_POISON] = 3;  // one line in the status list
-    }
-    static int Solid(int w, int h, uint32_t rgb) {
-        std::vector<uint32_t> px(static_cast<size_t>(w * h), 0xFF000000u | rgb);
-        return kit::ImageFromPixels(w, h, px.data());
     }
     // Draws one frame of a stage at a slide frame over a plain background.
     void DrawStage(int stage, int frame) {
-        DrawRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, kBackground, 1);
+        FillScreen(kBackground);
         battle->commandStage = stage;
         battle->menuFrame = frame;
         battle->DrawCommand();
     }
-    static uint32_t At(int x, int y) { return kit::FrameBuffer()[y * SCREEN_WIDTH + x] & 0xFFFFFFu; }
-    // `over` drawn with `alpha` on `under`, as a painter would say it (not the kit's sums).
-    static uint32_t Mix(uint32_t over, uint32_t under, int alpha) {
-        uint32_t out = 0;
-        for (int shift : {16, 8, 0}) {
-            const double o = (over >> shift) & 255, u = (under >> shift) & 255;
-            out |= static_cast<uint32_t>(o * alpha / 255.0 + u * (255 - alpha) / 255.0 + 0.5) << shift;
-        }
-        return out;
-    }
-    static bool Near(uint32_t a, uint32_t b) {
-        for (int shift : {16, 8, 0})
-            if (std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)) > 2) return false;
-        return true;
-    }
-    static constexpr uint32_t kPortrait = 0xD02020, kPlate = 0x2040E0, kBackground = 0x0AC80A;
+    static constexpr uint32_t kPortrait = 0xD02020, kPlate = 0x2040E0, kMenu = 0xA0A020, kBackground = 0x0AC80A;
 };
 
 // The portrait slides in from the left while it fades in and slides out while it fades
 // out; the status list of the acting member fades with it and is gone once the slide ends.
 TEST_F(BattleCommandScreen, PortraitAndStatusListFadeTogether) {
-    const int portrait[2] = {10, 80};  // inside the portrait at every slide frame
-    const int list[2] = {150, 330};    // line 0 of the status list, right of its text
+    // (10, 80) lies inside the portrait at every slide frame; (150, 330) on line 0 of the
+    // status list, right of its text; (120, 385) on the top menu's second plate.
     const struct {
-        int stage, frame;
-        const int* pixel;
-        uint32_t colour;
+        int stage;
+        Probe probe;  // the state is the slide frame
     } cases[] = {
-        {COMMAND_STAGE_MENU, 0, portrait, kBackground},
-        {COMMAND_STAGE_MENU, 4, portrait, Mix(kPortrait, kBackground, 140)},
-        {COMMAND_STAGE_MENU, 8, portrait, kPortrait},
-        {COMMAND_STAGE_MENU, 8, list, kPlate},
-        {COMMAND_STAGE_FOCUS, 0, portrait, kPortrait},
-        {COMMAND_STAGE_FOCUS, 4, portrait, Mix(kPortrait, kBackground, 115)},
-        {COMMAND_STAGE_FOCUS, 8, portrait, kBackground},
-        {COMMAND_STAGE_FOCUS, 0, list, kPlate},
-        {COMMAND_STAGE_FOCUS, 4, list, Mix(kPlate, kBackground, 115)},
-        {COMMAND_STAGE_FOCUS, 7, list, Mix(kPlate, kBackground, 10)},
-        {COMMAND_STAGE_FOCUS, 8, list, kBackground},
+        {COMMAND_STAGE_MENU, {0, 10, 80, kBackground}},
+        {COMMAND_STAGE_MENU, {4, 10, 80, Mix(kPortrait, kBackground, 140)}},
+        {COMMAND_STAGE_MENU, {8, 10, 80, kPortrait}},
+        {COMMAND_STAGE_MENU, {8, 150, 330, kPlate}},
+        {COMMAND_STAGE_FOCUS, {0, 10, 80, kPortrait}},
+        {COMMAND_STAGE_FOCUS, {4, 10, 80, Mix(kPortrait, kBackground, 115)}},
+        {COMMAND_STAGE_FOCUS, {8, 10, 80, kBackground}},
+        {COMMAND_STAGE_FOCUS, {0, 150, 330, kPlate}},
+        {COMMAND_STAGE_FOCUS, {4, 150, 330, Mix(kPlate, kBackground, 115)}},
+        {COMMAND_STAGE_FOCUS, {7, 150, 330, Mix(kPlate, kBackground, 10)}},
+        {COMMAND_STAGE_FOCUS, {8, 150, 330, kBackground}},
+        {COMMAND_STAGE_MENU, {8, 120, 385, kMenu}},
+        {COMMAND_STAGE_FOCUS, {0, 120, 385, kMenu}},
     };
     for (const auto& c : cases) {
-        DrawStage(c.stage, c.frame);
-        EXPECT_TRUE(Near(At(c.pixel[0], c.pixel[1]), c.colour))
-            << "stage " << c.stage << " frame " << c.frame << " at (" << c.pixel[0] << ", " << c.pixel[1]
-            << "): " << std::hex << At(c.pixel[0], c.pixel[1]) << " for " << c.colour;
+        DrawStage(c.stage, c.probe.state);
+        SCOPED_TRACE(c.stage == COMMAND_STAGE_MENU ? "menu stage" : "focus stage");
+        ExpectPixel(c.probe, "slide frame");
     }
     // Once faded out the top menu has gone too: the screen there is the one without it.
     DrawStage(COMMAND_STAGE_TARGET, 8);

@@ -2,8 +2,6 @@
 // fade to the load list.
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "app/system.h"
 #include "battle/resolution_fixture.h"
 #include "platform/kit_internal.h"
+#include "screen_probe.h"
 #include "town/town.h"
 
 namespace {
@@ -176,6 +175,8 @@ TEST_F(EndScreens, GameOverFadesChangesTheTuneAndReachesTheLoadList) {
 
 namespace {
 
+using namespace screen_probe;
+
 // The end screens read back from the frame buffer, over a plain background, with pictures
 // of one colour each.
 class EndScreenPixels : public EndScreens {
@@ -190,34 +191,9 @@ protected:
         system->lllChoices = Solid(300, 20, kPlate);
         system->blackScreen = Solid(640, 480, 0x000000);
     }
-    static int Solid(int w, int h, uint32_t rgb) {
-        std::vector<uint32_t> px(static_cast<size_t>(w * h), 0xFF000000u | rgb);
-        return kit::ImageFromPixels(w, h, px.data());
-    }
-    static void Background() { DrawRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, kBackground, 1); }
-    static uint32_t At(int x, int y) { return kit::FrameBuffer()[y * SCREEN_WIDTH + x] & 0xFFFFFFu; }
-    // `over` drawn with `alpha` on `under`, as a painter would say it.
-    static uint32_t Mix(uint32_t over, uint32_t under, int alpha) {
-        uint32_t out = 0;
-        for (int shift : {16, 8, 0}) {
-            const double o = (over >> shift) & 255, u = (under >> shift) & 255;
-            out |= static_cast<uint32_t>(o * alpha / 255.0 + u * (255 - alpha) / 255.0 + 0.5) << shift;
-        }
-        return out;
-    }
-    static bool Near(uint32_t a, uint32_t b) {
-        for (int shift : {16, 8, 0})
-            if (std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)) > 2) return false;
-        return true;
-    }
+    static void Background() { FillScreen(kBackground); }
     static constexpr uint32_t kBackground = 0x0AC80A, kBanner1 = 0xC03030, kBanner2 = 0x3030C0,
                               kBanner3 = 0xC0C030, kPicture = 0xE0E0E0, kPlate = 0x30A0A0;
-};
-
-struct Probe {
-    int frame;
-    int x, y;
-    uint32_t colour;
 };
 
 }  // namespace
@@ -245,11 +221,9 @@ TEST_F(EndScreenPixels, TheResultsScreenFrameByFrame) {
     };
     for (const Probe& p : probes) {
         Background();
-        b.resultFrame = p.frame;
+        b.resultFrame = p.state;
         b.DrawResults();
-        EXPECT_TRUE(Near(At(p.x, p.y), p.colour))
-            << "frame " << p.frame << " at (" << p.x << ", " << p.y << "): " << std::hex << At(p.x, p.y)
-            << " for " << p.colour;
+        ExpectPixel(p, "frame");
     }
 }
 
@@ -264,9 +238,8 @@ TEST_F(EndScreenPixels, TheGameOverVeil) {
     };
     for (const Probe& p : probes) {
         Background();
-        b.gameOverFrame = p.frame;
+        b.gameOverFrame = p.state;
         b.DrawGameOver();
-        EXPECT_TRUE(Near(At(p.x, p.y), p.colour))
-            << "frame " << p.frame << ": " << std::hex << At(p.x, p.y) << " for " << p.colour;
+        ExpectPixel(p, "frame");
     }
 }
