@@ -21,7 +21,13 @@ inline int Solid(int w, int h, uint32_t rgb) {
 
 inline void FillScreen(uint32_t rgb) { DrawRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, rgb, 1); }
 
-inline uint32_t At(int x, int y) { return kit::FrameBuffer()[y * SCREEN_WIDTH + x] & 0xFFFFFFu; }
+inline uint32_t At(int x, int y) {
+    if (x < 0 || y < 0 || x >= SCREEN_WIDTH || y >= SCREEN_HEIGHT) {
+        ADD_FAILURE() << "(" << x << ", " << y << ") is off the screen";
+        return 0;
+    }
+    return kit::FrameBuffer()[y * SCREEN_WIDTH + x] & 0xFFFFFFu;
+}
 
 // `over` drawn with `alpha` (0..255) on `under`.
 inline uint32_t Mix(uint32_t over, uint32_t under, int alpha) {
