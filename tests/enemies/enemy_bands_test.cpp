@@ -1,6 +1,7 @@
-// The action-roll bands of the plain enemy AIs, every band of every enemy: each turn's
-// roll (work[2]) must fall in the band of the action it cast, every roll 0-99 must be
-// seen, and each band must aim as written (first member, a target roll, none, itself).
+// The action-roll bands of the enemy AIs, every band of every enemy (the bosses in each
+// of their states): each turn's roll (work[2]) must fall in the band of the action it
+// cast, every roll 0-99 must be seen, and each band must aim as written (first member, a
+// target roll, none, or a given enemy slot).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,18 +15,24 @@ using namespace enemy_test;
 
 namespace {
 
-enum Aim { kFirstMember, kTargetRoll, kNone, kItself };
+enum Aim { kFirstMember, kTargetRoll, kNone, kOnSlot };
 
 struct Band {
     int last;  // the band runs from the previous band's last + 1 up to this
     int action;
     Aim aim;
+    int slot = -1;  // kOnSlot: the enemy slot it writes into targetSlot
 };
 
 struct BandRow {
     int id;
     bool actionRoll;  // false: no action roll is drawn (work[2] is not written)
     std::vector<Band> bands;
+    // The state: its own slot, its hp in percent, allies' slots, its own attack buff.
+    int own = 1;
+    int hpPercent = 100;
+    std::vector<int> allies = {};
+    int attackBuff = 0;
 };
 
 const BandRow kRows[] = {
@@ -49,20 +56,38 @@ const BandRow kRows[] = {
     {30, true, {{34, 0, kTargetRoll}, {64, 104, kTargetRoll}, {99, 127, kFirstMember}}},
     {31, true, {{49, 111, kTargetRoll}, {99, 128, kFirstMember}}},
     {32, true, {{64, 115, kTargetRoll}, {99, 129, kNone}}},
-    {33, true, {{39, 0, kTargetRoll}, {69, 130, kItself}, {99, 131, kNone}}},
+    {33, true, {{39, 0, kTargetRoll}, {69, 130, kOnSlot, 1}, {99, 131, kNone}}},
     {34, true, {{39, 104, kTargetRoll}, {99, 132, kNone}}},
     {35, true, {{99, 133, kTargetRoll}}},
+    // Bosses, state by state.
+    {6, true, {{14, 0, kTargetRoll}, {54, 108, kNone}, {99, 107, kFirstMember}}, 0},
+    {6, true, {{74, 107, kTargetRoll}, {99, 108, kNone}}, 0, 50, {}, 25},  // below 6/10, buffed
+    {7, true, {{39, 0, kTargetRoll}, {69, 105, kTargetRoll}, {99, 106, kTargetRoll}}, 0},
+    {9, true, {{14, 0, kTargetRoll}, {35, 114, kTargetRoll}, {75, 116, kTargetRoll}, {99, 117, kNone}}, 0, 40},
+    {9, true, {{19, 116, kTargetRoll}, {60, 117, kNone}, {99, 118, kNone}}, 0, 39},
+    {18, true, {{49, 100, kNone}, {69, 113, kNone}, {94, 125, kTargetRoll}, {99, 126, kOnSlot, 1}}, 0, 100, {1}},
+    {18, true, {{9, 100, kNone}, {59, 124, kNone}, {79, 125, kTargetRoll}, {99, 113, kNone}}, 0},
+    {19, true, {{24, 119, kTargetRoll}, {49, 120, kFirstMember}, {74, 121, kNone}, {99, 122, kNone}}, 1},
+    {24, true, {{29, 146, kTargetRoll}, {59, 150, kNone}, {89, 147, kNone}, {99, 148, kNone}}, 0, 100, {1}},
+    {24, true, {{29, 146, kTargetRoll}, {59, 150, kNone}, {89, 147, kNone}, {99, 148, kNone}}, 0, 100, {3}},
+    {24, true, {{24, 149, kTargetRoll}, {49, 150, kNone}, {74, 147, kNone}, {99, 148, kNone}}, 0},
+    {26, true, {{49, 157, kTargetRoll}, {99, 158, kNone}}, 2},
+    {27, true, {{39, 0, kTargetRoll}, {69, 111, kTargetRoll}, {99, 160, kTargetRoll}}, 3},
 };
 
 TEST(EnemyBands, EveryBandOfThePlainAis) {
     CastRecorder recorder;
     for (const BandRow& row : kRows) {
-        SCOPED_TRACE("enemy " + std::to_string(row.id));
+        SCOPED_TRACE("enemy " + std::to_string(row.id) + " in slot " + std::to_string(row.own) + " at " +
+                     std::to_string(row.hpPercent) + " % hp");
         SeedRandom(static_cast<unsigned>(row.id));
         Arena arena;
         arena.SetFront(0b1111);  // every target roll finds a member: nothing is rolled again
-        const int own = 1;
+        const int own = row.own;
         CEnemy* self = arena.Put(row.id, own);
+        self->hp = static_cast<int>(static_cast<long long>(self->maxHp) * row.hpPercent / 100);
+        for (int slot : row.allies) arena.PutAlly(slot, 30000);
+        arena.battle.enemyBuff[own][BUFF_ATTACK] = row.attackBuff;
         std::set<int> rolls;
         std::map<size_t, std::set<int>> targets;  // by band
         for (int turn = 0; turn < 1500; ++turn) {
@@ -86,7 +111,7 @@ TEST(EnemyBands, EveryBandOfThePlainAis) {
             switch (row.bands[band].aim) {
             case kFirstMember: ASSERT_EQ(c.target, 0) << "action " << c.spell; break;
             case kNone: ASSERT_EQ(c.target, NO_TARGET) << "action " << c.spell; break;
-            case kItself: ASSERT_EQ(c.targetSlot, own) << "action " << c.spell; break;
+            case kOnSlot: ASSERT_EQ(c.targetSlot, row.bands[band].slot) << "action " << c.spell; break;
             case kTargetRoll:
                 ASSERT_GE(c.target, 0) << "action " << c.spell;
                 ASSERT_LT(c.target, FRONT_SLOTS) << "action " << c.spell;
