@@ -288,25 +288,43 @@ int DisplayLost(void*) {
 void EndOnLostDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || SDL_strcmp(driver, "x11") != 0) return;
-    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);  // the one SDL uses
+    // The library SDL has loaded; it is not kept loaded beyond SDL's own use (a later
+    // start of SDL's video loads it afresh and comes here again).
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!x11) return;
     using Handler = int (*)(void*);
     using Setter = Handler (*)(Handler);
     if (auto set = reinterpret_cast<Setter>(dlsym(x11, "XSetIOErrorHandler"))) set(DisplayLost);
+    dlclose(x11);
 }
 
 }  // namespace
 
 bool StartSdlVideo() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return false;
-    EndOnLostDisplay();
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
-    if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
-        SDL_SetError("no X11 or Wayland display");
-        return false;
+    const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool displayNamed = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    // With only an X display named, SDL goes to it alone: a moment's refusal (a busy
+    // server) is then asked again, not passed on to Wayland (which complains on stderr)
+    // or to an invisible driver.
+    if (!chosen && SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    for (int attempt = 0;; ++attempt) {
+        const bool up = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == 0;
+        if (up) {
+            const char* driver = SDL_GetCurrentVideoDriver();
+            const bool invisible =
+                driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+            if (!invisible || chosen) break;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
+        }
+        // A display that refuses for two seconds is not there.
+        if (!displayNamed || attempt == 20) {
+            if (up || !displayNamed) SDL_SetError("no X11 or Wayland display");
+            return false;
+        }
+        SDL_Delay(100);
     }
+    EndOnLostDisplay();
     return true;
 }
 
