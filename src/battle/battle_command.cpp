@@ -1,6 +1,5 @@
 // The command menu of a front member: attack, spell, focus, swap with a reserve member and
 // flight, with the target choice, the swap dialog and the drawing of every stage.
-#include <cstring>
 #include <utility>
 
 #include "app/key_input.h"
@@ -318,11 +317,11 @@ int ReservePanelY(int slot) { return 344 - 118 * (slot / 4); }
 
 namespace battle_draw {
 
-// The buff and ailment lines of one unit, stacked upward from y 318; `alpha` < 0 draws
-// them opaque.
+// The buff and ailment lines of one unit, stacked upward from y 318, faded with `alpha`
+// (255 or more opaque; 0 or less not seen at all, as the kit clamps it).
 void StatusList(const CSystem& sys, const int* buff, const int* ailment, int alpha) {
     auto blend = [&] {
-        if (alpha < 0)
+        if (alpha >= 255)
             Plain();
         else
             Fade(alpha);
@@ -434,7 +433,7 @@ void CBattle::DrawCommand() {
         highlight(swapFrontCursor);
         highlight(swapReserveCursor);
         DrawFormattedText(captionX, 90, kWhite, "%s", caption);
-        memberStatus(swapReserveCursor, -1);
+        memberStatus(swapReserveCursor, 255);
     };
     auto advance = [&] {
         if (menuFrame < 8) ++menuFrame;
@@ -445,7 +444,7 @@ void CBattle::DrawCommand() {
         case COMMAND_STAGE_SPELL:
             enemiesAndGauges();
             portraitIn();
-            memberStatus(act, -1);
+            memberStatus(act, 255);
             panels();
             topMenu(true);
             if (commandStage == COMMAND_STAGE_SPELL && actor) {
@@ -483,7 +482,7 @@ void CBattle::DrawCommand() {
                 (spell->targetScope == SCOPE_SELF || spell->targetScope == SCOPE_SINGLE)) {
                 if (targetSlot >= 0 && targetSlot < FRONT_SLOTS) {
                     highlight(targetSlot);
-                    memberStatus(targetSlot, -1);
+                    memberStatus(targetSlot, 255);
                 }
             } else if (spell->targetSide == TARGET_OTHER_SIDE && spell->targetScope == SCOPE_SINGLE &&
                        targetSlot >= 0 && targetSlot < ENEMY_SLOTS && enemy[targetSlot]) {
@@ -492,11 +491,9 @@ void CBattle::DrawCommand() {
                 SetBlendMode(BLEND_ADD, 255);
                 DrawImage(x - e->imageWidth / 2, y - e->imageHeight / 2, e->image, 1);
                 Plain();
-                // The name is centred under the picture (a code-page-932 byte is about half
-                // of the 15-pixel font's full-width character).
-                const int nameWidth = static_cast<int>(std::strlen(e->name ? e->name : "")) * 15 / 2;
-                DrawFormattedText(x - nameWidth / 2, y + e->imageHeight / 2 - 17, kWhite, "%s", e->name ? e->name : "");
-                battle_draw::StatusList(sys, enemyBuff[targetSlot], enemyAilment[targetSlot], -1);
+                // The name starts at the slot's x, as the action banners do.
+                DrawFormattedText(x, y + e->imageHeight / 2 - 17, kWhite, "%s", e->name ? e->name : "");
+                battle_draw::StatusList(sys, enemyBuff[targetSlot], enemyAilment[targetSlot], 255);
             }
             break;
 
@@ -528,7 +525,7 @@ void CBattle::DrawCommand() {
             highlight(swapFrontCursor);
             topMenu(false);
             DrawFormattedText(300, 322, kWhite, "%s", "どのキャラを入れ替えますか？");
-            memberStatus(swapFrontCursor, -1);
+            memberStatus(swapFrontCursor, 255);
             advance();
             break;
 

@@ -335,9 +335,9 @@ void CParty::MakeNewGame() {
         for (int& v : c->ailmentResist) v = 0;
         c->deathResist = 0;
         c->debuffResist = 0;
-        // A line the character cannot train (its price rate 1000 % or more) stays locked
-        // at level 0; every other line starts at level 1.
-        for (int l = 0; l < SKILL_COUNT; l++) c->skillLevel[l] = c->skillCostRate[l] >= 1000 ? 0 : 1;
+        // Every line starts at level 1: a cost rate is a price, however dear (TP costs
+        // 3,500 % and more), never a lock. A line at level 0 in a stored file stays locked.
+        for (int& v : c->skillLevel) v = 1;
         for (int& v : c->spellByte) v = 0;
         c->savedByte = 0;
         c->battleCount = 0;

@@ -14,7 +14,9 @@ std::unique_ptr<Driver> CreateDesktopDriver();
 
 
 // Starts SDL2's video; false when there is no display to show a window on (SDL's
-// invisible drivers count only when asked for through SDL_VIDEODRIVER).
+// invisible drivers count only when asked for through SDL_VIDEODRIVER; a named display
+// that refuses is asked again for two seconds). Once started, a lost X display ends the
+// program at once with one line on stderr and exit code 1.
 bool StartSdlVideo();
 
 // Makes the desktop driver the one InitPlatform opens.

@@ -1,5 +1,6 @@
 // The desktop driver: SDL2 window, keyboard, joypad 1, audio and the frame pacing.
 #include <SDL.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,9 +22,54 @@ void AudioCallback(void*, Uint8* stream, int len) {
     MixAudio(reinterpret_cast<int16_t*>(stream), len / 4);  // stereo 16-bit frames
 }
 
+// ALSA prints every failed step of its search for a card to stderr; the game says once
+// that it plays silent instead. The library is opened (and kept) only to hand it a quiet
+// error handler before SDL's audio looks for it.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+void SilenceAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    using Setter = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
+    if (auto set = reinterpret_cast<Setter>(dlsym(alsa, "snd_lib_error_set_handler"))) set(QuietAlsa);
+}
+
+// The key that each pad bit reads, keypad digits standing for the arrows.
+struct PadKey {
+    SDL_Scancode code;
+    int bit;
+};
+constexpr PadKey kPadKeys[] = {
+    {SDL_SCANCODE_DOWN, PAD_DOWN},   {SDL_SCANCODE_KP_2, PAD_DOWN},  {SDL_SCANCODE_LEFT, PAD_LEFT},
+    {SDL_SCANCODE_KP_4, PAD_LEFT},   {SDL_SCANCODE_RIGHT, PAD_RIGHT}, {SDL_SCANCODE_KP_6, PAD_RIGHT},
+    {SDL_SCANCODE_UP, PAD_UP},       {SDL_SCANCODE_KP_8, PAD_UP},    {SDL_SCANCODE_Z, PAD_BUTTON1},
+    {SDL_SCANCODE_X, PAD_BUTTON2},   {SDL_SCANCODE_C, PAD_BUTTON3},  {SDL_SCANCODE_A, PAD_BUTTON4},
+    {SDL_SCANCODE_S, PAD_BUTTON5},
+};
+constexpr int kPadButtons[5] = {PAD_BUTTON1, PAD_BUTTON2, PAD_BUTTON3, PAD_BUTTON4, PAD_BUTTON5};
+
+int PadBitOfKey(SDL_Scancode code) {
+    for (const PadKey& k : kPadKeys)
+        if (k.code == code) return k.bit;
+    return 0;
+}
+
+int PadBitsOfHat(Uint8 hat) {
+    int pad = 0;
+    if (hat & SDL_HAT_DOWN) pad |= PAD_DOWN;
+    if (hat & SDL_HAT_LEFT) pad |= PAD_LEFT;
+    if (hat & SDL_HAT_RIGHT) pad |= PAD_RIGHT;
+    if (hat & SDL_HAT_UP) pad |= PAD_UP;
+    return pad;
+}
+
 class SdlDriver : public Driver {
 public:
-    ~SdlDriver() override { Close(); }
+    // The driver is closed by ShutdownPlatform, never from here: when the program ends
+    // through exit() (a lost display among others) SDL must not be called again.
+    ~SdlDriver() override = default;
 
     int Open(const std::string& caption, bool windowed) override {
         if (!StartSdlVideo()) {
@@ -92,39 +138,34 @@ public:
         return closed_ ? -1 : 0;
     }
 
+    // What is held now, plus whatever went down since the last read: a tap that begins
+    // and ends between two frames still counts as held for one frame.
     int PadState() override {
-        int pad = 0;
+        int pad = latchedPad_;
+        latchedPad_ = 0;
         const Uint8* k = SDL_GetKeyboardState(nullptr);
-        if (k[SDL_SCANCODE_DOWN] || k[SDL_SCANCODE_KP_2]) pad |= PAD_DOWN;
-        if (k[SDL_SCANCODE_LEFT] || k[SDL_SCANCODE_KP_4]) pad |= PAD_LEFT;
-        if (k[SDL_SCANCODE_RIGHT] || k[SDL_SCANCODE_KP_6]) pad |= PAD_RIGHT;
-        if (k[SDL_SCANCODE_UP] || k[SDL_SCANCODE_KP_8]) pad |= PAD_UP;
-        if (k[SDL_SCANCODE_Z]) pad |= PAD_BUTTON1;
-        if (k[SDL_SCANCODE_X]) pad |= PAD_BUTTON2;
-        if (k[SDL_SCANCODE_C]) pad |= PAD_BUTTON3;
-        if (k[SDL_SCANCODE_A]) pad |= PAD_BUTTON4;
-        if (k[SDL_SCANCODE_S]) pad |= PAD_BUTTON5;
+        for (const PadKey& key : kPadKeys)
+            if (k[key.code]) pad |= key.bit;
         if (joystick_) {
             const int x = SDL_JoystickNumAxes(joystick_) > 0 ? SDL_JoystickGetAxis(joystick_, 0) : 0;
             const int y = SDL_JoystickNumAxes(joystick_) > 1 ? SDL_JoystickGetAxis(joystick_, 1) : 0;
-            const Uint8 hat = SDL_JoystickNumHats(joystick_) > 0 ? SDL_JoystickGetHat(joystick_, 0)
-                                                                 : SDL_HAT_CENTERED;
-            if (y > kStickThreshold || (hat & SDL_HAT_DOWN)) pad |= PAD_DOWN;
-            if (x < -kStickThreshold || (hat & SDL_HAT_LEFT)) pad |= PAD_LEFT;
-            if (x > kStickThreshold || (hat & SDL_HAT_RIGHT)) pad |= PAD_RIGHT;
-            if (y < -kStickThreshold || (hat & SDL_HAT_UP)) pad |= PAD_UP;
-            static const int kButtons[5] = {PAD_BUTTON1, PAD_BUTTON2, PAD_BUTTON3, PAD_BUTTON4,
-                                            PAD_BUTTON5};
+            if (SDL_JoystickNumHats(joystick_) > 0) pad |= PadBitsOfHat(SDL_JoystickGetHat(joystick_, 0));
+            if (y > kStickThreshold) pad |= PAD_DOWN;
+            if (x < -kStickThreshold) pad |= PAD_LEFT;
+            if (x > kStickThreshold) pad |= PAD_RIGHT;
+            if (y < -kStickThreshold) pad |= PAD_UP;
             const int buttons = SDL_JoystickNumButtons(joystick_);
             for (int i = 0; i < 5 && i < buttons; ++i)
-                if (SDL_JoystickGetButton(joystick_, i)) pad |= kButtons[i];
+                if (SDL_JoystickGetButton(joystick_, i)) pad |= kPadButtons[i];
         }
         return pad;
     }
 
     int KeyDown(int scancode) override {
         if (scancode != SCANCODE_ESCAPE) return 0;
-        return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] ? 1 : 0;
+        const bool tapped = latchedEscape_;
+        latchedEscape_ = false;
+        return tapped || SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] ? 1 : 0;
     }
 
     void SetCaption(const std::string& caption) override {
@@ -143,9 +184,13 @@ private:
         joystick_ = SDL_JoystickOpen(0);
     }
 
-    // Sound is optional: without an audio device the game runs silent.
+    // Sound is optional: without an audio device the game runs silent and says so once.
     void OpenAudio() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        SilenceAlsa();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            std::fprintf(stderr, "no audio device: playing without sound\n");
+            return;
+        }
         audioUp_ = true;
         SDL_AudioSpec want{}, have{};
         want.freq = 44100;
@@ -154,7 +199,10 @@ private:
         want.samples = 1024;
         want.callback = AudioCallback;
         audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // exactly this format
-        if (audio_) SDL_PauseAudioDevice(audio_, 0);
+        if (audio_)
+            SDL_PauseAudioDevice(audio_, 0);
+        else
+            std::fprintf(stderr, "no audio device: playing without sound\n");
     }
 
     void Pump() {
@@ -169,6 +217,18 @@ private:
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+            break;
+        case SDL_KEYDOWN:
+            latchedPad_ |= PadBitOfKey(e.key.keysym.scancode);
+            if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) latchedEscape_ = true;
+            break;
+        case SDL_JOYBUTTONDOWN:
+            if (joystick_ && e.jbutton.which == SDL_JoystickInstanceID(joystick_) && e.jbutton.button < 5)
+                latchedPad_ |= kPadButtons[e.jbutton.button];
+            break;
+        case SDL_JOYHATMOTION:
+            if (joystick_ && e.jhat.which == SDL_JoystickInstanceID(joystick_) && e.jhat.hat == 0)
+                latchedPad_ |= PadBitsOfHat(e.jhat.value);
             break;
         case SDL_JOYDEVICEADDED:
             OpenJoystick();
@@ -202,6 +262,8 @@ private:
     bool videoUp_ = false;
     bool audioUp_ = false;
     bool closed_ = false;
+    int latchedPad_ = 0;         // pad bits that went down since the last PadState
+    bool latchedEscape_ = false;  // Escape went down since the last KeyDown
     Clock::time_point next_{};
 };
 
@@ -211,15 +273,58 @@ std::unique_ptr<Driver> CreateDesktopDriver() { return std::make_unique<SdlDrive
 
 }  // namespace kit
 
-bool StartSdlVideo() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return false;
+namespace {
+
+// Xlib's answer to a broken display connection is exit(), after which the exit handlers
+// would run with SDL still holding the dead connection. The game ends at once instead,
+// with one line, and runs no exit handler.
+int DisplayLost(void*) {
+    static const char kLine[] = "quarrowen: the display went away; the game ends\n";
+    const ssize_t written = write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    (void)written;
+    _exit(1);
+}
+
+void EndOnLostDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
-    if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
-        SDL_SetError("no X11 or Wayland display");
-        return false;
+    if (!driver || SDL_strcmp(driver, "x11") != 0) return;
+    // The library SDL has loaded; it is not kept loaded beyond SDL's own use (a later
+    // start of SDL's video loads it afresh and comes here again).
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return;
+    using Handler = int (*)(void*);
+    using Setter = Handler (*)(Handler);
+    if (auto set = reinterpret_cast<Setter>(dlsym(x11, "XSetIOErrorHandler"))) set(DisplayLost);
+    dlclose(x11);
+}
+
+}  // namespace
+
+bool StartSdlVideo() {
+    const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool displayNamed = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    // With only an X display named, SDL goes to it alone: a moment's refusal (a busy
+    // server) is then asked again, not passed on to Wayland (which complains on stderr)
+    // or to an invisible driver.
+    if (!chosen && SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    for (int attempt = 0;; ++attempt) {
+        const bool up = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == 0;
+        if (up) {
+            const char* driver = SDL_GetCurrentVideoDriver();
+            const bool invisible =
+                driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+            if (!invisible || chosen) break;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
+        }
+        // A display that refuses for two seconds is not there.
+        if (!displayNamed || attempt == 20) {
+            if (up || !displayNamed) SDL_SetError("no X11 or Wayland display");
+            return false;
+        }
+        SDL_Delay(100);
     }
+    EndOnLostDisplay();
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The real program under a virtual X server: the chooser opens, Enter starts a 640 x 480
-// window with the caption, Escape ends the program with code 0.
+// window with the caption, Escape ends the program with code 0; when the server goes away
+// the program ends at once with one line.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -41,9 +42,10 @@ std::string FindProgram(const std::string& name) {
     return "";
 }
 
-// Starts a program with extra environment entries; stdout goes to outFd when given.
+// Starts a program with extra environment entries; stdout goes to outFd and stderr to
+// errFd when given.
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-            int outFd = -1) {
+            int outFd = -1, int errFd = -1) {
     std::vector<std::string> envStore;
     for (char** e = environ; *e; ++e) {
         bool overridden = false;
@@ -60,6 +62,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    if (errFd >= 0) posix_spawn_file_actions_adddup2(&actions, errFd, 2);
     pid_t pid = -1;
     if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
@@ -178,6 +181,25 @@ protected:
         display = ":" + number;
         return true;
     }
+    // Starts the game and takes it through the chooser; false with a message if the game
+    // window does not open.
+    ::testing::AssertionResult OpenGame(const std::vector<std::string>& env, Window* main, int errFd = -1) {
+        const std::string program = std::string(QUARROWEN_GAME_DIR) + "/quarrowen";
+        if (access(program.c_str(), X_OK) != 0) return ::testing::AssertionFailure() << "no " << program;
+        game = Spawn({program}, env, -1, errFd);
+        if (game <= 0) return ::testing::AssertionFailure() << "cannot start " << program;
+        Window chooser;
+        if (!WaitForWindow(env, 20, [](const Window& w) { return w.width < 640; }, &chooser))
+            return ::testing::AssertionFailure() << "the chooser did not open";
+        // The chooser may not take keys the moment it shows (a loaded machine): press Enter
+        // again until the game's window is there.
+        for (int tries = 0; tries < 10; ++tries) {
+            Press(env, chooser, "Return");
+            if (WaitForWindow(env, 4, [](const Window& w) { return w.width == 640 && w.height == 480; }, main))
+                return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "the game window did not open";
+    }
     void Press(const std::vector<std::string>& env, const Window& w, const char* key) {
         RunCommand({"xdotool", "windowfocus", "--sync", w.id}, env);
         RunCommand({"xdotool", "keydown", key}, env);
@@ -195,24 +217,8 @@ TEST_F(DesktopEndToEnd, ChooserThenWindowThenEscape) {
     ASSERT_TRUE(StartServer()) << "Xvfb did not start";
     const std::vector<std::string> env = {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy",
                                           "ASAN_OPTIONS=detect_leaks=0"};
-    const std::string program = std::string(QUARROWEN_GAME_DIR) + "/quarrowen";
-    ASSERT_EQ(access(program.c_str(), X_OK), 0) << program;
-    game = Spawn({program}, env);
-    ASSERT_GT(game, 0);
-
-    Window chooser;
-    ASSERT_TRUE(WaitForWindow(env, 20, [](const Window& w) { return w.width < 640; }, &chooser))
-        << "the chooser did not open";
-    // The chooser may not take keys the moment it shows (a loaded machine): press Enter
-    // again until the game's window is there.
     Window main;
-    bool opened = false;
-    for (int tries = 0; tries < 10 && !opened; ++tries) {
-        Press(env, chooser, "Return");
-        opened = WaitForWindow(
-            env, 4, [](const Window& w) { return w.width == 640 && w.height == 480; }, &main);
-    }
-    ASSERT_TRUE(opened) << "the game window did not open";
+    ASSERT_TRUE(OpenGame(env, &main));
     EXPECT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended early";
 
     // The window shows before the game has built its objects; on a loaded machine that
@@ -235,6 +241,43 @@ TEST_F(DesktopEndToEnd, ChooserThenWindowThenEscape) {
     ASSERT_NE(status, -1) << "the game did not end on Escape";
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The server ends under a running game: the game ends at once, non-zero, with one line
+// for it. Its sound is sent to an ALSA without a configuration, which must cost one line
+// too, not ALSA's own complaints.
+TEST_F(DesktopEndToEnd, ALostDisplayEndsTheGameWithOneLine) {
+    if (FindProgram("Xvfb").empty() || FindProgram("xdotool").empty())
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    ASSERT_TRUE(StartServer()) << "Xvfb did not start";
+    const std::vector<std::string> env = {"DISPLAY=" + display, "SDL_AUDIODRIVER=alsa",
+                                          "ALSA_CONFIG_PATH=/nonexistent/alsa.conf",
+                                          "ASAN_OPTIONS=detect_leaks=0"};
+    int err[2];
+    ASSERT_EQ(pipe(err), 0);
+    Window main;
+    const ::testing::AssertionResult opened = OpenGame(env, &main, err[1]);
+    close(err[1]);
+    ASSERT_TRUE(opened);
+    SleepMs(500);  // a few frames into the title
+    ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended early";
+
+    kill(xserver, SIGTERM);
+    waitpid(xserver, nullptr, 0);
+    xserver = -1;
+    const int status = WaitFor(game, 10);
+    game = -1;
+    std::string text;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(err[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
+    close(err[0]);
+    ASSERT_NE(status, -1) << "the game did not end when the display went away";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_EQ(text,
+              "no audio device: playing without sound\n"
+              "quarrowen: the display went away; the game ends\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The command menu: its key order, attack and spells with their refusals and targets,
 // focus, the swap dialog and flight.
 #include "battle/battle_fixture.h"
+#include "screen_probe.h"
 
 namespace battle_test {
 namespace {
@@ -329,6 +330,82 @@ TEST_F(BattleCommand, EveryStageDrawsAndLeavesTheBlendReset) {
     Input({KEY_DECIDE});
     EXPECT_EQ(battle->commandStage, COMMAND_STAGE_MENU);
     EXPECT_EQ(battle->phase, BATTLE_COMMAND);
+}
+
+using namespace screen_probe;
+
+// What the stages put on the screen, read back from the frame buffer.
+class BattleCommandScreen : public BattleCommand {
+protected:
+    bool Painting() const override { return true; }
+    void SetUp() override {
+        BattleCommand::SetUp();
+        MemberAt(0).standImage = Solid(100, 100, kPortrait);
+        system->llChoices = Solid(160, 20, kPlate);
+        system->lChoices = Solid(150, 20, kMenu);
+        battle->partyAilment[0][AILMENT_POISON] = 3;  // one line in the status list
+    }
+    // Draws one frame of a stage at a slide frame over a plain background.
+    void DrawStage(int stage, int frame) {
+        FillScreen(kBackground);
+        battle->commandStage = stage;
+        battle->menuFrame = frame;
+        battle->DrawCommand();
+    }
+    static constexpr uint32_t kPortrait = 0xD02020, kPlate = 0x2040E0, kMenu = 0xA0A020, kBackground = 0x0AC80A;
+};
+
+// The portrait slides in from the left while it fades in and slides out while it fades
+// out; the status list of the acting member fades with it and is gone once the slide ends.
+TEST_F(BattleCommandScreen, PortraitAndStatusListFadeTogether) {
+    // (10, 80) lies inside the portrait at every slide frame; (150, 330) on line 0 of the
+    // status list, right of its text; (120, 385) on the top menu's second plate.
+    const struct {
+        int stage;
+        Probe probe;  // the state is the slide frame
+    } cases[] = {
+        {COMMAND_STAGE_MENU, {0, 10, 80, kBackground}},
+        {COMMAND_STAGE_MENU, {4, 10, 80, Mix(kPortrait, kBackground, 140)}},
+        {COMMAND_STAGE_MENU, {8, 10, 80, kPortrait}},
+        {COMMAND_STAGE_MENU, {8, 150, 330, kPlate}},
+        {COMMAND_STAGE_FOCUS, {0, 10, 80, kPortrait}},
+        {COMMAND_STAGE_FOCUS, {4, 10, 80, Mix(kPortrait, kBackground, 115)}},
+        {COMMAND_STAGE_FOCUS, {8, 10, 80, kBackground}},
+        {COMMAND_STAGE_FOCUS, {0, 150, 330, kPlate}},
+        {COMMAND_STAGE_FOCUS, {4, 150, 330, Mix(kPlate, kBackground, 115)}},
+        {COMMAND_STAGE_FOCUS, {7, 150, 330, Mix(kPlate, kBackground, 10)}},
+        {COMMAND_STAGE_FOCUS, {8, 150, 330, kBackground}},
+        {COMMAND_STAGE_MENU, {8, 120, 385, kMenu}},
+        {COMMAND_STAGE_FOCUS, {0, 120, 385, kMenu}},
+    };
+    for (const auto& c : cases) {
+        DrawStage(c.stage, c.probe.state);
+        SCOPED_TRACE(c.stage == COMMAND_STAGE_MENU ? "menu stage" : "focus stage");
+        ExpectPixel(c.probe, "slide frame");
+    }
+    // Once faded out the top menu has gone too: the screen there is the one without it.
+    DrawStage(COMMAND_STAGE_TARGET, 8);
+    const uint32_t withoutMenu = At(120, 385);
+    DrawStage(COMMAND_STAGE_FOCUS, 8);
+    EXPECT_EQ(At(120, 385), withoutMenu);
+}
+
+// The aimed enemy shines (its picture added again) and its name starts at its slot's x.
+TEST_F(BattleCommandScreen, TheTargetsNameStartsAtItsSlot) {
+    Input({KEY_DECIDE});  // attack: aim at slot 1, standing at (200, 180), 96 x 120
+    ASSERT_EQ(battle->commandStage, COMMAND_STAGE_TARGET);
+    DrawStage(COMMAND_STAGE_TARGET, 0);
+    EXPECT_EQ(At(160, 130), 0x80FF80u);  // 0x40A040 twice
+    const int top = 180 + 60 - 17;
+    int left = -1;
+    for (int x = 100; x < 300 && left < 0; ++x)
+        for (int y = top; y < top + 17; ++y)
+            if (((At(x, y) >> 16) & 255) > 0xC0) {  // white text on the shining picture
+                left = x;
+                break;
+            }
+    EXPECT_GE(left, 200);
+    EXPECT_LE(left, 204);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/system.h"
 #include "battle/resolution_fixture.h"
 #include "platform/kit_internal.h"
+#include "screen_probe.h"
 #include "town/town.h"
 
 namespace {
@@ -170,4 +171,75 @@ TEST_F(EndScreens, GameOverFadesChangesTheTuneAndReachesTheLoadList) {
     ReleaseSound(b.battleBgm);
     SetRootDirectory(".");
     fs::remove_all(dir);
+}
+
+namespace {
+
+using namespace screen_probe;
+
+// The end screens read back from the frame buffer, over a plain background, with pictures
+// of one colour each.
+class EndScreenPixels : public EndScreens {
+protected:
+    void SetUp() override {
+        EndScreens::SetUp();
+        kit::SetRasterizer(true);
+        b.battleEndImage[0] = Solid(640, 84, kBanner1);
+        b.battleEndImage[1] = Solid(640, 20, kBanner2);
+        b.battleEndImage[2] = Solid(100, 12, kBanner3);
+        b.gameOverImage = Solid(640, 480, kPicture);
+        system->lllChoices = Solid(300, 20, kPlate);
+        system->blackScreen = Solid(640, 480, 0x000000);
+    }
+    static void Background() { FillScreen(kBackground); }
+    static constexpr uint32_t kBackground = 0x0AC80A, kBanner1 = 0xC03030, kBanner2 = 0x3030C0,
+                              kBanner3 = 0xC0C030, kPicture = 0xE0E0E0, kPlate = 0x30A0A0;
+};
+
+}  // namespace
+
+// Banner 1 grows, opens and stands; the drop plates fade in from frame 25; the member
+// plates slide in and stop; the stripes of banner 2 open on their lines.
+TEST_F(EndScreenPixels, TheResultsScreenFrameByFrame) {
+    b.dropItem[0] = 4;
+    party.formation[1] = SLOT_EMPTY;  // no plate for slot 1
+    const Probe probes[] = {
+        {4, 300, 90, kBanner1},  {4, 330, 90, kBackground},  {4, 300, 94, kBackground},
+        {10, 600, 60, kBanner1}, {10, 600, 57, kBackground}, {12, 600, 131, kBanner1},
+        {12, 600, 133, kBackground}, {12, 600, 47, kBackground},
+        {25, 280, 160, kBackground}, {28, 280, 160, Mix(kPlate, kBackground, 105)}, {33, 280, 160, kPlate},
+        {80, 280, 160, kPlate},
+        {35, 50, 338, kBanner3},       // all plates slide in together: x = 8
+        {41, 50, 338, kBackground},    {41, 183, 338, kBanner3}, {41, 282, 338, kBanner3},
+        {53, 300, 338, kBackground},   // slot 1 holds nobody
+        {53, 410, 338, kBanner3},      {53, 524, 338, kBanner3}, {52, 623, 338, kBackground},
+        {20, 300, 257, kBackground},   // stripe 0 grows while everything from here is invisible
+        {30, 300, 320, Mix(kBanner2, kBackground, 175)},  // stripe 2: u = 20, 320 wide
+        {30, 330, 320, kBackground},   {35, 600, 311, kBanner2},  // u = 25: (c - 8)..(c + 9)
+        {35, 600, 327, kBanner2},      {35, 600, 328, kBackground},  {35, 600, 309, kBackground},
+        {33, 600, 245, kBanner2},      {33, 600, 264, kBanner2},     {33, 600, 244, kBackground},
+    };
+    for (const Probe& p : probes) {
+        Background();
+        b.resultFrame = p.state;
+        b.DrawResults();
+        ExpectPixel(p, "frame");
+    }
+}
+
+// The game over: the battlefield darkens to black by frame 120, stays black, and the
+// picture comes out of the black from frame 180 to 300.
+TEST_F(EndScreenPixels, TheGameOverVeil) {
+    const int x = 320, y = 20;  // where the results screen draws nothing at its frame 0
+    const Probe probes[] = {
+        {0, x, y, Mix(0, kBackground, 15)},  {50, x, y, Mix(0, kBackground, 115)}, {119, x, y, Mix(0, kBackground, 253)},
+        {120, x, y, 0},                      {179, x, y, 0},                       {180, x, y, Mix(0, kPicture, 240)},
+        {250, x, y, Mix(0, kPicture, 100)},  {299, x, y, Mix(0, kPicture, 2)},     {300, x, y, kPicture},
+    };
+    for (const Probe& p : probes) {
+        Background();
+        b.gameOverFrame = p.state;
+        b.DrawGameOver();
+        ExpectPixel(p, "frame");
+    }
 }

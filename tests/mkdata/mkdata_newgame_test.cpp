@@ -82,6 +82,19 @@ TEST_F(NewGameTree, EventStatesArmTheOpeningEventsOnly) {
     EXPECT_EQ(e[8 * 104 + 11], EVENT_LOCKED);  // 811
 }
 
+// Every skill line of every character starts trainable at level 1, the dear ones (TP at
+// 3,500 % and more, element lines at 1,000 % and more) included.
+TEST_F(NewGameTree, EverySkillLineStartsAtLevelOne) {
+    for (int c = 0; c < 32; ++c) {
+        char name[16];
+        std::snprintf(name, sizeof name, "C%02d.ngd", c);
+        const auto bytes = ReadAll(root / "save" / "data" / name);
+        ASSERT_EQ(bytes.size(), 84u) << name;
+        for (int line = 0; line < 15; ++line)
+            EXPECT_EQ((bytes[35 + 2 * line] << 8) | bytes[36 + 2 * line], 1) << name << " line " << line;
+    }
+}
+
 // The maps are designed from a transcribed list of event cells; it must be exactly the
 // dungeon part of the game's trigger table.
 TEST(MkdataEvents, MapCellsMatchTheGamesTriggerTable) {

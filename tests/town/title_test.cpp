@@ -1,7 +1,9 @@
 // The title: the intro holds the keys back, the menu, the load list and its summaries.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "screen_probe.h"
 #include "town/town_fixture.h"
 
 namespace {
@@ -141,3 +143,75 @@ TEST_F(TitleTest, LoadingASlotStartsTheGameSixtyFramesAfterTheChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace screen_probe;
+
+// The title read from the screen: the logo's fade, the white flash over the picture, the
+// three black lines and the menu entries sliding to rest.
+class TitleScreen : public TitleTest {
+protected:
+    void SetUp() override {
+        TitleTest::SetUp();
+        kit::SetRasterizer(true);
+        g->title->logo = Solid(100, 40, kLogo);
+        g->title->titleBack = Solid(640, 480, kPicture);
+        g->system->whiteScreen = Solid(640, 480, 0xFFFFFF);
+        g->system->blackScreen = Solid(640, 480, 0x000000);
+    }
+    // The title's frame f drawn on a cleared screen.
+    void DrawFrame(int f) {
+        ClearDrawTarget();
+        g->title->introFrame = f - 1;
+        Title();
+    }
+    static constexpr uint32_t kLogo = 0xE08020, kPicture = 0x202060;
+};
+
+}  // namespace
+
+TEST_F(TitleScreen, TheIntroFrameByFrame) {
+    const Probe probes[] = {
+        {10, 410, 420, Mix(kLogo, 0, 100)},  {30, 410, 420, kLogo},      {70, 499, 449, kLogo},
+        {80, 410, 420, Mix(kLogo, 0, 155)},  {96, 410, 420, 0},          {119, 410, 420, 0},
+        {120, 10, 10, 0xFFFFFF},             {150, 10, 10, Mix(0xFFFFFF, kPicture, 165)},
+        {205, 10, 10, kPicture},             {120, 410, 420, 0xFFFFFF},  // the logo is gone
+        // The lines grow 16 pixels a frame from 180, 190 and 200 (seen once the flash is gone).
+        {205, 250, 334, 0},                  {205, 230, 334, kPicture},  // 400 long
+        {205, 410, 352, 0},                  {205, 390, 352, kPicture},  // 240 long
+        {205, 570, 376, 0},                  {205, 550, 376, kPicture},  // 80 long
+        {240, 1, 334, 0},                    {240, 1, 352, 0},           {240, 1, 376, 0},
+    };
+    for (const Probe& p : probes) {
+        DrawFrame(p.state);
+        ExpectPixel(p, "frame");
+    }
+}
+
+// At rest the entries start at x 430, 410 and 390; the cursor's entry is white, the others
+// drawn at opacity 80. At frame 220 they are still 20 pixels short and fade in at 40.
+TEST_F(TitleScreen, TheMenuEntriesSlideToRest) {
+    g->title->menuCursor = 1;
+    const struct {
+        int frame, entry, left, top;
+        uint32_t peakRed;  // the brightest red of the entry's text
+    } cases[] = {
+        {240, 0, 430, 318, Mix(0xFF, 0x20, 80)}, {240, 1, 410, 337, 0xFF}, {240, 2, 390, 360, Mix(0xFF, 0x20, 80)},
+        {220, 0, 410, 318, Mix(0xFF, 0x20, 40)}, {220, 1, 390, 337, 0xFF},
+    };
+    for (const auto& c : cases) {
+        DrawFrame(c.frame);
+        SCOPED_TRACE("frame " + std::to_string(c.frame) + ", entry " + std::to_string(c.entry));
+        int left = -1, peak = 0;
+        for (int x = c.left - 20; x < c.left + 120; ++x)
+            for (int y = c.top; y < c.top + 14; ++y) {
+                const int red = static_cast<int>(At(x, y) >> 16);
+                if (red > 0x28 && left < 0) left = x;
+                peak = std::max(peak, red);
+            }
+        EXPECT_GE(left, c.left);
+        EXPECT_LE(left, c.left + 4);
+        EXPECT_NEAR(peak, static_cast<int>(c.peakRed), 2);
+    }
+}

@@ -1,6 +1,7 @@
 #include "mkdata/lib_mapgen.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <numeric>
 #include <random>
@@ -15,8 +16,12 @@ inline int Neighbour(int c, int d) {
     int x = c % kMapSize + DirDx(d), y = c / kMapSize + DirDy(d);
     return Inside(x, y) ? Idx(x, y) : -1;
 }
+// Formatted in one go: GCC 12 misreads a chain of string concatenations here as an
+// overlapping copy (-Wrestrict).
 std::string CellText(int c) {
-    return "(" + std::to_string(c % kMapSize) + "," + std::to_string(c / kMapSize) + ")";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "(%d,%d)", c % kMapSize, c / kMapSize);
+    return buf;
 }
 
 enum Role { kNormal, kRock, kFixed, kLeaf };
