@@ -13,6 +13,10 @@
 #include "platform/kit_internal.h"
 #include "platform/render_internal.h"
 
+#ifndef RENDER_BANDS_STEPS
+#define RENDER_BANDS_STEPS 2500  // the thread sanitizer's build takes fewer
+#endif
+
 namespace {
 
 constexpr int kPixels = SCREEN_WIDTH * SCREEN_HEIGHT;
@@ -132,7 +136,7 @@ Screen Paint(unsigned seed, int steps, int threads, int rows) {
 }
 
 TEST(RendererBands, PaintExactlyWhatDrawingEachCallPaints) {
-    constexpr int kSteps = 2500;
+    constexpr int kSteps = RENDER_BANDS_STEPS;
     const unsigned seed = 2026;
     const Screen plain = Paint(seed, kSteps, 0, 0);
     int changed = 0;
@@ -142,7 +146,7 @@ TEST(RendererBands, PaintExactlyWhatDrawingEachCallPaints) {
         for (int i = 0; i < kPixels; ++i) changed += plain.screen[static_cast<size_t>(i)] != (rng() & 0xFFFFFF);
     }
     EXPECT_GT(changed, kPixels / 2);
-    EXPECT_GT(plain.reads.size(), 50u);
+    EXPECT_GT(plain.reads.size(), static_cast<size_t>(kSteps / 50));
     const int cases[][2] = {{1, 0}, {2, 0}, {3, 0}, {8, 0}, {1, 7}, {2, 1}, {3, 10}, {8, 61}, {3, 479}};
     for (const auto& c : cases) {
         const Screen banded = Paint(seed, kSteps, c[0], c[1]);
