@@ -1,4 +1,5 @@
-// The heaviest frame of each spell of roster 0-6, rendered headless on one core.
+// The heaviest frame of each spell of roster 0-6, rendered headless, painted by one worker
+// and by four.
 //
 // For each spell the animation is first run once with every frame timed, to find its
 // heaviest frame; each benchmark iteration then builds the action afresh, runs the frames
@@ -6,7 +7,7 @@
 // numbers being seeded alike) and times the painting of that frame: the spell's own
 // drawing over a filled field, and the whole game frame the battle draws around it (the
 // backdrop, four enemies, the member panels, the banners and the spell). The budget of a
-// whole game frame is 4 ms.
+// whole game frame is 4 ms with four workers, 12 ms with one.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -110,6 +111,7 @@ int HeaviestFrame(Field& field, int id) {
             FillField();
             const double t0 = Now();
             const int done = s->Animate(f);
+            kit::FinishDrawing();
             const double ms = (Now() - t0) * 1000;
             if (!best.count(f) || ms < best[f]) best[f] = ms;
             if (done) break;
@@ -127,6 +129,7 @@ int HeaviestFrame(Field& field, int id) {
 void TimeFrame(benchmark::State& state, bool wholeFrame) {
     const int id = static_cast<int>(state.range(0));
     Field field;
+    kit::SetRenderThreads(static_cast<int>(state.range(1)));
     const int frame = HeaviestFrame(field, id);
     for (auto _ : state) {
         CSpell* s = field.Build(id);
@@ -144,6 +147,7 @@ void TimeFrame(benchmark::State& state, bool wholeFrame) {
             b.Draw();
         else
             s->Animate(frame);
+        kit::FinishDrawing();
         state.SetIterationTime(Now() - t0);
         benchmark::DoNotOptimize(kit::FrameBuffer()[0]);
         b.spell = nullptr;
@@ -156,7 +160,9 @@ void BM_PartySpellHeaviestFrame(benchmark::State& state) { TimeFrame(state, fals
 void BM_PartySpellGameFrame(benchmark::State& state) { TimeFrame(state, true); }
 
 void Register(benchmark::internal::Benchmark* b) {
-    for (int id : kIds) b->Arg(id);
+    b->ArgNames({"action", "workers"});
+    for (int id : kIds)
+        for (int workers : {1, 4}) b->Args({id, workers});
 }
 BENCHMARK(BM_PartySpellHeaviestFrame)->Apply(Register)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartySpellGameFrame)->Apply(Register)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // The heaviest frame of each action animation: the plain attack and enemy actions
-// 100-125, headless, on one core, over a full battle field (four members, four enemies).
+// 100-125, headless, over a full battle field (four members, four enemies), painted by
+// one worker and by four.
 //
 // Each action is first played through once per repeat with its frames timed; the frame
 // that is slowest (taking each frame's best of three runs) is then measured on its own:
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -78,6 +80,7 @@ std::pair<int, double> HeaviestFrame(int id) {
             FillField();
             const double t0 = NowMs();
             const int done = s->Animate(f);
+            kit::FinishDrawing();
             const double ms = NowMs() - t0;
             if (static_cast<int>(best.size()) <= f) best.push_back(ms);
             best[f] = std::min(best[f], ms);
@@ -91,7 +94,13 @@ std::pair<int, double> HeaviestFrame(int id) {
 void BM_ActionHeaviestFrame(benchmark::State& state) {
     const int id = static_cast<int>(state.range(0));
     Field& field = TheField();
-    const auto [frame, scanMs] = HeaviestFrame(id);
+    kit::SetRenderThreads(static_cast<int>(state.range(1)));
+    // Found once per action (by the first run, with one worker), so that both runs time
+    // the same frame.
+    static std::map<int, std::pair<int, double>> found;
+    if (!found.count(id)) found[id] = HeaviestFrame(id);
+    const int frame = found[id].first;
+    const double scanMs = found[id].second;
     for (auto _ : state) {
         state.PauseTiming();
         SeedRandom(42);
@@ -102,6 +111,7 @@ void BM_ActionHeaviestFrame(benchmark::State& state) {
         FillField();
         state.ResumeTiming();
         s->Animate(frame);
+        kit::FinishDrawing();
         benchmark::DoNotOptimize(kit::FrameBuffer()[0]);
         state.PauseTiming();
         s.reset();
@@ -111,7 +121,8 @@ void BM_ActionHeaviestFrame(benchmark::State& state) {
     state.counters["scan_ms"] = scanMs;
 }
 BENCHMARK(BM_ActionHeaviestFrame)
-    ->ArgsProduct({std::vector<int64_t>(std::begin(kIds), std::end(kIds))})
+    ->ArgNames({"action", "workers"})
+    ->ArgsProduct({std::vector<int64_t>(std::begin(kIds), std::end(kIds)), {1, 4}})
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 

@@ -1194,7 +1194,9 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
     RecordSpans(minY, maxY, draw);
 }
 
-// Runs fn(0) ... fn(count - 1) on a few threads, the calling one among them.
+// Runs fn(0) ... fn(count - 1) on a few threads, the calling one among them. A worker
+// that wakes late, when every item is taken, stays out of the round, so that the caller
+// never waits for a thread the machine has not scheduled yet.
 class Pool {
 public:
     ~Pool() { Stop(); }
@@ -1214,13 +1216,15 @@ public:
             fn_ = fn;
             count_ = count;
             next_.store(0, std::memory_order_relaxed);
-            busy_ = static_cast<int>(workers_.size());
+            open_ = true;
             ++round_;
         }
         wake_.notify_all();
         Work();
+        // Every item is taken: close the round and wait for those still painting.
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [this] { return busy_ == 0; });
+        open_ = false;
+        done_.wait(lock, [this] { return active_ == 0; });
     }
 
     void Stop() {
@@ -1243,13 +1247,14 @@ private:
     void Loop(uint64_t seen) {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [&] { return stop_ || round_ != seen; });
+            wake_.wait(lock, [&] { return stop_ || (open_ && round_ != seen); });
             if (stop_) return;
             seen = round_;
+            ++active_;
             lock.unlock();
             Work();
             lock.lock();
-            if (--busy_ == 0) done_.notify_one();
+            if (--active_ == 0) done_.notify_one();
         }
     }
 
@@ -1259,7 +1264,8 @@ private:
     void (*fn_)(int) = nullptr;
     int count_ = 0;
     std::atomic<int> next_{0};
-    int busy_ = 0;
+    bool open_ = false;  // the round takes workers
+    int active_ = 0;     // workers in the round
     uint64_t round_ = 0;
     bool stop_ = false;
 };
@@ -1284,7 +1290,10 @@ void PaintBand(int band) {
 void RunRecorded() {
     if (g_commands.empty()) return;
     const int rows = BandRows(Threads());
-    g_pool.Run(Threads(), (H + rows - 1) / rows, PaintBand);
+    // A handful of small draws is painted at once rather than waking the workers.
+    long long work = 0;
+    for (const Command& c : g_commands) work += c.y1 - c.y0;
+    g_pool.Run(work < 2 * H ? 1 : Threads(), (H + rows - 1) / rows, PaintBand);
     g_commands.clear();
     g_pixels.clear();
 }
