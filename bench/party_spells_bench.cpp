@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
 #include <map>
@@ -131,6 +132,7 @@ void TimeFrame(benchmark::State& state, bool wholeFrame) {
     Field field;
     kit::SetRenderThreads(static_cast<int>(state.range(1)));
     const int frame = HeaviestFrame(field, id);
+    double best = 1e9;  // the quickest iteration: the one least disturbed by other work
     for (auto _ : state) {
         CSpell* s = field.Build(id);
         kit::SetRasterizer(false);
@@ -149,11 +151,13 @@ void TimeFrame(benchmark::State& state, bool wholeFrame) {
             s->Animate(frame);
         kit::FinishDrawing();
         state.SetIterationTime(Now() - t0);
+        best = std::min(best, Now() - t0);
         benchmark::DoNotOptimize(kit::FrameBuffer()[0]);
         b.spell = nullptr;
         delete s;
     }
     state.counters["frame"] = frame;
+    state.counters["best_ms"] = best * 1000;
 }
 
 void BM_PartySpellHeaviestFrame(benchmark::State& state) { TimeFrame(state, false); }

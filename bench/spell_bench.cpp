@@ -101,6 +101,7 @@ void BM_ActionHeaviestFrame(benchmark::State& state) {
     if (!found.count(id)) found[id] = HeaviestFrame(id);
     const int frame = found[id].first;
     const double scanMs = found[id].second;
+    double bestMs = 1e9;  // the quickest iteration: the one least disturbed by other work
     for (auto _ : state) {
         state.PauseTiming();
         SeedRandom(42);
@@ -110,8 +111,10 @@ void BM_ActionHeaviestFrame(benchmark::State& state) {
         kit::SetRasterizer(true);
         FillField();
         state.ResumeTiming();
+        const double t0 = NowMs();
         s->Animate(frame);
         kit::FinishDrawing();
+        bestMs = std::min(bestMs, NowMs() - t0);
         benchmark::DoNotOptimize(kit::FrameBuffer()[0]);
         state.PauseTiming();
         s.reset();
@@ -119,6 +122,7 @@ void BM_ActionHeaviestFrame(benchmark::State& state) {
     }
     state.counters["frame"] = frame;
     state.counters["scan_ms"] = scanMs;
+    state.counters["best_ms"] = bestMs;
 }
 BENCHMARK(BM_ActionHeaviestFrame)
     ->ArgNames({"action", "workers"})
