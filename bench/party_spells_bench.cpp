@@ -100,6 +100,13 @@ double Now() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// Seconds of processor time used by the whole process.
+double CpuNow() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 // The frame whose painting took longest in one timed run (best of three runs per frame).
 int HeaviestFrame(Field& field, int id) {
     static std::map<int, int> cache;
@@ -133,6 +140,7 @@ void TimeFrame(benchmark::State& state, bool wholeFrame) {
     kit::SetRenderThreads(static_cast<int>(state.range(1)));
     const int frame = HeaviestFrame(field, id);
     double best = 1e9;  // the quickest iteration: the one least disturbed by other work
+    double cpu = 0;     // the processor time of every thread, the workers' with the game's
     for (auto _ : state) {
         CSpell* s = field.Build(id);
         kit::SetRasterizer(false);
@@ -144,7 +152,7 @@ void TimeFrame(benchmark::State& state, bool wholeFrame) {
         b.phase = BATTLE_ACTION;
         b.actionStage = ACTION_STAGE_ANIMATION;
         b.actionFrame = frame;
-        const double t0 = Now();
+        const double t0 = Now(), c0 = CpuNow();
         if (wholeFrame)
             b.Draw();
         else
@@ -152,12 +160,14 @@ void TimeFrame(benchmark::State& state, bool wholeFrame) {
         kit::FinishDrawing();
         state.SetIterationTime(Now() - t0);
         best = std::min(best, Now() - t0);
+        cpu += CpuNow() - c0;
         benchmark::DoNotOptimize(kit::FrameBuffer()[0]);
         b.spell = nullptr;
         delete s;
     }
     state.counters["frame"] = frame;
     state.counters["best_ms"] = best * 1000;
+    state.counters["cpu_ms"] = cpu * 1000 / static_cast<double>(state.iterations());
 }
 
 void BM_PartySpellHeaviestFrame(benchmark::State& state) { TimeFrame(state, false); }

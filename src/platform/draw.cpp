@@ -1290,10 +1290,10 @@ void PaintBand(int band) {
 void RunRecorded() {
     if (g_commands.empty()) return;
     const int rows = BandRows(Threads());
-    // A handful of small draws is painted at once rather than waking the workers.
+    // A few small draws are painted at once rather than waking the workers.
     long long work = 0;
     for (const Command& c : g_commands) work += c.y1 - c.y0;
-    g_pool.Run(work < 2 * H ? 1 : Threads(), (H + rows - 1) / rows, PaintBand);
+    g_pool.Run(work < 64 ? 1 : Threads(), (H + rows - 1) / rows, PaintBand);
     g_commands.clear();
     g_pixels.clear();
 }
