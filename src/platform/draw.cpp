@@ -1,16 +1,19 @@
 // The software renderer: pictures (plain, mirrored, rotated, stretched, on four corners),
 // rectangles and lines on the 640 x 480 frame buffer, under the blend mode and the tint.
 //
+// Draw calls are recorded and painted later, in horizontal bands on a few threads (see
+// "the frame's command list" below).
+//
 // Transformed draws work backwards: each screen row is cut to the span whose pixel centres
 // fall inside the shape (a few half-planes), and each pixel of the span maps through the
 // inverse transform to a point of the picture, stepped in 16.16 fixed point.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <atomic>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <utility>
