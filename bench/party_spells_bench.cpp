@@ -1,4 +1,5 @@
-// The heaviest frame of each spell of roster 0-6, rendered headless on one core.
+// The heaviest frame of each spell of roster 0-6, rendered headless, painted by one worker
+// and by four.
 //
 // For each spell the animation is first run once with every frame timed, to find its
 // heaviest frame; each benchmark iteration then builds the action afresh, runs the frames
@@ -6,11 +7,12 @@
 // numbers being seeded alike) and times the painting of that frame: the spell's own
 // drawing over a filled field, and the whole game frame the battle draws around it (the
 // backdrop, four enemies, the member panels, the banners and the spell). The budget of a
-// whole game frame is 4 ms.
+// whole game frame is 4 ms with four workers, 12 ms with one.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
 #include <map>
@@ -98,6 +100,13 @@ double Now() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// Seconds of processor time used by the whole process.
+double CpuNow() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 // The frame whose painting took longest in one timed run (best of three runs per frame).
 int HeaviestFrame(Field& field, int id) {
     static std::map<int, int> cache;
@@ -110,6 +119,7 @@ int HeaviestFrame(Field& field, int id) {
             FillField();
             const double t0 = Now();
             const int done = s->Animate(f);
+            kit::FinishDrawing();
             const double ms = (Now() - t0) * 1000;
             if (!best.count(f) || ms < best[f]) best[f] = ms;
             if (done) break;
@@ -127,7 +137,10 @@ int HeaviestFrame(Field& field, int id) {
 void TimeFrame(benchmark::State& state, bool wholeFrame) {
     const int id = static_cast<int>(state.range(0));
     Field field;
+    kit::SetRenderThreads(static_cast<int>(state.range(1)));
     const int frame = HeaviestFrame(field, id);
+    double best = 1e9;  // the quickest iteration: the one least disturbed by other work
+    double cpu = 0;     // the processor time of every thread, the workers' with the game's
     for (auto _ : state) {
         CSpell* s = field.Build(id);
         kit::SetRasterizer(false);
@@ -139,24 +152,31 @@ void TimeFrame(benchmark::State& state, bool wholeFrame) {
         b.phase = BATTLE_ACTION;
         b.actionStage = ACTION_STAGE_ANIMATION;
         b.actionFrame = frame;
-        const double t0 = Now();
+        const double t0 = Now(), c0 = CpuNow();
         if (wholeFrame)
             b.Draw();
         else
             s->Animate(frame);
+        kit::FinishDrawing();
         state.SetIterationTime(Now() - t0);
+        best = std::min(best, Now() - t0);
+        cpu += CpuNow() - c0;
         benchmark::DoNotOptimize(kit::FrameBuffer()[0]);
         b.spell = nullptr;
         delete s;
     }
     state.counters["frame"] = frame;
+    state.counters["best_ms"] = best * 1000;
+    state.counters["cpu_ms"] = cpu * 1000 / static_cast<double>(state.iterations());
 }
 
 void BM_PartySpellHeaviestFrame(benchmark::State& state) { TimeFrame(state, false); }
 void BM_PartySpellGameFrame(benchmark::State& state) { TimeFrame(state, true); }
 
 void Register(benchmark::internal::Benchmark* b) {
-    for (int id : kIds) b->Arg(id);
+    b->ArgNames({"action", "workers"});
+    for (int id : kIds)
+        for (int workers : {1, 4}) b->Args({id, workers});
 }
 BENCHMARK(BM_PartySpellHeaviestFrame)->Apply(Register)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartySpellGameFrame)->Apply(Register)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);

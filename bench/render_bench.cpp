@@ -1,4 +1,4 @@
-// The renderer's heaviest primitives, headless, on one core.
+// The renderer's heaviest primitives, headless, painted by one worker and by four.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -30,6 +30,7 @@ int MakeLayer(uint32_t argb) {
 
 void BM_AdditiveRotatedSprites(benchmark::State& state) {
     kit::ResetForTests();
+    kit::SetRenderThreads(static_cast<int>(state.range(0)));
     SetFilterMode(1);
     const int sprite = MakeSprite();
     std::mt19937 rng(7);
@@ -48,10 +49,11 @@ void BM_AdditiveRotatedSprites(benchmark::State& state) {
     }
     kit::ResetForTests();
 }
-BENCHMARK(BM_AdditiveRotatedSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdditiveRotatedSprites)->ArgName("workers")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_ThreeFullScreenAlphaLayers(benchmark::State& state) {
     kit::ResetForTests();
+    kit::SetRenderThreads(static_cast<int>(state.range(0)));
     const int layers[3] = {MakeLayer(0xFF204080u), MakeLayer(0xC0806040u), MakeLayer(0x80FFFFFFu)};
     for (auto _ : state) {
         SetBlendMode(BLEND_ALPHA, 170);
@@ -61,10 +63,11 @@ void BM_ThreeFullScreenAlphaLayers(benchmark::State& state) {
     }
     kit::ResetForTests();
 }
-BENCHMARK(BM_ThreeFullScreenAlphaLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreeFullScreenAlphaLayers)->ArgName("workers")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_FullScreenCapture(benchmark::State& state) {
     kit::ResetForTests();
+    kit::SetRenderThreads(static_cast<int>(state.range(0)));
     const int canvas = CreateBlankImage(SCREEN_WIDTH, SCREEN_HEIGHT);
     for (auto _ : state) {
         CaptureScreenToImage(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, canvas);
@@ -72,11 +75,12 @@ void BM_FullScreenCapture(benchmark::State& state) {
     }
     kit::ResetForTests();
 }
-BENCHMARK(BM_FullScreenCapture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenCapture)->ArgName("workers")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // The battle entry's spin: the captured screen drawn rotated and zoomed, twice.
 void BM_CaptureSpin(benchmark::State& state) {
     kit::ResetForTests();
+    kit::SetRenderThreads(static_cast<int>(state.range(0)));
     SetFilterMode(1);
     const int canvas = CreateBlankImage(SCREEN_WIDTH, SCREEN_HEIGHT);
     for (auto _ : state) {
@@ -89,10 +93,11 @@ void BM_CaptureSpin(benchmark::State& state) {
     }
     kit::ResetForTests();
 }
-BENCHMARK(BM_CaptureSpin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaptureSpin)->ArgName("workers")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_TwoHundredLinesOfText(benchmark::State& state) {
     kit::ResetForTests();
+    kit::SetRenderThreads(static_cast<int>(state.range(0)));
     SetDefaultFontStyle(3);
     SetDefaultFontSize(15);
     const char* line = "\x94\x5C\x97\xCD\x95\x5C\x82\xC6\x83\x5C\x83\x74\x83\x67 HP 123/456 SP 78/90";
@@ -102,6 +107,6 @@ void BM_TwoHundredLinesOfText(benchmark::State& state) {
     }
     kit::ResetForTests();
 }
-BENCHMARK(BM_TwoHundredLinesOfText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoHundredLinesOfText)->ArgName("workers")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

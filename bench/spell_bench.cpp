@@ -1,5 +1,6 @@
 // The heaviest frame of each action animation: the plain attack and the enemy actions
-// built so far, headless, on one core, over a full battle field (four members, four enemies).
+// built so far, headless, over a full battle field (four members, four enemies), painted
+// by one worker and by four.
 //
 // Each action is first played through once per repeat with its frames timed; the frame
 // that is slowest (taking each frame's best of three runs) is then measured on its own:
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -85,6 +87,7 @@ std::pair<int, double> HeaviestFrame(int id) {
             FillField();
             const double t0 = NowMs();
             const int done = s->Animate(f);
+            kit::FinishDrawing();
             const double ms = NowMs() - t0;
             if (static_cast<int>(best.size()) <= f) best.push_back(ms);
             best[f] = std::min(best[f], ms);
@@ -98,7 +101,14 @@ std::pair<int, double> HeaviestFrame(int id) {
 void BM_ActionHeaviestFrame(benchmark::State& state) {
     const int id = static_cast<int>(state.range(0));
     Field& field = TheField();
-    const auto [frame, scanMs] = HeaviestFrame(id);
+    kit::SetRenderThreads(static_cast<int>(state.range(1)));
+    // Found once per action (by the first run, with one worker), so that both runs time
+    // the same frame.
+    static std::map<int, std::pair<int, double>> found;
+    if (!found.count(id)) found[id] = HeaviestFrame(id);
+    const int frame = found[id].first;
+    const double scanMs = found[id].second;
+    double bestMs = 1e9;  // the quickest iteration: the one least disturbed by other work
     for (auto _ : state) {
         state.PauseTiming();
         SeedRandom(42);
@@ -108,7 +118,10 @@ void BM_ActionHeaviestFrame(benchmark::State& state) {
         kit::SetRasterizer(true);
         FillField();
         state.ResumeTiming();
+        const double t0 = NowMs();
         s->Animate(frame);
+        kit::FinishDrawing();
+        bestMs = std::min(bestMs, NowMs() - t0);
         benchmark::DoNotOptimize(kit::FrameBuffer()[0]);
         state.PauseTiming();
         s.reset();
@@ -116,9 +129,11 @@ void BM_ActionHeaviestFrame(benchmark::State& state) {
     }
     state.counters["frame"] = frame;
     state.counters["scan_ms"] = scanMs;
+    state.counters["best_ms"] = bestMs;
 }
 BENCHMARK(BM_ActionHeaviestFrame)
-    ->ArgsProduct({std::vector<int64_t>(std::begin(kIds), std::end(kIds))})
+    ->ArgNames({"action", "workers"})
+    ->ArgsProduct({std::vector<int64_t>(std::begin(kIds), std::end(kIds)), {1, 4}})
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,15 +1,23 @@
 // The software renderer: pictures (plain, mirrored, rotated, stretched, on four corners),
 // rectangles and lines on the 640 x 480 frame buffer, under the blend mode and the tint.
 //
+// Draw calls are recorded and painted later, in horizontal bands on a few threads (see
+// "the frame's command list" below).
+//
 // Transformed draws work backwards: each screen row is cut to the span whose pixel centres
 // fall inside the shape (a few half-planes), and each pixel of the span maps through the
 // inverse transform to a point of the picture, stepped in 16.16 fixed point.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <utility>
+#include <variant>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -33,6 +41,15 @@ DrawState g_state;
 long g_calls = 0;
 bool g_shortcuts = true;
 
+// What the draw being painted blends with and the screen rows it may paint: set by the
+// game's thread while it records a draw, and by each worker for each draw of its band.
+struct Raster {
+    DrawState look;
+    bool shortcuts = true;
+    int y0 = 0, y1 = H;  // the band
+};
+thread_local Raster t_r;
+
 // --- sources ------------------------------------------------------------------
 
 // Where a draw reads its pixels: the premultiplied pixels when the picture's alpha is
@@ -53,11 +70,11 @@ Source SourceOf(const Picture& pic, int transparent) {
 
 template <int Mode, class Fetch>
 void EmitMode(uint32_t* d, int n, const Fetch& fetch) {
-    const uint32_t p = Widen(static_cast<uint32_t>(g_state.param));
-    if (g_state.tinted) {
-        const uint32_t tr = Widen(static_cast<uint32_t>(g_state.tintR));
-        const uint32_t tg = Widen(static_cast<uint32_t>(g_state.tintG));
-        const uint32_t tb = Widen(static_cast<uint32_t>(g_state.tintB));
+    const uint32_t p = Widen(static_cast<uint32_t>(t_r.look.param));
+    if (t_r.look.tinted) {
+        const uint32_t tr = Widen(static_cast<uint32_t>(t_r.look.tintR));
+        const uint32_t tg = Widen(static_cast<uint32_t>(t_r.look.tintG));
+        const uint32_t tb = Widen(static_cast<uint32_t>(t_r.look.tintB));
         for (int i = 0; i < n; ++i) d[i] = BlendPixel<Mode>(d[i], TintArgb(fetch(i), tr, tg, tb), p);
     } else {
         for (int i = 0; i < n; ++i) d[i] = BlendPixel<Mode>(d[i], fetch(i), p);
@@ -67,7 +84,7 @@ void EmitMode(uint32_t* d, int n, const Fetch& fetch) {
 // Blends n pixels at d; fetch(i) gives the i-th premultiplied source pixel.
 template <class Fetch>
 void Emit(uint32_t* d, int n, const Fetch& fetch) {
-    switch (g_state.mode) {
+    switch (t_r.look.mode) {
         case BLEND_ALPHA: EmitMode<BLEND_ALPHA>(d, n, fetch); break;
         case BLEND_ADD: EmitMode<BLEND_ADD>(d, n, fetch); break;
         case BLEND_INVERT: EmitMode<BLEND_INVERT>(d, n, fetch); break;
@@ -162,8 +179,8 @@ void ForEachSpan(const Plane* planes, int count, double minY, double maxY, const
         if (!std::isfinite(planes[i].a) || !std::isfinite(planes[i].b) || !std::isfinite(planes[i].c))
             return;
     if (!(minY <= maxY)) return;
-    const int y0 = std::max(0, FloorInt(ClampCoord(minY) - 1));
-    const int y1 = std::min(H, CeilInt(ClampCoord(maxY) + 1));
+    const int y0 = std::max(t_r.y0, FloorInt(ClampCoord(minY) - 1));
+    const int y1 = std::min(t_r.y1, CeilInt(ClampCoord(maxY) + 1));
     double inv[8];
     for (int i = 0; i < count; ++i) inv[i] = planes[i].a != 0 ? 1.0 / planes[i].a : 0.0;
     for (int y = y0; y < y1; ++y) {
@@ -265,13 +282,13 @@ SseBlend SseBlendOf(uint32_t force) {
     SseBlend k;
     k.zero = _mm_setzero_si128();
     k.forced = _mm_set1_epi32(static_cast<int>(force));
-    k.pv = _mm_set1_epi16(static_cast<short>(Widen(static_cast<uint32_t>(g_state.param))));
-    const short tr = static_cast<short>(Widen(g_state.tintR)), tg = static_cast<short>(Widen(g_state.tintG)),
-                tb = static_cast<short>(Widen(g_state.tintB));
+    k.pv = _mm_set1_epi16(static_cast<short>(Widen(static_cast<uint32_t>(t_r.look.param))));
+    const short tr = static_cast<short>(Widen(t_r.look.tintR)), tg = static_cast<short>(Widen(t_r.look.tintG)),
+                tb = static_cast<short>(Widen(t_r.look.tintB));
     k.tv = _mm_set_epi16(256, tr, tg, tb, 256, tr, tg, tb);
     k.c255 = _mm_set1_epi16(255);
     k.c256 = _mm_set1_epi16(256);
-    k.tinted = g_state.tinted;
+    k.tinted = t_r.look.tinted;
     return k;
 }
 
@@ -325,7 +342,7 @@ void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64
     const auto inside = [=](int64_t su, int64_t sv) {
         return static_cast<uint64_t>(su) < insideU && static_cast<uint64_t>(sv) < insideV;
     };
-    const int i = g_shortcuts && inside(u, v) && inside(u + du * (n - 1), v + dv * (n - 1))
+    const int i = t_r.shortcuts && inside(u, v) && inside(u + du * (n - 1), v + dv * (n - 1))
                       ? BilinearPairsSse<Mode, true>(d, n, u, v, du, dv, src, k)
                       : BilinearPairsSse<Mode, false>(d, n, u, v, du, dv, src, k);
     if (i < n) {
@@ -360,7 +377,7 @@ void RowSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, const Sour
     const int64_t uEnd = u + du * (n - 1);
     const int first = pair(std::min(u, uEnd) >> 16), last = pair(std::max(u, uEnd) >> 16);
     // down[x - first]: texel x of the two rows blended down, in four 16-bit lanes.
-    static std::vector<uint64_t> down;
+    thread_local std::vector<uint64_t> down;
     down.resize(static_cast<size_t>(last - first) + 2);
     for (int x = first; x <= last + 1; x += 2) {
         const bool two = x + 1 <= last + 1;
@@ -458,7 +475,7 @@ void EmitRowMode(uint32_t* d, int n, const Load4& load4, const Fetch& fetch) {
 
 template <class Load4, class Fetch>
 void EmitRow4(uint32_t* d, int n, const Load4& load4, const Fetch& fetch) {
-    switch (g_state.mode) {
+    switch (t_r.look.mode) {
         case BLEND_ALPHA: EmitRowMode<BLEND_ALPHA>(d, n, load4, fetch); break;
         case BLEND_ADD: EmitRowMode<BLEND_ADD>(d, n, load4, fetch); break;
         case BLEND_INVERT: EmitRowMode<BLEND_INVERT>(d, n, load4, fetch); break;
@@ -472,7 +489,7 @@ void EmitRow4(uint32_t* d, int n, const Load4& load4, const Fetch& fetch) {
 // with force, into d.
 void EmitRow(uint32_t* d, int n, const uint32_t* from, uint32_t force, bool reversed) {
 #if defined(__SSE2__)
-    if (!g_shortcuts) {
+    if (!t_r.shortcuts) {
         Emit(d, n, [=](int i) { return (reversed ? from[-i] : from[i]) | force; });
         return;
     }
@@ -501,7 +518,7 @@ void EmitRow(uint32_t* d, int n, const uint32_t* from, uint32_t force, bool reve
 // Blends n pixels of colour c (premultiplied) into d.
 void EmitFill(uint32_t* d, int n, uint32_t c) {
 #if defined(__SSE2__)
-    if (!g_shortcuts) {
+    if (!t_r.shortcuts) {
         Emit(d, n, [c](int) { return c; });
         return;
     }
@@ -517,8 +534,8 @@ void EmitFill(uint32_t* d, int n, uint32_t c) {
 void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_t dv, const Source& src,
                   [[maybe_unused]] const SseBlend& k) {
 #if defined(__SSE2__)
-    if (dv == 0 && g_shortcuts) {
-        switch (g_state.mode) {
+    if (dv == 0 && t_r.shortcuts) {
+        switch (t_r.look.mode) {
             case BLEND_ALPHA: RowSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, src, k); break;
             case BLEND_ADD: RowSpanSse<BLEND_ADD>(d, n, u0, v0, du, src, k); break;
             case BLEND_INVERT: RowSpanSse<BLEND_INVERT>(d, n, u0, v0, du, src, k); break;
@@ -527,7 +544,7 @@ void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_
         }
         return;
     }
-    switch (g_state.mode) {
+    switch (t_r.look.mode) {
         case BLEND_ALPHA: BilinearSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, dv, src, k); break;
         case BLEND_ADD: BilinearSpanSse<BLEND_ADD>(d, n, u0, v0, du, dv, src, k); break;
         case BLEND_INVERT: BilinearSpanSse<BLEND_INVERT>(d, n, u0, v0, du, dv, src, k); break;
@@ -564,7 +581,7 @@ constexpr double kCutCost = 24;
 // the alpha is 0 (the premultiplied colour is black there too). Null when not known.
 const PictureShape* ShownShape(const Source& src) {
     if (!src.pic || !src.pic->shapeKnown) return nullptr;
-    const int m = g_state.mode;
+    const int m = t_r.look.mode;
     return m == BLEND_ADD || m == BLEND_INVERT ? &src.pic->showsColour : &src.pic->showsAlpha;
 }
 
@@ -584,7 +601,7 @@ public:
         // Cutting needs a map that moves along rows; it pays nothing once a pixel steps
         // over dozens of texels.
         const double step = std::fabs(m.a) + std::fabs(m.d);
-        if (g_shortcuts && step > 0 && step <= 64) shows_ = ShownShape(src);
+        if (t_r.shortcuts && step > 0 && step <= 64) shows_ = ShownShape(src);
     }
     // True when no texel of the picture can change the screen.
     bool ShowsNothing() const { return shows_ && shows_->pieces.empty(); }
@@ -709,11 +726,11 @@ public:
     // `extra`: how many texels past the one under a sample it reads along each axis (1
     // when filtering, 0 when not).
     ClearRuns(const Source& src, int extra) : w_(src.w), h_(src.h), extra_(extra) {
-        if (!g_shortcuts || !src.pic || !src.pic->shapeKnown) return;
-        const int m = g_state.mode;
+        if (!t_r.shortcuts || !src.pic || !src.pic->shapeKnown) return;
+        const int m = t_r.look.mode;
         peaks_ = m == BLEND_ADD || m == BLEND_INVERT ? &src.pic->peakColour : &src.pic->peakAlpha;
         // NONE and MULTIPLY ignore the parameter: only a clear texel shows nothing there.
-        faintest_ = m == BLEND_NONE || m == BLEND_MULTIPLY ? 0 : 255 / std::max(1, static_cast<int>(Widen(g_state.param)));
+        faintest_ = m == BLEND_NONE || m == BLEND_MULTIPLY ? 0 : 255 / std::max(1, static_cast<int>(Widen(t_r.look.param)));
         if (peaks_->levels.empty()) {
             peaks_ = nullptr;
             return;
@@ -786,16 +803,28 @@ private:
     int w_, h_, extra_;
 };
 
-// Paints the spans inside `planes` with the picture mapped through m.
-void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int count, double minY, double maxY) {
-    for (double v : {m.a, m.b, m.c, m.d, m.e, m.f})
-        if (!std::isfinite(v)) return;
+// A picture through an affine map, inside up to four half-planes, on the rows whose
+// centres lie in [minY, maxY].
+struct MappedDraw {
+    Source src;
+    Affine m;
+    Plane planes[4];
+    int count;
+    double minY, maxY;
+};
+
+// Paints the spans inside the draw's planes with its picture mapped through its map, on
+// the rows of the band.
+void PaintMapped(const MappedDraw& draw) {
+    const Source& src = draw.src;
+    const Affine& m = draw.m;
+    const Plane* planes = draw.planes;
+    const int count = draw.count;
+    const double minY = draw.minY, maxY = draw.maxY;
     const int64_t du = ToFixed(m.a), dv = ToFixed(m.d);
     Cutter cutter(src, m);
-    const ClearRuns clear(src, g_state.bilinear ? 1 : 0);
-    if (cutter.ShowsNothing() || clear.ShowsNothing()) return;
-    cutter.NarrowRows(&minY, &maxY);
-    if (g_state.bilinear && src.w >= 2 && src.h >= 2) {
+    const ClearRuns clear(src, t_r.look.bilinear ? 1 : 0);
+    if (t_r.look.bilinear && src.w >= 2 && src.h >= 2) {
         const SseBlend blend = SseBlendOf(src.force);
         ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
             const double X = xs + 0.5, Y = y + 0.5;
@@ -806,7 +835,7 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
             parts[0] = {xs, xe};
             const int count = cutter.Cuts(xe - xs) ? cutter.Cut(y, xs, xe, parts) : 1;
             for (int k = 0; k < count; ++k) {
-                const auto [x0, x1] = parts[k];
+                const int x0 = parts[k].x0, x1 = parts[k].x1;
                 const int64_t u = u0 + du * (x0 - xs), v = v0 + dv * (x0 - xs);
                 if (!clear.Looks(x1 - x0)) {
                     BilinearSpan(g_frame + y * W + x0, x1 - x0, u, v, du, dv, src, blend);
@@ -817,7 +846,7 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
                 });
             }
         });
-    } else if (g_state.bilinear) {  // a picture one pixel wide or high
+    } else if (t_r.look.bilinear) {  // a picture one pixel wide or high
         ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
             const double X = xs + 0.5, Y = y + 0.5;
             // Sample positions relative to texel centres.
@@ -864,6 +893,9 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
         });
     }
 }
+
+// Records a picture mapped through m inside `planes` (defined with the recording below).
+void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int count, double minY, double maxY);
 
 // The whole picture through m: the planes are 0 <= u < w and 0 <= v < h.
 void DrawMappedPicture(const Source& src, const Affine& m, double minY, double maxY) {
@@ -940,17 +972,21 @@ void DrawTriangle(const Source& src, const double (*p)[2], const double (*t)[2])
 
 uint32_t ShapeColour(unsigned colour) { return 0xFF000000u | (colour & 0x00FFFFFFu); }
 
-void FillBox(long long x1, long long y1, long long x2, long long y2, uint32_t c) {
-    x1 = std::max(x1, 0LL);
-    y1 = std::max(y1, 0LL);
-    x2 = std::min(x2, static_cast<long long>(W));
-    y2 = std::min(y2, static_cast<long long>(H));
+// A box [x1, x2) x [y1, y2) of one colour, in the band.
+struct BoxDraw {
+    long long x1, y1, x2, y2;
+    uint32_t c;
+};
+void PaintBox(const BoxDraw& box) {
+    const uint32_t c = box.c;
+    const long long x1 = std::max(box.x1, 0LL), y1 = std::max<long long>(box.y1, t_r.y0);
+    const long long x2 = std::min(box.x2, static_cast<long long>(W)), y2 = std::min<long long>(box.y2, t_r.y1);
     if (x1 >= x2 || y1 >= y2) return;
     for (long long y = y1; y < y2; ++y) EmitFill(g_frame + y * W + x1, static_cast<int>(x2 - x1), c);
 }
 
 void PutPixel(long long x, long long y, uint32_t c) {
-    if (x < 0 || y < 0 || x >= W || y >= H) return;
+    if (x < 0 || y < t_r.y0 || x >= W || y >= t_r.y1) return;
     Emit(g_frame + y * W + x, 1, [c](int) { return c; });
 }
 
@@ -962,19 +998,28 @@ inline __int128 FloorDiv(__int128 n, __int128 d) {
 }
 
 // A one-pixel line from (x1, y1) towards (x2, y2), the end point left out.
-void ThinLine(long long x1, long long y1, long long x2, long long y2, uint32_t c) {
+struct LineDraw {
+    long long x1, y1, x2, y2;
+    uint32_t c;
+};
+void PaintThinLine(const LineDraw& line) {
+    const long long x1 = line.x1, y1 = line.y1, x2 = line.x2, y2 = line.y2;
+    const uint32_t c = line.c;
     const long long dx = x2 - x1, dy = y2 - y1;
     const long long n = std::max(std::llabs(dx), std::llabs(dy));
     if (n == 0) return;
-    // Only the steps whose pixels can be on screen (one step of slack each side).
+    // Only the steps whose pixels can be in the band: along each axis the pixel is the
+    // start plus i * delta / n rounded, so the steps lie within half a pixel of the band's
+    // edges (one step of slack each side for the rounding of the bounds).
     double lo = 0, hi = static_cast<double>(n - 1);
-    const long long starts[2] = {x1, y1}, deltas[2] = {dx, dy}, sizes[2] = {W, H};
+    const long long starts[2] = {x1, y1}, deltas[2] = {dx, dy}, firsts[2] = {0, t_r.y0}, ends[2] = {W, t_r.y1};
     for (int k = 0; k < 2; ++k) {
         if (deltas[k] == 0) {
-            if (starts[k] < 0 || starts[k] >= sizes[k]) return;
+            if (starts[k] < firsts[k] || starts[k] >= ends[k]) return;
             continue;
         }
-        double ia = (0.0 - starts[k]) * n / deltas[k], ib = (sizes[k] - starts[k]) * static_cast<double>(n) / deltas[k];
+        double ia = (static_cast<double>(firsts[k] - starts[k]) - 0.5) * n / deltas[k],
+               ib = (static_cast<double>(ends[k] - starts[k]) - 0.5) * n / deltas[k];
         if (ia > ib) std::swap(ia, ib);
         lo = std::max(lo, ia - 1);
         hi = std::min(hi, ib + 1);
@@ -990,7 +1035,19 @@ void ThinLine(long long x1, long long y1, long long x2, long long y2, uint32_t c
 }
 
 // A line of the given thickness: the rectangle around the segment between pixel centres.
-void ThickLine(double x1, double y1, double x2, double y2, double thickness, uint32_t c) {
+struct ThickDraw {
+    double x1, y1, x2, y2, thickness;
+    uint32_t c;
+};
+// The rows whose centres a thick line may cover lie in [*minY, *maxY].
+void ThickRows(const ThickDraw& line, double* minY, double* maxY) {
+    const double half = line.thickness / 2;
+    *minY = std::min(line.y1, line.y2) - half;
+    *maxY = std::max(line.y1, line.y2) + half + 1;
+}
+void PaintThickLine(const ThickDraw& line) {
+    const double x1 = line.x1, y1 = line.y1, x2 = line.x2, y2 = line.y2, thickness = line.thickness;
+    const uint32_t c = line.c;
     const double dx = x2 - x1, dy = y2 - y1, len = std::sqrt(dx * dx + dy * dy);
     if (!(len > 0) || !std::isfinite(len)) return;
     const double ux = dx / len, uy = dy / len, nx = -uy, ny = ux, half = thickness / 2;
@@ -1001,15 +1058,274 @@ void ThickLine(double x1, double y1, double x2, double y2, double thickness, uin
         {nx, ny, half - (nx * px + ny * py), false},
         {-nx, -ny, half + (nx * px + ny * py), true},
     };
-    const double minY = std::min(y1, y2) - half, maxY = std::max(y1, y2) + half + 1;
+    double minY, maxY;
+    ThickRows(line, &minY, &maxY);
     ForEachSpan(planes, 4, minY, maxY, [c](int y, int xs, int xe) { EmitFill(g_frame + y * W + xs, xe - xs, c); });
+}
+
+// --- pictures unturned ----------------------------------------------------------------
+
+// A picture at (x, y) as it is, or mirrored left to right.
+struct BlitDraw {
+    Source src;
+    long long x, y;
+    bool mirrored;
+};
+void PaintBlit(const BlitDraw& draw) {
+    const Source& src = draw.src;
+    const long long x = draw.x, y = draw.y;
+    const long long x0 = std::max<long long>(x, 0), x1 = std::min<long long>(x + src.w, W);
+    const long long y0 = std::max<long long>(y, t_r.y0), y1 = std::min<long long>(y + src.h, t_r.y1);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (long long row = y0; row < y1; ++row) {
+        // Mirrored, screen column x0 shows picture column w - 1 - (x0 - x).
+        const uint32_t* from = src.px + (row - y) * src.w + (draw.mirrored ? src.w - 1 - (x0 - x) : x0 - x);
+        EmitRow(g_frame + row * W + x0, static_cast<int>(x1 - x0), from, src.force, draw.mirrored);
+    }
+}
+
+// A box of premultiplied pixels (a line of text with its edge), kept in the frame's store.
+struct PixelsDraw {
+    size_t at;  // where its rows start in g_pixels
+    long long x, y;
+    int w, h;
+};
+std::vector<uint32_t> g_pixels;
+
+void PaintPixels(const PixelsDraw& draw) {
+    const long long y0 = std::max<long long>(draw.y, t_r.y0), y1 = std::min<long long>(draw.y + draw.h, t_r.y1);
+    for (long long row = y0; row < y1; ++row)
+        EmitRow(g_frame + row * W + draw.x, draw.w, &g_pixels[draw.at + static_cast<size_t>(row - draw.y) * draw.w],
+                0u, false);
+}
+
+// The whole screen to black, whatever the blend.
+struct ClearDraw {};
+
+// --- the frame's command list -----------------------------------------------------------
+//
+// Draw calls are recorded in call order with all they need (the blend, the tint, the
+// filter, the picture's pixels, the map and the shape) and painted later in horizontal
+// bands, each band running every command clipped to its rows. A pixel sees the same
+// operations in the same order either way, so the screen comes out as if each command
+// were painted when called. The game's thread records; the bands are shared among a few
+// workers, the game's thread among them, when something reads the screen.
+
+using Draw = std::variant<ClearDraw, BlitDraw, MappedDraw, BoxDraw, LineDraw, ThickDraw, PixelsDraw>;
+
+struct Command {
+    DrawState look;
+    bool shortcuts;
+    int y0, y1;  // the screen rows it may paint
+    Draw what;
+};
+
+std::vector<Command> g_commands;
+int g_threads = -1;   // 0: each draw painted when called; -1: not chosen yet
+int g_bandRows = 0;   // 0: chosen by the number of threads
+
+// QUARROWEN_RENDER_THREADS when set (0 paints each draw when called), else one per core
+// up to eight.
+int MachineThreads() {
+    if (const char* env = std::getenv("QUARROWEN_RENDER_THREADS"); env && *env) {
+        char* end = nullptr;
+        const long n = std::strtol(env, &end, 10);
+        if (end && *end == 0 && n >= 0) return static_cast<int>(std::min(n, 64L));
+    }
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores, 1u, 8u));
+}
+
+int Threads() {
+    if (g_threads < 0) g_threads = MachineThreads();
+    return g_threads;
+}
+
+// Paints command c on the rows [b0, b1).
+void Paint(const Command& c, int b0, int b1) {
+    if (c.y1 <= b0 || c.y0 >= b1) return;
+    t_r.look = c.look;
+    t_r.shortcuts = c.shortcuts;
+    t_r.y0 = b0;
+    t_r.y1 = b1;
+    struct Painter {
+        void operator()(const ClearDraw&) const { std::fill(g_frame + t_r.y0 * W, g_frame + t_r.y1 * W, 0u); }
+        void operator()(const BlitDraw& d) const { PaintBlit(d); }
+        void operator()(const MappedDraw& d) const { PaintMapped(d); }
+        void operator()(const BoxDraw& d) const { PaintBox(d); }
+        void operator()(const LineDraw& d) const { PaintThinLine(d); }
+        void operator()(const ThickDraw& d) const { PaintThickLine(d); }
+        void operator()(const PixelsDraw& d) const { PaintPixels(d); }
+    };
+    std::visit(Painter{}, c.what);
+}
+
+// Records a draw that may paint the rows [y0, y1) under the current state; with no
+// workers it is painted at once.
+void Record(long long y0, long long y1, const Draw& what) {
+    y0 = std::max(y0, 0LL);
+    y1 = std::min(y1, static_cast<long long>(H));
+    if (y0 >= y1) return;
+    const Command c{g_state, g_shortcuts, static_cast<int>(y0), static_cast<int>(y1), what};
+    if (Threads() == 0) {
+        Paint(c, 0, H);
+        g_pixels.clear();
+        return;
+    }
+    g_commands.push_back(c);
+}
+
+// The rows ForEachSpan visits for centres in [minY, maxY].
+void RecordSpans(double minY, double maxY, const Draw& what) {
+    if (!(minY <= maxY)) return;
+    Record(FloorInt(ClampCoord(minY) - 1), CeilInt(ClampCoord(maxY) + 1), what);
+}
+
+void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int count, double minY, double maxY) {
+    for (double v : {m.a, m.b, m.c, m.d, m.e, m.f})
+        if (!std::isfinite(v)) return;
+    // Left out, or cut down to the rows near the texels that can show, under the state
+    // it is recorded with.
+    t_r.look = g_state;
+    t_r.shortcuts = g_shortcuts;
+    const Cutter cutter(src, m);
+    const ClearRuns clear(src, g_state.bilinear ? 1 : 0);
+    if (cutter.ShowsNothing() || clear.ShowsNothing()) return;
+    cutter.NarrowRows(&minY, &maxY);
+    MappedDraw draw{src, m, {}, count, minY, maxY};
+    std::copy(planes, planes + count, draw.planes);
+    RecordSpans(minY, maxY, draw);
+}
+
+// Runs fn(0) ... fn(count - 1) on a few threads, the calling one among them. A worker
+// that wakes late, when every item is taken, stays out of the round, so that the caller
+// never waits for a thread the machine has not scheduled yet.
+class Pool {
+public:
+    ~Pool() { Stop(); }
+
+    void Run(int threads, int count, void (*fn)(int)) {
+        threads = std::min(threads, count);
+        if (threads <= 1) {
+            for (int i = 0; i < count; ++i) fn(i);
+            return;
+        }
+        if (static_cast<int>(workers_.size()) != threads - 1) {
+            Stop();
+            for (int k = 1; k < threads; ++k) workers_.emplace_back(&Pool::Loop, this, round_);
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            fn_ = fn;
+            count_ = count;
+            next_.store(0, std::memory_order_relaxed);
+            open_ = true;
+            ++round_;
+        }
+        wake_.notify_all();
+        Work();
+        // Every item is taken: close the round and wait for those still painting.
+        std::unique_lock<std::mutex> lock(mutex_);
+        open_ = false;
+        done_.wait(lock, [this] { return active_ == 0; });
+    }
+
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : workers_) t.join();
+        workers_.clear();
+        stop_ = false;
+    }
+
+private:
+    void Work() {
+        for (int i; (i = next_.fetch_add(1, std::memory_order_relaxed)) < count_;) fn_(i);
+    }
+
+    // `seen`: the last round started before this worker was.
+    void Loop(uint64_t seen) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || (open_ && round_ != seen); });
+            if (stop_) return;
+            seen = round_;
+            ++active_;
+            lock.unlock();
+            Work();
+            lock.lock();
+            if (--active_ == 0) done_.notify_one();
+        }
+    }
+
+    std::vector<std::thread> workers_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    void (*fn_)(int) = nullptr;
+    int count_ = 0;
+    std::atomic<int> next_{0};
+    bool open_ = false;  // the round takes workers
+    int active_ = 0;     // workers in the round
+    uint64_t round_ = 0;
+    bool stop_ = false;
+};
+
+Pool g_pool;
+
+// The band height for a number of threads: a few bands each, so that a thread that
+// finishes early takes another.
+int BandRows(int threads) {
+    if (g_bandRows > 0) return g_bandRows;
+    if (threads <= 1) return H;
+    return (H + 4 * threads - 1) / (4 * threads);
+}
+
+void PaintBand(int band) {
+    const int rows = BandRows(Threads());
+    const int b0 = band * rows, b1 = std::min(H, b0 + rows);
+    for (const Command& c : g_commands) Paint(c, b0, b1);
+}
+
+// Paints what is recorded.
+void RunRecorded() {
+    if (g_commands.empty()) return;
+    const int rows = BandRows(Threads());
+    // A few small draws are painted at once rather than waking the workers.
+    long long work = 0;
+    for (const Command& c : g_commands) work += c.y1 - c.y0;
+    g_pool.Run(work < 64 ? 1 : Threads(), (H + rows - 1) / rows, PaintBand);
+    g_commands.clear();
+    g_pixels.clear();
 }
 
 }  // namespace
 
 // --- the kit's own interface ----------------------------------------------------------
 
-uint32_t* FrameBuffer() { return g_frame; }
+uint32_t* FrameBuffer() {
+    RunRecorded();
+    return g_frame;
+}
+void FinishDrawing() { RunRecorded(); }
+void SetRenderThreads(int threads) {
+    RunRecorded();
+    g_threads = threads < 0 ? MachineThreads() : std::min(threads, 64);
+}
+int RenderThreads() { return Threads(); }
+void SetRenderBandRows(int rows) {
+    RunRecorded();
+    g_bandRows = std::clamp(rows, 0, H);
+}
+
+void BlendPixels(long long x, long long y, int w, int h, const uint32_t* premul) {
+    if (w <= 0 || h <= 0) return;
+    const size_t at = g_pixels.size();
+    g_pixels.insert(g_pixels.end(), premul, premul + static_cast<size_t>(w) * h);
+    Record(y, y + h, PixelsDraw{at, x, y, w, h});
+}
 void SetRasterizer(bool on) { g_state.raster = on; }
 bool RasterizerOn() { return g_state.raster; }
 long DrawCallCount() { return g_calls; }
@@ -1023,11 +1339,14 @@ void CurrentTint(int* r, int* g, int* b) {
 const DrawState& CurrentDrawState() { return g_state; }
 void CountDrawCall() { ++g_calls; }
 
-void BlendRow(uint32_t* dst, const uint32_t* src, int n) { EmitRow(dst, n, src, 0u, false); }
 
 void SetRendererShortcuts(bool on) { g_shortcuts = on; }
 
 void ResetForTests() {
+    g_commands.clear();
+    g_pixels.clear();
+    g_threads = -1;
+    g_bandRows = 0;
     ReleaseAllPictures();
     g_state = DrawState();
     g_shortcuts = true;
@@ -1047,7 +1366,7 @@ int SetFilterMode(int mode) {
 }
 
 int ClearDrawTarget() {
-    if (g_state.raster) std::fill(g_frame, g_frame + W * H, 0u);
+    if (g_state.raster) Record(0, H, ClearDraw{});
     return 0;
 }
 
@@ -1057,13 +1376,7 @@ int DrawImage(int x, int y, int handle, int transparent) {
     if (!pic) return -1;
     if (!paint) return 0;
     const Source src = SourceOf(*pic, transparent);
-    const long long x0 = std::max<long long>(x, 0), x1 = std::min<long long>(static_cast<long long>(x) + pic->w, W);
-    const long long y0 = std::max<long long>(y, 0), y1 = std::min<long long>(static_cast<long long>(y) + pic->h, H);
-    if (x0 >= x1 || y0 >= y1) return 0;
-    for (long long row = y0; row < y1; ++row) {
-        const uint32_t* from = src.px + (row - y) * pic->w + (x0 - x);
-        EmitRow(g_frame + row * W + x0, static_cast<int>(x1 - x0), from, src.force, false);
-    }
+    Record(y, static_cast<long long>(y) + pic->h, BlitDraw{src, x, y, false});
     return 0;
 }
 
@@ -1073,14 +1386,7 @@ int DrawImageMirrored(int x, int y, int handle, int transparent) {
     if (!pic) return -1;
     if (!paint) return 0;
     const Source src = SourceOf(*pic, transparent);
-    const long long x0 = std::max<long long>(x, 0), x1 = std::min<long long>(static_cast<long long>(x) + pic->w, W);
-    const long long y0 = std::max<long long>(y, 0), y1 = std::min<long long>(static_cast<long long>(y) + pic->h, H);
-    if (x0 >= x1 || y0 >= y1) return 0;
-    for (long long row = y0; row < y1; ++row) {
-        // Screen column x0 shows picture column w - 1 - (x0 - x).
-        const uint32_t* from = src.px + (row - y) * pic->w + (pic->w - 1 - (x0 - x));
-        EmitRow(g_frame + row * W + x0, static_cast<int>(x1 - x0), from, src.force, true);
-    }
+    Record(y, static_cast<long long>(y) + pic->h, BlitDraw{src, x, y, true});
     return 0;
 }
 
@@ -1144,13 +1450,16 @@ int DrawRect(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
     const long long l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
     if (l == r || t == b) return 0;
     const uint32_t c = ShapeColour(colour);
+    const auto box = [c](long long x1, long long y1, long long x2, long long y2) {
+        Record(y1, y2, BoxDraw{x1, y1, x2, y2, c});
+    };
     if (filled) {
-        FillBox(l, t, r, b, c);
+        box(l, t, r, b);
     } else {
-        FillBox(l, t, r, t + 1, c);
-        if (b - t > 1) FillBox(l, b - 1, r, b, c);
-        FillBox(l, t + 1, l + 1, b - 1, c);
-        if (r - l > 1) FillBox(r - 1, t + 1, r, b - 1, c);
+        box(l, t, r, t + 1);
+        if (b - t > 1) box(l, b - 1, r, b);
+        box(l, t + 1, l + 1, b - 1);
+        if (r - l > 1) box(r - 1, t + 1, r, b - 1);
     }
     return 0;
 }
@@ -1158,10 +1467,14 @@ int DrawRect(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
 int DrawLineSegment(int x1, int y1, int x2, int y2, unsigned colour, int thickness) {
     if (!BeginDraw()) return 0;
     const uint32_t c = ShapeColour(colour);
-    if (thickness <= 1)
-        ThinLine(x1, y1, x2, y2, c);
-    else
-        ThickLine(x1, y1, x2, y2, thickness, c);
+    if (thickness <= 1) {
+        Record(std::min(y1, y2), std::max(y1, y2) + 1LL, LineDraw{x1, y1, x2, y2, c});
+    } else {
+        const ThickDraw line{double(x1), double(y1), double(x2), double(y2), double(thickness), c};
+        double minY, maxY;
+        ThickRows(line, &minY, &maxY);
+        RecordSpans(minY, maxY, line);
+    }
     return 0;
 }
 

@@ -273,6 +273,7 @@ int GetImageSize(int handle, int* w, int* h) {
 
 int ReleaseImage(int handle, int) {
     if (!FindPicture(handle)) return -1;
+    FinishDrawing();  // recorded draws may read its pixels
     g_pictures[static_cast<size_t>(handle)].reset();
     --g_live;
     return 0;
@@ -282,6 +283,7 @@ int CaptureScreenToImage(int x1, int y1, int x2, int y2, int handle, int) {
     Picture* p = FindPicture(handle);
     if (!p) return -1;
     if (!RasterizerOn()) return 0;
+    const uint32_t* fb = FrameBuffer();  // paints what is recorded, which may read the picture
     // Clip the screen rectangle to the screen and to what fits in the picture; the
     // rectangle's top-left goes to the picture's (0, 0), even when it lies off screen.
     const long long sx = std::max<long long>(x1, 0), sy = std::max<long long>(y1, 0);
@@ -290,7 +292,6 @@ int CaptureScreenToImage(int x1, int y1, int x2, int y2, int handle, int) {
     if (sx >= ex || sy >= ey) return 0;
     const long long ox = sx - x1, oy = sy - y1;
     p->shapeKnown = false;  // the captured pixels are opaque
-    const uint32_t* fb = FrameBuffer();
     for (long long y = sy; y < ey; ++y) {
         const size_t row = static_cast<size_t>(oy + y - sy) * p->w + static_cast<size_t>(ox);
         const uint32_t* from = fb + static_cast<size_t>(y) * SCREEN_WIDTH;

@@ -63,7 +63,19 @@ public:
 // ---------------------------------------------------------------------------
 // Frame buffer and renderer
 // ---------------------------------------------------------------------------
-uint32_t* FrameBuffer();  // 640 x 480, 0x00RRGGBB, row-major
+// 640 x 480, 0x00RRGGBB, row-major. Draw calls are recorded and painted when something
+// reads the screen: this paints what is recorded first.
+uint32_t* FrameBuffer();
+// Paints what is recorded (FrameBuffer does it too).
+void FinishDrawing();
+// How many threads paint the recorded draws, in horizontal bands: 0 paints each draw when
+// it is called, on the calling thread (the plain single-threaded path); a negative number
+// goes back to the default, QUARROWEN_RENDER_THREADS when set, else one per core up to
+// eight. The screen comes out the same whatever the number.
+void SetRenderThreads(int threads);
+int RenderThreads();
+// The height of the bands in rows; 0 chooses by the number of threads.
+void SetRenderBandRows(int rows);
 // When off, draw calls keep their state effects but paint nothing (fast scenario tests).
 void SetRasterizer(bool on);
 bool RasterizerOn();

@@ -156,8 +156,10 @@ inline uint32_t TintArgb(uint32_t s, uint32_t tr, uint32_t tg, uint32_t tb) {
     return (s & 0xFF000000u) | (r << 16) | (g << 8) | b;
 }
 
-// Blends a row of premultiplied source pixels src[0..n) into dst[0..n) under the current state.
-void BlendRow(uint32_t* dst, const uint32_t* src, int n);
+// Blends a box of w x h premultiplied pixels (row by row) onto the screen with its top-left
+// at (x, y), under the current state; the box lies on the screen's columns. The pixels are
+// copied: the draw is recorded like any other.
+void BlendPixels(long long x, long long y, int w, int h, const uint32_t* premul);
 
 // The renderer's shortcuts (rows four pixels at a time, spans between two picture rows,
 // sampling without clamping along spans that stay inside the picture, cutting draws down

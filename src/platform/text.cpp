@@ -256,7 +256,7 @@ void DrawLine(long long x, long long y, const std::u32string& text, size_t from,
 
     const int bw = maxX - minX, bh = maxY - minY;
     static std::vector<uint8_t> cover, edge;
-    static std::vector<uint32_t> row;
+    static std::vector<uint32_t> box;
     cover.assign(static_cast<size_t>(bw) * bh, 0);
     for (const Placed& p : placed) {
         const Glyph& g = *p.glyph;
@@ -291,17 +291,18 @@ void DrawLine(long long x, long long y, const std::u32string& text, size_t from,
     }
     const uint32_t cr = (colour >> 16) & 255, cg = (colour >> 8) & 255, cb = colour & 255;
     const int n = static_cast<int>(sx1 - sx0);
-    row.resize(static_cast<size_t>(n));
-    for (long long sy = sy0; sy < sy1; ++sy) {
+    box.resize(static_cast<size_t>(n) * static_cast<size_t>(sy1 - sy0));
+    uint32_t* out = box.data();
+    for (long long sy = sy0; sy < sy1; ++sy, out += n) {
         const size_t base = static_cast<size_t>(sy - y - minY) * bw + static_cast<size_t>(sx0 - x - minX);
         for (int i = 0; i < n; ++i) {
             const uint32_t g = cover[base + i];
             // The letter over its black edge, premultiplied.
             const uint32_t a = pad ? g + Div255(edge[base + i] * (255 - g)) : g;
-            row[i] = (a << 24) | (Div255(cr * g) << 16) | (Div255(cg * g) << 8) | Div255(cb * g);
+            out[i] = (a << 24) | (Div255(cr * g) << 16) | (Div255(cg * g) << 8) | Div255(cb * g);
         }
-        BlendRow(FrameBuffer() + sy * SCREEN_WIDTH + sx0, row.data(), n);
     }
+    BlendPixels(sx0, sy0, n, static_cast<int>(sy1 - sy0), box.data());
 }
 
 }  // namespace

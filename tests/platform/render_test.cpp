@@ -384,6 +384,18 @@ TEST_F(RenderTest, RectanglesAndLinesHaveTheirShape) {
     EXPECT_EQ(Px(20, 22), 0u);
     EXPECT_EQ(Px(20, 18), 0u);
     EXPECT_EQ(PackColor(300, -5, 0x12), 0xFF0012u);
+    // Shallow and steep lines coming onto the screen from above and from the left: the
+    // steps whose pixels round onto the first row or column are all painted (steps
+    // 108..131 land on row 0, and likewise on column 0).
+    FillScreen(0);
+    DrawLineSegment(0, -5, 600, 20, 0xFFFFFF);
+    DrawLineSegment(-5, 100, 20, 400, 0xFFFFFF);
+    for (int i = 108; i < 132; ++i) {
+        EXPECT_NE(Px(i, 0), 0u) << i;
+        EXPECT_NE(Px(0, 100 + i / 2), 0u) << i;
+    }
+    EXPECT_EQ(Px(107, 0), 0u);
+    EXPECT_EQ(Px(132, 0), 0u);
 }
 
 TEST_F(RenderTest, RasterizerOffKeepsStateAndCountsButPaintsNothing) {

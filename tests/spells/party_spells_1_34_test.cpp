@@ -434,7 +434,7 @@ TEST_F(PartySpells, DimmedFrameDarkensTheField) {
     for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) px[i] = 0x00C8C8C8u;
     s->Animate(50);
     // Far from the target the field is dimmed at 170: 200 * (1 - 170/255) = 66 or so.
-    const uint32_t corner = px[5 * SCREEN_WIDTH + 5];
+    const uint32_t corner = kit::FrameBuffer()[5 * SCREEN_WIDTH + 5];  // painted when read
     EXPECT_NEAR(static_cast<int>(corner & 0xFF), 200 - 200 * 170 / 255, 3);
 }
 
