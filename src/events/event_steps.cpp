@@ -228,15 +228,15 @@ void DrawHeld(CEvent& e, int left, int right, int speaker) {
     DrawBalloon(e, speaker);
 }
 
-int ExitSlideStep(CEvent& e, const TalkPage& page, int gap) {
-    const int c = Rise(e, 12);
+int ExitSlideStep(CEvent& e, const TalkPage& page, int gap, int speed, int limit) {
+    const int c = Rise(e, limit);
     SetDrawTint(170, 170, 170);
     DrawImage(-16, 30, Img(e, page.left), 1);
     SetDrawTint(255, 255, 255);
-    DrawImage(340 + 30 * c, 30, Img(e, page.right), 1);
+    DrawImage(340 + speed * c, 30, Img(e, page.right), 1);
     DrawBalloon(e, R);
     DrawLines(R, page.line, page.LineCount(), gap);
-    return c >= 12 && Decided(e) ? 1 : 0;
+    return c >= limit && Decided(e) ? 1 : 0;
 }
 
 void DrawHeldPage(CEvent& e, const TalkPage& page, int gap) {
@@ -340,8 +340,8 @@ void DrawOverlay(int handle, int mode, int param, int transparent) {
     SetBlendMode(BLEND_NONE, 0);
 }
 
-void DrawWhiteFlash(CSystem* s, int counter) {
-    DrawOverlay(s ? s->whiteScreen : 0, BLEND_ADD, 7 * counter);
+void DrawWhiteFlash(CSystem* s, int counter, int factor, int transparent) {
+    DrawOverlay(s ? s->whiteScreen : 0, BLEND_ADD, factor * counter, transparent);
 }
 
 void DrawBlueFlash(CSystem* s, int counter) {
@@ -461,13 +461,40 @@ int ArmBaseEventSet(CEventList* list) {
     return armed;
 }
 
+namespace {
+
+void WriteFields(CEvent& e, int chara, const RecruitFields& f) {
+    CParty* p = Par(e);
+    CChara* c = p && chara >= 0 && chara < CHARA_COUNT ? p->chara[chara] : nullptr;
+    if (!c) return;
+    auto put = [](int& field, int value) {
+        if (value >= 0) field = value;
+    };
+    put(c->recoveryRate, f.recoveryRate);
+    for (int i = 0; i < RESIST_ELEMENTS; ++i) put(c->elementResist[i], f.elementResist[i]);
+    for (int i = 0; i < RESIST_AILMENTS; ++i) put(c->ailmentResist[i], f.ailmentResist[i]);
+    put(c->deathResist, f.deathResist);
+    put(c->debuffResist, f.debuffResist);
+    put(c->maxTp, f.maxTp);
+    put(c->tp, f.tp);
+}
+
+}  // namespace
+
 void ApplyEnd(CEvent& e, const EndData& end) {
     if (end.recruit >= 0) Recruit(e, end.recruit);
+    if (end.recruit >= 0 && end.fields) WriteFields(e, end.recruit, *end.fields);
     if (end.ownId >= 0) SetState(e, end.ownId, EVENT_DONE);
     for (int id : end.arm) {
         if (id == 0) break;
         SetState(e, id, EVENT_ARMED);
     }
+    if (end.deepest > 0)
+        if (CParty* p = Par(e))
+            if (p->deepestFloor < end.deepest) p->deepestFloor = end.deepest;
+    if (end.recheck)
+        if (CDungeon* d = Dun(e)) d->cellChecked = 0;
+    if (end.clearWork >= 0) ClearSystemWork(e, end.clearWork);
     if (end.tpCheck)
         if (CDungeon* d = Dun(e)) d->state = DUNGEON_TP_CHECK;
 }
@@ -486,7 +513,17 @@ int HandBackTown(CEvent& e) {
 
 int Finish(CEvent& e, const EndData& end) {
     ApplyEnd(e, end);
-    return HandBack(e);
+    return end.toTown ? HandBackTown(e) : HandBack(e);
+}
+
+int CountDone(const CEvent& e, const int* ids, int count) {
+    int done = 0;
+    for (int i = 0; i < count; ++i) done += StateOf(e, ids[i]) == EVENT_DONE ? 1 : 0;
+    return done;
+}
+
+int AllDone(const CEvent& e, const int* ids, int count) {
+    return CountDone(e, ids, count) == count ? 1 : 0;
 }
 
 void PushBack(CEvent& e) {
@@ -509,6 +546,7 @@ int ExitSlide(CEvent& e, const PageTable& t) {
 
 int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
     DrawDungeonGround(e);
+    if (d.cardTop > 0 && e.step == 0) DrawTitleCard(e, d.cardTop, d.cardBottom);
     if (d.underFrame) d.underFrame(e);
     DrawDungeonFrame(e);
     if (d.before) d.before(e);
@@ -521,9 +559,11 @@ int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
     auto end = [&]() {
         ApplyEnd(e, d.end);
         if (d.onEnd) d.onEnd(e);
-        return HandBack(e);
+        return d.end.toTown ? HandBackTown(e) : HandBack(e);
     };
-    if (e.step == waitStep) {
+    if (d.cardTop > 0 && e.step == 0) {
+        TitleCardStep(e, d.cardNext);
+    } else if (e.step == waitStep) {
         BattleHandOverStep(e, pauseStep);
     } else if (e.step == pauseStep) {
         VictoryPauseStep(e, pauseStep + t.stride);
@@ -546,7 +586,142 @@ int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
     }
     DrawDungeonPanels(e);
     if (d.overlay) d.overlay(e);
-    if (d.battleStep >= 0) RunTransition(e);
+    if (d.transition > 0 || (d.transition < 0 && d.battleStep >= 0)) RunTransition(e);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+
+void DrawTitleCard(CEvent& e, int top, int bottom) {
+    const int c = e.counter;
+    if (c < 60) {
+        SetBlendMode(BLEND_ALPHA, 4 * c);
+        DrawImage(2 * c - 120, 0, Img(e, top), 1);
+        DrawImage(180 - 3 * c, 218, Img(e, bottom), 1);
+    } else {
+        SetBlendMode(BLEND_ALPHA, 1200 - 8 * c);
+        DrawImage(0, 0, Img(e, top), 1);
+        DrawImage(0, 218, Img(e, bottom), 1);
+    }
+    SetBlendMode(BLEND_NONE, 0);
+}
+
+int TitleCardStep(CEvent& e, int next) { return WaitStep(e, 180, next); }
+
+const char* const kRelayNotice[3] = {
+    "中継ポイントを設置しました！",
+    "これ以降の冒険では、このポイントから探索を",
+    "再開することが可能になります。",
+};
+
+int RunRelayPoint(CEvent& e, int ownId) {
+    DrawDungeonView(e);
+    if (e.step == 0) {
+        // The frame on which the flash reaches 24 draws neither it nor the notice.
+        if (Rise(e, 24) >= 24) {
+            Goto(e, 1);
+            DrawDungeonPanels(e);
+            return 0;
+        }
+    } else {
+        const int c = Rise(e, 4);
+        DrawNoticeWindow(Sys(e), c, kRelayNotice[0], kRelayNotice[1], kRelayNotice[2]);
+        if (c >= 4 && Decided(e)) return Finish(e, {.ownId = ownId, .arm = {ownId + 1}});
+    }
+    DrawDungeonPanels(e);
+    if (e.step == 0) DrawBlueFlash(Sys(e), e.counter);
+    return 0;
+}
+
+int RunRelayMarker(CEvent& e) {
+    DrawDungeonView(e);
+    DrawDungeonPanels(e);
+    return HandBack(e);
+}
+
+int FlashMoveStep(CEvent& e, const FlashMove& m) {
+    const int move = m.rise + m.stride, fall = m.rise + 2 * m.stride;
+    if (e.step == m.rise) {
+        if (Rise(e, 40) >= 40) e.step = move;  // the counter stays 40
+    } else if (e.step == move) {
+        if (CDungeon* d = Dun(e)) {
+            d->x = m.x;
+            d->y = m.y;
+            if (m.observe) d->ObserveCell(m.x, m.y);
+        }
+        e.step = fall;
+    } else if (e.step == fall) {
+        if (e.counter > 0) --e.counter;
+        if (e.counter <= 0) {
+            e.counter = 0;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void DrawFlashMove(CEvent& e, const FlashMove& m) {
+    if (e.step >= m.rise && e.step <= m.rise + 2 * m.stride) DrawWhiteFlash(Sys(e), e.counter);
+}
+
+int& WorkCounter(CEvent& e, int slot) {
+    static int scratch = 0;
+    CSystem* s = Sys(e);
+    constexpr int kSize = static_cast<int>(sizeof(CSystem::work) / sizeof(int));
+    if (!s || slot < 0 || slot >= kSize) {
+        scratch = 0;
+        return scratch;
+    }
+    return s->work[slot];
+}
+
+void DrawWorkFlash(CEvent& e, int slot, int factor) {
+    DrawWhiteFlash(Sys(e), WorkCounter(e, slot), factor, 1);
+}
+
+int RunTeleport(CEvent& e, const FlashMove& m) {
+    DrawDungeonView(e);
+    if (FlashMoveStep(e, m)) return HandBack(e);  // stays armed
+    DrawDungeonPanels(e);
+    if (e.step < 100) DrawWhiteFlash(Sys(e), e.counter);
+    return 0;
+}
+
+int RunSealedCircle(CEvent& e, const CircleData& d) {
+    DrawDungeonView(e);
+    const FlashMove move = {.x = d.x, .y = d.y, .rise = 10, .stride = 10};
+    if (e.step == 0) {
+        int n = 0;
+        while (n < 8 && d.need[n] != 0) ++n;
+        Goto(e, AllDone(e, d.need, n) ? 10 : 100);
+    } else if (e.step < 100) {
+        if (FlashMoveStep(e, move)) return HandBack(e);
+    } else if (d.closed) {
+        if (ShowPage(e, *d.closed) == PAGE_ENDING) return HandBack(e);
+    } else {
+        return HandBack(e);
+    }
+    DrawDungeonPanels(e);
+    if (e.step > 0 && e.step < 100) DrawWhiteFlash(Sys(e), e.counter);
+    return 0;
+}
+
+int RunRematch(CEvent& e, const RematchData& d) {
+    DrawDungeonView(e);
+    if (e.step == 0) {
+        StartEventBattle(e, d.tune, d.group, 10);
+    } else if (e.step == 10) {
+        BattleHandOverStep(e, 20);
+    } else if (Rise(e, VICTORY_PAUSE) >= VICTORY_PAUSE) {
+        ApplyEnd(e, {.ownId = d.ownId, .tpCheck = 1});
+        CParty* p = Par(e);
+        if (p && d.set && d.achievement >= 0 && d.achievement < ACHIEVEMENT_COUNT &&
+            AllDone(e, d.set, d.setCount))
+            p->achievement[d.achievement] = 1;
+        return HandBack(e);
+    }
+    DrawDungeonPanels(e);
+    RunTransition(e);
     return 0;
 }
 
@@ -605,8 +780,8 @@ int RunStairs(CEvent& e, const StairsData& d) {
 
 // ---------------------------------------------------------------------------------------
 
-void LoadChestPictures(CEvent& e) {
-    LoadPictures(e, {"img/Chara_Vessa_Stand.png", "img/Chara_Kelwin_Stand.png", "img/Event_TresureBox.png"}, 4);
+void LoadChestPictures(CEvent& e, const char* left, const char* right) {
+    LoadPictures(e, {left, right, CHEST_PICTURE}, 4);
 }
 
 namespace {
@@ -633,7 +808,7 @@ int RunChest(CEvent& e, const ChestData& d) {
             break;
         case 1: {
             const int c = Rise(e, 10);
-            DrawImage(620 - 40 * c, 75, box, 1);
+            DrawImage(620 - 40 * c, d.cy, box, 1);
             DrawImage(0, 30, Img(e, 1), 1);
             SetBlendMode(BLEND_ALPHA, 200);
             DrawImage(168, 200, s ? s->balloon : 0, 1);
@@ -644,13 +819,13 @@ int RunChest(CEvent& e, const ChestData& d) {
         }
         case 2:
         case 3:
-            DrawImage(220, 75, box, 1);
+            DrawImage(220, d.cy, box, 1);
             ShowPage(e, kChestTable);  // 2 -> 3 -> 4
             break;
         case 4:
         case 5: {
             const int c = e.step == 4 ? Rise(e, 5) : 5;
-            DrawImage(220, 75, box, 1);
+            DrawImage(220, d.cy, box, 1);
             DrawHeldPage(e, hmm);
             DrawPlatesFromRight(s, "開ける…Ｚｷｰ", "やめる…Ｘｷｰ", 620, c);
             if (e.step == 4) {
@@ -663,13 +838,13 @@ int RunChest(CEvent& e, const ChestData& d) {
             break;
         }
         case 10:
-            DrawImage(220, 75, box, 1);
+            DrawImage(220, d.cy, box, 1);
             ShowPage(e, kChestTable);  // on to step 11
             break;
         case 11: {
             const int c = Rise(e, 10);
             SetBlendMode(BLEND_ALPHA, 255 - 26 * c);
-            DrawImage(220, 75, box, 1);
+            DrawImage(220, d.cy, box, 1);
             SetBlendMode(BLEND_NONE, 0);
             DrawHeldPage(e, kChestPages[3]);
             char text[96];
@@ -691,7 +866,7 @@ int RunChest(CEvent& e, const ChestData& d) {
             break;
         }
         case 20:
-            DrawImage(220, 75, box, 1);
+            DrawImage(220, d.cy, box, 1);
             if (ShowPage(e, kChestTable) == PAGE_TURNED) return HandBack(e);  // stays armed
             break;
         default:

@@ -153,6 +153,11 @@ constexpr const char* STAND_TIBBANE = "img/Chara_Tibbane_Stand.png";
 constexpr const char* STAND_PRAXEL = "img/Chara_Praxel_Stand.png";
 constexpr const char* STAND_HAVELLE = "img/Chara_Havelle_Stand.png";
 constexpr const char* STAND_GIDERAL = "img/Chara_Gideral_Stand.png";
+constexpr const char* STAND_PIRRA = "img/Chara_Pirra_Stand.png";
+constexpr const char* STAND_DOVESSA = "img/Chara_Dovessa_Stand.png";
+constexpr const char* STAND_NIMBET = "img/Chara_Nimbet_Stand.png";
+constexpr const char* STAND_ZELIS = "img/Chara_Zelis_Stand.png";
+constexpr const char* CHEST_PICTURE = "img/Event_TresureBox.png";
 constexpr const char* SEAL_PICTURE = "img/Event_EV117_Graph4.png";
 
 
@@ -216,10 +221,11 @@ void DrawHeldPage(CEvent& e, const TalkPage& page, int gap = LINE_GAP);
 
 const TalkPage* FindPage(const PageTable& t, int step);
 
-// Exit slide: the right-hand speaker runs off to the right. The counter rises to 12; the
-// left portrait dimmed at (-16, 30), the right one at (340 + 30 x counter, 30), the mirrored
-// balloon and the page's lines. 1 on a Z press once the counter is 12.
-int ExitSlideStep(CEvent& e, const TalkPage& page, int gap = LINE_GAP);
+// Exit slide: the right-hand speaker runs off to the right. The counter rises to `limit`;
+// the left portrait dimmed at (-16, 30), the right one at (340 + speed x counter, 30), the
+// mirrored balloon and the page's lines. 1 on a Z press once the counter is `limit` (a
+// flight: speed 40, limit 8 or 16).
+int ExitSlideStep(CEvent& e, const TalkPage& page, int gap = LINE_GAP, int speed = 30, int limit = 12);
 
 enum { PAGE_NONE = -1, PAGE_WAITING = 0, PAGE_TURNED = 1, PAGE_ENDING = 2 };
 // One frame of the page of the current step: the counter rises to 4, the portraits, the
@@ -265,8 +271,9 @@ void DrawNoticeWindow(CSystem* s, int c, const char* heading, const char* line1,
 
 // A full-screen picture at (0, 0) under a blend, then the blend reset.
 void DrawOverlay(int handle, int mode, int param, int transparent = 0);
-// Teleport flash: additive white at 7 x counter.
-void DrawWhiteFlash(CSystem* s, int counter);
+// Teleport flash: additive white at factor x counter; the white picture drawn opaque, or
+// with its own alpha (transparent 1).
+void DrawWhiteFlash(CSystem* s, int counter, int factor = 7, int transparent = 0);
 // Relay flash: grey tinted blue, additive at 11 x counter; the tint is reset after it.
 void DrawBlueFlash(CSystem* s, int counter);
 
@@ -314,11 +321,30 @@ int ArmBaseEventSet(CEventList* list);
 // What an event changes when it ends, in this order: the newcomer recruited (recruit >=
 // 0), the own id done (ownId >= 0), the ids of `arm` armed (0 ends the list), then the TP
 // check asked for.
+// Fixed values a recruitment writes over the newcomer's record (-1: the record's own).
+struct RecruitFields {
+    int recoveryRate = -1;
+    int elementResist[6] = {-1, -1, -1, -1, -1, -1};
+    int ailmentResist[3] = {-1, -1, -1};
+    int deathResist = -1;
+    int debuffResist = -1;
+    int maxTp = -1;
+    int tp = -1;
+};
+
 struct EndData {
     int ownId = -1;
     int arm[8] = {};
+    // DUNGEON_TP_CHECK on the way out: the dungeon keeps it through the event's clean-up
+    // and runs its TP check, as after a won random battle. Every event with a battle whose
+    // story ends it asks for it.
     int tpCheck = 0;
     int recruit = -1;
+    const RecruitFields* fields = nullptr;  // written after the recruit protocol
+    int deepest = 0;     // CParty::deepestFloor raised to this floor when lower
+    int recheck = 0;     // 1: CDungeon::cellChecked cleared, so the cell's next armed event starts
+    int clearWork = -1;  // a CSystem::work slot the event counted in, set back to 0
+    int toTown = 0;      // 1: the town takes over instead of the dungeon
 };
 void ApplyEnd(CEvent& e, const EndData& end);
 
@@ -326,8 +352,17 @@ void ApplyEnd(CEvent& e, const EndData& end);
 // for Update to return.
 int HandBack(CEvent& e);
 int HandBackTown(CEvent& e);
-// ApplyEnd, then HandBack.
+// ApplyEnd, then HandBack (or HandBackTown with end.toTown).
 int Finish(CEvent& e, const EndData& end);
+
+// The set test: 1 when every id of the set is EVENT_DONE (an empty set passes).
+int AllDone(const CEvent& e, const int* ids, int count);
+template <std::size_t N>
+int AllDone(const CEvent& e, const int (&ids)[N]) {
+    return AllDone(e, ids, static_cast<int>(N));
+}
+// How many ids of the set are EVENT_DONE.
+int CountDone(const CEvent& e, const int* ids, int count);
 
 // The party back on the cell it stepped from on its last arrival, observed (push-back
 // tiles and gates). The cell is recorded by the dungeon at every arrival; the facing is not
@@ -359,11 +394,86 @@ struct ScriptData {
     int (*own)(CEvent&, const PageTable&) = nullptr;
     // Drawn after the panels and the floor header (flashes).
     void (*overlay)(CEvent&) = nullptr;
+    // A floor-entry event: step 0 is the title card of image[cardTop] (upper half) and
+    // image[cardBottom] (lower half), 180 frames without a key, then step cardNext.
+    int cardTop = 0;
+    int cardBottom = 0;
+    int cardNext = 1;
+    // Whether the frame ends by advancing a running screen transition: -1 when the script
+    // has a battle, 0 never, 1 always.
+    int transition = -1;
 };
 // A ready `own` step: the exit slide of the PAGE_OWN page of the current step; on its Z
 // press the script goes on after it.
 int ExitSlide(CEvent& e, const PageTable& t);
 int RunScript(CEvent& e, const PageTable& t, const ScriptData& d);
+
+// ---------------------------------------------------------------------------------------
+// The kinds of the later floors
+// ---------------------------------------------------------------------------------------
+
+// The floor's title card at the counter as it stood before this frame's count: sliding and
+// fading in over 60 frames, standing, fading out from 119 and gone from 150.
+void DrawTitleCard(CEvent& e, int top, int bottom);
+// Its step: 180 frames, no key, then `next` with the counter 0.
+int TitleCardStep(CEvent& e, int next);
+
+// Relay point: the blue flash (24 frames), then the notice; its Z at counter 4 marks the
+// point done and arms its marker (ownId + 1).
+int RunRelayPoint(CEvent& e, int ownId);
+// Relay marker: the view for one frame, then the dungeon; it stays armed (the map keeps
+// the relay symbol).
+int RunRelayMarker(CEvent& e);
+
+// The relay notice's texts.
+extern const char* const kRelayNotice[3];
+
+// The same-floor move under a white flash: three steps (rise to 40, the move on one
+// frame at full white, fall to 0). The steps and the strength factor are the mover's.
+struct FlashMove {
+    int x = 0, y = 0;          // the destination on the same floor
+    int rise = 0;              // the rising step; the move is rise + stride, the fall + 2 x stride
+    int stride = 1;            // 1 (steps 0, 1, 2) or 10 (10, 20, 30)
+    int observe = 1;           // ObserveCell on the destination
+};
+// One frame of the move's steps; 1 on the frame the fall ends (the caller ends the event).
+// Steps outside the three return 0 and do nothing.
+int FlashMoveStep(CEvent& e, const FlashMove& m);
+// The overlay of the move (additive white at 7 x counter) while the step is one of its
+// three.
+void DrawFlashMove(CEvent& e, const FlashMove& m);
+
+// A white flash counted in a CSystem::work slot (under a held page, whose counter belongs
+// to the page): additive at factor x work[slot], the white picture with its alpha.
+void DrawWorkFlash(CEvent& e, int slot, int factor = 6);
+int& WorkCounter(CEvent& e, int slot);
+
+// A teleport tile: the flash move from step 0, the overlay on every frame below step 100;
+// the tile stays armed.
+int RunTeleport(CEvent& e, const FlashMove& m);
+
+// A sealed circle: step 0 tests the set `need`; all done: the flash move from step 10
+// (10, 20, 30, the overlay on steps 1 to 99); else the pages from step 100 of `closed`
+// (the last one PAGE_END). The circle changes no state: it works every time.
+struct CircleData {
+    int need[8] = {};          // 0 ends the list
+    int x = 0, y = 0;          // the other circle
+    const PageTable* closed = nullptr;
+};
+int RunSealedCircle(CEvent& e, const CircleData& d);
+
+// A rematch: the battle starts on the first frame (no page), hands over 60 frames later,
+// and 40 frames after the victory the event is done, the TP check is asked for and, when
+// every id of `set` is done, the achievement is earned. A lost rematch stays armed.
+struct RematchData {
+    int ownId = -1;
+    int group = 0;
+    const char* tune = nullptr;
+    const int* set = nullptr;
+    int setCount = 0;
+    int achievement = -1;      // CParty::achievement index earned by the whole set
+};
+int RunRematch(CEvent& e, const RematchData& d);
 
 // Stairs between floors.
 struct StairsData {
@@ -377,15 +487,17 @@ int RunStairs(CEvent& e, const StairsData& d);
 // then x). 1 when written; a file that cannot be opened is skipped (0).
 int WriteObservedMap(CDungeon& dungeon, int floor);
 
-// Chests: image[1] Vessa, image[2] Kelwin, image[3] the box (LoadChestPictures).
+// Chests: image[1] the left portrait, image[2] the right one, image[3] the box
+// (LoadChestPictures).
 struct ChestData {
     int ownId = -1;
+    int cy = 75;            // the box's row: 75, or 35 on some floors
     int item = -1;          // item id, or -1 for SkillPts
     int skillPts = 0;
     const char* caption = nullptr;  // the whole result text; null: 「item name」 + verb
     const char* verb = "獲得！";
 };
-void LoadChestPictures(CEvent& e);
+void LoadChestPictures(CEvent& e, const char* left = STAND_VESSA, const char* right = STAND_KELWIN);
 int RunChest(CEvent& e, const ChestData& d);
 
 // Town events: step 0 starts CTown::bgm and waits 60 frames, then the pages; the ending

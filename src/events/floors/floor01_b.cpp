@@ -200,27 +200,6 @@ const TalkPage kPages[] = {
 };
 const ev::PageTable kTable = ev::Table("CEvent129", kPages);
 
-// The title card: both halves slide in and fade in over 60 frames, stand, and fade out.
-void Card(CEvent& e) {
-    if (e.step != 0) return;
-    const int c = e.counter;
-    if (c < 60) {
-        SetBlendMode(BLEND_ALPHA, 4 * c);
-        DrawImage(2 * c - 120, 0, e.image[CARD_TOP], 1);
-        DrawImage(180 - 3 * c, 218, e.image[CARD_BOTTOM], 1);
-    } else {
-        SetBlendMode(BLEND_ALPHA, 1200 - 8 * c);
-        DrawImage(0, 0, e.image[CARD_TOP], 1);
-        DrawImage(0, 218, e.image[CARD_BOTTOM], 1);
-    }
-    SetBlendMode(BLEND_NONE, 0);
-}
-
-int Own(CEvent& e, const ev::PageTable&) {
-    if (e.step == 0) ev::WaitStep(e, 180, 1);  // no key is read
-    return 0;
-}
-
 void Arm(CEvent& e) {
     if (ev::StateOf(e, 110) == EVENT_LOCKED) ev::SetState(e, 110, EVENT_ARMED);
     ev::ArmBaseEventSet(e.eventList);
@@ -505,8 +484,9 @@ CEvent129::CEvent129(CEventList* owner) : CEvent(owner) {
                              ev::STAND_KELWIN, ev::STAND_ILVETTE, ev::STAND_ODRANA, ev::STAND_BRAMWYN});
 }
 int CEvent129::Update() {
+    using namespace ev129;
     static constexpr ev::ScriptData kData = {
-        .end = {.ownId = 129}, .onEnd = &ev129::Arm, .underFrame = &ev129::Card, .own = &ev129::Own};
+        .end = {.ownId = 129}, .onEnd = &ev129::Arm, .cardTop = CARD_TOP, .cardBottom = CARD_BOTTOM};
     return ev::RunScript(*this, ev129::kTable, kData);
 }
 
