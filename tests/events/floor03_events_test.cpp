@@ -243,7 +243,9 @@ TEST_F(Floor3Test, ChestsAddOnceUpTo255AndALeftChestStaysArmed) {
         PressToEnd();
         EXPECT_EQ(rig->list.state[c.id], EVENT_ARMED);
         EXPECT_EQ(rig->party.skillPts, skill);
-        if (c.item >= 0) EXPECT_EQ(rig->party.itemCount[c.item], c.before);
+        if (c.item >= 0) {
+            EXPECT_EQ(rig->party.itemCount[c.item], c.before);
+        }
         // Opened on the next visit.
         ASSERT_TRUE(StartOnCell(c.id));
         PressToEnd();
@@ -262,8 +264,11 @@ TEST_F(Floor3Test, SwitchArmsTheCircleOfFloorFiveOnly) {
     PressToEnd();
     EXPECT_EQ(rig->list.state[323], EVENT_DONE);
     EXPECT_EQ(rig->list.state[523], EVENT_ARMED);
-    for (int id = 0; id < EVENT_ID_COUNT; ++id)
-        if (id != 323 && id != 523) ASSERT_EQ(rig->list.state[id], before[id]) << id;
+    for (int id = 0; id < EVENT_ID_COUNT; ++id) {
+        if (id != 323 && id != 523) {
+            ASSERT_EQ(rig->list.state[id], before[id]) << id;
+        }
+    }
     EXPECT_EQ(rig->dungeon.x, 6);
     EXPECT_EQ(rig->dungeon.y, 10);
 }
@@ -284,9 +289,8 @@ TEST_F(Floor3Test, DarknessHoldsItsPagesThenArmsTheStand) {
     EXPECT_EQ(rig->list.state[314], EVENT_ARMED);
 }
 
-TEST_F(Floor3Test, DarknessVeilsTheMapButNotThePanels) {
-    // A white wallpaper under a black veil: the map area darkens with the pages, the
-    // panels drawn after the step stay as they are.
+TEST_F(Floor3Test, DarknessVeilsTheMapUnderThePages) {
+    // A white wallpaper under a black veil: the map area darkens and clears with the pages.
     std::vector<uint32_t> white(SCREEN_WIDTH * SCREEN_HEIGHT, 0xFFFFFFFFu);
     std::vector<uint32_t> black(SCREEN_WIDTH * SCREEN_HEIGHT, 0xFF000000u);
     rig->system.wallPaper = kit::ImageFromPixels(SCREEN_WIDTH, SCREEN_HEIGHT, white.data());

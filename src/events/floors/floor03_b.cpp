@@ -37,7 +37,7 @@ const ev::PageTable kTable = ev::Table("CEvent312", kPages, 10);
 // (314). The black veil lies over the map and under the pages.
 namespace ev313 {
 enum { VESSA = 1, KELWIN = 2, ODRANA = 3 };
-enum { DEEPEN_STEP = 20, LIFT_STEP = 60, HOLD = 60 };
+constexpr int DEEPEN_STEP = 20, LIFT_STEP = 60, HOLD = 60;
 const TalkPage kPages[] = {
     {0, VESSA, 0, L, {"…ねえ、急に暗くならなかった？"}},
     {10, VESSA, KELWIN, R, {"ああ。またこの暗闇か…"}},
