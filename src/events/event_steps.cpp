@@ -200,17 +200,17 @@ void DrawLines(int speaker, const char* const* lines, int count, int gap) {
         if (lines[i]) DrawFormattedText(x, 230 + gap * i, kWhite, "%s", lines[i]);
 }
 
-void DrawHeldPortraits(CEvent& e, int left, int right, int speaker) {
+void DrawHeldPortraits(CEvent& e, int left, int right, int speaker, int dx) {
     if (speaker == L) {
-        DrawImage(0, 30, Img(e, left), 1);
+        DrawImage(dx, 30, Img(e, left), 1);
         SetDrawTint(170, 170, 170);
-        DrawImage(356, 30, Img(e, right), 1);
+        DrawImage(356 + dx, 30, Img(e, right), 1);
         SetDrawTint(255, 255, 255);
     } else {
         SetDrawTint(170, 170, 170);
-        DrawImage(-16, 30, Img(e, left), 1);
+        DrawImage(-16 + dx, 30, Img(e, left), 1);
         SetDrawTint(255, 255, 255);
-        DrawImage(340, 30, Img(e, right), 1);
+        DrawImage(340 + dx, 30, Img(e, right), 1);
     }
 }
 
@@ -271,7 +271,7 @@ int ShowPage(CEvent& e, const PageTable& t, const TalkPage** turned, int keepCou
     DrawLines(page->speaker, page->line, page->LineCount(), t.lineGap);
     if (!Decided(e)) return PAGE_WAITING;
     if (turned) *turned = page;
-    if (page->flags & PAGE_END) return PAGE_ENDING;
+    if (page->flags & (PAGE_END | PAGE_LEAVE)) return PAGE_ENDING;
     const int next = StepAfter(t, *page);
     if (!keepCounter) e.counter = CounterAfter(t, *page, next, e.counter);
     e.step = next;
@@ -325,13 +325,29 @@ void DrawResultBox(CSystem* s, const char* text, int form) {
     }
 }
 
-void DrawNoticeWindow(CSystem* s, int c, const char* heading, const char* line1, const char* line2) {
+void DrawNoticeRows(CSystem* s, int c, const char* const rows[4]) {
     SetBlendMode(BLEND_ALPHA, 66 * c);
     DrawImage(80, 140, s ? s->messageBox : 0, 1);
-    DrawFormattedText(90, 150, kWhite, "%s", heading ? heading : "");
-    DrawFormattedText(90, 184, kWhite, "%s", line1 ? line1 : "");
-    DrawFormattedText(90, 201, kWhite, "%s", line2 ? line2 : "");
+    for (int i = 0; i < 4; ++i)
+        if (rows[i]) DrawFormattedText(90, 150 + 17 * i, kWhite, "%s", rows[i]);
     SetBlendMode(BLEND_NONE, 0);
+}
+
+void DrawNoticeWindow(CSystem* s, int c, const char* heading, const char* line1, const char* line2) {
+    const char* const rows[4] = {heading ? heading : "", nullptr, line1 ? line1 : "", line2 ? line2 : ""};
+    DrawNoticeRows(s, c, rows);
+}
+
+int NoticeStep(CEvent& e, const char* const rows[4]) {
+    const int c = Rise(e, 4);
+    DrawNoticeRows(Sys(e), c, rows);
+    return c >= 4 && Decided(e) ? 1 : 0;
+}
+
+void DrawDarkness(CSystem* s, int alpha) {
+    SetBlendMode(BLEND_ALPHA, alpha);
+    DrawImage(0, 0, s ? s->blackScreen : 0, 0);
+    SetBlendMode(BLEND_NONE, 255);
 }
 
 void DrawOverlay(int handle, int mode, int param, int transparent) {
@@ -391,9 +407,12 @@ void Recruit(CEvent& e, int chara) {
     }
 }
 
-int RecruitNoticeStep(CEvent& e, const TalkPage& held, const char* text, int limit, int gap) {
+int RecruitNoticeStep(CEvent& e, const TalkPage& held, const char* text, int limit, int gap, int slide,
+                      int slideFrom) {
     Rise(e, limit);
-    DrawHeldPage(e, held, gap);
+    DrawHeldPortraits(e, held.left, held.right, held.speaker, slide ? -slide * (e.counter - slideFrom) : 0);
+    DrawBalloon(e, held.speaker);
+    DrawLines(held.speaker, held.line, held.LineCount(), gap);
     DrawResultBox(Sys(e), text, BOX_LOWER);
     return e.counter >= limit && Decided(e) ? 1 : 0;
 }
@@ -556,13 +575,16 @@ int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
         waitStep = battlePage ? StepAfter(t, *battlePage) : d.battleStep + t.stride;
         pauseStep = waitStep + t.stride;
     }
+    auto back = [&]() { return d.end.toTown ? HandBackTown(e) : HandBack(e); };
     auto end = [&]() {
         ApplyEnd(e, d.end);
         if (d.onEnd) d.onEnd(e);
-        return d.end.toTown ? HandBackTown(e) : HandBack(e);
+        return back();
     };
     if (d.cardTop > 0 && e.step == 0) {
         TitleCardStep(e, d.cardNext);
+    } else if (d.set && e.step == 0) {
+        e.step = AllDone(e, d.set, d.setCount) ? d.setDone : d.setMissing;
     } else if (e.step == waitStep) {
         BattleHandOverStep(e, pauseStep);
     } else if (e.step == pauseStep) {
@@ -570,7 +592,8 @@ int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
     } else if (e.step == d.noticeStep) {
         const TalkPage* held = FindPage(t, d.noticeStep - t.stride);
         static const TalkPage kNobody{};
-        if (RecruitNoticeStep(e, held ? *held : kNobody, d.noticeText, d.noticeLimit, t.lineGap)) {
+        if (RecruitNoticeStep(e, held ? *held : kNobody, d.noticeText, d.noticeLimit, t.lineGap, d.noticeSlide,
+                              d.noticeSlideFrom)) {
             if (d.noticeEnds) return end();
             Goto(e, d.noticeStep + t.stride);
         }
@@ -578,9 +601,11 @@ int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
         const TalkPage* turned = nullptr;
         // The battle page leaves the counter where it stands: the hand-over counts on from it.
         const int r = ShowPage(e, t, &turned, e.step == d.battleStep);
-        if (r == PAGE_ENDING) return end();
+        if (r == PAGE_ENDING) return (turned->flags & PAGE_LEAVE) ? back() : end();
         if (r == PAGE_TURNED && turned->step == d.battleStep) {
             StartEventBattle(e, d.tune, d.group, e.step);
+        } else if (r == PAGE_TURNED && d.turn) {
+            d.turn(e, *turned);
         }
         if (r == PAGE_NONE && d.own && d.own(e, t) == 1) return end();
     }
@@ -624,9 +649,8 @@ int RunRelayPoint(CEvent& e, int ownId) {
             return 0;
         }
     } else {
-        const int c = Rise(e, 4);
-        DrawNoticeWindow(Sys(e), c, kRelayNotice[0], kRelayNotice[1], kRelayNotice[2]);
-        if (c >= 4 && Decided(e)) return Finish(e, {.ownId = ownId, .arm = {ownId + 1}});
+        const char* const rows[4] = {kRelayNotice[0], nullptr, kRelayNotice[1], kRelayNotice[2]};
+        if (NoticeStep(e, rows)) return Finish(e, {.ownId = ownId, .arm = {ownId + 1}});
     }
     DrawDungeonPanels(e);
     if (e.step == 0) DrawBlueFlash(Sys(e), e.counter);

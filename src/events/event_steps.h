@@ -18,6 +18,8 @@
 //              R (the right portrait speaks: mirrored balloon, text at x 128)
 //     lines    one to four lines (each at most 22 full-width characters; 44 bytes)
 //     flags    PAGE_END: its Z press ends the event (the step stays where it is)
+//              PAGE_LEAVE: its Z press ends the event without the end's writes (a refusal,
+//                        a closed branch: the event stays armed)
 //              PAGE_KEEP: leave the counter as it is on the Z press, whatever follows
 //              PAGE_RESET: reset the counter even where the run rule would keep it
 //              PAGE_OWN: a step the class draws itself (an exit slide, a page under a
@@ -103,7 +105,7 @@ namespace ev {
 enum { L = 0, R = 1 };
 
 // Page flags.
-enum { PAGE_END = 1, PAGE_KEEP = 2, PAGE_RESET = 4, PAGE_OWN = 8 };
+enum { PAGE_END = 1, PAGE_KEEP = 2, PAGE_RESET = 4, PAGE_OWN = 8, PAGE_LEAVE = 16 };
 
 enum { TALK_LINES = 4, LINE_GAP = 17, TALK_SLIDE = 4 };
 // One balloon line: at most 22 full-width characters (44 bytes of code page 932).
@@ -214,7 +216,7 @@ void DrawLines(int speaker, const char* const* lines, int count, int gap = LINE_
 void DrawHeld(CEvent& e, int left, int right, int speaker);
 // Its two halves: the settled portraits (the listener dimmed), then the balloon at alpha 200
 // (plain at (168, 200) for the left speaker, mirrored at (88, 200) for the right one).
-void DrawHeldPortraits(CEvent& e, int left, int right, int speaker);
+void DrawHeldPortraits(CEvent& e, int left, int right, int speaker, int dx = 0);
 void DrawBalloon(CEvent& e, int speaker);
 // The settled layout with the page's lines: a page kept on screen by a step of its own.
 void DrawHeldPage(CEvent& e, const TalkPage& page, int gap = LINE_GAP);
@@ -232,7 +234,7 @@ enum { PAGE_NONE = -1, PAGE_WAITING = 0, PAGE_TURNED = 1, PAGE_ENDING = 2 };
 // balloon and the lines are drawn, and a Z press turns the page (run rule above).
 // Returns PAGE_NONE when no page has the current step (a step of the class's own),
 // PAGE_WAITING, PAGE_TURNED (the step has moved on; *turned = the page) or PAGE_ENDING (Z on
-// a PAGE_END page; the step stays, the caller ends the event).
+// a PAGE_END or PAGE_LEAVE page; the step stays, the caller ends the event).
 // With keepCounter 1 the counter stays as it is whatever the run rule says (battle pages).
 int ShowPage(CEvent& e, const PageTable& t, const TalkPage** turned = nullptr, int keepCounter = 0);
 // The counter a page leaves for the step after it (the run rule and the page's flags).
@@ -268,6 +270,14 @@ void DrawResultBox(CSystem* s, const char* text, int form);
 // Notice window at (80, 140), fading in over c = 1..4; heading at (90, 150), two lines at
 // (90, 184) and (90, 201).
 void DrawNoticeWindow(CSystem* s, int c, const char* heading, const char* line1, const char* line2);
+// The same window with its four rows (y 150, 167, 184, 201) given one by one (null: empty).
+void DrawNoticeRows(CSystem* s, int c, const char* const rows[4]);
+// A notice step over the frame: the counter rises to 4, the window fades in; 1 on a Z
+// press at counter 4.
+int NoticeStep(CEvent& e, const char* const rows[4]);
+
+// The darkness veil over the map (black at alpha a, under the talk and the panels).
+void DrawDarkness(CSystem* s, int alpha);
 
 // A full-screen picture at (0, 0) under a blend, then the blend reset.
 void DrawOverlay(int handle, int mode, int param, int transparent = 0);
@@ -301,8 +311,10 @@ int VictoryPauseStep(CEvent& e, int nextStep);
 void Recruit(CEvent& e, int chara);
 // The recruitment notice over a held page: the counter rises to `limit`, the result box
 // (lower form) shows `text`; 1 on a Z press once the counter has reached the limit.
+// With `slide` the two portraits move left by slide x (counter - slideFrom) pixels (the
+// newcomer is led away under the unchanged balloon).
 int RecruitNoticeStep(CEvent& e, const TalkPage& held, const char* text, int limit,
-                      int gap = LINE_GAP);
+                      int gap = LINE_GAP, int slide = 0, int slideFrom = 0);
 
 // ---------------------------------------------------------------------------------------
 // States and the end of an event
@@ -402,6 +414,18 @@ struct ScriptData {
     // Whether the frame ends by advancing a running screen transition: -1 when the script
     // has a battle, 0 never, 1 always.
     int transition = -1;
+    // A set test on the first frame (no page is drawn, the counter stays): step 0 goes to
+    // setDone when every id of `set` is done, else to setMissing. End the branch that must
+    // leave the event armed with a PAGE_LEAVE page.
+    const int* set = nullptr;
+    int setCount = 0;
+    int setDone = 0;
+    int setMissing = 0;
+    // Called when a page turns (the step has moved on): a branch may move it elsewhere.
+    void (*turn)(CEvent&, const TalkPage& page) = nullptr;
+    // The recruitment notice's portraits led away to the left (RecruitNoticeStep).
+    int noticeSlide = 0;
+    int noticeSlideFrom = 0;
 };
 // A ready `own` step: the exit slide of the PAGE_OWN page of the current step; on its Z
 // press the script goes on after it.

@@ -307,10 +307,7 @@ void Dark(CEvent& e) {
     const int c = e.counter < ev::TALK_SLIDE ? e.counter + 1 : e.counter;  // the page's rise
     const int a = Darkness(e.step, c);
     if (a < 0) return;
-    CSystem* s = e.eventList->system;
-    SetBlendMode(BLEND_ALPHA, a);
-    DrawImage(0, 0, s ? s->blackScreen : 0, 0);
-    SetBlendMode(BLEND_NONE, 255);
+    ev::DrawDarkness(e.eventList->system, a);
 }
 }  // namespace ev131
 
