@@ -66,9 +66,7 @@ int Veil(const CEvent& e) {
 
 void Dark(CEvent& e) {
     const int a = Veil(e);
-    if (a < 0) return;
-    CSystem* s = e.eventList->system;
-    ev::DrawOverlay(s ? s->blackScreen : 0, BLEND_ALPHA, a);
+    if (a >= 0) ev::DrawDarkness(e.eventList->system, a);
 }
 
 // Steps 20 and 60 keep a page on screen for 60 frames while the dark deepens or lifts.
