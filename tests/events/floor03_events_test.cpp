@@ -349,3 +349,21 @@ TEST_F(Floor3Test, HuntsMarkThemselvesDoneAndTheBugHuntLeavesTheDungeonState) {
         EXPECT_EQ(rig->dungeon.state, c.tpCheck ? DUNGEON_TP_CHECK : DUNGEON_IDLE);
     }
 }
+
+TEST_F(Floor3Test, ChestsStandHigherThanOnFloorOne) {
+    // A 20 x 20 red box: it stands at (220, 35) on floor 3 (floor 1's row is 75).
+    std::vector<uint32_t> red(20 * 20, 0xFFFF0000u);
+    ASSERT_TRUE(StartOnCell(317));
+    ReleaseImage(rig->Event()->image[3], 0);
+    rig->Event()->image[3] = kit::ImageFromPixels(20, 20, red.data());
+    if (rig->Event()->image[3] <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    ASSERT_TRUE(rig->PressUntilStep(2));
+    ClearDrawTarget();
+    rig->Frame();
+    auto redAt = [](int x, int y) { return static_cast<int>((kit::FrameBuffer()[y * SCREEN_WIDTH + x] >> 16) & 0xFF); };
+    auto greenAt = [](int x, int y) { return static_cast<int>((kit::FrameBuffer()[y * SCREEN_WIDTH + x] >> 8) & 0xFF); };
+    EXPECT_EQ(redAt(230, 35) - greenAt(230, 35), 255);
+    EXPECT_EQ(redAt(230, 54) - greenAt(230, 54), 255);
+    EXPECT_NE(redAt(230, 34) - greenAt(230, 34), 255);
+    EXPECT_NE(redAt(230, 55) - greenAt(230, 55), 255);
+}
