@@ -1,0 +1,440 @@
+// The kinds of the later floors (relay point and marker, flash move, sealed circle, set
+// test, rematch) and the events of floor 2, run frame by frame; and every mover and stairs
+// of the floors whose events are written, landed against mkdata's link table.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "events/event_rig.h"
+#include "events/event_steps.h"
+#include "mkdata/lib_floor_data.h"
+
+namespace {
+
+class Floor2Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig.dungeon.floor = 2;
+        rig.dungeon.activeFlag = 1;
+        for (int k = 0; k < 5; ++k) rig.party.joined[k] = 1;
+        for (int k = 0; k < 4; ++k) rig.party.formation[k] = k;
+        rig.party.formation[4] = 4;
+    }
+    // Runs `id` with Z pressed on every frame until it ends; returns the frames.
+    int Play(int id, int limit = 5000) {
+        EXPECT_TRUE(rig.Start(id)) << id;
+        int frames = 0;
+        while (rig.list.current && frames < limit) {
+            rig.Frame(true);
+            ++frames;
+            if (rig.battle.activeFlag == 1) WinBattle();
+        }
+        EXPECT_EQ(rig.list.current, nullptr) << id;
+        return frames;
+    }
+    void WinBattle() {
+        rig.battle.activeFlag = 0;
+        rig.list.activeFlag = 1;
+    }
+    EventRig rig;
+};
+
+// Events of the kinds as a later floor writes them.
+constexpr int kRematchSet[] = {1900, 1901, 1902};
+class CEventRematchProbe : public CEvent {
+public:
+    explicit CEventRematchProbe(CEventList* owner) : CEvent(owner) {}
+    int Update() override {
+        return ev::RunRematch(*this, {.ownId = 1900, .group = 47, .tune = "bgm/Battle_MidBoss.ogg",
+                                      .set = kRematchSet, .setCount = 3, .achievement = ACHIEVEMENT_REMATCH_BOSSES});
+    }
+};
+
+namespace probe {
+const TalkPage kClosed[] = {
+    {100, 1, 0, ev::L, {"閉じてるわね。"}},
+    {110, 1, 2, ev::R, {"封印が生きてるわ。"}, ev::PAGE_END},
+};
+const ev::PageTable kClosedTable = ev::Table("circle probe", kClosed, 10);
+}  // namespace probe
+
+class CEventCircleProbe : public CEvent {
+public:
+    explicit CEventCircleProbe(CEventList* owner) : CEvent(owner) {}
+    int Update() override {
+        return ev::RunSealedCircle(*this, {.need = {415, 416}, .x = 44, .y = 28, .closed = &probe::kClosedTable});
+    }
+};
+
+class CEventTileProbe : public CEvent {
+public:
+    explicit CEventTileProbe(CEventList* owner) : CEvent(owner) {}
+    int Update() override { return ev::RunTeleport(*this, {.x = 5, .y = 6}); }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// The kinds
+
+TEST_F(Floor2Test, MagicCircleHandsOverToTheRelayPointWhichArmsItsMarker) {
+    for (int id : {202, 203, 204}) rig.list.state[id] = EVENT_ARMED;
+    rig.dungeon.cellChecked = 1;
+    Play(202);
+    EXPECT_EQ(rig.list.state[202], EVENT_DONE);
+    EXPECT_EQ(rig.dungeon.cellChecked, 0);  // the relay point starts without a step
+
+    ASSERT_TRUE(rig.Start(203));
+    for (int i = 1; i < 24; ++i) {  // the blue flash: no key
+        rig.Frame(true);
+        EXPECT_EQ(rig.Event()->step, 0);
+    }
+    rig.Frame(true);
+    EXPECT_EQ(rig.Event()->step, 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(rig.Frame(true), 0);  // the notice fades in
+    EXPECT_EQ(rig.Frame(true), 1);
+    EXPECT_EQ(rig.list.state[203], EVENT_DONE);
+    EXPECT_EQ(rig.list.state[204], EVENT_ARMED);
+
+    for (int visit = 0; visit < 2; ++visit) {  // the marker: one frame, and it stays
+        ASSERT_TRUE(rig.Start(204));
+        EXPECT_EQ(rig.Frame(), 1);
+        EXPECT_EQ(rig.list.state[204], EVENT_ARMED);
+        EXPECT_EQ(rig.dungeon.activeFlag, 1);
+    }
+}
+
+TEST_F(Floor2Test, ChestDoneIsNeverOfferedAgainAndADeclinedOneStaysArmed) {
+    rig.list.state[218] = EVENT_ARMED;
+    const int skill = rig.party.skillPts;
+    ASSERT_TRUE(rig.Start(218));
+    ASSERT_TRUE(rig.PressUntilStep(5));
+    rig.Frame(false, true);  // declined
+    EXPECT_EQ(rig.Frame(true), 1);
+    EXPECT_EQ(rig.list.state[218], EVENT_ARMED);
+    EXPECT_EQ(rig.party.skillPts, skill);
+    Play(218);  // opened on the next visit
+    EXPECT_EQ(rig.party.skillPts, skill + 600);
+    EXPECT_EQ(rig.list.state[218], EVENT_DONE);
+    // The floor-1 arrival and the tutorial arm the base set again: an opened chest stays
+    // opened, the others are armed.
+    ev::ArmBaseEventSet(&rig.list);
+    EXPECT_EQ(rig.list.state[218], EVENT_DONE);
+    EXPECT_EQ(rig.list.state[216], EVENT_ARMED);
+
+    // An item chest of the low row: one more, known, stopping at 255.
+    rig.party.itemCount[38] = 255;
+    Play(216);
+    EXPECT_EQ(rig.party.itemCount[38], 255);
+    EXPECT_EQ(rig.party.itemKnown[38], 1);
+}
+
+TEST_F(Floor2Test, SetTestsWaitForEveryIdAndRecruitWithTheirFixedTp) {
+    struct Case {
+        int id;
+        std::vector<int> set;
+        int chara, tp, recruitStep;
+    };
+    const Case cases[] = {{225, {130, 224, 312, 416}, 12, 15, 220}, {226, {132, 220, 315, 417, 515}, 14, 14, 130}};
+    for (const Case& c : cases) {
+        for (size_t missing = 0; missing < c.set.size(); ++missing) {  // any one id missing
+            for (size_t k = 0; k < c.set.size(); ++k) rig.list.state[c.set[k]] = k == missing ? EVENT_ARMED : EVENT_DONE;
+            rig.list.state[c.id] = EVENT_ARMED;
+            Play(c.id);
+            EXPECT_EQ(rig.list.state[c.id], EVENT_ARMED) << c.id << " missing " << c.set[missing];
+            EXPECT_EQ(rig.party.joined[c.chara], 0);
+        }
+        for (int id : c.set) rig.list.state[id] = EVENT_DONE;
+        rig.party.chara[c.chara]->maxTp = 99;
+        ASSERT_TRUE(rig.Start(c.id));
+        ASSERT_TRUE(rig.PressUntilStep(c.recruitStep));
+        EXPECT_EQ(rig.Event()->counter, 0);
+        for (int i = 1; i < 120; ++i) EXPECT_EQ(rig.Frame(true), 0);  // no key before its 120th frame
+        EXPECT_EQ(rig.party.joined[c.chara], 0);
+        EXPECT_EQ(rig.Frame(true), 1);
+        EXPECT_EQ(rig.list.state[c.id], EVENT_DONE);
+        ASSERT_EQ(rig.party.joined[c.chara], 1);
+        EXPECT_EQ(rig.party.chara[c.chara]->maxTp, c.tp);
+        EXPECT_EQ(rig.party.chara[c.chara]->tp, c.tp);
+        EXPECT_EQ(rig.party.chara[c.chara]->exp, rig.party.JoinExp());
+    }
+}
+
+TEST_F(Floor2Test, RematchStartsOnItsFirstFrameAndStaysArmedUntilWon) {
+    rig.dungeon.floor = 19;
+    rig.list.state[1900] = EVENT_ARMED;
+    for (int round = 0; round < 2; ++round) {
+        rig.list.current = new CEventRematchProbe(&rig.list);
+        rig.list.activeFlag = 1;
+        rig.Frame();
+        EXPECT_EQ(rig.battle.encounterGroup, 47);
+        EXPECT_EQ(rig.system.transitionMode, TRANSITION_BATTLE);
+        int frames = 1;
+        while (rig.battle.activeFlag == 0 && frames < 100) {
+            rig.Frame();
+            ++frames;
+        }
+        EXPECT_EQ(frames, 61);  // no page: the start frame, then 60 frames of hand-over
+        if (round == 0) {  // lost: the game over deletes it, nothing is written
+            rig.list.DeleteCurrent();
+            rig.battle.activeFlag = 0;
+            rig.system.transitionMode = TRANSITION_NONE;
+            EXPECT_EQ(rig.list.state[1900], EVENT_ARMED);
+            continue;
+        }
+        WinBattle();
+        rig.system.transitionMode = TRANSITION_NONE;
+        EXPECT_EQ(rig.Idle(100), 40);
+        EXPECT_EQ(rig.list.state[1900], EVENT_DONE);
+        EXPECT_EQ(rig.dungeon.state, DUNGEON_TP_CHECK);
+        EXPECT_EQ(rig.party.achievement[ACHIEVEMENT_REMATCH_BOSSES], 0);  // 1901, 1902 still open
+    }
+    // The last of the set earns the achievement.
+    rig.list.state[1901] = rig.list.state[1902] = EVENT_DONE;
+    rig.list.state[1900] = EVENT_ARMED;
+    rig.list.current = new CEventRematchProbe(&rig.list);
+    rig.list.activeFlag = 1;
+    rig.Idle(60);
+    WinBattle();
+    rig.Idle(100);
+    EXPECT_EQ(rig.party.achievement[ACHIEVEMENT_REMATCH_BOSSES], 1);
+}
+
+TEST_F(Floor2Test, SealedCircleTalksWhileClosedAndMovesAtFullWhiteOnceOpen) {
+    rig.dungeon.floor = 3;
+    rig.dungeon.x = 44;
+    rig.dungeon.y = 30;
+    rig.list.state[415] = EVENT_DONE;  // 416 is not: still closed
+    rig.list.current = new CEventCircleProbe(&rig.list);
+    rig.list.activeFlag = 1;
+    rig.Frame();
+    EXPECT_EQ(rig.Event()->step, 100);
+    rig.Frame(true);
+    rig.Frame(true);
+    EXPECT_EQ(rig.list.current, nullptr);
+    EXPECT_EQ(rig.dungeon.x, 44);
+    EXPECT_EQ(rig.dungeon.y, 30);
+
+    rig.list.state[416] = EVENT_DONE;
+    rig.list.current = new CEventCircleProbe(&rig.list);
+    rig.list.activeFlag = 1;
+    rig.Frame(true);
+    EXPECT_EQ(rig.Event()->step, 10);
+    for (int i = 0; i < 40; ++i) rig.Frame(true);  // keys do nothing
+    EXPECT_EQ(rig.Event()->step, 20);
+    EXPECT_EQ(rig.dungeon.y, 30);
+    rig.Frame();  // the move, at full white
+    EXPECT_EQ(rig.dungeon.x, 44);
+    EXPECT_EQ(rig.dungeon.y, 28);
+    EXPECT_EQ(rig.dungeon.observedMap[28][44], 1);
+    EXPECT_EQ(rig.Event()->counter, 40);
+    EXPECT_EQ(rig.Idle(100), 40);
+    EXPECT_EQ(rig.list.current, nullptr);
+    EXPECT_EQ(rig.dungeon.activeFlag, 1);
+
+    // A plain tile: the same move from step 0, 81 frames in all.
+    rig.list.current = new CEventTileProbe(&rig.list);
+    rig.list.activeFlag = 1;
+    EXPECT_EQ(rig.Idle(200), 81);
+    EXPECT_EQ(rig.dungeon.x, 5);
+    EXPECT_EQ(rig.dungeon.y, 6);
+}
+
+// ---------------------------------------------------------------------------------------
+// Floor 2
+
+TEST_F(Floor2Test, ArrivalRaisesTheDeepestFloorOnlyWhenLower) {
+    for (int deepest : {1, 5}) {
+        rig.party.deepestFloor = deepest;
+        rig.list.state[200] = EVENT_ARMED;
+        ASSERT_TRUE(rig.Start(200));
+        for (int i = 0; i < 180; ++i) rig.Frame(true);  // the title card takes no key
+        EXPECT_EQ(rig.Event()->step, 1);
+        EXPECT_EQ(rig.Event()->counter, 0);
+        Play(200);
+        EXPECT_EQ(rig.list.state[200], EVENT_DONE);
+        EXPECT_EQ(rig.party.deepestFloor, deepest > 2 ? deepest : 2);
+    }
+}
+
+TEST_F(Floor2Test, FairyTakesTwoTpFromEveryMemberAsSheFlees) {
+    const int tp[] = {0, 1, 5, 30};
+    for (int k = 0; k < 4; ++k) rig.party.chara[k]->tp = tp[k];
+    rig.party.chara[4]->tp = 9;  // reserve
+    rig.list.state[207] = EVENT_ARMED;
+    ASSERT_TRUE(rig.Start(207));
+    ASSERT_TRUE(rig.PressUntilStep(22));
+    for (int i = 1; i < 16; ++i) rig.Frame(true);  // no key until she is gone
+    EXPECT_EQ(rig.Event()->step, 22);
+    EXPECT_EQ(rig.party.chara[3]->tp, 30);
+    rig.Frame(true);
+    EXPECT_EQ(rig.Event()->step, 23);
+    const int after[] = {0, 0, 3, 28};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(rig.party.chara[k]->tp, after[k]) << k;
+    EXPECT_EQ(rig.party.chara[4]->tp, 7);
+    Play(207);
+    EXPECT_EQ(rig.list.state[208], EVENT_ARMED);
+    EXPECT_EQ(rig.dungeon.state, DUNGEON_TP_CHECK);
+}
+
+TEST_F(Floor2Test, FairysStandRecruitsHerAndTurnsTheFrozenCellToHerConfession) {
+    rig.list.state[206] = rig.list.state[210] = EVENT_ARMED;
+    ASSERT_TRUE(rig.Start(210));
+    ASSERT_TRUE(rig.PressUntilStep(9));
+    rig.Idle(4);
+    rig.Frame(true);
+    int frames = 0;
+    while (rig.battle.activeFlag == 0 && frames++ < 100) rig.Frame();
+    EXPECT_EQ(frames, 56);
+    EXPECT_EQ(rig.battle.encounterGroup, 4);
+    WinBattle();
+    ASSERT_TRUE(rig.PressUntilStep(26));
+    rig.Idle(4);
+    rig.Frame(true);
+    EXPECT_EQ(rig.Event()->step, 27);
+    EXPECT_EQ(rig.Event()->counter, 4);  // page 26 carries on into the notice
+    for (int i = 0; i < 115; ++i) rig.Frame(true);
+    EXPECT_EQ(rig.party.joined[7], 0);
+    EXPECT_EQ(rig.Frame(true), 1);
+    EXPECT_EQ(rig.party.joined[7], 1);
+    EXPECT_EQ(rig.list.state[206], EVENT_DONE);
+    EXPECT_EQ(rig.list.state[210], EVENT_DONE);
+    EXPECT_EQ(rig.list.state[211], EVENT_ARMED);
+}
+
+TEST_F(Floor2Test, TheFrozenOneIsCarriedOffOnlyByThePorter) {
+    rig.list.state[211] = EVENT_ARMED;
+    Play(211);  // no Tibbane: the block stays, the later visit waits for her
+    EXPECT_EQ(rig.list.state[211], EVENT_DONE);
+    EXPECT_EQ(rig.list.state[212], EVENT_ARMED);
+    EXPECT_EQ(rig.list.state[125], EVENT_LOCKED);
+    Play(212);
+    EXPECT_EQ(rig.list.state[212], EVENT_ARMED);
+    rig.party.joined[6] = 1;
+    rig.list.state[123] = rig.list.state[124] = EVENT_ARMED;
+    Play(212);
+    for (int id : {211, 212, 123, 124}) EXPECT_EQ(rig.list.state[id], EVENT_DONE) << id;
+    EXPECT_EQ(rig.list.state[125], EVENT_ARMED);
+}
+
+TEST_F(Floor2Test, CollapsedPassageBridgedOnlyWithTheFairy) {
+    // The check looks at the true map at x 20, y 10, not at the event's own cell.
+    rig.dungeon.x = 10;
+    rig.dungeon.y = 20;
+    rig.list.state[213] = EVENT_ARMED;
+    rig.party.joined[7] = 1;
+    rig.dungeon.trueMap[10][20] = 10;
+    ASSERT_TRUE(rig.Start(213));
+    EXPECT_EQ(rig.Frame(), 1);
+    rig.dungeon.trueMap[10][20] = 0;
+    rig.dungeon.trueMap[20][10] = 10;  // the own cell's value plays no part
+
+    rig.party.joined[7] = 0;
+    Play(213);
+    EXPECT_EQ(rig.dungeon.y, 20);
+    EXPECT_EQ(rig.list.state[213], EVENT_ARMED);
+
+    rig.party.joined[7] = 1;
+    rig.dungeon.facing = FACING_WEST;
+    rig.dungeon.cellChecked = 1;
+    ASSERT_TRUE(rig.Start(213));
+    ASSERT_TRUE(rig.PressUntilStep(23));
+    for (int i = 1; i < 60; ++i) rig.Frame(true);
+    EXPECT_EQ(rig.dungeon.y, 20);
+    rig.Frame(true);  // the 60th frame of the glow
+    EXPECT_EQ(rig.dungeon.x, 10);
+    EXPECT_EQ(rig.dungeon.y, 22);
+    EXPECT_EQ(rig.Event()->step, 24);
+    Play(213);  // the rest (it starts again from the test, with the party already over)
+    EXPECT_EQ(rig.dungeon.facing, FACING_WEST);
+    EXPECT_EQ(rig.dungeon.cellChecked, 1);
+    EXPECT_EQ(rig.list.state[213], EVENT_ARMED);
+}
+
+TEST_F(Floor2Test, BugHuntIsDoneWithoutATpCheckAndTheButterflyWithOne) {
+    struct Case {
+        int id, group, tpCheck;
+    };
+    for (const Case& c : {Case{224, 12, 0}, Case{227, 24, 1}}) {
+        rig.dungeon.state = DUNGEON_IDLE;
+        rig.list.state[c.id] = EVENT_ARMED;
+        Play(c.id);
+        EXPECT_EQ(rig.battle.encounterGroup, c.group);
+        EXPECT_EQ(rig.list.state[c.id], EVENT_DONE);
+        EXPECT_EQ(rig.dungeon.state, c.tpCheck ? DUNGEON_TP_CHECK : DUNGEON_IDLE) << c.id;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Every stairs and same-floor mover of the floors whose events are written, run once and
+// landed against mkdata's table for its id (a typo in either copy shows here).
+
+namespace {
+
+class MoverTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() / ("quarrowen_movers_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "save" / "data");
+        SetRootDirectory(root.string());
+    }
+    void TearDown() override {
+        SetRootDirectory(".");
+        std::filesystem::remove_all(root);
+    }
+    // Runs `id` from (x, y) of `floor` with Z on every frame; returns 0 when it has no class.
+    bool Run(EventRig& rig, int floor, int id, int x, int y) {
+        rig.dungeon.floor = floor;
+        rig.dungeon.x = x;
+        rig.dungeon.y = y;
+        rig.dungeon.activeFlag = 1;
+        rig.list.state[id] = EVENT_ARMED;
+        if (!rig.Start(id)) return false;
+        for (int i = 0; i < 2000 && rig.list.current; ++i) rig.Frame(true);
+        EXPECT_EQ(rig.list.current, nullptr) << id;
+        return true;
+    }
+    std::filesystem::path root;
+};
+
+}  // namespace
+
+TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
+    int checked = 0;
+    for (const mkdata::StairsLink& s : mkdata::FloorStairs()) {
+        if (s.floor > 3) continue;
+        EventRig rig;
+        if (!Run(rig, s.floor, s.id, s.x, s.y)) continue;
+        EXPECT_EQ(rig.dungeon.floor, s.toFloor) << s.id;
+        EXPECT_EQ(rig.dungeon.x, s.toX) << s.id;
+        EXPECT_EQ(rig.dungeon.y, s.toY) << s.id;
+        ++checked;
+    }
+    for (const mkdata::Mover& m : mkdata::FloorMovers()) {
+        if (m.floor > 3 || m.afterClear) continue;
+        EventRig rig;
+        for (int id : m.need) rig.list.state[id] = EVENT_DONE;
+        if (m.kind == mkdata::MoverKind::Bridge) rig.party.joined[7] = 1;  // 210 recruits the fairy
+        if (!Run(rig, m.floor, m.id, m.x, m.y)) continue;
+        EXPECT_EQ(rig.dungeon.floor, m.floor) << m.id;
+        EXPECT_EQ(rig.dungeon.x, m.toX) << m.id;
+        EXPECT_EQ(rig.dungeon.y, m.toY) << m.id;
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);  // floor 2: the stairs down and up, the ice bridge
+    // The relay points: the restart cell mkdata shapes the map around is the town's.
+    for (const mkdata::Restart& r : mkdata::FloorRestarts()) {
+        if (r.floor > 3) continue;
+        EventRig rig;
+        rig.dungeon.floor = r.floor;
+        rig.list.state[r.relayId] = EVENT_ARMED;
+        if (!rig.Start(r.relayId)) continue;
+        for (int i = 0; i < 200 && rig.list.current; ++i) rig.Frame(true);
+        EXPECT_EQ(rig.list.state[r.relayId], EVENT_DONE);
+        EXPECT_EQ(rig.list.state[r.relayId + 1], EVENT_ARMED);
+    }
+}

@@ -1,0 +1,135 @@
+// The fixture of the event scenarios: the whole game on the headless driver with the
+// shipped data, events started the way the town and the dungeon start them, pages decided
+// through, event battles fought with plain attacks.
+//
+// With QUARROWEN_EVENT_SHOTS set to a folder, the runs paint and save screenshots there.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/game.h"
+#include "events/event_steps.h"
+#include "platform/kit_internal.h"
+#include "scenario/scenario_game.h"
+
+class EventsScenario : public ScenarioGame {
+protected:
+    void SetUp() override {
+        const char* shots = std::getenv("QUARROWEN_EVENT_SHOTS");
+        if (shots && *shots) shotDir = shots;
+        StartGame(1, !shotDir.empty());
+    }
+
+    // One frame of the game with Z held or not.
+    void Frame(bool z) { Pad(z ? PAD_BUTTON1 : 0); }
+    // One frame of the game with `pad` held.
+    void Pad(int pad) {
+        const size_t at = static_cast<size_t>(driver->frame);
+        if (driver->pads.size() <= at) driver->pads.resize(at + 1, 0);
+        driver->pads[at] = pad;
+        game->RunFrame();
+    }
+    // `pad` pressed on one frame, then `rest` frames with nothing held.
+    void Press(int pad, int rest) {
+        Pad(pad);
+        for (int i = 0; i < rest; ++i) Pad(0);
+    }
+    // Z pressed on every other frame (a fresh press each time) until the running event has
+    // ended; returns the frames run.
+    int PlayEvent(int limit = 30000, int shotStep = -1, const char* shotName = nullptr) {
+        int frames = 0;
+        bool shot = false;
+        while (game->eventList->current && frames < limit) {
+            CEvent* e = game->eventList->current;
+            const bool z = frames % 2 == 1;
+            if (!shot && shotName && e->step == shotStep) {  // let the page settle, then look
+                Frame(false);
+                if (game->eventList->current == e && e->counter >= 4) {
+                    Shot(shotName);
+                    shot = true;
+                }
+            } else {
+                Frame(z);
+            }
+            ++frames;
+            if (game->battle->activeFlag == 1) FightBattle();
+            if (HasFatalFailure()) break;
+        }
+        return frames;
+    }
+    // The battle, fought with plain attacks: ATTACK decided in the command menu, the first
+    // enemy decided as the target, the results decided through; keys only on the frames
+    // that take them, each a fresh press. Ends when the battle has handed control back.
+    void FightBattle() {
+        CBattle& b = *game->battle;
+        int frames = 0;
+        bool held = false, resultsShot = false;
+        while (b.activeFlag == 1 && frames++ < 20000) {
+            int pad = 0;
+            if (!held && game->system->transitionMode == TRANSITION_NONE) {
+                if (b.phase == BATTLE_COMMAND && b.commandStage == COMMAND_STAGE_MENU) {
+                    EXPECT_EQ(b.commandCursor, COMMAND_ATTACK);
+                    pad = PAD_BUTTON1;
+                    ++attacks;
+                } else if (b.phase == BATTLE_COMMAND && b.commandStage == COMMAND_STAGE_TARGET) {
+                    pad = PAD_BUTTON1;
+                } else if (b.phase == BATTLE_VICTORY) {
+                    if (b.resultFrame == 80 && !resultsShot) {
+                        Shot("battle_results");
+                        resultsShot = true;
+                    }
+                    pad = PAD_BUTTON1;
+                }
+            }
+            ASSERT_NE(b.phase, BATTLE_GAME_OVER);
+            held = pad != 0;
+            Pad(pad);
+        }
+        ASSERT_EQ(b.activeFlag, 0);
+        ++battles;
+    }
+    // The town starting an event (town map or a facility).
+    void StartTownEvent(int id, int facility) {
+        game->town->facility = facility;
+        game->town->activeFlag = 0;
+        game->eventList->activeFlag = 1;
+        ASSERT_EQ(game->eventList->CreateEvent(id), 1) << id;
+    }
+    // The dungeon starting the event of the cell the party arrived on.
+    void StartCellEvent(int id, int x, int y) {
+        CDungeon& d = *game->dungeon;
+        d.x = x;
+        d.y = y;
+        ASSERT_EQ(game->eventList->state[id], EVENT_ARMED) << id;
+        ASSERT_EQ(game->eventList->location[id], LocationCode(d.floor, x, y)) << id;
+        d.activeFlag = 0;
+        ASSERT_EQ(game->eventList->CreateEvent(id), 1) << id;
+        game->eventList->activeFlag = 1;
+        d.cellChecked = 1;
+    }
+    // From the town's map into the dungeon: the map's fourth entry, then the entry list's
+    // second row (floor 1 at 19, 19); waits until the dungeon runs.
+    void EnterFloorOneFromTheMap() {
+        for (int i = 0; i < 3; ++i) Press(PAD_DOWN, 3);
+        Press(PAD_BUTTON1, 80);
+        ASSERT_EQ(game->town->facility, FACILITY_DUNGEON);
+        Press(PAD_DOWN, 3);
+        ASSERT_EQ(game->town->entryCursor, 1);
+        Press(PAD_BUTTON1, 0);
+        for (int i = 0; i < 60 && game->dungeon->activeFlag == 0; ++i) Frame(false);
+        ASSERT_EQ(game->dungeon->activeFlag, 1);
+    }
+    void Shot(const char* name) {
+        if (shotDir.empty()) return;
+        kit::SaveScreenPng(shotDir + "/" + name + ".png");
+    }
+
+    std::string shotDir;
+    int battles = 0;
+    int attacks = 0;
+};
+
+
