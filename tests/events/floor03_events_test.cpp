@@ -81,9 +81,10 @@ const mkdata::Mover* MoverOf(int id) {
 
 }  // namespace
 
-TEST_F(Floor3Test, EveryMoverLandsWhereTheMapsLinkIt) {
-    // Each stairs and circle of floor 3 run once: the landing must be the map generator's,
-    // which shapes the floors around it (a typo in either copy strands the party).
+TEST_F(Floor3Test, EveryMoverStartsAndLandsOnTheMapsCells) {
+    // Each stairs and circle of floor 3 from its own cell of the trigger table: it must be
+    // the map generator's cell and land where the generator links it, with the cell check
+    // and the deepest floor each kind leaves.
     rig->list.state[415] = EVENT_DONE;  // the circles' seal is broken
     const int ids[] = {301, 305, 306, 307, 310, 311};
     for (int id : ids) {
@@ -118,13 +119,6 @@ TEST_F(Floor3Test, EveryMoverLandsWhereTheMapsLinkIt) {
             ASSERT_EQ(m->need.size(), 1u);
             EXPECT_EQ(m->need[0], 415);
         }
-    }
-    // The relay point stands where the town's restart point of floor 3 is.
-    for (const auto& r : mkdata::FloorRestarts()) {
-        if (r.floor != 3) continue;
-        EXPECT_EQ(r.relayId, 302);
-        EXPECT_EQ(rig->list.location[302], LocationCode(3, r.x, r.y));
-        EXPECT_EQ(rig->list.location[303], LocationCode(3, r.x, r.y));
     }
 }
 

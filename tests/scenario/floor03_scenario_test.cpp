@@ -7,38 +7,17 @@
 
 #include <filesystem>
 
-#include "app/game.h"
-#include "events/event_steps.h"
-#include "scenario/scenario_game.h"
+#include "scenario/events_scenario.h"
 
 namespace {
 
-class Floor3Scenario : public ScenarioGame {
+class Floor3Scenario : public EventsScenario {
 protected:
-    // One frame with `pad` held.
-    void Pad(int pad) {
-        const size_t at = static_cast<size_t>(driver->frame);
-        if (driver->pads.size() <= at) driver->pads.resize(at + 1, 0);
-        driver->pads[at] = pad;
-        ASSERT_EQ(game->RunFrame(), FRAME_NEXT);
-    }
-    // A direction tapped: the step's frames, the arrival, and the event that the arrival
-    // starts, if any, played through with a fresh Z on every other frame.
+    // A direction tapped: the step's frames and the arrival, then the event that the
+    // arrival starts, if any, played through.
     void Walk(int pad) {
-        Pad(pad);
-        for (int i = 0; i < 23; ++i) Pad(0);
+        Press(pad, 23);
         PlayEvent();
-    }
-    // Plays the running event (if any) to its end; returns the frames run.
-    int PlayEvent(int limit = 20000) {
-        int frames = 0;
-        while (game->eventList->current && frames < limit) {
-            Pad(frames % 2 == 1 ? PAD_BUTTON1 : 0);
-            ++frames;
-            EXPECT_EQ(game->battle->activeFlag, 0);
-            if (HasFatalFailure()) break;
-        }
-        return frames;
     }
     void ExpectAt(int x, int y) {
         EXPECT_EQ(game->dungeon->x, x);
@@ -81,6 +60,7 @@ TEST_F(Floor3Scenario, ArrivalRelayRivalAndTheStairsUpToFloorFour) {
     ASSERT_NE(list.current, nullptr);
     EXPECT_EQ(d.activeFlag, 0);
     const int arrival = PlayEvent();
+    EXPECT_EQ(battles, 0);
     EXPECT_EQ(arrival, 180 + 2 * 17);  // the 180-frame card, then all 17 pages
     EXPECT_EQ(list.state[300], EVENT_DONE);
     EXPECT_EQ(g.party->deepestFloor, 3);

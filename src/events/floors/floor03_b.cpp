@@ -231,7 +231,7 @@ int CEvent315::Update() {
     return ev::RunScript(*this, ev315::kTable, kData);
 }
 
-// The six chests.
+// The six chests. The item chests name what the item table gives for their id.
 CEvent316::CEvent316(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
 int CEvent316::Update() {
     return ev::RunChest(*this, {.ownId = 316, .cy = kChestRow, .skillPts = 1000, .caption = "SkillPts1000獲得！"});
@@ -239,7 +239,7 @@ int CEvent316::Update() {
 
 CEvent317::CEvent317(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
 int CEvent317::Update() {
-    return ev::RunChest(*this, {.ownId = 317, .cy = kChestRow, .item = 53, .caption = "「翼のお守り」獲得！"});
+    return ev::RunChest(*this, {.ownId = 317, .cy = kChestRow, .item = 53});
 }
 
 CEvent318::CEvent318(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
@@ -247,7 +247,7 @@ int CEvent318::Update() { return ev::RunChest(*this, {.ownId = 318, .cy = kChest
 
 CEvent319::CEvent319(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
 int CEvent319::Update() {
-    return ev::RunChest(*this, {.ownId = 319, .cy = kChestRow, .item = 4, .caption = "「妖精のポプリ」獲得！"});
+    return ev::RunChest(*this, {.ownId = 319, .cy = kChestRow, .item = 4});
 }
 
 CEvent320::CEvent320(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
@@ -257,8 +257,7 @@ int CEvent320::Update() {
 
 CEvent321::CEvent321(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
 int CEvent321::Update() {
-    return ev::RunChest(*this,
-                        {.ownId = 321, .cy = kChestRow, .item = 5, .caption = "「クリスタルの欠片」獲得！"});
+    return ev::RunChest(*this, {.ownId = 321, .cy = kChestRow, .item = 5});
 }
 
 CEvent322::CEvent322(CEventList* owner) : CEvent(owner) {
