@@ -7,10 +7,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "events/event_rig.h"
 #include "events/event_steps.h"
 #include "mkdata/lib_floor_data.h"
+#include "platform/kit_internal.h"
 
 namespace {
 
@@ -426,7 +428,8 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
         ++checked;
     }
     EXPECT_GE(checked, 3);  // floor 2: the stairs down and up, the ice bridge
-    // The relay points: the restart cell mkdata shapes the map around is the town's.
+    // The relay points: done, their marker armed, and the restart cell that mkdata shapes
+    // the map around is the one the town offers.
     for (const mkdata::Restart& r : mkdata::FloorRestarts()) {
         if (r.floor > 3) continue;
         EventRig rig;
@@ -436,5 +439,69 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
         for (int i = 0; i < 200 && rig.list.current; ++i) rig.Frame(true);
         EXPECT_EQ(rig.list.state[r.relayId], EVENT_DONE);
         EXPECT_EQ(rig.list.state[r.relayId + 1], EVENT_ARMED);
+        const RestartPoint* town = nullptr;
+        for (const RestartPoint& p : kRestartPoints)
+            if (p.eventId == r.relayId) town = &p;
+        ASSERT_NE(town, nullptr) << r.relayId;
+        EXPECT_EQ(town->floor, r.floor) << r.relayId;
+        EXPECT_EQ(town->x, r.x) << r.relayId;
+        EXPECT_EQ(town->y, r.y) << r.relayId;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Pictures where the kinds place them
+
+namespace {
+
+int RedAt(int x, int y) { return (kit::FrameBuffer()[y * SCREEN_WIDTH + x] >> 16) & 0xFF; }
+
+}  // namespace
+
+TEST(FloorTitleCard, SlidesFadesInStandsAndFadesOut) {
+    const std::vector<uint32_t> red(20 * 4, 0xFFFF0000u);
+    CEvent e(nullptr);
+    e.image[1] = kit::ImageFromPixels(20, 4, red.data());
+    e.image[2] = kit::ImageFromPixels(20, 4, red.data());
+    e.lastImage = 2;
+    if (e.image[1] <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    struct Case {
+        int counter;
+        int x, y, red;  // a pixel of a half and its strength
+    };
+    const Case cases[] = {
+        {0, 180, 218, 0},      // alpha 0 on the first frame
+        {30, 90, 218, 120},    // the lower half sliding in at 4 x counter
+        {59, 1, 0, 236},       // the upper half nearly in place
+        {60, 0, 0, 255},       {118, 0, 218, 255},  // standing, opaque
+        {130, 0, 0, 160},      // fading out at 1200 - 8 x counter
+        {150, 0, 0, 0},        // gone
+    };
+    for (const Case& c : cases) {
+        ClearDrawTarget();
+        e.counter = c.counter;
+        ev::DrawTitleCard(e, 1, 2);
+        EXPECT_NEAR(RedAt(c.x, c.y + 1), c.red, 2) << c.counter;
+        EXPECT_EQ(kit::CurrentBlendMode(), BLEND_NONE);
+    }
+}
+
+TEST_F(Floor2Test, ChestBoxStandsOnItsOwnRow) {
+    const std::vector<uint32_t> red(20 * 4, 0xFFFF0000u);
+    struct Case {
+        int id, row;
+    };
+    for (const Case& c : {Case{216, 35}, Case{217, 75}}) {
+        rig.list.state[c.id] = EVENT_ARMED;
+        ASSERT_TRUE(rig.Start(c.id));
+        rig.Event()->image[3] = kit::ImageFromPixels(20, 4, red.data());
+        if (rig.Event()->image[3] <= 0) GTEST_SKIP() << "the renderer does not paint here";
+        ASSERT_TRUE(rig.PressUntilStep(2));
+        ClearDrawTarget();
+        rig.Frame();
+        EXPECT_EQ(RedAt(225, c.row + 1), 255) << c.id;
+        EXPECT_EQ(RedAt(225, c.row + 5), 0) << c.id;
+        EXPECT_EQ(RedAt(225, (c.row == 35 ? 75 : 35) + 1), 0) << c.id;
+        rig.list.DeleteCurrent();
     }
 }
