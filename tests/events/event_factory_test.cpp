@@ -83,7 +83,7 @@ TEST_F(EventFactoryTest, CreatesOnlyTheCurrentFloorsEvents) {
 
     // A refusal keeps the created event.
     CEvent* created = list->current;
-    EXPECT_EQ(list->CreateEvent(306), 0);  // on this floor but without a class yet
+    EXPECT_EQ(list->CreateEvent(399), 0);  // on this floor but without a class
     EXPECT_EQ(list->current, created);
 }
 
