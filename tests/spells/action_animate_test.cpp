@@ -41,6 +41,16 @@ BattleState Snapshot(const CBattle* b) {
 }
 bool operator==(const BattleState& a, const BattleState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// The actions whose script changes the battle before its end frame, and the frame it does
+// so on (191 calls its allies in at frame 60); every other action writes only on its end
+// frame, if at all.
+int FirstWriteFrame(int id, int end) {
+    switch (id) {
+        case 191: return 60;
+        default: return end;
+    }
+}
+
 // Runs frames 0..end of action `id`; checks the contract on every call.
 void RunContract(CBattle* battle, int id, int end) {
     SCOPED_TRACE("action " + std::to_string(id));
@@ -64,7 +74,8 @@ void RunContract(CBattle* battle, int id, int end) {
         int tr = 0, tg = 0, tb = 0;
         kit::CurrentTint(&tr, &tg, &tb);
         ASSERT_TRUE(tr == 255 && tg == 255 && tb == 255) << "frame " << f;
-        if (f < end) ASSERT_TRUE(Snapshot(battle) == before) << "battle written on frame " << f;
+        if (f < FirstWriteFrame(id, end))
+            ASSERT_TRUE(Snapshot(battle) == before) << "battle written on frame " << f;
     }
     // Deleting through the base class releases every picture and sound it loaded.
     delete s;

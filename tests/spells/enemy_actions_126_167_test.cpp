@@ -49,24 +49,6 @@ TEST_F(SpellTest, ActionsThatWriteTheBattleDoSoOnTheirEndFrame) {
     }
 }
 
-// FNV-1a of the whole screen.
-uint32_t ScreenHash() {
-    uint32_t h = 2166136261u;
-    const uint32_t* px = kit::FrameBuffer();
-    for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) h = (h ^ px[i]) * 16777619u;
-    return h;
-}
-
-// The screen of every frame of an action, each drawn on a cleared target, from one seed.
-std::vector<uint32_t> FrameHashes(CSpell* s, int end) {
-    std::vector<uint32_t> hashes;
-    for (int f = 0; f <= end; ++f) {
-        ClearDrawTarget();
-        s->Animate(f);
-        hashes.push_back(ScreenHash());
-    }
-    return hashes;
-}
 
 // A shared script driven at an anchor of the test's choosing, as a party copy would.
 class ScriptProbe : public CSpell {

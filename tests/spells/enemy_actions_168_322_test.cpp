@@ -12,19 +12,6 @@
 
 namespace {
 
-// One 32-bit FNV hash of the frame buffer after each frame, drawn over a plain field.
-std::vector<uint32_t> FrameHashes(CSpell* s, int end) {
-    std::vector<uint32_t> hashes;
-    uint32_t* fb = kit::FrameBuffer();
-    for (int f = 0; f <= end; ++f) {
-        std::fill(fb, fb + SCREEN_WIDTH * SCREEN_HEIGHT, 0x00506070u);
-        s->Animate(f);
-        uint32_t h = 2166136261u;
-        for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) h = (h ^ fb[i]) * 16777619u;
-        hashes.push_back(h);
-    }
-    return hashes;
-}
 
 // A bare action that plays one shared script at an anchor chosen per frame.
 class ScriptProbe : public CSpell {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "app/system.h"
 #include "battle/battle.h"
@@ -95,3 +96,22 @@ inline constexpr ActionEnd kActionEnds168to322[] = {
     {301, 120}, {302, 76},  {303, 70},  {304, 80},  {305, 150}, {306, 120}, {307, 90},  {308, 130},
     {316, 100}, {317, 120}, {318, 210}, {319, 160}, {320, 76},  {322, 100},
 };
+
+// FNV-1a of the whole screen (read after whatever is recorded has been painted).
+inline uint32_t ScreenHash() {
+    uint32_t h = 2166136261u;
+    const uint32_t* px = kit::FrameBuffer();
+    for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) h = (h ^ px[i]) * 16777619u;
+    return h;
+}
+
+// The screen of every frame of an action, each drawn on a cleared target, from one seed.
+inline std::vector<uint32_t> FrameHashes(CSpell* s, int end) {
+    std::vector<uint32_t> hashes;
+    for (int f = 0; f <= end; ++f) {
+        ClearDrawTarget();
+        s->Animate(f);
+        hashes.push_back(ScreenHash());
+    }
+    return hashes;
+}
