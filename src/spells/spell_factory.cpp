@@ -21,6 +21,7 @@ SpellRegistry& SpellFactory() {
         RegisterEnemyActions126to199(*r);
         RegisterPartySpells201to260(*r);
         RegisterEnemyActions301to416(*r);
+        RegisterEnemyActions385to391(*r);
         return r;
     }();
     return *registry;

@@ -44,3 +44,4 @@ void RegisterEnemyActions113to125(SpellRegistry& r);
 void RegisterEnemyActions126to199(SpellRegistry& r);
 void RegisterPartySpells201to260(SpellRegistry& r);      // roster 20-31
 void RegisterEnemyActions301to416(SpellRegistry& r);
+void RegisterEnemyActions385to391(SpellRegistry& r);  // the form changes in place

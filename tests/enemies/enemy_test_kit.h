@@ -132,6 +132,10 @@ inline int HomeSlot(int id, int fallback) {
     case 27: return 3;
     case 6: case 7: case 8: case 9: case 18: case 20: case 21: case 22: case 23:
     case 24: case 28: case 29: case 48: case 68: return 0;
+    case 75: case 76: case 77: case 78: case 79: case 82: case 83: case 84: case 85:
+    case 104: case 107: case 108: case 109: case 110: case 111: return 0;
+    case 105: return 1;
+    case 106: return 2;
     default: return fallback;
     }
 }
