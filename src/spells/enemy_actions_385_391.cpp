@@ -127,6 +127,32 @@ private:
     int changeFrame_;
 };
 
+// 390 and 391: a move between Gideral's forms on frame 60; each says what its move does.
+class CSpellFormShift : public CSpell {
+public:
+    CSpellFormShift(CBattle* b, const char* displayName) {
+        Setup(b, displayName, FormParams(SCOPE_SINGLE, 7));
+        LoadFormPictures(this);
+        LoadSoundFile("wav/power03.wav");
+        LoadSoundFile("wav/power09.wav");
+    }
+    int Animate(int f) override {
+        return FormChangeFrame(this, f, 60, [this] {
+            if (CEnemy* c = Caster(this)) Change(*c);
+        });
+    }
+    virtual void Change(CEnemy& c) = 0;
+
+protected:
+    // Into a newly drawn element form, remembered in work[0]; with none to draw, it stays.
+    void EnterDrawnForm(CEnemy& c) {
+        const int k = DrawForm(c);
+        if (k < 0) return;
+        work[0] = k;
+        EnterForm(c, k);
+    }
+};
+
 }  // namespace
 
 // 385: the second picture, at the peak of the flash.
@@ -142,64 +168,35 @@ public:
 };
 
 // 390: into another element form; the form it leaves keeps the HP the boss leaves it with.
-class CSpell390 : public CSpell {
+class CSpell390 : public CSpellFormShift {
 public:
-    explicit CSpell390(CBattle* b) {
-        Setup(b, "相転移", FormParams(SCOPE_SINGLE, 7));
-        LoadFormPictures(this);
-        LoadSoundFile("wav/power03.wav");
-        LoadSoundFile("wav/power09.wav");
-    }
-    int Animate(int f) override {
-        return FormChangeFrame(this, f, 60, [this] {
-            if (CEnemy* c = Caster(this)) Change(*c);
-        });
-    }
-    void Change(CEnemy& c) {
-        const int k = DrawForm(c);
-        if (k < 0) return;  // no form to go to: it stays as it is
+    explicit CSpell390(CBattle* b) : CSpellFormShift(b, "相転移") {}
+    void Change(CEnemy& c) override {
+        if (!AnyFormAvailable(c)) return;  // no form to go to: it stays as it is
         const int f = c.work[3];
         if (ElementForm(f)) c.work[4 + 2 * f] = c.hp;
         c.work[4] = 0;
-        work[0] = k;
-        EnterForm(c, k);
+        EnterDrawnForm(c);
     }
 };
 
 // 391: the form it leaves is beaten; with all six beaten, the last form.
-class CSpell391 : public CSpell {
+class CSpell391 : public CSpellFormShift {
 public:
-    explicit CSpell391(CBattle* b) {
-        Setup(b, "相転移・砕", FormParams(SCOPE_SINGLE, 7));
-        LoadFormPictures(this);
-        LoadSoundFile("wav/power03.wav");
-        LoadSoundFile("wav/power09.wav");
-        LoadSoundFile("wav/氷破壊.wav");
-    }
-    int Animate(int f) override {
-        return FormChangeFrame(this, f, 60, [this] {
-            if (CEnemy* c = Caster(this)) Change(*c);
-        });
-    }
-    void Change(CEnemy& c) {
+    explicit CSpell391(CBattle* b) : CSpellFormShift(b, "相転移・砕") { LoadSoundFile("wav/氷破壊.wav"); }
+    void Change(CEnemy& c) override {
         const int f = c.work[3];
         if (ElementForm(f)) c.work[3 + 2 * f] = 0;
         c.work[4] = 0;
         bool allBeaten = true;
         for (int k = 0; k < ELEMENT_FORMS; k++) allBeaten = allBeaten && c.work[5 + 2 * k] == 0;
-        if (allBeaten) {
-            c.hp = LAST_FORM_HP;
-            c.work[3] = LAST_FORM;
-            Repicture(c, kLastFormPicture);
-            c.imageWidth = FORM_WIDTH;
-            c.imageHeight = FORM_HEIGHT;
-            for (int& r : c.elementResist) r = 150;
-            return;
-        }
-        const int k = DrawForm(c);
-        if (k < 0) return;  // no form to go to: it stays as it is
-        work[0] = k;
-        EnterForm(c, k);
+        if (!allBeaten) return EnterDrawnForm(c);
+        c.hp = LAST_FORM_HP;
+        c.work[3] = LAST_FORM;
+        Repicture(c, kLastFormPicture);
+        c.imageWidth = FORM_WIDTH;
+        c.imageHeight = FORM_HEIGHT;
+        for (int& r : c.elementResist) r = 150;
     }
 };
 

@@ -16,7 +16,7 @@ using namespace enemy_test;
 
 namespace {
 
-enum { ATTACK = SPELL_ATTACK, NEW_PASS = -1 };
+enum { ATTACK = SPELL_ATTACK, NEW_PASS = BAND_NEW_PASS };
 enum Aim {
     ROLL50 = AIM_ROLL_50_35_12_3,
     ROLL25 = AIM_ROLL_25_25_25_25,
@@ -27,12 +27,6 @@ enum Aim {
     OWN = AIM_OWN_SLOT,
     WORK0 = AIM_WORK_0,
     NONE = AIM_NONE,
-};
-
-struct Band {
-    int last;   // the band's last action roll
-    int spell;  // NEW_PASS: no action; the turn rolls again
-    int aim;
 };
 
 struct Kind {
@@ -70,44 +64,6 @@ const Kind kKinds[] = {
     {111, {{24, 125, ROLL50}, {49, 166, SLOT0}, {74, 155, SLOT0}, {99, 138, SLOT0}}},
 };
 
-// The front slot of a target roll.
-int SlotOfRoll(int aim, int roll) {
-    struct Bands {
-        int aim;
-        int end[4];
-    };
-    static const Bands bands[] = {
-        {ROLL50, {50, 85, 97, 100}},
-        {ROLL25, {25, 50, 75, 100}},
-        {ROLL45, {45, 80, 95, 100}},
-        {ROLL40, {40, 70, 90, 100}},
-    };
-    for (const Bands& b : bands) {
-        if (b.aim != aim) continue;
-        int k = 0;
-        while (roll >= b.end[k]) k++;
-        return k;
-    }
-    return -1;
-}
-
-const Band& BandOf(const Kind& k, int roll) {
-    size_t i = 0;
-    while (roll > k.bands[i].last) i++;
-    return k.bands[i];
-}
-
-int ExpectedTarget(const Band& b, const CEnemy& e, int ownSlot) {
-    switch (b.aim) {
-    case NONE: return NO_TARGET;
-    case SLOT0: return 0;
-    case OWN: return ownSlot;
-    case FIRST: return e.FirstMember();
-    case WORK0: return 0;  // no roll ever moves it from the constructor's 0
-    default: return SlotOfRoll(b.aim, e.work[1]);
-    }
-}
-
 TEST(Enemies75to111, EveryPlainKindsBandsAsOneTable) {
     CastRecorder recorder;
     for (const Kind& k : kKinds) {
@@ -127,7 +83,7 @@ TEST(Enemies75to111, EveryPlainKindsBandsAsOneTable) {
             const CastRecord& c = Casts()[0];
             const int roll = e->work[2];
             rolls.insert(roll);
-            const Band& b = BandOf(k, roll);
+            const Band& b = BandOf(k.bands, roll);
             ASSERT_NE(b.spell, NEW_PASS) << "a turn ended on roll " << roll;
             ASSERT_EQ(c.spell, b.spell) << "roll " << roll;
             ASSERT_EQ(c.target, ExpectedTarget(b, *e, own)) << "roll " << roll << " target roll " << e->work[1];
@@ -138,7 +94,7 @@ TEST(Enemies75to111, EveryPlainKindsBandsAsOneTable) {
         for (const Band& b : k.bands) casting += b.spell != NEW_PASS;
         EXPECT_EQ(perBand.size(), static_cast<size_t>(casting));
         for (int r = 0; r < 100; r++)
-            if (BandOf(k, r).spell != NEW_PASS) EXPECT_EQ(rolls.count(r), 1u) << "roll " << r;
+            if (BandOf(k.bands, r).spell != NEW_PASS) EXPECT_EQ(rolls.count(r), 1u) << "roll " << r;
     }
 }
 

@@ -129,15 +129,22 @@ protected:
         }
         return ids;
     }
-    // Whether `ids` is one of the pool's formations, slot by slot.
-    static bool IsPoolFormation(int pool, const std::vector<int>& ids) {
-        for (int index = 0; index <= PoolMaxIndex(pool); ++index) {
+    // Checks that the placed group is one of the pool's formations, slot by slot, every
+    // enemy of it built and one of `kinds`; returns the EXP they are worth.
+    int PlacedFromPool(int pool, const std::set<int>& kinds) const {
+        int exp = 0;
+        const std::vector<int> ids = PlacedIds(&exp);
+        bool matches = false;
+        for (int index = 0; index <= PoolMaxIndex(pool) && !matches; ++index) {
             const Formation& f = *PoolFormation(pool, index);
             bool same = true;
             for (int s = 0; s < ENEMY_SLOTS; ++s) same = same && ids[s] == f.slot[s].id;
-            if (same) return true;
+            matches = same;
         }
-        return false;
+        EXPECT_TRUE(matches);
+        for (int id : ids)
+            if (id >= 0) EXPECT_EQ(kinds.count(id), 1u) << id;
+        return exp;
     }
     // The battle's end as a victory (every enemy gone, `exp` in the pool when the enemies
     // that were placed are the ones beaten) or a defeat (no member left in front); every
@@ -217,13 +224,7 @@ TEST_F(EnemiesScenario, ARandomBattleOfFloorFivesPoolIsFoughtToTheEnd) {
     ASSERT_EQ(SelectRandomPool(5, 20, 20), ENCOUNTER_POOL_5);
     StartBattle(ENCOUNTER_RANDOM);
 
-    // The placed group is one of the pool's formations, every enemy of it built.
-    const std::set<int> pool = {40, 42, 43, 44, 45, 46, 47};
-    int exp = 0;
-    const std::vector<int> ids = PlacedIds(&exp);
-    EXPECT_TRUE(IsPoolFormation(ENCOUNTER_POOL_5, ids));
-    for (int id : ids)
-        if (id >= 0) EXPECT_EQ(pool.count(id), 1u) << id;
+    const int exp = PlacedFromPool(ENCOUNTER_POOL_5, {40, 42, 43, 44, 45, 46, 47});
     ASSERT_GT(exp, 0);
 
     Fight(40000, [] { return false; });
@@ -236,12 +237,7 @@ TEST_F(EnemiesScenario, ARandomBattleOfFloorElevensPoolIsFoughtToTheEnd) {
     TrainFront(99);
     StartBattle(ENCOUNTER_RANDOM);
 
-    const std::set<int> pool = {86, 90, 92, 93, 94, 95, 96, 97};
-    int exp = 0;
-    const std::vector<int> ids = PlacedIds(&exp);
-    EXPECT_TRUE(IsPoolFormation(ENCOUNTER_POOL_10B, ids));
-    for (int id : ids)
-        if (id >= 0) EXPECT_EQ(pool.count(id), 1u) << id;
+    const int exp = PlacedFromPool(ENCOUNTER_POOL_10B, {86, 90, 92, 93, 94, 95, 96, 97});
     ASSERT_GT(exp, 0);
 
     Fight(40000, [] { return false; });
