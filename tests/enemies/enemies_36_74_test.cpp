@@ -165,23 +165,11 @@ TEST(Enemies36to74, MissedRollsGiveTheRowsWithoutATargetMoreWeight) {
 }
 
 TEST(Enemies36to74, PicturesByFloorOneFileEach) {
-    struct Case {
-        int first, last;
-        const char* prefix;
-    };
-    const Case cases[] = {
+    const std::set<std::string> files = ExpectPictures({
         {36, 41, "img/Enemy_4F_"}, {42, 47, "img/Enemy_5F_"}, {48, 48, "img/Enemy_BOSS_"},
         {49, 54, "img/Enemy_6F_"}, {55, 60, "img/Enemy_7F_"}, {61, 67, "img/Enemy_8F_"},
         {68, 68, "img/Enemy_BOSS_"}, {69, 74, "img/Enemy_9F_"},
-    };
-    std::set<std::string> files;
-    for (const Case& c : cases)
-        for (int id = c.first; id <= c.last; id++) {
-            const std::string path = assets::ENEMY_PICTURE[id];
-            EXPECT_EQ(path.rfind(c.prefix, 0), 0u) << id << " " << path;
-            EXPECT_EQ(path.substr(path.size() - 4), ".png");
-            files.insert(path);
-        }
+    });
     EXPECT_EQ(files.size(), 39u);
     EXPECT_EQ(std::string(assets::ENEMY_PICTURE[193]), assets::ENEMY_PICTURE[68]);  // the rematch
 }

@@ -206,19 +206,10 @@ TEST(Enemies75to111, ChainsOfTheSecondFormByLength) {
 }
 
 TEST(Enemies75to111, PicturesByFloorAndTheSharedOnes) {
-    struct Case {
-        int first, last;
-        const char* prefix;
-    };
-    const Case cases[] = {
-        {75, 85, "img/Enemy_BOSS_"},   {86, 91, "img/Enemy_10F_"},  {92, 97, "img/Enemy_11F_"},
-        {98, 103, "img/Enemy_12F_"},   {104, 111, "img/Enemy_BOSS_"},
-    };
-    for (const Case& c : cases)
-        for (int id = c.first; id <= c.last; id++) {
-            const std::string path = assets::ENEMY_PICTURE[id];
-            EXPECT_EQ(path.rfind(c.prefix, 0), 0u) << id << " " << path;
-        }
+    ExpectPictures({
+        {75, 85, "img/Enemy_BOSS_"}, {86, 91, "img/Enemy_10F_"}, {92, 97, "img/Enemy_11F_"},
+        {98, 103, "img/Enemy_12F_"}, {104, 111, "img/Enemy_BOSS_"},
+    });
     const std::string p = assets::ENEMY_PICTURE[85];
     EXPECT_EQ(p.substr(p.size() - 5), "1.png");  // her later forms end in 2 and 3
     for (auto [a, b] : {std::pair{77, 76}, {78, 76}, {106, 79}, {111, 82}, {110, 107}})

@@ -7,12 +7,14 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "battle/battle.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_factory.h"
 #include "party/party.h"
+#include "platform/asset_names.h"
 #include "platform/kit.h"
 
 namespace enemy_test {
@@ -261,6 +263,27 @@ inline int ExpectedTarget(const Band& b, const CEnemy& e, int ownSlot) {
     case AIM_WORK_0: return e.work[0];
     default: return SlotOfRoll(b.aim, e.work[1]);
     }
+}
+
+// ---- Pictures ----
+
+// Ids first..last load a PNG whose path starts with `prefix`.
+struct PictureRange {
+    int first, last;
+    const char* prefix;
+};
+
+// Checks each range; returns the distinct files seen.
+inline std::set<std::string> ExpectPictures(std::initializer_list<PictureRange> ranges) {
+    std::set<std::string> files;
+    for (const PictureRange& c : ranges)
+        for (int id = c.first; id <= c.last; id++) {
+            const std::string path = assets::ENEMY_PICTURE[id];
+            EXPECT_EQ(path.rfind(c.prefix, 0), 0u) << id << " " << path;
+            EXPECT_EQ(path.substr(path.size() - 4), ".png");
+            files.insert(path);
+        }
+    return files;
 }
 
 }  // namespace enemy_test
