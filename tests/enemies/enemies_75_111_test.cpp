@@ -216,4 +216,84 @@ TEST(Enemies75to111, PicturesByFloorAndTheSharedOnes) {
         EXPECT_EQ(std::string(assets::ENEMY_PICTURE[a]), assets::ENEMY_PICTURE[b]) << a;
 }
 
+// ---- Bosses on a pass counter: the fixed beats ----
+
+TEST(Enemies75to111, FixedBeatsOfThePassCounters) {
+    // With a full front row no pass is lost, so turn n is pass n. 75: 184 on passes 4, 14,
+    // 24, 185 on 9, 19, 29, the stance in its defence and spirit; 78: 189 on pass 1 and every
+    // sixth, 190 on pass 2 and every fifth but the thirtieth; 106: 196 every eighth pass.
+    struct Beat {
+        int id;
+        int pass;
+        int spell;
+    };
+    const Beat beats[] = {
+        {75, 4, 184}, {75, 14, 184}, {75, 24, 184}, {75, 9, 185}, {75, 19, 185}, {75, 29, 185},
+        {78, 1, 189}, {78, 2, 190}, {78, 5, 190}, {78, 6, 189}, {78, 25, 190}, {78, 30, 189},
+        {106, 8, 196}, {106, 16, 196},
+    };
+    CastRecorder recorder;
+    for (int id : {75, 78, 106}) {
+        Arena arena;
+        arena.SetFront(0xF);
+        const int own = HomeSlot(id, 0);
+        CEnemy* e = arena.Put(id, own);
+        for (int s = 0; s < ENEMY_SLOTS; s++)
+            if (s != own) arena.PutAlly(s, 100000);
+        SeedRandom(static_cast<unsigned>(id));
+        for (int pass = 1; pass <= 30; pass++) {
+            Casts().clear();
+            arena.Turn(own);
+            const int spell = Casts().at(0).spell;
+            for (const Beat& b : beats)
+                if (b.id == id && b.pass == pass) EXPECT_EQ(spell, b.spell) << id << " pass " << pass;
+            if (id == 75) {
+                const bool guarded = (pass / 5) % 2 == 0;
+                EXPECT_EQ(e->defence, guarded ? 3200 : 1600) << pass;
+                EXPECT_EQ(e->spirit, guarded ? 1600 : 3200) << pass;
+                if (spell == 184) EXPECT_EQ(Casts()[0].target, 0);
+            }
+            if (id == 78 && spell == 190) EXPECT_TRUE(pass == 2 || pass % 5 == 0) << pass;
+        }
+    }
+}
+
+TEST(Enemies75to111, CallixCallsHerSoldiersByHowManyStand) {
+    // Her first turn calls them whatever the roll, with no follow-up; later, alone she calls
+    // them four times in five, with one soldier left about three times in ten, with two never;
+    // after a later call comes 193 on her next turn.
+    CastRecorder recorder;
+    struct Case {
+        int allies;  // soldiers standing
+        int percent;
+    };
+    for (const Case c : {Case{0, 80}, Case{1, 30}, Case{2, 0}, Case{3, 0}}) {
+        int calls = 0, turns = 0;
+        for (unsigned seed = 0; seed < 400; seed++) {
+            Arena arena;
+            arena.SetFront(0xF);
+            CEnemy* e = arena.Put(79, 0);
+            SeedRandom(seed);
+            Casts().clear();
+            arena.Turn(0);
+            ASSERT_EQ(Casts().at(0).spell, 191);
+            ASSERT_EQ(e->work[4], 0);
+            for (int s = 1; s <= c.allies; s++) arena.PutAlly(s, 1000);
+            e->work[3] = 1 + static_cast<int>(seed % 4);  // passes 2-5: no call of its own
+            Casts().clear();
+            arena.Turn(0);
+            turns++;
+            if (Casts().at(0).spell != 191) continue;
+            calls++;
+            EXPECT_EQ(e->work[4], 1);
+            Casts().clear();
+            if (e->work[3] % 6 == 5) e->work[3]++;  // not onto a pass of 196
+            arena.Turn(0);
+            const int next = Casts().at(0).spell;
+            EXPECT_TRUE(next == 193 || next == 191) << next;
+        }
+        EXPECT_NEAR(calls * 100.0 / turns, c.percent, 6.0) << c.allies << " soldiers";
+    }
+}
+
 }  // namespace
