@@ -57,12 +57,18 @@ public:
     void ChooseMove(const EnemyMove (&moves)[N], int reroll) {
         ChooseMove(moves, N, reroll);
     }
+    int TryMove(const EnemyMove* moves, int count, int roll);
+    template <int N>
+    int TryMove(const EnemyMove (&moves)[N], int roll) {
+        return TryMove(moves, N, roll);
+    }
 
     int FrontFilled(int slot) const;  // 1 when front slot 0-3 holds a member
     int FirstMember() const;          // lowest filled front slot (0 when none is)
     int FilledFrontCount() const;
     int NthMember(int n) const;       // the n-th filled front slot from 0, or -1
     CEnemy* Ally(int slot) const;     // the enemy in that enemy slot, or null
+    int EnemyCount() const;           // enemy slots that hold an enemy
     int AllyHpBelow(int slot, int limit) const;              // 0 when the slot is empty
     int AllyBuffBelow(int slot, int kind, int limit) const;  // 0 when the slot is empty
     int OwnSlot() const;              // battle->actingSlot

@@ -31,6 +31,13 @@ const TargetBands* BandsOf(int aim) {
     }
 }
 
+// The row whose band holds `roll` (the last row takes every roll above the others).
+int BandIndex(const EnemyMove* moves, int count, int roll) {
+    int k = 0;
+    while (k < count - 1 && roll > moves[k].last) k++;
+    return k;
+}
+
 }  // namespace
 
 void SetEnemyCastHook(EnemyCastHook hook) { g_castHook = hook; }
@@ -87,6 +94,12 @@ CEnemy* CEnemy::Ally(int slot) const {
     return battle->enemy[slot];
 }
 
+int CEnemy::EnemyCount() const {
+    int n = 0;
+    for (int s = 0; s < ENEMY_SLOTS; s++) n += Ally(s) != nullptr;
+    return n;
+}
+
 int CEnemy::AllyHpBelow(int slot, int limit) const {
     const CEnemy* a = Ally(slot);
     return a && a->hp < limit;
@@ -124,6 +137,7 @@ int CEnemy::Aim(int aim) {
     case AIM_SLOT_1: return 1;
     case AIM_SLOT_2: return 2;
     case AIM_SLOT_3: return 3;
+    case AIM_WORK_0: return work[0];
     default: return NO_TARGET;
     }
 }
@@ -153,10 +167,9 @@ void CEnemy::ChooseMove(const EnemyMove* moves, int count, int reroll) {
     if (!moves || count <= 0) return;
     for (;;) {  // one pass
         const int roll = ActionRoll();
-        int k = 0;
-        while (k < count - 1 && roll > moves[k].last) k++;
-        for (; k < count; k++) {
+        for (int k = BandIndex(moves, count, roll); k < count; k++) {
             const EnemyMove& m = moves[k];
+            if (m.flags & ROW_NEW_PASS) break;
             const bool open = !(m.flags & ROW_GATE_REMEMBERED) || Aim(AIM_REMEMBERED) != AIM_MISSED;
             if (open) {
                 if (reroll == REROLL_TARGET_ONLY) {
@@ -168,4 +181,11 @@ void CEnemy::ChooseMove(const EnemyMove* moves, int count, int reroll) {
             if (!(m.flags & ROW_MOVES_ON)) break;  // a new pass
         }
     }
+}
+
+int CEnemy::TryMove(const EnemyMove* moves, int count, int roll) {
+    if (!moves || count <= 0) return 0;
+    const EnemyMove& m = moves[BandIndex(moves, count, roll)];
+    if (m.flags & ROW_NEW_PASS) return 0;
+    return TryCast(m.spell, m.aim);
 }

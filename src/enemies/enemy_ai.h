@@ -20,6 +20,7 @@
 //   remembered slot      work[0] of the latest target roll, tested (AIM_REMEMBERED).
 //   own slot             battle->actingSlot (AIM_OWN_SLOT).
 //   slot n               targetSlot := n, no test (AIM_SLOT_0 .. AIM_SLOT_3).
+//   work[0]              targetSlot := work[0] as it stands, no roll, no test (AIM_WORK_0).
 //   none                 targetSlot is left as it is (AIM_NONE).
 //   re-roll: action and target   a missed target roll starts the turn over with a new
 //                                action roll (REROLL_ACTION_AND_TARGET).
@@ -50,9 +51,14 @@
 //   CastRetargeting(spell, aim)  re-roll: target only: rolls until the target is filled.
 //   ChooseMove(table, reroll)  a whole plain AI: rows of {last roll of the band, action,
 //                              target word, row flags}, the action roll and the re-roll
-//                              rule; the flags are ROW_MOVES_ON and ROW_GATE_REMEMBERED.
+//                              rule; the flags are ROW_MOVES_ON, ROW_GATE_REMEMBERED and
+//                              ROW_NEW_PASS (a band that no action takes: a new pass).
+//   TryMove(table, roll)       one try of the row whose band holds `roll` (no roll of its
+//                              own): 1 when it cast; 0 on a missed target or a ROW_NEW_PASS
+//                              band. A hand-written boss loop ends its steps with it.
 //   SixWayRoll(), FirstOrSecondPick(), FreshRoll()   the rolls of the words above.
 //   FrontFilled(slot), FirstMember(), FilledFrontCount(), NthMember(n)   the front row.
+//   EnemyCount()               how many of the four enemy slots hold an enemy (itself too).
 //   Ally(slot)                 the enemy in an enemy slot, or null: the test that the slot
 //                              holds an enemy. Every read of an ally (its hp, its work, its
 //                              buffs) goes through it; AllyHpBelow and AllyBuffBelow are the
@@ -135,6 +141,7 @@ enum EnemyAim {
     AIM_ROLL_40_30_20_10,
     AIM_ROLL_3_12_35_50,
     AIM_ROLL_5_15_35_45,
+    AIM_WORK_0,  // work[0] as it stands, no roll and no test
 };
 
 enum { REROLL_ACTION_AND_TARGET = 0, REROLL_TARGET_ONLY = 1 };
@@ -144,6 +151,7 @@ enum EnemyRowFlags {
     ROW_PLAIN = 0,
     ROW_MOVES_ON = 1,         // a missed target roll goes on with the next row, same pass
     ROW_GATE_REMEMBERED = 2,  // taken only while front slot work[0] holds a member
+    ROW_NEW_PASS = 4,         // a band that casts nothing: the pass starts over
 };
 
 // One band of an action-roll table: rolls after the previous row's `last` up to `last`

@@ -16,7 +16,8 @@ EnemyRegistry& EnemyFactory() {
         auto* r = new EnemyRegistry;
         RegisterEnemies0to35(*r);
         RegisterEnemies36to74(*r);
-        RegisterEnemies75to216(*r);
+        RegisterEnemies75to111(*r);
+        RegisterEnemies112to216(*r);
         return r;
     }();
     return *registry;

@@ -29,4 +29,5 @@ EnemyRegistry& EnemyFactory();
 
 void RegisterEnemies0to35(EnemyRegistry& r);
 void RegisterEnemies36to74(EnemyRegistry& r);
-void RegisterEnemies75to216(EnemyRegistry& r);
+void RegisterEnemies75to111(EnemyRegistry& r);
+void RegisterEnemies112to216(EnemyRegistry& r);

@@ -507,7 +507,7 @@ constexpr const char* ENEMY_PICTURE[217] = {
     "img/Enemy_BOSS_Boss082.png",  // 82
     "img/Enemy_BOSS_Boss083.png",  // 83
     "img/Enemy_BOSS_Boss084.png",  // 84
-    "img/Enemy_BOSS_Ashtarn Ormelda.png",  // 85
+    "img/Enemy_BOSS_Ashtarn Ormelda1.png",  // 85
     "img/Enemy_10F_Monster086.png",  // 86
     "img/Enemy_10F_Monster087.png",  // 87
     "img/Enemy_10F_Monster088.png",  // 88
@@ -629,7 +629,7 @@ constexpr const char* ENEMY_PICTURE[217] = {
     "img/Enemy_BOSS_Boss129.png",  // 204 (shares 129)
     "img/Enemy_BOSS_Boss128.png",  // 205 (shares 128)
     "img/Enemy_BOSS_Boss173.png",  // 206 (shares 173)
-    "img/Enemy_BOSS_Ashtarn Ormelda.png",  // 207 (shares 85)
+    "img/Enemy_BOSS_Ashtarn Ormelda1.png",  // 207 (shares 85)
     "img/Enemy_BOSS_Halvick Gideral_初期.png",  // 208 (shares 174)
     "img2/Enemy_BOSS_Extra209.png",  // 209
     "img2/Enemy_BOSS_Extra210.png",  // 210

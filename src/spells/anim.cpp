@@ -78,6 +78,11 @@ void WhiteFlash(const CSpell* s, int param, int transparent) {
     WhiteLayer(s, BLEND_ADD, param, transparent);
 }
 
+void SummonFlash(const CSpell* s, int f) {
+    if (In(f, 30, 59)) WhiteFlash(s, 10 * f - 300, 1);
+    if (In(f, 60, 89)) WhiteFlash(s, 855 - 10 * f, 1);
+}
+
 void BlackLayer(const CSpell* s, int mode, int param, int transparent) {
     const CSystem* sys = SystemOf(s);
     if (!sys) return;

@@ -162,6 +162,9 @@ void Dim(const CSpell* s, int f, const Dimming& d);
 // ---------------------------------------------------------------------------
 // CSystem::whiteScreen under BLEND_ADD param.
 void WhiteFlash(const CSpell* s, int param, int transparent);
+// The flash that summons and form changes share: 10 f - 300 over frames 30-59 (full from
+// frame 56), then 855 - 10 f over frames 60-89 (gone from frame 86).
+void SummonFlash(const CSpell* s, int f);
 // CSystem::whiteScreen under any blend (a few scripts flash under BLEND_ALPHA).
 void WhiteLayer(const CSpell* s, int mode, int param, int transparent);
 // CSystem::blackScreen under any blend.

@@ -25,12 +25,6 @@ enum Aim {
     NONE = AIM_NONE,
 };
 
-struct Band {
-    int last;  // the band's last action roll
-    int spell;
-    int aim;
-};
-
 struct Kind {
     int id;
     int hp;  // the hp the turns are taken at; 0: full
@@ -82,44 +76,6 @@ const Kind kKinds[] = {
     {74, 0, {{29, ATTACK, ROLL50}, {59, 130, OWN}, {99, 131, NONE}}},
 };
 
-// The front slot of a target roll.
-int SlotOfRoll(int aim, int roll) {
-    struct Bands {
-        int aim;
-        int end[4];
-        int slot[4];
-    };
-    static const Bands bands[] = {
-        {ROLL50, {50, 85, 97, 100}, {0, 1, 2, 3}},
-        {ROLL25, {25, 50, 75, 100}, {0, 1, 2, 3}},
-        {ROLL5, {5, 20, 55, 100}, {0, 1, 2, 3}},
-    };
-    for (const Bands& b : bands) {
-        if (b.aim != aim) continue;
-        int k = 0;
-        while (roll >= b.end[k]) k++;
-        return b.slot[k];
-    }
-    return -1;
-}
-
-const Band& BandOf(const Kind& k, int roll) {
-    size_t i = 0;
-    while (roll > k.bands[i].last) i++;
-    return k.bands[i];
-}
-
-// What the cast must name for a band's target word, given the turn's rolls.
-int ExpectedTarget(const Band& b, const CEnemy& e, int ownSlot) {
-    switch (b.aim) {
-    case NONE: return NO_TARGET;
-    case SLOT0: return 0;
-    case OWN: return ownSlot;
-    case FIRST: return e.FirstMember();
-    default: return SlotOfRoll(b.aim, e.work[1]);
-    }
-}
-
 TEST(Enemies36to74, EveryKindsBandsAsOneTable) {
     CastRecorder recorder;
     for (const Kind& k : kKinds) {
@@ -142,7 +98,7 @@ TEST(Enemies36to74, EveryKindsBandsAsOneTable) {
             ASSERT_GE(roll, 0);
             ASSERT_LE(roll, 99);
             rolls[roll] = true;
-            const Band& b = BandOf(k, roll);
+            const Band& b = BandOf(k.bands, roll);
             ASSERT_EQ(c.spell, b.spell) << "roll " << roll;
             ASSERT_EQ(c.target, ExpectedTarget(b, *e, own)) << "roll " << roll << " target roll " << e->work[1];
             perBand[static_cast<int>(&b - k.bands.data())]++;
@@ -209,23 +165,11 @@ TEST(Enemies36to74, MissedRollsGiveTheRowsWithoutATargetMoreWeight) {
 }
 
 TEST(Enemies36to74, PicturesByFloorOneFileEach) {
-    struct Case {
-        int first, last;
-        const char* prefix;
-    };
-    const Case cases[] = {
+    const std::set<std::string> files = ExpectPictures({
         {36, 41, "img/Enemy_4F_"}, {42, 47, "img/Enemy_5F_"}, {48, 48, "img/Enemy_BOSS_"},
         {49, 54, "img/Enemy_6F_"}, {55, 60, "img/Enemy_7F_"}, {61, 67, "img/Enemy_8F_"},
         {68, 68, "img/Enemy_BOSS_"}, {69, 74, "img/Enemy_9F_"},
-    };
-    std::set<std::string> files;
-    for (const Case& c : cases)
-        for (int id = c.first; id <= c.last; id++) {
-            const std::string path = assets::ENEMY_PICTURE[id];
-            EXPECT_EQ(path.rfind(c.prefix, 0), 0u) << id << " " << path;
-            EXPECT_EQ(path.substr(path.size() - 4), ".png");
-            files.insert(path);
-        }
+    });
     EXPECT_EQ(files.size(), 39u);
     EXPECT_EQ(std::string(assets::ENEMY_PICTURE[193]), assets::ENEMY_PICTURE[68]);  // the rematch
 }

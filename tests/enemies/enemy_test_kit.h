@@ -7,12 +7,14 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "battle/battle.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_factory.h"
 #include "party/party.h"
+#include "platform/asset_names.h"
 #include "platform/kit.h"
 
 namespace enemy_test {
@@ -132,6 +134,10 @@ inline int HomeSlot(int id, int fallback) {
     case 27: return 3;
     case 6: case 7: case 8: case 9: case 18: case 20: case 21: case 22: case 23:
     case 24: case 28: case 29: case 48: case 68: return 0;
+    case 75: case 76: case 77: case 78: case 79: case 82: case 83: case 84: case 85:
+    case 104: case 107: case 108: case 109: case 110: case 111: return 0;
+    case 105: return 1;
+    case 106: return 2;
     default: return fallback;
     }
 }
@@ -205,6 +211,79 @@ inline std::set<int> SweepTurns(int id, int battles = 48, int turns = 60) {
         }
     }
     return actions;
+}
+
+// ---- Action-roll bands, as the tables of the kinds' tests list them ----
+
+enum { BAND_NEW_PASS = -1 };  // a band that casts nothing: the turn rolls again
+
+struct Band {
+    int last;   // the band's last action roll
+    int spell;  // BAND_NEW_PASS: no action
+    int aim;
+};
+
+// The front slot of a target roll of `aim` (-1 for a word without a roll).
+inline int SlotOfRoll(int aim, int roll) {
+    struct Bands {
+        int aim;
+        int end[4];
+        int slot[4];
+    };
+    static const Bands bands[] = {
+        {AIM_ROLL_50_35_12_3, {50, 85, 97, 100}, {0, 1, 2, 3}},
+        {AIM_ROLL_25_25_25_25, {25, 50, 75, 100}, {0, 1, 2, 3}},
+        {AIM_ROLL_45_35_15_5, {45, 80, 95, 100}, {0, 1, 2, 3}},
+        {AIM_ROLL_40_30_20_10, {40, 70, 90, 100}, {0, 1, 2, 3}},
+        {AIM_ROLL_3_12_35_50, {50, 85, 97, 100}, {3, 2, 1, 0}},
+        {AIM_ROLL_5_15_35_45, {5, 20, 55, 100}, {0, 1, 2, 3}},
+    };
+    for (const Bands& b : bands) {
+        if (b.aim != aim) continue;
+        int k = 0;
+        while (roll >= b.end[k]) k++;
+        return b.slot[k];
+    }
+    return -1;
+}
+
+inline const Band& BandOf(const std::vector<Band>& bands, int roll) {
+    size_t i = 0;
+    while (roll > bands[i].last) i++;
+    return bands[i];
+}
+
+// What the cast must name for a band's target word, given the turn's rolls.
+inline int ExpectedTarget(const Band& b, const CEnemy& e, int ownSlot) {
+    switch (b.aim) {
+    case AIM_NONE: return NO_TARGET;
+    case AIM_SLOT_0: return 0;
+    case AIM_OWN_SLOT: return ownSlot;
+    case AIM_FIRST_MEMBER: return e.FirstMember();
+    case AIM_WORK_0: return e.work[0];
+    default: return SlotOfRoll(b.aim, e.work[1]);
+    }
+}
+
+// ---- Pictures ----
+
+// Ids first..last load a PNG whose path starts with `prefix`.
+struct PictureRange {
+    int first, last;
+    const char* prefix;
+};
+
+// Checks each range; returns the distinct files seen.
+inline std::set<std::string> ExpectPictures(std::initializer_list<PictureRange> ranges) {
+    std::set<std::string> files;
+    for (const PictureRange& c : ranges)
+        for (int id = c.first; id <= c.last; id++) {
+            const std::string path = assets::ENEMY_PICTURE[id];
+            EXPECT_EQ(path.rfind(c.prefix, 0), 0u) << id << " " << path;
+            EXPECT_EQ(path.substr(path.size() - 4), ".png");
+            files.insert(path);
+        }
+    return files;
 }
 
 }  // namespace enemy_test

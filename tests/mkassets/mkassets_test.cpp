@@ -199,6 +199,15 @@ TEST(MkassetsManifest, RoleNamesAndPatternsAreListed) {
     // Japanese names go through the code page conversion the game uses for its paths.
     EXPECT_NE(mkassets::FindAsset(Cp932ToUtf8("wav/氷破壊.wav")), nullptr);
     EXPECT_NE(mkassets::FindAsset(Cp932ToUtf8("img/Enemy_BOSS_Halvick Gideral_自然.png")), nullptr);
+    // Ormelda's later pictures are centred with her first one's size: they are drawn at it.
+    const mkassets::Asset* first = mkassets::FindAsset(assets::ENEMY_PICTURE[85]);
+    ASSERT_NE(first, nullptr);
+    for (const char* later : {"img/Enemy_BOSS_Ashtarn Ormelda2.png", "img/Enemy_BOSS_Ashtarn Ormelda3.png"}) {
+        const mkassets::Asset* form = mkassets::FindAsset(later);
+        ASSERT_NE(form, nullptr) << later;
+        EXPECT_EQ(form->width, first->width) << later;
+        EXPECT_EQ(form->height, first->height) << later;
+    }
 }
 
 // The series and number a numbered role spelling names, with the series' other words

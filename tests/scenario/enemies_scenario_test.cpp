@@ -94,6 +94,82 @@ protected:
             if (!SpellFactory().maker[id]) out << id << " ";
         return out.str();
     }
+    // The dungeon's hand-over on the covering frame of its battle entry, against `group`
+    // (ENCOUNTER_RANDOM: the pool of the cell the party stands on).
+    void StartBattle(int group) {
+        CGame& g = *game;
+        g.dungeon->SetActive(0);
+        g.battle->SetEncounterGroup(group);
+        g.battle->SetActive(1);
+        g.system->transitionMode = TRANSITION_BATTLE;
+        g.system->transitionCounter = 60;
+        g.system->UpdateTransition();
+        Pad(0);
+        ASSERT_EQ(g.battle->setupDone, 1);
+    }
+    // The front members trained to `level`, healed: a party that can end a battle of the
+    // deep floors with plain attacks whether or not the enemies' actions are written yet.
+    void TrainFront(int level) {
+        CParty& p = *game->party;
+        for (int k = 0; k < FRONT_SLOTS; ++k) {
+            if (p.formation[k] == SLOT_EMPTY) continue;
+            CChara* c = p.chara[p.formation[k]];
+            c->level = level;
+            c->RecalcStats(0);
+        }
+    }
+    // The placed enemies: their ids by slot (-1: empty) and the EXP they are worth.
+    std::vector<int> PlacedIds(int* exp) const {
+        const CBattle& b = *game->battle;
+        std::vector<int> ids;
+        *exp = 0;
+        for (int s = 0; s < ENEMY_SLOTS; ++s) {
+            ids.push_back(b.enemy[s] ? b.enemyId[s] : -1);
+            if (b.enemy[s]) *exp += b.enemy[s]->exp;
+        }
+        return ids;
+    }
+    // Checks that the placed group is one of the pool's formations, slot by slot, every
+    // enemy of it built and one of `kinds`; returns the EXP they are worth.
+    int PlacedFromPool(int pool, const std::set<int>& kinds) const {
+        int exp = 0;
+        const std::vector<int> ids = PlacedIds(&exp);
+        bool matches = false;
+        for (int index = 0; index <= PoolMaxIndex(pool) && !matches; ++index) {
+            const Formation& f = *PoolFormation(pool, index);
+            bool same = true;
+            for (int s = 0; s < ENEMY_SLOTS; ++s) same = same && ids[s] == f.slot[s].id;
+            matches = same;
+        }
+        EXPECT_TRUE(matches);
+        for (int id : ids)
+            if (id >= 0) EXPECT_EQ(kinds.count(id), 1u) << id;
+        return exp;
+    }
+    // The battle's end as a victory (every enemy gone, `exp` in the pool when the enemies
+    // that were placed are the ones beaten) or a defeat (no member left in front); every
+    // action whose class is written was built on its turn.
+    void ExpectFoughtToTheEnd(int exp) {
+        CBattle& b = *game->battle;
+        ASSERT_TRUE(b.phase == BATTLE_VICTORY || b.phase == BATTLE_GAME_OVER) << "phase " << b.phase;
+        ASSERT_FALSE(Turns().empty());
+        std::set<int> chosen;
+        for (const Turn& t : Turns()) {
+            chosen.insert(t.spell);
+            // An action whose class is written is built on its turn; the others pass for now.
+            EXPECT_EQ(t.built, SpellFactory().maker[t.spell] != nullptr) << t.spell;
+        }
+        if (b.phase == BATTLE_VICTORY) {
+            if (exp >= 0) {
+                EXPECT_EQ(b.expPool, exp);
+            }
+            for (int s = 0; s < ENEMY_SLOTS; ++s) EXPECT_EQ(b.enemy[s], nullptr);
+        } else {
+            for (int k = 0; k < FRONT_SLOTS; ++k) EXPECT_EQ(game->party->formation[k], SLOT_EMPTY);
+        }
+        RecordProperty("outcome", b.phase == BATTLE_VICTORY ? "victory" : "defeat");
+        RecordProperty("unbuilt", Unbuilt(chosen));
+    }
 };
 
 TEST_F(EnemiesScenario, TheHiddenBossOfTheFirstBloodSealFightsWithItsOwnActions) {
@@ -144,57 +220,56 @@ TEST_F(EnemiesScenario, TheHiddenBossOfTheFirstBloodSealFightsWithItsOwnActions)
 }
 
 TEST_F(EnemiesScenario, ARandomBattleOfFloorFivesPoolIsFoughtToTheEnd) {
-    CGame& g = *game;
-    CBattle& b = *g.battle;
     EnterDungeon(5, 20, 20);
     ASSERT_EQ(SelectRandomPool(5, 20, 20), ENCOUNTER_POOL_5);
-    // The dungeon's hand-over on the covering frame of its battle entry.
-    g.dungeon->SetActive(0);
-    b.SetEncounterGroup(ENCOUNTER_RANDOM);
-    b.SetActive(1);
-    g.system->transitionMode = TRANSITION_BATTLE;
-    g.system->transitionCounter = 60;
-    g.system->UpdateTransition();
-    Pad(0);
-    ASSERT_EQ(b.setupDone, 1);
+    StartBattle(ENCOUNTER_RANDOM);
 
-    // The placed group is one of the pool's formations, every enemy of it built.
-    const std::set<int> pool = {40, 42, 43, 44, 45, 46, 47};
-    bool matches = false;
-    for (int index = 0; index <= PoolMaxIndex(ENCOUNTER_POOL_5) && !matches; ++index) {
-        const Formation& f = *PoolFormation(ENCOUNTER_POOL_5, index);
-        bool same = true;
-        for (int s = 0; s < ENEMY_SLOTS; ++s) same = same && (b.enemy[s] ? b.enemyId[s] : -1) == f.slot[s].id;
-        matches = same;
-    }
-    EXPECT_TRUE(matches);
-    std::set<int> placed;
-    int expPool = 0;
-    for (int s = 0; s < ENEMY_SLOTS; ++s) {
-        if (!b.enemy[s]) continue;
-        EXPECT_EQ(pool.count(b.enemyId[s]), 1u) << b.enemyId[s];
-        placed.insert(b.enemyId[s]);
-        expPool += b.enemy[s]->exp;
-    }
-    ASSERT_FALSE(placed.empty());
+    const int exp = PlacedFromPool(ENCOUNTER_POOL_5, {40, 42, 43, 44, 45, 46, 47});
+    ASSERT_GT(exp, 0);
 
     Fight(40000, [] { return false; });
-    ASSERT_TRUE(b.phase == BATTLE_VICTORY || b.phase == BATTLE_GAME_OVER) << "phase " << b.phase;
+    ExpectFoughtToTheEnd(exp);
+}
+
+TEST_F(EnemiesScenario, ARandomBattleOfFloorElevensPoolIsFoughtToTheEnd) {
+    EnterDungeon(11, 40, 10);
+    ASSERT_EQ(SelectRandomPool(11, 40, 10), ENCOUNTER_POOL_10B);
+    TrainFront(99);
+    StartBattle(ENCOUNTER_RANDOM);
+
+    const int exp = PlacedFromPool(ENCOUNTER_POOL_10B, {86, 90, 92, 93, 94, 95, 96, 97});
+    ASSERT_GT(exp, 0);
+
+    Fight(40000, [] { return false; });
+    ExpectFoughtToTheEnd(exp);
+    for (const Turn& t : Turns()) EXPECT_TRUE(t.slot >= 0 && t.slot < ENEMY_SLOTS);
+}
+
+TEST_F(EnemiesScenario, TheBossOfGroup21CallsHerSoldiersAndIsFoughtToTheEnd) {
+    CGame& g = *game;
+    CBattle& b = *g.battle;
+    EnterDungeon(11, 40, 10);
+    TrainFront(99);
+    StartBattle(21);
+    int exp = 0;
+    EXPECT_EQ(PlacedIds(&exp), (std::vector<int>{79, -1, -1, -1}));  // alone at the start
+
+    Fight(200000, [] { return false; });
+    // Her own turns: the opening call, then her rows; a soldier's turns are its own.
+    const std::set<int> own = {191, 192, 193, 194, 195, 196, 150};
+    const std::set<int> soldiers = {0, 127, 160, 170, 133};
     ASSERT_FALSE(Turns().empty());
-    std::set<int> chosen;
+    EXPECT_EQ(Turns()[0].slot, 0);
+    EXPECT_EQ(Turns()[0].spell, 191);
     for (const Turn& t : Turns()) {
-        chosen.insert(t.spell);
-        // An action whose class is written is built on its turn; the others pass for now.
-        EXPECT_EQ(t.built, SpellFactory().maker[t.spell] != nullptr) << t.spell;
+        if (t.slot == 0) {
+            EXPECT_EQ(own.count(t.spell), 1u) << t.spell;
+        } else {
+            EXPECT_EQ(soldiers.count(t.spell), 1u) << "slot " << t.slot << " " << t.spell;
+        }
     }
-    if (b.phase == BATTLE_VICTORY) {
-        EXPECT_EQ(b.expPool, expPool);
-        for (int s = 0; s < ENEMY_SLOTS; ++s) EXPECT_EQ(b.enemy[s], nullptr);
-    } else {
-        for (int k = 0; k < FRONT_SLOTS; ++k) EXPECT_EQ(g.party->formation[k], SLOT_EMPTY);
-    }
-    RecordProperty("outcome", b.phase == BATTLE_VICTORY ? "victory" : "defeat");
-    RecordProperty("unbuilt", Unbuilt(chosen));
+    // Soldiers bring no EXP: the pool is hers alone on a victory.
+    ExpectFoughtToTheEnd(b.phase == BATTLE_VICTORY ? exp : -1);
 }
 
 }  // namespace

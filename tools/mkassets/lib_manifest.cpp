@@ -441,11 +441,15 @@ void AddEvents(Builder& b) {
 }
 
 void AddEnemies(Builder& b) {
-    for (int id = 0; id < 217; ++id) {
-        std::string p = assets::ENEMY_PICTURE[id];
+    // The side of an enemy's square picture: the extra bosses' are the largest.
+    auto sideOf = [](const std::string& p) {
         bool boss = p.find("BOSS") != std::string::npos;
         bool extra = p.rfind("img2/", 0) == 0;
-        int size = extra ? 300 : boss ? 240 : 160;
+        return extra ? 300 : boss ? 240 : 160;
+    };
+    for (int id = 0; id < 217; ++id) {
+        std::string p = assets::ENEMY_PICTURE[id];
+        int size = sideOf(p);
         char label[16];
         std::snprintf(label, sizeof label, "E%d", id);
         Asset& a = b.Pic(p, Style::Enemy, size, size, "a monster figure: body, eyes and colours from its name",
@@ -453,9 +457,13 @@ void AddEnemies(Builder& b) {
         a.variant = id;
     }
     // Form pictures that form changes load.
-    b.Pic("img/Enemy_BOSS_Ashtarn Ormelda2.png", Style::Enemy, 300, 300, "Ormelda's second form", "ORMELDA 2")
+    // Ormelda's later forms keep her first picture's size: the battle centres them with it.
+    const int ormelda = sideOf(assets::ENEMY_PICTURE[85]);
+    b.Pic("img/Enemy_BOSS_Ashtarn Ormelda2.png", Style::Enemy, ormelda, ormelda, "Ormelda's second form",
+          "ORMELDA 2")
         .variant = 300;
-    b.Pic("img/Enemy_BOSS_Ashtarn Ormelda3.png", Style::Enemy, 300, 300, "Ormelda's third form", "ORMELDA 3")
+    b.Pic("img/Enemy_BOSS_Ashtarn Ormelda3.png", Style::Enemy, ormelda, ormelda, "Ormelda's third form",
+          "ORMELDA 3")
         .variant = 301;
     const char* forms[] = {"熱", "冷", "風", "自然", "魔", "霊", "最終"};
     for (int k = 0; k < 7; ++k)

@@ -1,0 +1,408 @@
+// Enemies 75-111: the floor enemies of floors 10-12, the bosses of groups 17-28, the rare
+// phantom of floors 7 and 8 in its three versions, the trio of group 22, the two soldiers that
+// 79 calls in, and the two-form boss of group 27 (108, then 109).
+#include "battle/battle.h"
+#include "enemies/enemies_36_74.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_factory.h"
+#include "party/equip.h"
+#include "platform/kit.h"
+
+namespace {
+
+// id, kind, name, level, HP, maxSp, sp, atk, def, mag, spi, agi, eva,
+// {heat, cold, wind, nature, arcane, soul}, poison, paralysis, silence, death, debuff,
+// EXP, SkillPts, drop, dropChance
+const EnemyStats kRows[] = {
+    {75, ENEMY_BOSS, "ミロウ", 40, 188000, 100, UNSET, 1280, 1600, 1300, 1600, 160, 40, {70, 200, 100, 200, 160, 100}, 0, 20, UNSET, 50, 24, 4800, 3000, 73, 256},
+    {76, ENEMY_BOSS, "ゴリスク", 28, 30000, 100, UNSET, 660, 700, 100, 700, 128, 50, {60, 200, 100, 200, 100, 100}, 0, 10, UNSET, 50, 15, 1200, 1000, 18, 1024},
+    {77, ENEMY_BOSS, "ゴリスク", 32, 42000, 100, UNSET, 840, 800, 100, 800, 128, 50, {60, 250, 100, 250, 100, 100}, 0, 15, UNSET, 50, 20, 2400, 2000, 34, 1024},
+    {78, ENEMY_BOSS, "ゴリスク", 42, 176000, 100, UNSET, 1440, 1200, 100, 1800, 188, 60, {60, 300, 100, 300, 100, 100}, 0, 22, UNSET, 50, 20, 4800, 4000, 41, 256},
+    {79, ENEMY_BOSS, "カリクス", 45, 144000, 100, UNSET, 480, 1600, 960, 1600, 120, 40, {120, 120, 120, 120, 400, 70}, 0, 24, UNSET, 50, 30, 6000, 5200, 61, 1024},
+    {80, ENEMY_BOSS, "重装兵", 32, 18000, 100, UNSET, 960, 1800, 100, 900, 88, 40, {100, 300, 100, 100, 100, 100}, 0, 0, UNSET, 0, 20, 0, 0, 13, 1024},
+    {81, ENEMY_BOSS, "術兵", 32, 12000, 100, UNSET, 100, 900, 940, 1800, 88, 30, {100, 100, 100, 100, 100, 100}, 0, 0, UNSET, 0, 20, 0, 0, 21, 1024},
+    {82, ENEMY_BOSS, "嘆きの人形", 32, 44444, 100, UNSET, 100, 2000, 960, 4000, 144, 30, {200, 200, 200, 200, 300, 100}, 0, 50, UNSET, 50, 50, 1200, 1000, 21, 10},
+    {83, ENEMY_BOSS, "ドラスク", 52, 128000, 100, UNSET, 1800, 15000, 320, 15000, 198, 0, {100, 100, 60, 400, 100, 100}, 0, 20, UNSET, 50, 10, 14000, 10800, 83, 256},
+    {84, ENEMY_BOSS, "氷牙の番人", 44, 52000, 100, UNSET, 1700, 1200, 1700, 6000, 140, 100, {70, 80, 150, 250, 250, 250}, 0, 24, UNSET, 50, 12, 3600, 2400, 37, 20},
+    {85, ENEMY_BOSS, "オルメルダ", 80, 660000, 100, UNSET, 2800, 15000, 4800, 15000, 240, 80, {100, 100, 100, 50, 100, 300}, 10, 30, UNSET, 50, 0, 80000, 64000, 91, 256},
+    {86, ENEMY_FLOOR, "マンドラゴラ", 40, 6400, 100, UNSET, 200, 1000, 1000, 3200, 104, 0, {70, 70, 150, 500, 150, 150}, 0, 10, UNSET, 0, 0, 220, 200, 22, 20},
+    {87, ENEMY_FLOOR, "ヘルハウンド", 40, 5000, 100, UNSET, 980, 800, 0, 800, 230, 50, {100, 100, 100, 100, 100, 100}, 0, 0, UNSET, 0, 0, 220, 200, 29, 15},
+    {88, ENEMY_FLOOR, "ロックゴーレム", 40, 7400, 100, UNSET, 1100, 4000, 0, 600, 80, 0, {100, 100, 100, 100, 100, 100}, 0, 0, UNSET, 0, 0, 200, 250, 18, 20},
+    {89, ENEMY_FLOOR, "グレートオーガ", 40, 8200, 100, UNSET, 1440, 1000, 0, 1000, 80, 0, {100, 100, 100, 100, 100, 100}, 0, 0, UNSET, 0, 0, 240, 160, 50, 30},
+    {90, ENEMY_FLOOR, "シルフ", 40, 6400, 100, UNSET, 0, 800, 1000, 2400, 104, 0, {100, 100, 400, 100, 100, 100}, 0, 0, UNSET, 0, 0, 208, 160, 42, 10},
+    {91, ENEMY_FLOOR, "キメラナイト", 40, 7800, 100, UNSET, 1100, 1500, 1100, 1000, 100, 0, {140, 140, 140, 140, 140, 140}, 0, 0, UNSET, 0, 0, 190, 224, 17, 30},
+    {92, ENEMY_FLOOR, "アーマードベア", 42, 9800, 100, UNSET, 1240, 2200, 10, 1100, 108, 20, {60, 60, 100, 100, 100, 100}, 0, 0, UNSET, 0, 0, 266, 220, 54, 25},
+    {93, ENEMY_FLOOR, "ナイトシェイド", 42, 8000, 100, UNSET, 0, 1100, 1140, 3300, 106, 20, {125, 125, 125, 125, 500, 50}, 0, 0, UNSET, 50, 0, 248, 200, 45, 10},
+    {94, ENEMY_FLOOR, "ソウルイーター", 42, 7600, 100, UNSET, 0, 800, 1100, 3300, 106, 0, {100, 100, 100, 100, 500, 50}, 0, 0, UNSET, 50, 0, 240, 212, 50, 30},
+    {95, ENEMY_FLOOR, "キメラロード", 44, 9800, 100, UNSET, 1280, 1650, 1280, 1100, 100, 0, {140, 140, 140, 140, 140, 140}, 0, 0, UNSET, 0, 0, 252, 190, 18, 30},
+    {96, ENEMY_FLOOR, "ボーンドラゴン", 44, 14800, 100, UNSET, 1780, 1100, 1080, 1100, 68, 0, {75, 100, 100, 100, 100, 50}, 0, 0, UNSET, 50, 0, 280, 162, 47, 40},
+    {97, ENEMY_FLOOR, "シャドウストーカー", 42, 4000, 100, UNSET, 1340, 550, 1340, 550, 144, 120, {100, 100, 100, 100, 75, 50}, 0, 0, UNSET, 50, 0, 238, 260, 34, 10},
+    {98, ENEMY_FLOOR, "アークメイジ", 45, 8800, 100, UNSET, 10, 1200, 1520, 3600, 108, 0, {140, 140, 140, 140, 280, 100}, 0, 0, UNSET, 0, 0, 320, 300, 22, 25},
+    {99, ENEMY_FLOOR, "ストームグリフォン", 45, 8400, 100, UNSET, 1440, 1200, 640, 1200, 114, 0, {100, 100, 500, 150, 100, 100}, 0, 0, UNSET, 0, 0, 300, 260, 30, 20},
+    {100, ENEMY_FLOOR, "ヴァンパイア", 45, 6600, 100, UNSET, 1800, 900, 640, 900, 120, 0, {50, 200, 100, 100, 200, 100}, 0, 0, UNSET, 50, 0, 308, 212, 58, 20},
+    {101, ENEMY_FLOOR, "ヘビーナイト", 45, 12000, 100, UNSET, 1450, 2400, 0, 1200, 108, 0, {100, 100, 100, 100, 100, 100}, 0, 0, UNSET, 0, 0, 308, 212, 14, 25},
+    {102, ENEMY_FLOOR, "ブレードマンティス", 45, 6400, 100, UNSET, 1300, 900, 0, 900, 240, 0, {100, 100, 100, 100, 100, 100}, 0, 0, UNSET, 0, 0, 280, 300, 31, 10},
+    {103, ENEMY_FLOOR, "キメラエンペラー", 45, 12800, 100, UNSET, 1480, 1800, 1400, 1200, 100, 0, {140, 140, 140, 140, 140, 140}, 0, 0, UNSET, 0, 0, 300, 300, 18, 30},
+    {104, ENEMY_BOSS, "セルーヴェル", 55, 120000, 100, UNSET, 680, 2400, 1240, 2400, 144, 0, {140, 140, 80, 80, 140, 140}, 0, 24, UNSET, 50, 0, 30000, 24000, 74, 50},
+    {105, ENEMY_BOSS, "ベルトラーヴァ", 55, 240000, 100, UNSET, 1080, 2400, 1360, 4800, 152, 0, {65, 100, 100, 100, 80, 100}, 10, 20, UNSET, 50, 0, 0, 0, 75, 50},
+    {106, ENEMY_BOSS, "カリクス", 55, 180000, 100, UNSET, 1000, 4800, 1140, 2400, 170, 0, {100, 100, 100, 100, 400, 65}, 0, 0, UNSET, 50, 0, 0, 0, 61, 512},
+    {107, ENEMY_BOSS, "紅蓮の魔獣", 35, 80000, 100, UNSET, 700, 1400, 1140, 700, 158, 16, {400, 60, 100, 100, 150, 100}, 0, 24, UNSET, 50, 20, 5000, 4000, 39, 1024},
+    {108, ENEMY_BOSS, "深淵の魔像", 100, 1666666, 100, UNSET, 5500, 15000, 5500, 15000, 250, 0, {100, 100, 100, 100, 100, 100}, 14, 24, UNSET, 50, 20, 0, 0, NO_ITEM, 0},
+    {109, ENEMY_BOSS, "深淵の魔像・真", 140, 200000, 100, UNSET, 7500, 12000, 7500, 12000, 660, 180, {100, 100, 100, 100, 100, 100}, 50, 50, UNSET, 50, 50, 300000, 200000, NO_ITEM, 0},
+    {110, ENEMY_BOSS, "業火の魔獣", 45, 200000, 100, UNSET, 1300, 3000, 2400, 2400, 158, 16, {400, 65, 100, 100, 150, 100}, 0, 24, UNSET, 50, 20, 6600, 4600, 39, 1024},
+    {111, ENEMY_BOSS, "小さな人形", 12, 12000, 100, UNSET, 200, 800, 240, 800, 120, 6, {75, 150, 150, 150, 150, 50}, 10, 50, UNSET, 50, 10, 0, 2000, 46, 1024},
+};
+
+constexpr int kFirstId = 75;
+const EnemyStats& Row(int id) { return kRows[id - kFirstId]; }
+
+// The floors' most common row: an action on the target roll 50/35/12/3.
+constexpr EnemyMove Rolled(int last, int spell) { return {last, spell, AIM_ROLL_50_35_12_3}; }
+constexpr EnemyMove Quartered(int last, int spell) { return {last, spell, AIM_ROLL_25_25_25_25}; }
+constexpr EnemyMove OnSlot0(int last, int spell) { return {last, spell, AIM_SLOT_0}; }
+constexpr EnemyMove Unaimed(int last, int spell) { return {last, spell, AIM_NONE}; }
+
+// The stat buffs, attack to evasion, that the bosses read of a slot.
+constexpr int kStatBuffs[] = {BUFF_ATTACK, BUFF_DEFENCE, BUFF_MAGIC, BUFF_SPIRIT, BUFF_AGILITY, BUFF_EVASION};
+
+// 91, 95 and 103 fight alike.
+void EnemyTurn91(CEnemy& e) {
+    static const EnemyMove moves[] = {Rolled(24, SPELL_ATTACK), Rolled(59, 104), OnSlot0(99, 199)};
+    e.ChooseMove(moves, REROLL_ACTION_AND_TARGET);
+}
+
+// 107 and 110: a fixed cycle of four steps, no action roll. The step moves on before the
+// target is tested, so a missed roll skips that step's action.
+void EnemyTurn107(CEnemy& e) {
+    static const EnemyMove cycle[] = {Unaimed(0, 144), Rolled(0, 104), Rolled(0, 111), Rolled(0, 104)};
+    for (;;) {
+        const EnemyMove& m = cycle[e.work[3] % 4];
+        e.work[3] = (e.work[3] + 1) % 4;
+        if (e.TryCast(m.spell, m.aim)) return;
+    }
+}
+
+// Chains of quick turns (the chain actions leave its gauge full or half full): at least two
+// of `link`, then each further one on a coin, at most six, and the chain closes with
+// `last`. work[4] is the chain's length so far; the rhythm counter moves on as it closes.
+void Chain(CEnemy& e, int link, int last, int target) {
+    if (e.work[4] < 2 || (e.work[4] < 6 && CEnemy::FreshRoll() < 50)) {
+        e.work[4]++;
+        return e.Cast(link, target);
+    }
+    e.work[4] = 0;
+    e.work[3]++;
+    e.Cast(last, target);
+}
+
+}  // namespace
+
+// ---- Mirrow (group 18): two stances of five passes each ----
+
+ENEMY_CLASS(75, Row(75));
+void CEnemy75::TakeTurn() {
+    static const EnemyMove guarded[] = {Rolled(14, SPELL_ATTACK), Rolled(59, 182), Rolled(79, 161), Rolled(99, 165)};
+    static const EnemyMove open[] = {OnSlot0(44, 183), Quartered(59, 170), OnSlot0(79, 168), OnSlot0(99, 138)};
+    for (;;) {
+        work[3]++;  // the pass counter
+        const int roll = ActionRoll();
+        const bool beat = (work[3] + 1) % 5 == 0;
+        if ((work[3] / 5) % 2 == 0) {
+            // The stance stays in the two fields until its next turn.
+            defence = 3200;
+            spirit = 1600;
+            if (beat) return Cast(184, FirstMember());
+            if (TryMove(guarded, roll)) return;
+        } else {
+            defence = 1600;
+            spirit = 3200;
+            if (beat) return Cast(185, 0);
+            if (TryMove(open, roll)) return;
+        }
+    }
+}
+
+// ---- Gorrisk, the phantom of rare encounters: 76 (floor 7), 77 (floor 8), 78 (group 20) ----
+
+ENEMY_TABLE_CLASS(76, Row(76), Rolled(24, SPELL_ATTACK), Rolled(74, 186), Unaimed(99, 187))
+ENEMY_TABLE_CLASS(77, Row(77), Rolled(29, 186), Unaimed(59, 187), Unaimed(89, 188),
+                  {99, 189, AIM_OWN_SLOT})
+
+ENEMY_CLASS(78, Row(78));
+void CEnemy78::TakeTurn() {
+    static const EnemyMove moves[] = {Rolled(39, 186), Unaimed(69, 187), Unaimed(99, 188)};
+    for (;;) {
+        work[3]++;  // the pass counter
+        const int roll = ActionRoll();
+        if (work[3] == 1 || work[3] % 6 == 0) return Cast(189, OwnSlot());
+        if (work[3] == 2 || work[3] % 5 == 0) return Cast(190, FirstMember());
+        if (TryMove(moves, roll)) return;
+    }
+}
+
+// ---- Callix (group 21) and the soldiers she calls in ----
+
+ENEMY_CLASS(79, Row(79));
+void CEnemy79::TakeTurn() {
+    static const EnemyMove moves[] = {Rolled(34, 194), Unaimed(69, 192), Unaimed(84, 150), Unaimed(99, 195)};
+    for (;;) {
+        work[3]++;  // the pass counter
+        const int roll = ActionRoll();
+        if (work[3] == 1) return Cast(191, OwnSlot());  // the opening call; no follow-up
+        if (work[3] % 6 == 0) return Cast(196, OwnSlot());
+        const int n = EnemyCount();
+        if ((n == 1 && FreshRoll() < 80) || (n == 2 && FreshRoll() < 30) || (n == 2 && FreshRoll() < 1)) {
+            work[4] = 1;
+            return Cast(191, OwnSlot());
+        }
+        if (work[4] == 1) {
+            work[4] = 0;
+            return Cast(193, OwnSlot());
+        }
+        if (TryMove(moves, roll)) return;
+    }
+}
+
+ENEMY_TABLE_CLASS(80, Row(80), Rolled(39, SPELL_ATTACK), Rolled(79, 127), Rolled(99, 160))
+// Half of its rolls take no action and roll again: 170 seven turns in ten, 133 three.
+ENEMY_TABLE_CLASS(81, Row(81), Quartered(34, 170), Quartered(49, 133), {99, SPELL_ATTACK, AIM_NONE, ROW_NEW_PASS})
+
+// ---- Bosses of groups 17, 23 and 24 ----
+
+ENEMY_TABLE_CLASS(82, Row(82), Quartered(32, 197), Quartered(65, 133), OnSlot0(99, 198))
+
+ENEMY_CLASS(83, Row(83));
+void CEnemy83::TakeTurn() {
+    for (;;) {
+        const int roll = ActionRoll();
+        // One 123 for each band of hp it takes a turn in (work[5] only grows), then 305.
+        int phase = 0;
+        if (hp >= 60000 && hp < 90000 && work[5] == 0) phase = 1;
+        else if (hp >= 15000 && hp < 60000 && work[5] <= 1) phase = 2;
+        else if (hp < 15000 && work[5] <= 2) phase = 3;
+        if (phase) {
+            work[5] = phase;
+            work[6] = 1;
+            return Cast(123, 0);
+        }
+        if (work[6] == 1) {
+            work[6] = 0;
+            return Cast(305, 0);
+        }
+        if (hp < 40000 && RandomUpTo(100) < 25) return Cast(307, 0);
+        if (roll < 40) return Cast(304, FirstOrSecondPick());
+        if (roll < 70) return Cast(302, FirstOrSecondPick());
+        // A missed attack becomes 306 on a new roll in the same pass.
+        if (roll < 80 && TryCast(SPELL_ATTACK, AIM_ROLL_50_35_12_3)) return;
+        if (TryCast(306, AIM_ROLL_50_35_12_3)) return;
+    }
+}
+
+ENEMY_TABLE_CLASS(84, Row(84), {64, SPELL_ATTACK, AIM_ROLL_40_30_20_10}, Unaimed(99, 102))
+
+// ---- Ormelda (group 25): three phases by hp, the picture one turn behind ----
+
+enum { ORMELDA_PHASE1_HP = 400000, ORMELDA_PHASE2_HP = 200000 };
+ENEMY_CLASS(85, Row(85));
+void CEnemy85::TakeTurn() {
+    static const EnemyMove phase0[] = {Quartered(24, 376), Unaimed(49, 379), Unaimed(74, 334), Unaimed(99, 178)};
+    static const EnemyMove phase1[] = {Quartered(14, 376), Unaimed(24, 334), Unaimed(34, 363), Unaimed(44, 322),
+                                       Unaimed(59, 379), Unaimed(79, 377), Unaimed(99, 378)};
+    static const EnemyMove phase2[] = {Quartered(9, 376), Unaimed(19, 334), Unaimed(29, 322), Unaimed(44, 379),
+                                       Unaimed(59, 377), Unaimed(74, 378), Unaimed(99, 381)};
+    for (;;) {
+        const int roll = ActionRoll();
+        work[4]++;  // the pass counter
+        work[5] = 0;
+        for (int b : kStatBuffs) work[5] += EnemyBuff(OwnSlot(), b);
+        if (hp < ORMELDA_PHASE1_HP && work[3] == 0) {
+            work[3] = 1;
+            return Cast(383);
+        }
+        if (hp < ORMELDA_PHASE2_HP && work[3] == 1) {
+            work[3] = 2;
+            return Cast(383);
+        }
+        // The picture follows the phase a turn later; a phase skipped past keeps the first.
+        if (work[3] == 1 && work[6] == 0) {
+            work[6] = 1;
+            return Cast(385, OwnSlot());
+        }
+        if (work[3] == 2 && work[6] == 1) {
+            work[6] = 2;
+            return Cast(386, OwnSlot());
+        }
+        if (work[3] == 2 && work[4] % 4 == 0) return Cast(382, OwnSlot());
+        if (work[3] == 2 && EnemyBuff(OwnSlot(), BUFF_AGILITY) < 0 && FreshRoll() < 50) return Cast(380);
+        if (work[5] <= -100 && FreshRoll() < 10) return Cast(384, OwnSlot());
+        const int done = work[3] == 0 ? TryMove(phase0, roll) : work[3] == 1 ? TryMove(phase1, roll) : TryMove(phase2, roll);
+        if (done) return;
+    }
+}
+
+// ---- Floor 10 ----
+
+ENEMY_TABLE_CLASS(86, Row(86), Quartered(29, 133), OnSlot0(69, 153), OnSlot0(99, 102))
+ENEMY_SHARED_CLASS(87, Row(87), EnemyTurn36)
+ENEMY_TABLE_CLASS(88, Row(88), Rolled(49, SPELL_ATTACK), Rolled(99, 104))
+// The second row comes after one that takes every roll: 104 is never chosen.
+ENEMY_TABLE_CLASS(89, Row(89), Rolled(99, SPELL_ATTACK), Rolled(99, 104))
+ENEMY_TABLE_CLASS(90, Row(90), Rolled(29, 169), Quartered(59, 170), OnSlot0(99, 152))
+ENEMY_SHARED_CLASS(91, Row(91), EnemyTurn91)
+
+// ---- Floor 11 ----
+
+ENEMY_TABLE_CLASS(92, Row(92), {24, 111, AIM_ROLL_45_35_15_5}, {64, 127, AIM_ROLL_45_35_15_5},
+                  {99, 160, AIM_ROLL_45_35_15_5})
+// Never rolls a target: work[0] keeps the constructor's 0.
+ENEMY_TABLE_CLASS(93, Row(93), {49, 301, AIM_WORK_0}, {99, 113, AIM_WORK_0})
+ENEMY_TABLE_CLASS(94, Row(94), Rolled(29, 169), Quartered(59, 170), OnSlot0(99, 154))
+ENEMY_SHARED_CLASS(95, Row(95), EnemyTurn91)
+ENEMY_TABLE_CLASS(96, Row(96), {65, SPELL_ATTACK, AIM_ROLL_45_35_15_5}, Unaimed(99, 180))
+ENEMY_TABLE_CLASS(97, Row(97), {32, 179, AIM_FIRST_MEMBER}, Rolled(65, 165), Unaimed(99, 112))
+
+// ---- Floor 12 ----
+
+ENEMY_TABLE_CLASS(98, Row(98), Unaimed(49, 301), Unaimed(74, 177), Unaimed(99, 150))
+ENEMY_TABLE_CLASS(99, Row(99), Rolled(29, SPELL_ATTACK), Rolled(59, 137), Unaimed(99, 132))
+ENEMY_TABLE_CLASS(100, Row(100), Rolled(29, SPELL_ATTACK), Rolled(59, 111), Rolled(99, 161))
+ENEMY_TABLE_CLASS(101, Row(101), Rolled(34, SPELL_ATTACK), OnSlot0(69, 303), {99, 302, AIM_FIRST_MEMBER})
+ENEMY_SHARED_CLASS(102, Row(102), EnemyTurn36)
+ENEMY_SHARED_CLASS(103, Row(103), EnemyTurn91)
+
+// ---- The trio of group 22: Seruvel (slot 0), Bertrava (slot 1), Callix (slot 2) ----
+
+ENEMY_CLASS(104, Row(104));
+void CEnemy104::TakeTurn() {
+    static const EnemyMove moves[] = {Rolled(24, 133), OnSlot0(49, 308), OnSlot0(74, 310), OnSlot0(99, 311)};
+    for (;;) {
+        const int roll = ActionRoll();
+        work[3] = 0;  // lowered stat buffs over slots 0-2
+        for (int s = 0; s < 3; s++)
+            if (Ally(s))
+                for (int b : kStatBuffs) work[3] += EnemyBuff(s, b) < 0;
+        if (work[3] >= 3) return Cast(309, 0);
+        if (!Ally(1) && FreshRoll() < 40) return Cast(102, 0);
+        if (work[4] == 1) {
+            work[4] = 0;
+            return Cast(101, 0);
+        }
+        if (Ally(1) && hp < 40000 && FreshRoll() < 10) {
+            work[4] = 1;
+            return Cast(123, OwnSlot());
+        }
+        if (TryMove(moves, roll)) return;
+    }
+}
+
+ENEMY_CLASS(105, Row(105));
+void CEnemy105::TakeTurn() {
+    static const EnemyMove moves[] = {Quartered(19, 170), {39, 165, AIM_FIRST_MEMBER}, Rolled(59, 313),
+                                      OnSlot0(79, 314), OnSlot0(99, 315)};
+    for (;;) {
+        const int roll = ActionRoll();
+        if (work[3] == 1) {
+            work[3] = 0;
+            return Cast(317, 0);
+        }
+        if (!Ally(0) && FreshRoll() < 40) return Cast(317, 0);
+        if (AllyHpBelow(0, 80000) && FreshRoll() < 40) return Cast(316, 0);
+        if (AllyHpBelow(2, 120000) && FreshRoll() < 25) return Cast(316, 2);
+        if (hp < 60000 && FreshRoll() < 10) {
+            work[3] = 1;
+            return Cast(123, OwnSlot());
+        }
+        if (TryMove(moves, roll)) return;
+    }
+}
+
+ENEMY_CLASS(106, Row(106));
+void CEnemy106::TakeTurn() {
+    static const EnemyMove moves[] = {Rolled(34, 194), Unaimed(79, 192), Unaimed(84, 150), Unaimed(99, 195)};
+    for (;;) {
+        work[3]++;  // the pass counter
+        const int roll = ActionRoll();
+        if (work[5] == 1) {
+            work[5] = 0;
+            return Cast(193, 0);
+        }
+        if (work[3] % 8 == 0) return Cast(196, OwnSlot());
+        if (hp < 40000 && work[4] == 0) {  // once per battle
+            work[4] = 1;
+            work[5] = 1;
+            return Cast(123, OwnSlot());
+        }
+        if (!Ally(1) && FreshRoll() < 40) return Cast(193, 0);
+        if (TryMove(moves, roll)) return;
+    }
+}
+
+// ---- The beasts of groups 26 and 19 ----
+
+ENEMY_SHARED_CLASS(107, Row(107), EnemyTurn107)
+ENEMY_SHARED_CLASS(110, Row(110), EnemyTurn107)
+
+// ---- The two-form boss of group 27 ----
+
+enum { FIRST_FORM_LEAVES_HP = 1000000 };
+ENEMY_CLASS(108, Row(108));
+void CEnemy108::TakeTurn() {
+    static const EnemyMove moves[] = {OnSlot0(24, 140), OnSlot0(49, 322), OnSlot0(74, 199), OnSlot0(99, 324)};
+    const int roll = ActionRoll();
+    // 321 replaces this object in slot 0 when it plays; nothing here runs after that.
+    if (hp < FIRST_FORM_LEAVES_HP) return Cast(321, 0);
+    TryMove(moves, roll);  // every row is on slot 0: never missed
+}
+
+ENEMY_CLASS(109, Row(109));
+void CEnemy109::TakeTurn() {
+    static const EnemyMove moves[] = {OnSlot0(24, 319), OnSlot0(49, 140), OnSlot0(99, 324)};
+    const int roll = ActionRoll();
+    if (work[3] % 8 == 4) return Chain(*this, 325, 326, 0);
+    // The single-target chain closes with one more 327.
+    if (work[3] % 8 == 0) return Chain(*this, 327, 327, FirstMember());
+    work[3]++;
+    TryMove(moves, roll);  // every row is on slot 0: never missed
+}
+
+ENEMY_TABLE_CLASS(111, Row(111), Rolled(24, 125), OnSlot0(49, 166), OnSlot0(74, 155), OnSlot0(99, 138))
+
+void RegisterEnemies75to111(EnemyRegistry& r) {
+    REGISTER_ENEMY(r, 75);
+    REGISTER_ENEMY(r, 76);
+    REGISTER_ENEMY(r, 77);
+    REGISTER_ENEMY(r, 78);
+    REGISTER_ENEMY(r, 79);
+    REGISTER_ENEMY(r, 80);
+    REGISTER_ENEMY(r, 81);
+    REGISTER_ENEMY(r, 82);
+    REGISTER_ENEMY(r, 83);
+    REGISTER_ENEMY(r, 84);
+    REGISTER_ENEMY(r, 85);
+    REGISTER_ENEMY(r, 86);
+    REGISTER_ENEMY(r, 87);
+    REGISTER_ENEMY(r, 88);
+    REGISTER_ENEMY(r, 89);
+    REGISTER_ENEMY(r, 90);
+    REGISTER_ENEMY(r, 91);
+    REGISTER_ENEMY(r, 92);
+    REGISTER_ENEMY(r, 93);
+    REGISTER_ENEMY(r, 94);
+    REGISTER_ENEMY(r, 95);
+    REGISTER_ENEMY(r, 96);
+    REGISTER_ENEMY(r, 97);
+    REGISTER_ENEMY(r, 98);
+    REGISTER_ENEMY(r, 99);
+    REGISTER_ENEMY(r, 100);
+    REGISTER_ENEMY(r, 101);
+    REGISTER_ENEMY(r, 102);
+    REGISTER_ENEMY(r, 103);
+    REGISTER_ENEMY(r, 104);
+    REGISTER_ENEMY(r, 105);
+    REGISTER_ENEMY(r, 106);
+    REGISTER_ENEMY(r, 107);
+    REGISTER_ENEMY(r, 108);
+    REGISTER_ENEMY(r, 109);
+    REGISTER_ENEMY(r, 110);
+    REGISTER_ENEMY(r, 111);
+}
