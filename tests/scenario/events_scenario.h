@@ -68,6 +68,7 @@ protected:
         int frames = 0;
         bool held = false, resultsShot = false;
         while (b.activeFlag == 1 && frames++ < 20000) {
+            if (battleSeam) battleSeam(b);
             int pad = 0;
             if (!held && game->system->transitionMode == TRANSITION_NONE) {
                 if (b.phase == BATTLE_COMMAND && b.commandStage == COMMAND_STAGE_MENU) {
@@ -128,6 +129,9 @@ protected:
     }
 
     std::string shotDir;
+    // A test-only seam called on every frame of a fought battle (battles whose enemies are
+    // not built to their final strength yet); null for the game's own battles.
+    void (*battleSeam)(CBattle&) = nullptr;
     int battles = 0;
     int attacks = 0;
 };
