@@ -1,4 +1,4 @@
-// Floor 4's events on the whole game with the shipped data: a new game goes through the
+// Floors 4 and 6 on the whole game with the shipped data: a new game goes through the
 // prologue into floor 1, whose arrival arms the base event set; floor 3's events are not
 // written yet, so the test does what its challenge and its stairs do (the doll arc armed,
 // its own doll beaten, the party put on floor 4's arrival cell). There the arrival with its
@@ -15,7 +15,7 @@
 
 namespace {
 
-class Floor4Scenario : public EventsScenario {
+class Floors4to6Scenario : public EventsScenario {
 protected:
     void SetUp() override {
         EventsScenario::SetUp();
@@ -23,6 +23,45 @@ protected:
             for (CEnemy* e : b.enemy)
                 if (e && e->hp > 1) e->hp = 1;
         };
+    }
+    // A new game through the prologue into floor 1, whose arrival arms the base event set;
+    // the front row trained to level 40 by the shrine's rule, as a player climbing this
+    // far would have it.
+    void NewGameOnFloorOne() {
+        CGame& g = *game;
+        CEventList& list = *g.eventList;
+        g.system->gameMode = GAME_MODE_PLAY;
+        g.party->Load(0);
+        ASSERT_EQ(list.LoadState(0), 1);
+        StartTownEvent(0, FACILITY_MAP);
+        PlayEvent();
+        for (int id : {1, 2, 3, 5}) list.state[id] = EVENT_DONE;
+        for (int k = 0; k < FRONT_SLOTS; ++k) {
+            const int m = g.party->formation[k];
+            ASSERT_GE(m, 0);
+            while (g.party->chara[m]->level < 40) {
+                g.party->chara[m]->exp = g.party->ExpToNext(m);
+                g.party->LevelUp(m);
+            }
+        }
+        for (int i = 0; i < 40; ++i) Frame(false);
+        EnterFloorOneFromTheMap();
+        if (HasFatalFailure()) return;
+        for (int i = 0; i < 60 && !list.current; ++i) Frame(false);
+        ASSERT_NE(list.current, nullptr);
+        PlayEvent();
+    }
+    // The stairs of a floor not written yet: the party put on (x, y) of `floor` as up-stairs
+    // put it, the cell to be tested once the dungeon is idle.
+    void ArriveBy(int floor, int x, int y) {
+        CDungeon& d = *game->dungeon;
+        d.UnloadFloor();
+        d.floor = floor;
+        d.x = x;
+        d.y = y;
+        d.EnterFloor(floor);
+        d.ObserveCell(x, y);
+        d.cellChecked = 0;
     }
     void WaitIdle() {
         for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current); ++i)
@@ -32,46 +71,19 @@ protected:
 
 }  // namespace
 
-TEST_F(Floor4Scenario, ArrivalDollsQuillaneAndStairsToFloorFive) {
+TEST_F(Floors4to6Scenario, ArrivalDollsQuillaneAndStairsToFloorFive) {
     CGame& g = *game;
     CEventList& list = *g.eventList;
     CDungeon& d = *g.dungeon;
-    g.system->gameMode = GAME_MODE_PLAY;
-    g.party->Load(0);
-    ASSERT_EQ(list.LoadState(0), 1);
-    StartTownEvent(0, FACILITY_MAP);
-    PlayEvent();
-    for (int id : {1, 2, 3, 5}) list.state[id] = EVENT_DONE;
-    // The front row trained to level 40 by the shrine's rule, as a player climbing to
-    // floor 4 would have it.
-    for (int k = 0; k < FRONT_SLOTS; ++k) {
-        const int m = g.party->formation[k];
-        ASSERT_GE(m, 0);
-        while (g.party->chara[m]->level < 40) {
-            g.party->chara[m]->exp = g.party->ExpToNext(m);
-            g.party->LevelUp(m);
-        }
-    }
-    for (int i = 0; i < 40; ++i) Frame(false);
-    EnterFloorOneFromTheMap();
+    NewGameOnFloorOne();
     if (HasFatalFailure()) return;
-    for (int i = 0; i < 60 && !list.current; ++i) Frame(false);
-    ASSERT_NE(list.current, nullptr);
-    PlayEvent();
     for (int id : {400, 401, 404, 406, 414, 500, 501}) EXPECT_EQ(list.state[id], EVENT_ARMED) << id;
 
     // Floor 3's challenge arms the doll arc; its own doll (308) counts as beaten.
     for (int id : {308, 408, 409, 410, 411, 412, 413}) list.state[id] = EVENT_ARMED;
     list.state[304] = EVENT_DONE;
     list.state[308] = EVENT_DONE;
-    // Floor 3's stairs up: the party on floor 4's arrival cell, the cell to be tested.
-    d.UnloadFloor();
-    d.floor = 4;
-    d.x = 27;
-    d.y = 3;
-    d.EnterFloor(4);
-    d.ObserveCell(27, 3);
-    d.cellChecked = 0;
+    ArriveBy(4, 27, 3);  // floor 3's stairs up
     for (int i = 0; i < 60 && !list.current; ++i) Frame(false);
     ASSERT_NE(list.current, nullptr);
     EXPECT_EQ(list.current->step, 0);  // the title card
@@ -137,4 +149,58 @@ TEST_F(Floor4Scenario, ArrivalDollsQuillaneAndStairsToFloorFive) {
     PlayEvent();
     EXPECT_EQ(list.state[500], EVENT_DONE);
     EXPECT_EQ(g.party->deepestFloor, 5);
+}
+
+// Floor 6 from floor 5's stairs up: the arrival, the guardian of the lake's upper seal
+// (group 15, through the seam), a chest, the sake shard, the blood seal broken (group 27,
+// through the seam), and the stairs up to floor 7.
+TEST_F(Floors4to6Scenario, FloorSixFromItsArrivalToTheStairsOfFloorSeven) {
+    CGame& g = *game;
+    CEventList& list = *g.eventList;
+    CDungeon& d = *g.dungeon;
+    NewGameOnFloorOne();
+    if (HasFatalFailure()) return;
+    list.state[617] = EVENT_ARMED;  // armed by floor 1's seal scene
+    ArriveBy(5, 18, 34);            // floor 5, beside its stairs up
+    for (int i = 0; i < 10; ++i) Frame(false);
+    StartCellEvent(513, 18, 33);
+    PlayEvent();
+    ASSERT_EQ(d.floor, 6);
+    EXPECT_EQ(d.x, 4);
+    EXPECT_EQ(d.y, 33);
+    for (int i = 0; i < 60 && !list.current; ++i) Frame(false);
+    ASSERT_NE(list.current, nullptr);
+    PlayEvent();
+    EXPECT_EQ(list.state[600], EVENT_DONE);
+    EXPECT_EQ(g.party->deepestFloor, 6);
+
+    StartCellEvent(605, 15, 10);
+    PlayEvent();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(g.battle->encounterGroup, 15);
+    EXPECT_EQ(list.state[605], EVENT_DONE);
+    WaitIdle();
+
+    const int pts = g.party->skillPts;
+    StartCellEvent(610, 22, 22);
+    PlayEvent();
+    EXPECT_EQ(g.party->skillPts, pts + 2400);
+
+    StartCellEvent(618, 27, 7);
+    PlayEvent();
+    EXPECT_EQ(list.state[618], EVENT_DONE);
+
+    StartCellEvent(617, 32, 2);
+    PlayEvent();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(g.battle->encounterGroup, 27);
+    EXPECT_EQ(list.state[617], EVENT_DONE);
+    EXPECT_EQ(battles, 2);
+    WaitIdle();
+
+    StartCellEvent(606, 48, 9);
+    PlayEvent();
+    EXPECT_EQ(d.floor, 7);
+    EXPECT_EQ(d.x, 28);
+    EXPECT_EQ(d.y, 14);
 }
