@@ -24,33 +24,6 @@ protected:
                 if (e && e->hp > 1) e->hp = 1;
         };
     }
-    // A new game through the prologue into floor 1, whose arrival arms the base event set;
-    // the front row trained to level 40 by the shrine's rule, as a player climbing this
-    // far would have it.
-    void NewGameOnFloorOne() {
-        CGame& g = *game;
-        CEventList& list = *g.eventList;
-        g.system->gameMode = GAME_MODE_PLAY;
-        g.party->Load(0);
-        ASSERT_EQ(list.LoadState(0), 1);
-        StartTownEvent(0, FACILITY_MAP);
-        PlayEvent();
-        for (int id : {1, 2, 3, 5}) list.state[id] = EVENT_DONE;
-        for (int k = 0; k < FRONT_SLOTS; ++k) {
-            const int m = g.party->formation[k];
-            ASSERT_GE(m, 0);
-            while (g.party->chara[m]->level < 40) {
-                g.party->chara[m]->exp = g.party->ExpToNext(m);
-                g.party->LevelUp(m);
-            }
-        }
-        for (int i = 0; i < 40; ++i) Frame(false);
-        EnterFloorOneFromTheMap();
-        if (HasFatalFailure()) return;
-        for (int i = 0; i < 60 && !list.current; ++i) Frame(false);
-        ASSERT_NE(list.current, nullptr);
-        PlayEvent();
-    }
     // The stairs of a floor not written yet: the party put on (x, y) of `floor` as up-stairs
     // put it, the cell to be tested once the dungeon is idle.
     void ArriveBy(int floor, int x, int y) {
@@ -75,7 +48,7 @@ TEST_F(Floors4to6Scenario, ArrivalDollsQuillaneAndStairsToFloorFive) {
     CGame& g = *game;
     CEventList& list = *g.eventList;
     CDungeon& d = *g.dungeon;
-    NewGameOnFloorOne();
+    NewGameOnFloorOne(40);  // trained as a player climbing this far would be
     if (HasFatalFailure()) return;
     for (int id : {400, 401, 404, 406, 414, 500, 501}) EXPECT_EQ(list.state[id], EVENT_ARMED) << id;
 
@@ -158,7 +131,7 @@ TEST_F(Floors4to6Scenario, FloorSixFromItsArrivalToTheStairsOfFloorSeven) {
     CGame& g = *game;
     CEventList& list = *g.eventList;
     CDungeon& d = *g.dungeon;
-    NewGameOnFloorOne();
+    NewGameOnFloorOne(40);  // trained as a player climbing this far would be
     if (HasFatalFailure()) return;
     list.state[617] = EVENT_ARMED;  // armed by floor 1's seal scene
     ArriveBy(5, 18, 34);            // floor 5, beside its stairs up
