@@ -713,7 +713,7 @@ int RunTeleport(CEvent& e, const FlashMove& m) {
 
 int RunSealedCircle(CEvent& e, const CircleData& d) {
     DrawDungeonView(e);
-    const FlashMove move = {.x = d.x, .y = d.y, .rise = 10, .stride = 10};
+    const FlashMove move = {.x = d.x, .y = d.y, .rise = 10, .stride = 10, .observe = d.observe};
     if (e.step == 0) {
         int n = 0;
         while (n < 8 && d.need[n] != 0) ++n;
@@ -942,6 +942,110 @@ int RunTownScript(CEvent& e, const PageTable& t, const TownData& d) {
         return HandBackTown(e);
     }
     return 0;
+}
+
+
+// ---------------------------------------------------------------------------------------
+// Floors 4 to 6: the blood seal, the sake shard and the scrapbook
+
+int RunBloodSeal(CEvent& e, const PageTable& t, const BloodSealData& d) {
+    enum { SEAL = 4 };
+    CSystem* s = Sys(e);
+    const int white = s ? s->whiteScreen : 0;
+    const int seal = Img(e, SEAL);
+    DrawDungeonView(e);
+    const int step = e.step;
+    if (step == 2 || step == 3 || step == 10 || step == 11 || step == 30) DrawImage(260, 75, seal, 0);
+    switch (step) {
+        case 1: {  // the seal slides in under page 0
+            const int c = Rise(e, 10);
+            const TalkPage* held = FindPage(t, 0);
+            if (held) DrawHeldPortraits(e, held->left, held->right, held->speaker);
+            DrawImage(660 - 40 * c, 75, seal, 0);
+            if (held) {
+                DrawBalloon(e, held->speaker);
+                DrawLines(held->speaker, held->line, held->LineCount(), t.lineGap);
+            }
+            if (c >= 10 && Decided(e)) Goto(e, 2, TALK_SLIDE);
+            break;
+        }
+        case 3: {  // the question, with the plates sliding in from the right
+            const TalkPage* page = FindPage(t, 3);
+            const int c = Rise(e, TALK_SLIDE);
+            if (page) {
+                e.DrawTalk(page->left, page->right, page->speaker, s);
+                DrawLines(page->speaker, page->line, page->LineCount(), t.lineGap);
+            }
+            DrawPlatesFromRight(s, "解く！…Ｚｷｰ", "やめる…Ｘｷｰ", 520, c);
+            const int choice = ReadChoice(e);
+            if (choice == CHOICE_FIRST) Goto(e, 10);
+            else if (choice == CHOICE_SECOND) Goto(e, 30);
+            break;
+        }
+        case 11:  // the seal breaks in a white flash
+            Rise(e, 60);
+            DrawOverlay(white, BLEND_ADD, 5 * e.counter);
+            if (const TalkPage* held = FindPage(t, 10)) DrawHeldPage(e, *held, t.lineGap);
+            if (Decided(e)) Goto(e, 12);
+            break;
+        case 13:
+            BattleHandOverStep(e, 14);
+            break;
+        case 14:
+            VictoryPauseStep(e, 15);
+            break;
+        default: {
+            if (step == 12) DrawOverlay(white, BLEND_ADD, 255);
+            const TalkPage* turned = nullptr;
+            const int r = ShowPage(e, t, &turned, step == 12);
+            if (r == PAGE_TURNED && turned->step == 12) StartEventBattle(e, d.tune, d.group, 13);
+            if (r == PAGE_ENDING) {
+                if (step == 21) return Finish(e, {.ownId = d.ownId, .tpCheck = 1});
+                return HandBack(e);  // left alone: stays armed
+            }
+            break;
+        }
+    }
+    DrawDungeonPanels(e);
+    RunTransition(e);
+    return 0;
+}
+
+namespace {
+
+enum { SHARD_VESSA = 1, SHARD_KELWIN = 2 };
+const TalkPage kSakeShardPages[] = {
+    {0, SHARD_VESSA, 0, L, {"…ん？　何か光ってるわね。"}},
+    {10, SHARD_VESSA, SHARD_KELWIN, R, {"かけらだな。焼き物の破片か？", "…うわ、酒臭っ！"}},
+    {20, SHARD_VESSA, SHARD_KELWIN, L, {"あら、いい香りじゃない。", "上等なお酒の匂いよ、これ。", "徳利か何かのかけらかしら。"}},
+    {30, SHARD_VESSA, SHARD_KELWIN, R, {"破片にまで染みついてるってことは、", "相当飲み込んだ器だぜ。"}},
+    {40, SHARD_VESSA, SHARD_KELWIN, R, {"前にも似たようなかけらを", "見た気がするな。", "同じ器のものかもしれないぞ。"}},
+    {50, SHARD_VESSA, SHARD_KELWIN, L, {"持ち主は泣いてるでしょうね。"}},
+    {60, SHARD_VESSA, SHARD_KELWIN, R, {"酒好きが大事な器を割ったとなりゃ、", "そりゃもう大泣きだろうな。", "全部集めたら返してやるか。"}},
+    {70, SHARD_VESSA, SHARD_KELWIN, L, {"そうね。お礼に一杯くらい", "ごちそうしてくれるかもしれないし。", "…持っていきましょ。"}},
+    {80, SHARD_VESSA, SHARD_KELWIN, R, {"お前、それが目当てだろ。", "まあいい、俺が預かっとく。", "荷物の奥に入れとけば匂わないだろ。"}},
+    {90, SHARD_VESSA, SHARD_KELWIN, L, {"匂いが移っても知らないわよ。", "さ、行きましょ。"}, PAGE_END},
+};
+const PageTable kSakeShardTable = Table("sake shard", kSakeShardPages, 10);
+
+const TalkPage kScrapbookPages[] = {
+    {0, SHARD_VESSA, 0, L, {"あら、また落ちてるわ。", "このノート、見覚えがあるわね。"}},
+    {10, SHARD_VESSA, SHARD_KELWIN, R, {"ゼリスのスクラップ帳だな。", "表紙に名前が書いてある。"}},
+    {20, SHARD_VESSA, SHARD_KELWIN, L, {"あの記者さん、", "よくもこんなに落とせるわね。", "わざと撒いてるんじゃないかしら。"}},
+    {30, SHARD_VESSA, SHARD_KELWIN, R, {"俺が預かっておくよ。", "全部そろえて突きつけてやろうぜ。"}, PAGE_END},
+};
+const PageTable kScrapbookTable = Table("scrapbook", kScrapbookPages, 10);
+
+}  // namespace
+
+int RunSakeShard(CEvent& e, int ownId) {
+    const ScriptData data = {.end = {.ownId = ownId}, .transition = 0};
+    return RunScript(e, kSakeShardTable, data);
+}
+
+int RunScrapbook(CEvent& e, int ownId) {
+    const ScriptData data = {.end = {.ownId = ownId}, .transition = 0};
+    return RunScript(e, kScrapbookTable, data);
 }
 
 }  // namespace ev

@@ -483,6 +483,7 @@ struct CircleData {
     int need[8] = {};          // 0 ends the list
     int x = 0, y = 0;          // the other circle
     const PageTable* closed = nullptr;
+    int observe = 1;           // 0: the arrival cell is not marked seen
 };
 int RunSealedCircle(CEvent& e, const CircleData& d);
 
@@ -537,6 +538,31 @@ struct TownData {
     void (*overlay)(CEvent&) = nullptr;
 };
 int RunTownScript(CEvent& e, const PageTable& t, const TownData& d);
+
+
+// ---------------------------------------------------------------------------------------
+// Floors 4 to 6: the kinds their events share with other floors
+// ---------------------------------------------------------------------------------------
+
+constexpr const char* STAND_QUILLANE = "img/Chara_Quillane_Stand.png";
+
+// A blood seal (a member of the blood seal set): image[1] Vessa, [2] Kelwin, [3] Bramwyn,
+// [4] the seal. Page 0, the seal sliding in (step 1), the question with the plates (step
+// 3), the white-out (11), the battle from page 12 (13 hands over, 14 pauses), the talk
+// after it to the ending page 21 (done, TP check), or the refusal page 30 (stays armed).
+struct BloodSealData {
+    int ownId = -1;
+    int group = 0;
+    const char* tune = nullptr;
+};
+int RunBloodSeal(CEvent& e, const PageTable& t, const BloodSealData& d);
+
+// The sake shard (a member of the sake shard set): the same talk on every floor, Vessa
+// (image[1]) and Kelwin (image[2]); the shard is only marked done.
+int RunSakeShard(CEvent& e, int ownId);
+// One of Zelis's scrapbooks found on the later floors: the same four pages, Vessa and
+// Kelwin; only marked done.
+int RunScrapbook(CEvent& e, int ownId);
 
 }  // namespace ev
 

@@ -25,7 +25,6 @@ SpellRegistry& SpellFactory() {
         RegisterPartySpells201to260(*r);
         RegisterEnemyActions301to323(*r);
         RegisterEnemyActions324to416(*r);
-        RegisterEnemyActions301to416(*r);
         RegisterEnemyActions385to391(*r);
         return r;
     }();

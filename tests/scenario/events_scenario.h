@@ -68,6 +68,7 @@ protected:
         int frames = 0;
         bool held = false, resultsShot = false;
         while (b.activeFlag == 1 && frames++ < 20000) {
+            if (battleSeam) battleSeam(b);
             int pad = 0;
             if (!held && game->system->transitionMode == TRANSITION_NONE) {
                 if (b.phase == BATTLE_COMMAND && b.commandStage == COMMAND_STAGE_MENU) {
@@ -122,12 +123,48 @@ protected:
         for (int i = 0; i < 60 && game->dungeon->activeFlag == 0; ++i) Frame(false);
         ASSERT_EQ(game->dungeon->activeFlag, 1);
     }
+    // A new game through the prologue (the town's map) into floor 1, whose arrival plays
+    // and arms the base event set; the facilities' first visits done, the front row trained
+    // to `level` on the way.
+    void NewGameOnFloorOne(int level) {
+        CEventList& list = *game->eventList;
+        game->system->gameMode = GAME_MODE_PLAY;
+        game->party->Load(0);
+        ASSERT_EQ(list.LoadState(0), 1);
+        StartTownEvent(0, FACILITY_MAP);
+        PlayEvent();
+        ASSERT_EQ(list.state[0], EVENT_DONE);
+        for (int id : {1, 2, 3, 5}) list.state[id] = EVENT_DONE;
+        TrainFrontRow(level);
+        if (HasFatalFailure()) return;
+        for (int i = 0; i < 40; ++i) Frame(false);
+        EnterFloorOneFromTheMap();
+        if (HasFatalFailure()) return;
+        for (int i = 0; i < 60 && !list.current; ++i) Frame(false);  // floor 1's arrival
+        ASSERT_NE(list.current, nullptr);
+        PlayEvent();
+    }
+    // The front row trained to `level` by the shrine's rule, as a player would bring it.
+    void TrainFrontRow(int level) {
+        CParty& p = *game->party;
+        for (int k = 0; k < FRONT_SLOTS; ++k) {
+            const int m = p.formation[k];
+            ASSERT_GE(m, 0);
+            while (p.chara[m]->level < level) {
+                p.chara[m]->exp = p.ExpToNext(m);
+                p.LevelUp(m);
+            }
+        }
+    }
     void Shot(const char* name) {
         if (shotDir.empty()) return;
         kit::SaveScreenPng(shotDir + "/" + name + ".png");
     }
 
     std::string shotDir;
+    // A test-only seam called on every frame of a fought battle (battles whose enemies are
+    // not built to their final strength yet); null for the game's own battles.
+    void (*battleSeam)(CBattle&) = nullptr;
     int battles = 0;
     int attacks = 0;
 };

@@ -20,30 +20,10 @@ class Floor2Scenario : public EventsScenario {};
 TEST_F(Floor2Scenario, ArrivalRelayChaseRecruitBridgeAndStairsToFloorThree) {
     CGame& g = *game;
     CEventList& list = *g.eventList;
-    g.system->gameMode = GAME_MODE_PLAY;
-    g.party->Load(0);
-    ASSERT_EQ(list.LoadState(0), 1);
-    StartTownEvent(0, FACILITY_MAP);
-    PlayEvent();
-    ASSERT_EQ(list.state[0], EVENT_DONE);
-    for (int id : {1, 2, 3, 5}) list.state[id] = EVENT_DONE;  // the first visits of the facilities
-
     // The fairy's stand is a boss of 13200 HP: the front row goes in trained to level 40 by
     // the shrine's rule, as a player would bring it.
-    for (int k = 0; k < FRONT_SLOTS; ++k) {
-        const int m = g.party->formation[k];
-        ASSERT_GE(m, 0);
-        while (g.party->chara[m]->level < 40) {
-            g.party->chara[m]->exp = g.party->ExpToNext(m);
-            g.party->LevelUp(m);
-        }
-    }
-    for (int i = 0; i < 40; ++i) Frame(false);
-    EnterFloorOneFromTheMap();
+    NewGameOnFloorOne(40);
     if (HasFatalFailure()) return;
-    for (int i = 0; i < 60 && !list.current; ++i) Frame(false);  // floor 1's arrival
-    ASSERT_NE(list.current, nullptr);
-    PlayEvent();
     for (int id : {200, 202, 203, 204, 205, 213, 222}) EXPECT_EQ(list.state[id], EVENT_ARMED) << id;
 
     // Up the stairs: the dungeon starts floor 2's arrival on its own once the reveal is over.

@@ -389,61 +389,7 @@ CEvent127::CEvent127(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN, ev::SEAL_PICTURE});
 }
 int CEvent127::Update() {
-    using namespace ev127;
-    CSystem* s = eventList->system;
-    const int white = s ? s->whiteScreen : 0;
-    ev::DrawDungeonView(*this);
-    if (step == 2 || step == 3 || step == 10 || step == 11 || step == 30) DrawImage(260, 75, image[SEAL], 0);
-    switch (step) {
-        case 1: {  // the seal slides in under page 0
-            const int c = ev::Rise(*this, 10);
-            const TalkPage& held = *ev::FindPage(kTable, 0);
-            ev::DrawHeldPortraits(*this, held.left, held.right, held.speaker);
-            DrawImage(660 - 40 * c, 75, image[SEAL], 0);
-            ev::DrawBalloon(*this, held.speaker);
-            ev::DrawLines(held.speaker, held.line, held.LineCount());
-            if (c >= 10 && ev::Decided(*this)) ev::Goto(*this, 2, ev::TALK_SLIDE);
-            break;
-        }
-        case 3: {  // the question, with the plates sliding in from the right
-            const TalkPage& page = *ev::FindPage(kTable, 3);
-            const int c = ev::Rise(*this, ev::TALK_SLIDE);
-            DrawTalk(page.left, page.right, page.speaker, s);
-            ev::DrawLines(page.speaker, page.line, page.LineCount());
-            ev::DrawPlatesFromRight(s, "解く！…Ｚｷｰ", "やめる…Ｘｷｰ", 520, c);
-            const int choice = ev::ReadChoice(*this);
-            if (choice == ev::CHOICE_FIRST) ev::Goto(*this, 10);
-            else if (choice == ev::CHOICE_SECOND) ev::Goto(*this, 30);
-            break;
-        }
-        case 11:  // the seal breaks in a white flash
-            ev::Rise(*this, 60);
-            ev::DrawOverlay(white, BLEND_ADD, 5 * counter);
-            ev::DrawHeldPage(*this, *ev::FindPage(kTable, 10));
-            if (ev::Decided(*this)) ev::Goto(*this, 12);
-            break;
-        case 13:
-            ev::BattleHandOverStep(*this, 14);
-            break;
-        case 14:
-            ev::VictoryPauseStep(*this, 15);
-            break;
-        default: {
-            if (step == 12) ev::DrawOverlay(white, BLEND_ADD, 255);
-            const TalkPage* turned = nullptr;
-            const int r = ev::ShowPage(*this, kTable, &turned, step == 12);
-            if (r == ev::PAGE_TURNED && turned->step == 12)
-                ev::StartEventBattle(*this, assets::BGM_HIDDEN_BOSS_BATTLE, 3, 13);
-            if (r == ev::PAGE_ENDING) {
-                if (step == 21) return ev::Finish(*this, {.ownId = 127, .tpCheck = 1});
-                return ev::HandBack(*this);  // left alone: stays armed
-            }
-            break;
-        }
-    }
-    ev::DrawDungeonPanels(*this);
-    ev::RunTransition(*this);
-    return 0;
+    return ev::RunBloodSeal(*this, ev127::kTable, {.ownId = 127, .group = 3, .tune = assets::BGM_HIDDEN_BOSS_BATTLE});
 }
 
 CEvent128::CEvent128(CEventList* owner) : CEvent(owner) {
