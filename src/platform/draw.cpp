@@ -806,7 +806,7 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
             parts[0] = {xs, xe};
             const int count = cutter.Cuts(xe - xs) ? cutter.Cut(y, xs, xe, parts) : 1;
             for (int k = 0; k < count; ++k) {
-                const auto [x0, x1] = parts[k];
+                const int x0 = parts[k].x0, x1 = parts[k].x1;  // named, so the lambda below can take them
                 const int64_t u = u0 + du * (x0 - xs), v = v0 + dv * (x0 - xs);
                 if (!clear.Looks(x1 - x0)) {
                     BilinearSpan(g_frame + y * W + x0, x1 - x0, u, v, du, dv, src, blend);
