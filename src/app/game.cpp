@@ -2,6 +2,17 @@
 
 #include "platform/kit.h"
 
+std::string MissingAssetsMessage() {
+    for (const char* folder : {"img", "img2", "wav", "bgm"}) {
+        if (FolderExists(folder)) continue;
+        const std::string root = GetRootDirectory();
+        return "Quarrowen cannot start: the game folder " + root + " has no " + folder +
+               "/ folder (the pictures, sounds and tunes). Build and start the game with scripts/play, "
+               "or make the assets with: mkassets " + root;
+    }
+    return {};
+}
+
 int StartKit(int windowed) {
     ChangeWindowMode(windowed);
     SetLogOutput(0);
@@ -17,6 +28,7 @@ int StartKit(int windowed) {
 }
 
 CGame::CGame() {
+    SettleSaveFolders();  // a save cut short by a crash leaves each slot one whole save
     keyInput = std::make_unique<CKeyInput>();
     keyInput->Clear();
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/frame_loop.h"
 #include "app/key_input.h"
@@ -18,6 +19,8 @@
 // Steps after the window mode is known: tells the kit the mode, starts it and sets the
 // font, the filter, the sound load mode and the draw target. -1 when the kit fails.
 int StartKit(int windowed);
+// Empty when the game folder holds its asset folders, else the message to refuse the start with.
+std::string MissingAssetsMessage();
 
 class CGame {
 public:

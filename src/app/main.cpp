@@ -1,4 +1,7 @@
 // Program entry: the window mode, the kit, the ten objects and the frame loop.
+#include <cstdio>
+#include <string>
+
 #include "app/game.h"
 #include "app/version.h"
 #include "app/window_mode.h"
@@ -8,6 +11,11 @@
 int main() {
     UseDesktopDriver();
     SetRootDirectory(ExecutableDirectory());  // img/, wav/, save/ ... lie beside the program
+    const std::string missing = MissingAssetsMessage();
+    if (!missing.empty()) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        return 1;
+    }
 
     SetWindowCaption(QUARROWEN_CAPTION);
     const int windowed = AskWindowMode(QUARROWEN_CAPTION, 1);

@@ -7,6 +7,7 @@
 
 #include "dungeon/dungeon.h"
 #include "events/event_factory.h"
+#include "party/party.h"
 #include "platform/kit.h"
 
 namespace {
@@ -77,6 +78,7 @@ const char* EventStatePath(int slot) {
 int CEventList::LoadState(int slot) {
     const char* path = EventStatePath(slot);
     if (!path) return 0;
+    if (slot != 0) SettleSlotFolder(SlotFolder(slot));
     KitFile* f = FileOpen(path, "rb");
     if (!f) return 0;
     // One byte more than a whole file, so that an overlong file counts as damaged.

@@ -122,3 +122,5 @@ private:
 
 // Folder of a slot ("save/data", "save/save1".."save/save3"), nullptr out of range.
 const char* SlotFolder(int slot);
+// Brings every save slot left half-swapped by a crash back to one whole save (at start).
+void SettleSaveFolders();

@@ -95,6 +95,10 @@ void BuildCharaBytes(const CChara& c, ByteWriter& w) {
 
 }  // namespace
 
+void SettleSaveFolders() {
+    for (int slot = SAVE_SLOT_NEW_GAME + 1; slot < SAVE_SLOT_COUNT; slot++) SettleSlotFolder(kSlotFolders[slot]);
+}
+
 const char* SlotFolder(int slot) {
     if (slot < 0 || slot >= SAVE_SLOT_COUNT) return nullptr;
     return kSlotFolders[slot];
@@ -141,6 +145,7 @@ void CParty::LoadChara(int index, int slot) {
 void CParty::Load(int slot) {
     const char* folder = SlotFolder(slot);
     if (!folder) return;
+    if (slot != SAVE_SLOT_NEW_GAME) SettleSlotFolder(folder);
 
     KitFile* f = FileOpen(PathIn(folder, "A00.ngd").c_str(), "rb");
     if (!f) return;
@@ -293,6 +298,7 @@ SlotSummary CParty::ReadSlotSummary(int slot) {
     SlotSummary s;
     const char* folder = SlotFolder(slot);
     if (!folder) return s;
+    if (slot != SAVE_SLOT_NEW_GAME) SettleSlotFolder(folder);
     KitFile* f = FileOpen(PathIn(folder, "A00.ngd").c_str(), "rb");
     if (!f) return s;
     FileSeek(f, 66, SEEK_SET);

@@ -131,7 +131,10 @@ std::unique_ptr<Picture> LoadPicture(const char* path) {
     if (!path || !*path) return nullptr;
     int w = 0, h = 0;
     std::vector<uint32_t> px;
-    if (!LoadPngPixels(ResolvePath(path), &w, &h, &px)) return nullptr;
+    if (!LoadPngPixels(ResolvePath(path), &w, &h, &px)) {
+        ReportBrokenAsset(path);
+        return nullptr;
+    }
     auto pic = std::make_unique<Picture>();
     pic->w = w;
     pic->h = h;

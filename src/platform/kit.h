@@ -150,12 +150,24 @@ int FileWriteByte(int value, KitFile* f);                // low 8 bits
 int FileSeek(KitFile* f, long offset, int whence);
 int FileClose(KitFile* f);  // 0, or -1 when a write could not be completed
 
+// A save slot is written whole or not at all: between BeginSlotSave and CommitSlotSave every
+// "wb" file of the folder goes into a sibling folder (which starts as a copy of the slot), and
+// the commit swaps it in by renames. A failure on the way (or AbandonSlotSave) leaves the slot
+// as it was and says so on stderr. SettleSlotFolder turns a slot left half-swapped by a crash
+// into one whole save (the new one if it was complete, else the old) and clears leftovers.
+int BeginSlotSave(const char* folder);  // 0, or -1 when the new folder cannot be made
+int CommitSlotSave();                   // 0 once the new save is the slot, else -1
+void AbandonSlotSave();
+void SettleSlotFolder(const char* folder);
+
 // ---------------------------------------------------------------------------
 // Paths and text encoding
 // ---------------------------------------------------------------------------
 // The folder that relative paths are resolved against (the game folder).
 void SetRootDirectory(const std::string& dir);
 const std::string& GetRootDirectory();
+// 1 when the path (relative to the root) names an existing folder.
+int FolderExists(const char* path);
 // A game path (code page 932, relative to the root) as a UTF-8 file-system path.
 std::string ResolvePath(const char* path);
 // Code page 932 to UTF-8 and Unicode code points.

@@ -114,6 +114,20 @@ bool WriteWav(const std::string& utf8Path, const int16_t* samples, int frames, i
 bool WriteOggVorbis(const std::string& utf8Path, const int16_t* samples, int frames, int channels,
                     int rate, float quality = 0.3f);
 
+// Files: a test stands in a full disk (NoSpace: every write closed after `afterFiles` more
+// fails) or a read-only one (no file or folder can be made).
+enum class FileFault { None, NoSpace, ReadOnly };
+void SetFileFaultForTests(FileFault fault, int afterFiles = 0);
+// Called with 1, 2, ... after each file of a slot save and after each step of the swap.
+void SetSaveStepHookForTests(void (*hook)(int step));
+// Removes our temporaries ("NAME.tmpPID") that processes no longer running left in dir.
+void RemoveStaleTemporaries(const std::string& dir);
+
+// Names a picture, sound or tune that could not be loaded on stderr, once per file and run.
+void ReportBrokenAsset(const char* path);
+// Forgets which files were named (tests).
+void ForgetReportedAssetsForTests();
+
 // Resets all kit state (pictures, sounds, blend, tint, driver); for tests.
 void ResetForTests();
 

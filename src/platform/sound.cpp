@@ -143,6 +143,7 @@ int LoadSound(const char* path, int, int) {
     auto v = std::make_unique<Voice>();
     v->src = sound::OpenSource(ResolvePath(path));
     if (!v->src) {
+        ReportBrokenAsset(path);
         Log("load", -1, name);
         return -1;
     }

@@ -3,7 +3,10 @@
 #include <ogg/ogg.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <map>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -124,14 +127,178 @@ std::unique_ptr<Source> OpenWav(std::FILE* f) {
 // Ogg Vorbis: decoded a block at a time as the voice asks for frames.
 // ---------------------------------------------------------------------------
 
+// Reads bits least significant first, the way Vorbis packs its headers. Reading past the
+// end sets `bad` and gives 0.
+class BitReader {
+public:
+    BitReader(const uint8_t* p, size_t n) : p_(p), bits_(n * 8) {}
+    uint32_t Read(int count) {
+        uint32_t v = 0;
+        if (count <= 0) return 0;
+        if (bits_ - pos_ < static_cast<uint64_t>(count) || pos_ > bits_) {
+            bad = true;
+            pos_ = bits_;
+            return 0;
+        }
+        for (int i = 0; i < count; ++i, ++pos_)
+            if (p_[pos_ >> 3] >> (pos_ & 7) & 1) v |= 1u << i;
+        return v;
+    }
+    void Skip(uint64_t count) {
+        if (bits_ - pos_ < count) {
+            bad = true;
+            pos_ = bits_;
+        } else {
+            pos_ += count;
+        }
+    }
+    bool bad = false;
+
+private:
+    const uint8_t* p_;
+    uint64_t bits_, pos_ = 0;
+};
+
+int ILog(uint32_t v) {
+    int n = 0;
+    for (; v; v >>= 1) ++n;
+    return n;
+}
+
+// The largest r with r^dim <= entries (the value count of a lattice codebook).
+uint64_t LatticeValues(uint64_t entries, int dim) {
+    const auto fits = [&](uint64_t r) {
+        uint64_t power = 1;
+        for (int i = 0; i < dim && power <= entries; ++i) power *= r;
+        return power <= entries;
+    };
+    uint64_t r = static_cast<uint64_t>(std::pow(static_cast<double>(entries), 1.0 / dim));
+    while (r > 0 && !fits(r)) --r;
+    while (fits(r + 1)) ++r;
+    return r;
+}
+
+// Checks a Vorbis setup header before the decoder meets it. The decoder divides by the
+// dimension of the codebooks that a residue uses and reads their value tables; a crafted
+// stream with a codebook of dimension 0, or a residue book without values, makes it
+// divide by zero or read nothing as a table. Such a stream is refused here.
+bool VorbisSetupSound(const uint8_t* data, size_t size) {
+    if (size < 7 || data[0] != 5 || std::memcmp(data + 1, "vorbis", 6) != 0) return false;
+    BitReader r(data + 7, size - 7);
+    struct Book {
+        uint32_t dim, entries, mapType;
+    };
+    std::vector<Book> books(r.Read(8) + 1);
+    for (Book& b : books) {
+        if (r.Read(24) != 0x564342) return false;
+        b.dim = r.Read(16);
+        b.entries = r.Read(24);
+        if (b.dim == 0 || b.entries == 0 || ILog(b.dim) + ILog(b.entries) > 24) return false;
+        // The codeword lengths must make a whole Huffman tree (the decoder refuses any
+        // other, and a refused book is then left empty for the next attempt to divide by).
+        uint64_t kraft = 0, used = 0;  // the tree's share of each codeword, in 2^-32
+        const auto addCode = [&](uint32_t length) {
+            if (length > 32) return false;
+            kraft += 1ull << (32 - length);
+            ++used;
+            return true;
+        };
+        if (r.Read(1) == 0) {  // lengths entry by entry, some maybe unused
+            const bool sparse = r.Read(1) != 0;
+            for (uint32_t i = 0; i < b.entries && !r.bad; ++i)
+                if (!sparse || r.Read(1)) addCode(r.Read(5) + 1);
+        } else {  // lengths in runs
+            uint32_t length = r.Read(5) + 1;
+            for (uint32_t at = 0; at < b.entries && !r.bad; ++length) {
+                const uint32_t run = r.Read(ILog(b.entries - at));
+                if (run > b.entries - at) return false;
+                if (run > 0 && length > 32) return false;
+                if (run > 0) kraft += static_cast<uint64_t>(run) << (32 - length);
+                used += run;
+                at += run;
+            }
+        }
+        if (used > 1 && kraft != (1ull << 32)) return false;
+        b.mapType = r.Read(4);
+        if (b.mapType == 1 || b.mapType == 2) {
+            r.Read(32);
+            r.Read(32);
+            const int valueBits = static_cast<int>(r.Read(4)) + 1;
+            r.Read(1);
+            const uint64_t values = b.mapType == 1 ? LatticeValues(b.entries, static_cast<int>(b.dim))
+                                                   : static_cast<uint64_t>(b.entries) * b.dim;
+            if (values == 0) return false;
+            r.Skip(values * static_cast<uint64_t>(valueBits));
+        } else if (b.mapType != 0) {
+            return false;
+        }
+        if (r.bad) return false;
+    }
+    for (uint32_t n = r.Read(6) + 1; n > 0; --n)  // time-domain slots: always 0
+        if (r.Read(16) != 0) return false;
+    for (uint32_t n = r.Read(6) + 1; n > 0 && !r.bad; --n) {
+        const uint32_t type = r.Read(16);
+        if (type == 0) {
+            r.Skip(8 + 16 + 16 + 6 + 8);
+            for (uint32_t k = r.Read(4) + 1; k > 0; --k)
+                if (r.Read(8) >= books.size()) return false;
+        } else if (type == 1) {
+            const uint32_t partitions = r.Read(5);
+            std::vector<uint32_t> partClass(partitions);
+            int maxClass = -1;
+            for (uint32_t& c : partClass) {
+                c = r.Read(4);
+                maxClass = std::max(maxClass, static_cast<int>(c));
+            }
+            std::vector<uint32_t> classDim(static_cast<size_t>(maxClass + 1));
+            for (uint32_t& dim : classDim) {
+                dim = r.Read(3) + 1;
+                const uint32_t subs = r.Read(2);
+                if (subs && r.Read(8) >= books.size()) return false;
+                for (uint32_t k = 0; k < (1u << subs); ++k)
+                    if (static_cast<int>(r.Read(8)) - 1 >= static_cast<int>(books.size())) return false;
+            }
+            r.Read(2);
+            const int rangeBits = static_cast<int>(r.Read(4));
+            for (uint32_t c : partClass) r.Skip(static_cast<uint64_t>(classDim[c]) * rangeBits);
+        } else {
+            return false;
+        }
+    }
+    for (uint32_t n = r.Read(6) + 1; n > 0 && !r.bad; --n) {
+        if (r.Read(16) > 2) return false;
+        r.Skip(24 + 24 + 24);
+        const uint32_t classes = r.Read(6) + 1;
+        const uint32_t classBook = r.Read(8);
+        if (classBook >= books.size()) return false;
+        std::vector<uint32_t> cascade(classes);
+        for (uint32_t& c : cascade) {
+            c = r.Read(3);
+            if (r.Read(1)) c |= r.Read(5) << 3;
+        }
+        for (uint32_t c : cascade)
+            for (int bit = 0; bit < 8; ++bit) {
+                if (!(c >> bit & 1)) continue;
+                const uint32_t book = r.Read(8);
+                if (book >= books.size() || books[book].mapType == 0) return false;
+            }
+    }
+    return !r.bad;
+}
+
 // Walks every page of the file: each must pass its checksum, nothing may be left over
-// and the last page must close its stream. This finds a cut or damaged file at load,
-// without decoding it.
+// and the last page must close its stream. The setup header of every stream in the file
+// is checked as well. This finds a cut, damaged or crafted file at load, without decoding.
 bool OggPagesSound(std::FILE* f) {
     const long long size = FileSize(f);
     if (size < 27 || size > kMaxOggBytes) return false;
     ogg_sync_state oy;
     ogg_sync_init(&oy);
+    struct Stream {
+        ogg_stream_state os;
+        int packets = 0;
+    };
+    std::map<int, Stream> streams;
     bool ok = true, lastEos = false;
     long pages = 0;
     for (;;) {
@@ -140,18 +307,35 @@ bool OggPagesSound(std::FILE* f) {
         ogg_sync_wrote(&oy, static_cast<long>(n));
         ogg_page og;
         int r;
-        while ((r = ogg_sync_pageout(&oy, &og)) != 0) {
+        while (ok && (r = ogg_sync_pageout(&oy, &og)) != 0) {
             if (r < 0) {  // bytes skipped: junk or a page failing its checksum
                 ok = false;
                 break;
             }
             lastEos = ogg_page_eos(&og) != 0;
             ++pages;
+            // The three header packets of each stream; the third is the setup.
+            const int serial = ogg_page_serialno(&og);
+            auto it = streams.find(serial);
+            if (it == streams.end()) {
+                it = streams.emplace(serial, Stream{}).first;
+                ogg_stream_init(&it->second.os, serial);
+            }
+            Stream& st = it->second;
+            if (st.packets >= 3) continue;
+            ogg_stream_pagein(&st.os, &og);
+            ogg_packet op;
+            while (st.packets < 3 && ogg_stream_packetout(&st.os, &op) > 0)
+                if (++st.packets == 3 && !VorbisSetupSound(op.packet, static_cast<size_t>(op.bytes))) ok = false;
         }
         if (!ok || n == 0) break;
     }
     const bool leftover = oy.fill > oy.returned;  // a page cut short at the end
     ogg_sync_clear(&oy);
+    for (auto& [serial, st] : streams) {
+        if (st.packets < 3) ok = false;
+        ogg_stream_clear(&st.os);
+    }
     return ok && !leftover && pages > 0 && lastEos;
 }
 

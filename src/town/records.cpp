@@ -61,12 +61,17 @@ void CTown::ReadSlotSummaries() {
 }
 
 int CTown::SaveGame(int slot) {
-    // Each part stops the save when it fails: what was written stays in the slot.
-    if (party->Save(slot) != 1) return 0;
-    if (eventList->SaveState(slot) != 1) return 0;
-    for (int floor = 1; floor <= FLOOR_COUNT; ++floor)
-        if (dungeon->SaveObservedMap(floor, slot) != 1) return 0;
-    return 1;
+    // The slot is saved whole or not at all: its files go into a new folder that replaces
+    // the slot only once everything is written.
+    const char* folder = SlotFolder(slot);
+    if (slot == SAVE_SLOT_NEW_GAME || !folder || BeginSlotSave(folder) != 0) return 0;
+    int ok = party->Save(slot) == 1 && eventList->SaveState(slot) == 1;
+    for (int floor = 1; ok && floor <= FLOOR_COUNT; ++floor) ok = dungeon->SaveObservedMap(floor, slot) == 1;
+    if (!ok) {
+        AbandonSlotSave();
+        return 0;
+    }
+    return CommitSlotSave() == 0 ? 1 : 0;
 }
 
 void CTown::UpdateRecordsHouse() {

@@ -55,6 +55,7 @@ void CTown::LoadResources() {
 }
 
 int CTown::StartTownEvent(int place) {
+    if (eventList->current) return 0;  // one event at a time: a running one is never replaced
     for (int id = 0; id < 100; ++id) {
         if (eventList->state[id] != EVENT_ARMED || eventList->location[id] != place) continue;
         activeFlag = 0;

@@ -155,6 +155,7 @@ protected:
     }
     // Puts a test enemy into a slot.
     void PlaceEnemy(int slot, int x = 320, int y = 180) {
+        delete battle->enemy[slot];  // placing again replaces the enemy there
         battle->enemy[slot] = new TestEnemy(battle.get());
         battle->enemyId[slot] = 900 + slot;
         battle->enemyPos[slot] = {x, y};

@@ -55,6 +55,7 @@ TEST_F(FilesTest, AWriteNeverClosedLeavesTheOldFile) {
     std::string s;
     in >> s;
     EXPECT_EQ(s, "old");
+    FileClose(f);  // the handle is not left to the leak check
 }
 
 TEST_F(FilesTest, WriteIntoAMissingFolderFails) {

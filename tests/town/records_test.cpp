@@ -140,9 +140,10 @@ TEST_F(RecordsTest, LoadingCopiesTheSlotsObservedMapsIntoTheWorkingMaps) {
 }
 
 TEST_F(RecordsTest, ASaveThatCannotBeWrittenIsNotReportedAsDone) {
-    fs::remove_all(Slot(2));  // nowhere to write
+    kit::SetFileFaultForTests(kit::FileFault::ReadOnly);  // nowhere to write
     kit::ClearSoundLog();
     SaveInto(2);
+    kit::SetFileFaultForTests(kit::FileFault::None);
     EXPECT_TRUE(Started(g->system->errorSound));
     EXPECT_EQ(g->town->saveDone, 0);
     EXPECT_EQ(g->town->recordsStage, RECORDS_SAVE_LIST);
