@@ -18,6 +18,19 @@ TEST_F(SpellTest, TheGapsOfRoster7To12AndSpell50BuildNothing) {
     for (int i = 0; i < SPELL_SLOTS; ++i) EXPECT_NE(party->chara[9]->spellId[i], 50);
 }
 
+TEST_F(SpellTest, Roster7To12ListsNameAndPriceTheirSpells) {
+    for (int k = 7; k <= 12; ++k) {
+        const CChara* c = party->chara[k];
+        for (int i = 0; i < SPELL_SLOTS; ++i) {
+            if (c->spellId[i] == NO_SPELL) continue;
+            const auto s = Make(c->spellId[i]);
+            ASSERT_NE(s, nullptr) << c->spellId[i];
+            EXPECT_STREQ(s->name, c->spellName[i]) << c->spellId[i];
+            EXPECT_EQ(s->spCost, c->spellCost[i]) << c->spellId[i];
+        }
+    }
+}
+
 TEST_F(SpellTest, Spell50IsAHeldDimmingWithItsOwnParameters) {
     const int images = kit::LiveImageCount();
     std::unique_ptr<CSpell> s(party_spells::MakeUnlistedSpell50(battle.get()));
