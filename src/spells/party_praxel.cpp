@@ -2,64 +2,17 @@
 // four cut the shard sheet into pictures of their own.
 #include "platform/asset_names.h"
 #include "spells/party_spells_36_63.h"
+#include "spells/shared_scripts.h"
 
 using namespace anim;
 using namespace assets;
 
 namespace party_spells {
 
-const CutRect kIceShardCuts[6] = {{0, 0, 73, 76},   {73, 0, 135, 76}, {111, 0, 67, 76},
-                                  {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
-const CutRect kIceShieldCuts[6] = {{0, 0, 73, 76},  {73, 0, 40, 76},  {113, 0, 66, 76},
-                                   {179, 0, 30, 76}, {209, 0, 31, 76}, {240, 0, 32, 76}};
-
 namespace {
 
-constexpr const char* kShardSheet = "img/Spell_Spell36_Graph1.png";
-
-// Loads the shard sheet and cuts it into six pictures (the sheet first, the cuts after it).
-void LoadShards(CSpell* s, const CutRect (&cuts)[6]) {
-    const int sheet = s->LoadPicture(kShardSheet);
-    for (const CutRect& c : cuts) s->CutPicture(sheet, c.x, c.y, c.w, c.h);
-}
-
-// A shard record: (counter, x, y, x speed, y speed, image index). It is drawn while its
-// counter is 1-30, added at 750 − 25 c, then moved: it rises and falls back.
-void DrawShards(const CSpell* s, Pool& shards, double scale, double angle, bool angleByCounter) {
-    for (int i = 0; i < shards.count; ++i) {
-        int* r = shards.Rec(i);
-        const int c = r[0];
-        if (!In(c, 1, 30)) continue;
-        const int k = In(r[5], 0, SPELL_HANDLES - 1) ? r[5] : 0;
-        Rot(r[1], r[2], scale, angleByCounter ? 0.1 * c : angle, s->image[k], BLEND_ADD, 750 - 25 * c);
-        ++r[0];
-        r[1] += r[3];
-        r[2] -= r[4];
-        --r[4];
-    }
-}
-
-// Fills shard record r at (x, y) with picture index k: x speed 0 to ±xSpan, y speed
-// rise0 + 0 to riseSpan; `counter` is drawn first when it is random.
-void FlingShard(int* r, int x, int y, int xSpan, int riseSpan, int rise0, int k) {
-    r[1] = x;
-    r[2] = y;
-    r[3] = NegateOnCoin(RandomUpTo(xSpan));
-    r[4] = RandomUpTo(riseSpan) + rise0;
-    r[5] = k;
-}
-
-// Six shards of a group: record first + i takes picture firstImage + i, a random counter
-// 1-8 (36 and 37).
-void SpawnShardGroup(Pool& shards, int first, int x, int y, int xSpan, int riseSpan, int rise0,
-                     int firstImage) {
-    for (int i = 0; i < 6; ++i) {
-        int* r = shards.SpawnAt(first + i);
-        if (!r) continue;
-        r[0] = RandomUpTo(7) + 1;
-        FlingShard(r, x, y, xSpan, riseSpan, rise0, firstImage + i);
-    }
-}
+using shared_scripts::DrawIceShards;
+using shared_scripts::SpawnIceShards;
 
 // ---------------------------------------------------------------------------
 // 36: three ice lances fly at the target enemy and shatter into shards.
@@ -70,7 +23,7 @@ public:
         p.buff[BUFF_AGILITY] = -50;
         Setup(b, "アイスランス", p);
         LoadPicture("img/Spell_Spell36_Graph0.png");
-        LoadShards(this, kIceShardCuts);
+        shared_scripts::LoadIceCells(this, shared_scripts::kIceShardRects);
         LoadPicture("img/Spell_Spell10_Graph0.png");
         LoadSoundFile(SOUND_WATER_06);
         LoadSoundFile("wav/water02_0.wav");
@@ -86,7 +39,7 @@ public:
             if (f >= s) Rot(burst[g].x, burst[g].y, 0.3 * (f - s) + 0.3, 0, image[8], BLEND_ADD, 255 - 20 * (f - s));
         }
         Pool shards(this, 0, 30, 6);
-        DrawShards(this, shards, 0.8, 0.1 * f, false);
+        DrawIceShards(this, shards, 0.8, 0.1 * f, false);
         // The lances: each flies for 30 frames and would reach its point on the frame after.
         for (int g = 0; g < 3; ++g) {
             const int s = 30 + 16 * g, reach = s + 30;
@@ -96,7 +49,7 @@ public:
                 Rot(hit[g].x + kDx[g] * n, hit[g].y + kDy[g] * n, 2 - 0.04 * (f - s), 0.3 * (g == 0 ? f : f - s),
                     image[0], BLEND_ADD, 255);
             }
-            if (f == reach) SpawnShardGroup(shards, 6 * g, hit[g].x, hit[g].y, 10, 8, 4, 2);
+            if (f == reach) SpawnIceShards(shards, 6 * g, hit[g].x, hit[g].y, 10, 4, 8, 2);
         }
         for (int g = 0; g < 3; ++g) {
             const int s = 60 + 16 * g;
@@ -117,7 +70,7 @@ public:
         p.ailment[AILMENT_PARALYSIS] = 35;
         Setup(b, "ブリザード", p);
         LoadPicture("img/Spell_Spell37_Graph0.png");
-        LoadShards(this, kIceShardCuts);
+        shared_scripts::LoadIceCells(this, shared_scripts::kIceShardRects);
         LoadPicture("img/Spell_Spell36_Graph0.png");
         LoadPicture("img/Spell_Spell10_Graph0.png");
         LoadSoundFile("wav/風04.wav");
@@ -157,9 +110,9 @@ public:
                 }
                 Rot(at.x, at.y, 0.2 + 0.06 * t, 0.3 * (b == 0 ? f : t), image[8], BLEND_ADD, 255);
             }
-            if (f == kBurst[b].s) SpawnShardGroup(shards, 6 * b, kBurst[b].x, kBurst[b].y, 15, 12, 6, 2);
+            if (f == kBurst[b].s) SpawnIceShards(shards, 6 * b, kBurst[b].x, kBurst[b].y, 15, 6, 12, 2);
         }
-        DrawShards(this, shards, 2, 0.1 * f, false);
+        DrawIceShards(this, shards, 2, 0.1 * f, false);
         for (const auto& k : kBurst)
             if (In(f, k.s, k.s == 128 ? 136 : k.s + 12)) WhiteFlash(this, 128 - 17 * (f - k.s), 0);
         Cue(this, f, 30, {0, 1});
@@ -180,72 +133,13 @@ public:
         LoadPicture("img/Spell_Spell38_Graph0.png");
         LoadPicture("img/Spell_Spell10_Graph0.png");
         LoadPicture("img/Spell_Spell37_Graph0.png");
-        LoadShards(this, kIceShardCuts);
+        shared_scripts::LoadIceCells(this, shared_scripts::kIceShardRects);
         LoadSoundFile("wav/freeze04_0.wav");
         LoadSoundFile("wav/freeze02.wav");
         LoadSoundFile("wav/freeze01.wav");
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override {
-        if (f >= 50) {
-            TintedWash(this, BLEND_ADD, f <= 57 ? 13 * (f - 49) : 128, 0, 0, 255, 1);
-            Blend(BLEND_NONE, 0);
-            Rot(320, 240, 1.2 + 0.25 * (f - 49), 0, image[1], BLEND_ADD, 255);
-            Rot(320, 240, 0.55 * (f - 49), 0, image[1], BLEND_ADD, 255);
-        }
-        if (f >= 58) {
-            Rot(320, 240, 0.5 * (f - 58), 0, image[2], BLEND_ADD, 255);
-            Rot(320, 240, 0.25 * (f - 58), 1, image[2], BLEND_ADD, 255);
-        }
-        Pool crystals(this, 0, 100, 4);  // (counter, x, y, angle in degrees)
-        Pool shards(this, 1000, 1000, 6);
-        if (f >= 60 && (f - 60) % 4 == 0 && (f - 60) / 4 <= 6) SpawnRing((f - 60) / 4, crystals);
-        for (int i = 0; i < crystals.count; ++i) {
-            int* r = crystals.Rec(i);
-            if (!In(r[0], 1, 60)) continue;
-            Rot(r[1], r[2], 1, r[3] * DEG, image[0], BLEND_ADD, 20 * r[0]);
-            if (++r[0] != 61) continue;
-            for (int j = 0; j < 6; ++j) {
-                int* s = shards.SpawnAt(6 * i + j);
-                if (s) FlingShard(s, r[1], r[2], 10, 8, 4, j + 4);
-            }
-        }
-        DrawShards(this, shards, 1.25, 0, true);
-        if (In(f, 58, 65)) WhiteFlash(this, 128 - 17 * (f - 58), 1);
-        if (In(f, 120, 128)) WhiteFlash(this, 255 - 30 * (f - 120), 1);
-        Cue(this, f, 50, {0});
-        for (int s : {60, 64, 68, 72, 76}) Cue(this, f, s, {1, 2});
-        for (int s : {120, 125, 130, 135}) Cue(this, f, s, {3});
-        return Done(f, 180);
-    }
-
-private:
-    // Ring k: the grid points (320 + 80 a, 240 + 80 b) with |a| + |b| = k, in records
-    // 2k(k − 1) + 1 on (record 0 for the centre).
-    static void SpawnRing(int k, Pool& crystals) {
-        int next = k == 0 ? 0 : 2 * k * (k - 1) + 1;
-        auto put = [&](int a, int b) {
-            if (int* r = crystals.SpawnAt(next++)) {
-                r[1] = 320 + 80 * a;
-                r[2] = 240 + 80 * b;
-                r[3] = RandomUpTo(360);
-            }
-        };
-        if (k == 0) {
-            put(0, 0);
-            return;
-        }
-        put(-k, 0);
-        put(k, 0);
-        put(0, -k);
-        put(0, k);
-        for (int m = 1; m < k; ++m) {
-            put(-m, -(k - m));
-            put(m, -(k - m));
-            put(-m, k - m);
-            put(m, k - m);
-        }
-    }
+    int Animate(int f) override { return shared_scripts::CrystalLattice(this, f); }
 };
 
 // ---------------------------------------------------------------------------
@@ -257,7 +151,7 @@ public:
         p.buff[BUFF_DEFENCE] = 50;
         p.buff[BUFF_SPIRIT] = 50;
         Setup(b, "アイスシールド", p);
-        LoadShards(this, kIceShieldCuts);
+        shared_scripts::LoadIceCells(this, shared_scripts::kIceShieldRects);
         LoadPicture("img/Spell_Spell36_Graph0.png");
         LoadSoundFile(SOUND_MAGIC_13);
         LoadSoundFile("wav/freeze01.wav");

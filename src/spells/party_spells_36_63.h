@@ -18,14 +18,6 @@ void RegisterNimbetSpells(SpellRegistry& r);    // 61-63
 // Pirra's unlisted fifth spell: the class exists, but no list and no factory entry offers it.
 CSpell* MakeUnlistedSpell50(CBattle* b);
 
-// The six ice shards cut from the shard sheet: (x, y, w, h) of each, for the lance and
-// blizzard family (36-38) and for the shield (39).
-struct CutRect {
-    int x, y, w, h;
-};
-extern const CutRect kIceShardCuts[6];
-extern const CutRect kIceShieldCuts[6];
-
 // Poison that grows with the caster's level: trunc(level × k × (level / 50 + 1)) in doubles
 // (k 100 for the venom orbs, 70 for the venom mist).
 int VenomPoison(int level, int k);

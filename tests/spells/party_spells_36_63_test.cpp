@@ -7,10 +7,9 @@
 
 #include "spell_fixture.h"
 #include "spells/party_spells_36_63.h"
+#include "spells/shared_scripts.h"
 
 namespace {
-
-using party_spells::CutRect;
 
 TEST_F(SpellTest, TheGapsOfRoster7To12AndSpell50BuildNothing) {
     for (int id : {35, 40, 45, 50, 55, 59, 60, 64}) EXPECT_EQ(Make(id), nullptr) << id;
@@ -62,10 +61,10 @@ TEST_F(SpellTest, TheShardCutsLieInsideTheSheet) {
     ASSERT_GT(sheet, 0);
     int w = 0, h = 0;
     GetImageSize(sheet, &w, &h);
-    for (const auto* cuts : {&party_spells::kIceShardCuts, &party_spells::kIceShieldCuts}) {
-        for (const CutRect& c : *cuts) {
-            EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.w > 0 && c.h > 0 && c.x + c.w <= w && c.y + c.h <= h)
-                << c.x << "," << c.y << " " << c.w << "x" << c.h << " in " << w << "x" << h;
+    for (const auto* cuts : {&shared_scripts::kIceShardRects, &shared_scripts::kIceShieldRects}) {
+        for (const auto& c : *cuts) {
+            EXPECT_TRUE(c[0] >= 0 && c[1] >= 0 && c[2] > 0 && c[3] > 0 && c[0] + c[2] <= w && c[1] + c[3] <= h)
+                << c[0] << "," << c[1] << " " << c[2] << "x" << c[3] << " in " << w << "x" << h;
         }
     }
     ReleaseImage(sheet);
@@ -142,7 +141,8 @@ TEST_F(SpellTest, PartyCopiesDrawTheFramesOfTheirEnemyCopies) {
     const anim::Point panel = anim::PanelCentre(2);
     battle->enemyPos[2] = {panel.x, panel.y};
     const struct { int party, enemy, end; } kPairs[] = {
-        {51, 149, 120}, {52, 147, 200}, {53, 148, 180}, {56, 134, 150}, {57, 135, 160}, {58, 136, 150},
+        {38, 118, 180}, {51, 149, 120}, {52, 147, 200}, {53, 148, 180},
+        {56, 134, 150}, {57, 135, 160}, {58, 136, 150},
     };
     for (const auto& p : kPairs) {
         SCOPED_TRACE("spell " + std::to_string(p.party));
