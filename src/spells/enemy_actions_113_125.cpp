@@ -432,61 +432,7 @@ public:
         LoadSoundFile(SOUND_POWER_000);
         LoadSoundFile(SOUND_METALHIT_001);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(180));
-        Pool wide(this, 0, 200, 6);
-        Pool thin(this, 2000, 600, 3);
-        Pool impacts(this, 4000, 50, 3);  // (age, x, y)
-        Pool blades(this, 5000, 20, 4);   // (age, x, alpha, alpha step)
-        const Gale gale{30, 150, 250, 230, 60};
-        SpawnGale(gale, f, wide, thin);
-        DrawGale(gale, f, wide, thin, image[4], [](int age) { return 600 - 10 * age; });
-        const bool impactFrame = In(f, 30, 100) && (f - 30) % 6 == 0;
-        if (impactFrame) {
-            if (int* r = impacts.SpawnAt((f - 30) / 6)) {
-                r[1] = 100 + RandomUpTo(440);
-                r[2] = 250 + RandomUpTo(200);
-            }
-        }
-        for (int i = 0; i < impacts.count; ++i) {
-            int* r = impacts.Rec(i);
-            const int age = r[0];
-            if (!In(age, 1, 30)) continue;
-            Rot(r[1], r[2], 0.6 + 0.3 * age, 0, image[1], BLEND_ADD, 1000 - 40 * age);
-            Rot(r[1], r[2], 0.6 + 0.05 * age, 0.07 * age, image[0], BLEND_ADD, 600 - 24 * age);
-            Rot(r[1], r[2], 0.3 + 0.08 * age, -0.07 * age, image[0], BLEND_ADD, 600 - 28 * age);
-            Rot(r[1], r[2], 0.4 + 0.12 * age, 0, image[2], BLEND_ADD, 500 - 40 * age);
-            ++r[0];
-        }
-        if (f >= 140) Rot(0, 360, 1.0 + 0.8 * (f - 140), 0, image[1], BLEND_ADD, 800 - 24 * (f - 140));
-        if (In(f, 140, 150) && f % 2 == 0) {
-            if (int* r = blades.SpawnAt((f - 140) / 2)) {
-                r[1] = 60 + 40 * (f - 140);
-                r[2] = 255;
-                r[3] = 12;
-            }
-        }
-        if (f >= 140) {
-            for (int i = 0; i < blades.count; ++i) {
-                int* r = blades.Rec(i);
-                const int age = r[0];
-                if (age < 1) continue;
-                const float fa = static_cast<float>(age);
-                Quad(image[3], 100, 100, static_cast<float>(age / 2.4), 0.33f + 0.08f * fa,
-                     1.0f + 0.24f * fa, static_cast<float>(r[1]), 360.0f, BLEND_ADD, r[2]);
-                Blend(BLEND_NONE, 0);
-                ++r[0];
-                r[2] -= r[3];
-            }
-        }
-        if (In(f, 30, 104)) WhiteFlash(this, 100 - 18 * ((f - 30) % 6), 0);
-        if (In(f, 140, 156)) WhiteFlash(this, 255 - 15 * (f - 140), 0);
-        Cue(this, f, 30, {0, 1});
-        if (impactFrame) Cue(this, f, f, {2, 3});
-        Cue(this, f, 100, {4});
-        Cue(this, f, 140, {5, 6});
-        return Done(f, 180);
-    }
+    int Animate(int f) override { return shared_scripts::BladeGale(this, f, {250, 230, 250, 200, 360}); }
 };
 
 // ---------------------------------------------------------------------------

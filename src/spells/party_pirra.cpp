@@ -2,6 +2,7 @@
 // and the unlisted fifth spell.
 #include "platform/asset_names.h"
 #include "spells/party_spells_36_63.h"
+#include "spells/shared_scripts.h"
 
 using namespace anim;
 using namespace assets;
@@ -155,60 +156,8 @@ public:
         LoadSoundFile(SOUND_POWER_000);
         LoadSoundFile(SOUND_METALHIT_001);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(180));
-        static constexpr Gale kGale = {30, 150, 50, 300, 60};
-        Pool streaks(this, 0, 200, 6), lines(this, 3000, 600, 3);
-        SpawnGale(kGale, f, streaks, lines);
-        DrawGale(kGale, f, streaks, lines, image[4], [](int a) { return 600 - 10 * a; });
-        Pool bursts(this, 6000, 50, 3);  // (age, x, y)
-        const bool burstFrame = In(f, 30, 100) && (f - 30) % 6 == 0;
-        if (burstFrame) {
-            if (int* r = bursts.SpawnAt((f - 30) / 6)) {
-                r[1] = 100 + RandomUpTo(440);
-                r[2] = 120 + RandomUpTo(180);
-            }
-        }
-        for (int i = 0; i < bursts.count; ++i) {
-            int* r = bursts.Rec(i);
-            const int c = r[0];
-            if (!In(c, 1, 30)) continue;
-            Rot(r[1], r[2], 0.6 + 0.3 * c, 0, image[1], BLEND_ADD, 1000 - 40 * c);
-            Rot(r[1], r[2], 0.6 + 0.05 * c, 0.07 * c, image[0], BLEND_ADD, 600 - 24 * c);
-            Rot(r[1], r[2], 0.3 + 0.08 * c, -0.07 * c, image[0], BLEND_ADD, 600 - 28 * c);
-            Rot(r[1], r[2], 0.4 + 0.12 * c, 0, image[2], BLEND_ADD, 500 - 40 * c);
-            ++r[0];
-        }
-        if (f >= 140) Rot(0, 240, 1 + 0.8 * (f - 140), 0, image[1], BLEND_ADD, 800 - 24 * (f - 140));
-        Pool panels(this, 7000, 20, 6);  // (age, x, additive, its step)
-        if (In(f, 140, 150) && f % 2 == 0) {
-            const int e = (f - 140) / 2;
-            if (int* r = panels.SpawnAt(e)) {
-                r[1] = 60 + 80 * e;
-                r[2] = 255;
-                r[3] = 12;
-            }
-        }
-        if (f >= 140) {
-            for (int i = 0; i < panels.count; ++i) {
-                int* r = panels.Rec(i);
-                const int a = r[0];
-                if (a < 1) continue;
-                Quad(image[3], 100, 100, static_cast<float>(a / 2.4), static_cast<float>(0.33 + 0.08 * a),
-                     static_cast<float>(1 + 0.24 * a), static_cast<float>(r[1]), 240, BLEND_ADD, r[2]);
-                Blend(BLEND_NONE, 0);
-                ++r[0];
-                r[2] -= r[3];
-            }
-        }
-        if (In(f, 30, 104)) WhiteFlash(this, 100 - 18 * ((f - 30) % 6), 0);
-        if (In(f, 140, 156)) WhiteFlash(this, 255 - 15 * (f - 140), 0);
-        Cue(this, f, 30, {0, 1});
-        if (burstFrame) Cue(this, f, f, {2, 3});
-        Cue(this, f, 100, {4});
-        Cue(this, f, 140, {5, 6});
-        return Done(f, 180);
-    }
+    // Streaks from heights 50-350, bursts at 120-300, the sweep along the middle row.
+    int Animate(int f) override { return shared_scripts::BladeGale(this, f, {50, 300, 120, 180, 240}); }
 };
 
 // ---------------------------------------------------------------------------

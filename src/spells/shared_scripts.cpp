@@ -473,4 +473,66 @@ int CrystalLattice(CSpell* s, int f) {
     return Done(f, 180);
 }
 
+
+// ---------------------------------------------------------------------------
+// Blade gale: streak records from work[0] and work[3000] (or work[2000]), burst records
+// (age, x, y) and panel records (age, x, additive, step); the party copy keeps its records
+// where the enemy copy keeps them, as neither reads another's.
+int BladeGale(CSpell* s, int f, const GaleRows& rows) {
+    const int* image = s->image;
+    Dim(s, f, DimGone(180));
+    Pool wide(s, 0, 200, 6);
+    Pool thin(s, 2000, 600, 3);
+    Pool bursts(s, 4000, 50, 3);  // (age, x, y)
+    Pool panels(s, 5000, 20, 4);  // (age, x, additive, its step)
+    const Gale gale{30, 150, rows.galeTop, rows.galeSpan, 60};
+    SpawnGale(gale, f, wide, thin);
+    DrawGale(gale, f, wide, thin, image[4], [](int age) { return 600 - 10 * age; });
+    const bool burstFrame = In(f, 30, 100) && (f - 30) % 6 == 0;
+    if (burstFrame) {
+        if (int* r = bursts.SpawnAt((f - 30) / 6)) {
+            r[1] = 100 + RandomUpTo(440);
+            r[2] = rows.burstTop + RandomUpTo(rows.burstSpan);
+        }
+    }
+    for (int i = 0; i < bursts.count; ++i) {
+        int* r = bursts.Rec(i);
+        const int age = r[0];
+        if (!In(age, 1, 30)) continue;
+        Rot(r[1], r[2], 0.6 + 0.3 * age, 0, image[1], BLEND_ADD, 1000 - 40 * age);
+        Rot(r[1], r[2], 0.6 + 0.05 * age, 0.07 * age, image[0], BLEND_ADD, 600 - 24 * age);
+        Rot(r[1], r[2], 0.3 + 0.08 * age, -0.07 * age, image[0], BLEND_ADD, 600 - 28 * age);
+        Rot(r[1], r[2], 0.4 + 0.12 * age, 0, image[2], BLEND_ADD, 500 - 40 * age);
+        ++r[0];
+    }
+    if (f >= 140) Rot(0, rows.sweepY, 1.0 + 0.8 * (f - 140), 0, image[1], BLEND_ADD, 800 - 24 * (f - 140));
+    if (In(f, 140, 150) && f % 2 == 0) {
+        if (int* r = panels.SpawnAt((f - 140) / 2)) {
+            r[1] = 60 + 40 * (f - 140);
+            r[2] = 255;
+            r[3] = 12;
+        }
+    }
+    if (f >= 140) {
+        for (int i = 0; i < panels.count; ++i) {
+            int* r = panels.Rec(i);
+            const int age = r[0];
+            if (age < 1) continue;
+            const float fa = static_cast<float>(age);
+            Quad(image[3], 100, 100, static_cast<float>(age / 2.4), 0.33f + 0.08f * fa, 1.0f + 0.24f * fa,
+                 static_cast<float>(r[1]), static_cast<float>(rows.sweepY), BLEND_ADD, r[2]);
+            Blend(BLEND_NONE, 0);
+            ++r[0];
+            r[2] -= r[3];
+        }
+    }
+    if (In(f, 30, 104)) WhiteFlash(s, 100 - 18 * ((f - 30) % 6), 0);
+    if (In(f, 140, 156)) WhiteFlash(s, 255 - 15 * (f - 140), 0);
+    Cue(s, f, 30, {0, 1});
+    if (burstFrame) Cue(s, f, f, {2, 3});
+    Cue(s, f, 100, {4});
+    Cue(s, f, 140, {5, 6});
+    return Done(f, 180);
+}
+
 }  // namespace shared_scripts

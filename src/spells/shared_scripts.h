@@ -19,6 +19,7 @@
 //   FlareStorm       57            135            the closing flare, (320, 180)
 //   BreathingRings   58            136            the rings, (320, 180)
 //   CrystalLattice   38            118            none (the screen centre)
+//   BladeGale        48            121            the rows the gale and the blades take
 #pragma once
 
 #include "spells/anim.h"
@@ -77,5 +78,15 @@ extern const int kIceShieldRects[6][4];
 // 510 shards (end frame 180). Pictures: crystal, burst ring, ring, the shard sheet and its
 // six cuts; sounds: the freeze, two cracks and the shattering.
 int CrystalLattice(CSpell* s, int f);
+
+// Streaks and blade bursts blow across a band of the screen, then six panels sweep along
+// a row (end frame 180). Pictures: burst, sweep, ring, panel, streak; sounds: the wind,
+// water 07, slash 003, the cut, magic 13, power 000, metal hit 001.
+struct GaleRows {
+    int galeTop, galeSpan;      // where the streaks start
+    int burstTop, burstSpan;    // where the bursts open
+    int sweepY;                 // the row of the sweep and the panels
+};
+int BladeGale(CSpell* s, int f, const GaleRows& rows);
 
 }  // namespace shared_scripts
