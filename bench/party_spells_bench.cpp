@@ -1,5 +1,5 @@
-// The heaviest frame of each spell of roster 0-6, rendered headless, painted by one worker
-// and by four.
+// The heaviest frame of each spell of roster 0-12, rendered headless, painted by one
+// worker and by four.
 //
 // For each spell the animation is first run once with every frame timed, to find its
 // heaviest frame; each benchmark iteration then builds the action afresh, runs the frames
@@ -30,8 +30,9 @@
 
 namespace {
 
-constexpr int kIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 16, 17, 18,
-                        19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34};
+constexpr int kIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 16, 17, 18, 19, 20, 21, 22,
+                        23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 36, 37, 38, 39, 41, 42, 43, 44,
+                        46, 47, 48, 49, 51, 52, 53, 54, 56, 57, 58, 61, 62, 63};
 
 // The game folder laid out beside the benchmark program (build/game).
 std::string GameFolder() {

@@ -4,44 +4,11 @@
 #include "enemies/enemy.h"
 #include "platform/asset_names.h"
 #include "spells/anim.h"
+#include "spells/shared_scripts.h"
 #include "spells/spell_factory.h"
 
 using namespace anim;
 using namespace assets;
-
-namespace {
-
-// Shards of ice: records of (age, x, y, dx, vy, cell), drawn at ages 1-30 and falling.
-void DrawShards(CSpell* s, Pool& shards, double scale, double angle, bool angleByAge) {
-    for (int i = 0; i < shards.count; ++i) {
-        int* r = shards.Rec(i);
-        const int age = r[0];
-        if (!In(age, 1, 30)) continue;
-        const int cell = r[5] >= 0 && r[5] < SPELL_HANDLES ? s->image[r[5]] : -1;
-        Rot(r[1], r[2], scale, angleByAge ? 0.1 * age : angle, cell, BLEND_ADD, 750 - 25 * age);
-        ++r[0];
-        r[1] += r[3];
-        r[2] -= r[4];
-        --r[4];
-    }
-}
-
-// Six shards (cells firstCell..firstCell+5) from one point into records first..first+5.
-void SpawnShards(Pool& shards, int first, int x, int y, int spreadX, int riseBase, int riseSpread,
-                 int firstCell) {
-    for (int i = 0; i < 6; ++i) {
-        int* r = shards.SpawnAt(first + i);
-        if (!r) continue;
-        r[0] = 1 + RandomUpTo(7);
-        r[1] = x;
-        r[2] = y;
-        r[3] = NegateOnCoin(RandomUpTo(spreadX));
-        r[4] = riseBase + RandomUpTo(riseSpread);
-        r[5] = firstCell + i;
-    }
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // 113: poison mist drifting over the lower screen.
@@ -186,7 +153,7 @@ public:
         p.buff[BUFF_AGILITY] = -100;
         Setup(b, "氷柱撃ち", p);
         LoadPicture("img/Spell_Spell36_Graph0.png");
-        CutIceCells(this, LoadPicture("img/Spell_Spell36_Graph1.png"));
+        shared_scripts::LoadIceCells(this, shared_scripts::kIceShardRects);
         LoadPicture("img/Spell_Spell10_Graph0.png");
         LoadSoundFile(SOUND_WATER_06);
         LoadSoundFile("wav/water02.wav");
@@ -205,18 +172,18 @@ public:
             Rot(114 * t + bu[1], bu[2], 0.3 + 0.3 * n, 0, image[8], BLEND_ADD, 255 - 20 * n);
         }
         Pool shards(this, 0, 30, 6);
-        DrawShards(this, shards, 0.8, 0.1 * f, false);
+        shared_scripts::DrawIceShards(this, shards, 0.8, 0.1 * f, false);
         if (In(f, 30, 59))
             Rot(114 * t + 132 + f, 246 + 3 * f, 2.0 - 0.04 * (f - 30), 0.3 * f, image[0], BLEND_ADD, 255);
-        if (f == 60) SpawnShards(shards, 0, 114 * t + 192, 426, 10, 4, 8, 2);
+        if (f == 60) shared_scripts::SpawnIceShards(shards, 0, 114 * t + 192, 426, 10, 4, 8, 2);
         if (In(f, 40, 69))
             Rot(114 * t + 312 - f, 176 + 3 * f, 2.0 - 0.04 * (f - 40), 0.3 * (f - 40), image[0],
                 BLEND_ADD, 255);
-        if (f == 70) SpawnShards(shards, 6, 114 * t + 242, 386, 10, 4, 8, 2);
+        if (f == 70) shared_scripts::SpawnIceShards(shards, 6, 114 * t + 242, 386, 10, 4, 8, 2);
         if (In(f, 50, 79))
             Rot(114 * t + 602 - 4 * f, 356 + f, 2.0 - 0.04 * (f - 50), 0.3 * (f - 50), image[0],
                 BLEND_ADD, 255);
-        if (f == 80) SpawnShards(shards, 12, 114 * t + 282, 436, 10, 4, 8, 2);
+        if (f == 80) shared_scripts::SpawnIceShards(shards, 12, 114 * t + 282, 436, 10, 4, 8, 2);
         for (int s0 : {60, 70, 80})
             if (In(f, s0, s0 + 8)) WhiteFlash(this, 128 - 17 * (f - s0), 0);
         for (int c : {30, 46, 62}) Cue(this, f, c, {0, 1});
@@ -235,7 +202,7 @@ public:
         p.ailment[AILMENT_PARALYSIS] = 40;
         Setup(b, "氷輪", p);
         LoadPicture("img/Spell_Spell37_Graph0.png");
-        CutIceCells(this, LoadPicture("img/Spell_Spell36_Graph1.png"));
+        shared_scripts::LoadIceCells(this, shared_scripts::kIceShardRects);
         LoadPicture("img/Spell_Spell36_Graph0.png");
         LoadPicture("img/Spell_Spell10_Graph0.png");
         LoadSoundFile("wav/風.wav");
@@ -279,9 +246,9 @@ public:
                 }
                 Rot(x, y, 0.2 + 0.06 * n, angle, image[8], BLEND_ADD, 255);
             }
-            if (f == s0 + 30) SpawnShards(shards, 6 * k, kBurst[k][1], kBurst[k][2], 15, 6, 12, 2);
+            if (f == s0 + 30) shared_scripts::SpawnIceShards(shards, 6 * k, kBurst[k][1], kBurst[k][2], 15, 6, 12, 2);
         }
-        DrawShards(this, shards, 2.0, 0.1 * f, false);
+        shared_scripts::DrawIceShards(this, shards, 2.0, 0.1 * f, false);
         for (const auto& bu : kBurst)
             if (In(f, bu[0], bu[0] + 8)) WhiteFlash(this, 128 - 17 * (f - bu[0]), 0);
         Cue(this, f, 30, {0, 1});
@@ -303,75 +270,13 @@ public:
         LoadPicture("img/Spell_Spell38_Graph0.png");
         LoadPicture("img/Spell_Spell10_Graph0.png");
         LoadPicture("img/Spell_Spell37_Graph0.png");
-        CutIceCells(this, LoadPicture("img/Spell_Spell36_Graph1.png"));
+        shared_scripts::LoadIceCells(this, shared_scripts::kIceShardRects);
         LoadSoundFile("wav/freeze04.wav");
         LoadSoundFile("wav/freeze02.wav");
         LoadSoundFile("wav/freeze01.wav");
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override {
-        if (f >= 50) {
-            TintedWash(this, BLEND_ADD, f <= 57 ? 13 * (f - 49) : 128, 0, 0, 255, 1);
-            Blend(BLEND_NONE, 0);
-            Rot(320, 240, 1.2 + 0.25 * (f - 49), 0, image[1], BLEND_ADD, 255);
-            Rot(320, 240, 0.55 * (f - 49), 0, image[1], BLEND_ADD, 255);
-        }
-        if (f >= 58) {
-            Rot(320, 240, 0.5 * (f - 58), 0, image[2], BLEND_ADD, 255);
-            Rot(320, 240, 0.25 * (f - 58), 1.0, image[2], BLEND_ADD, 255);
-        }
-        Pool crystals(this, 0, 100, 4);  // (age, x, y, angle in degrees)
-        Pool shards(this, 1000, 1000, 6);
-        if (f >= 60 && f <= 84 && (f - 60) % 4 == 0) {
-            const int d = (f - 60) / 4;
-            int rec = d == 0 ? 0 : 2 * d * (d - 1) + 1;
-            const auto place = [&](int i, int j) {
-                if (int* r = crystals.SpawnAt(rec++)) {
-                    r[1] = 320 + 80 * i;
-                    r[2] = 240 + 80 * j;
-                    r[3] = RandomUpTo(360);
-                }
-            };
-            if (d == 0) {
-                place(0, 0);
-            } else {
-                place(-d, 0);
-                place(d, 0);
-                place(0, -d);
-                place(0, d);
-                for (int k = 1; k <= d - 1; ++k) {
-                    place(-k, -(d - k));
-                    place(k, -(d - k));
-                    place(-k, d - k);
-                    place(k, d - k);
-                }
-            }
-        }
-        for (int c = 0; c < crystals.count; ++c) {
-            int* r = crystals.Rec(c);
-            if (!In(r[0], 1, 60)) continue;
-            Rot(r[1], r[2], 1.0, r[3] * DEG, image[0], BLEND_ADD, 20 * r[0]);
-            ++r[0];
-            if (r[0] == 61) {
-                for (int j = 0; j < 6; ++j) {
-                    int* s = shards.SpawnAt(6 * c + j);
-                    if (!s) continue;
-                    s[1] = r[1];
-                    s[2] = r[2];
-                    s[3] = NegateOnCoin(RandomUpTo(10));
-                    s[4] = 4 + RandomUpTo(8);
-                    s[5] = 4 + j;
-                }
-            }
-        }
-        DrawShards(this, shards, 1.25, 0, true);
-        if (In(f, 58, 65)) WhiteFlash(this, 128 - 17 * (f - 58), 1);
-        if (In(f, 120, 128)) WhiteFlash(this, 255 - 30 * (f - 120), 1);
-        Cue(this, f, 50, {0});
-        for (int c : {60, 64, 68, 72, 76}) Cue(this, f, c, {1, 2});
-        for (int c : {120, 125, 130, 135}) Cue(this, f, c, {3});
-        return Done(f, 180);
-    }
+    int Animate(int f) override { return shared_scripts::CrystalLattice(this, f); }
 };
 
 // ---------------------------------------------------------------------------
@@ -527,61 +432,7 @@ public:
         LoadSoundFile(SOUND_POWER_000);
         LoadSoundFile(SOUND_METALHIT_001);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(180));
-        Pool wide(this, 0, 200, 6);
-        Pool thin(this, 2000, 600, 3);
-        Pool impacts(this, 4000, 50, 3);  // (age, x, y)
-        Pool blades(this, 5000, 20, 4);   // (age, x, alpha, alpha step)
-        const Gale gale{30, 150, 250, 230, 60};
-        SpawnGale(gale, f, wide, thin);
-        DrawGale(gale, f, wide, thin, image[4], [](int age) { return 600 - 10 * age; });
-        const bool impactFrame = In(f, 30, 100) && (f - 30) % 6 == 0;
-        if (impactFrame) {
-            if (int* r = impacts.SpawnAt((f - 30) / 6)) {
-                r[1] = 100 + RandomUpTo(440);
-                r[2] = 250 + RandomUpTo(200);
-            }
-        }
-        for (int i = 0; i < impacts.count; ++i) {
-            int* r = impacts.Rec(i);
-            const int age = r[0];
-            if (!In(age, 1, 30)) continue;
-            Rot(r[1], r[2], 0.6 + 0.3 * age, 0, image[1], BLEND_ADD, 1000 - 40 * age);
-            Rot(r[1], r[2], 0.6 + 0.05 * age, 0.07 * age, image[0], BLEND_ADD, 600 - 24 * age);
-            Rot(r[1], r[2], 0.3 + 0.08 * age, -0.07 * age, image[0], BLEND_ADD, 600 - 28 * age);
-            Rot(r[1], r[2], 0.4 + 0.12 * age, 0, image[2], BLEND_ADD, 500 - 40 * age);
-            ++r[0];
-        }
-        if (f >= 140) Rot(0, 360, 1.0 + 0.8 * (f - 140), 0, image[1], BLEND_ADD, 800 - 24 * (f - 140));
-        if (In(f, 140, 150) && f % 2 == 0) {
-            if (int* r = blades.SpawnAt((f - 140) / 2)) {
-                r[1] = 60 + 40 * (f - 140);
-                r[2] = 255;
-                r[3] = 12;
-            }
-        }
-        if (f >= 140) {
-            for (int i = 0; i < blades.count; ++i) {
-                int* r = blades.Rec(i);
-                const int age = r[0];
-                if (age < 1) continue;
-                const float fa = static_cast<float>(age);
-                Quad(image[3], 100, 100, static_cast<float>(age / 2.4), 0.33f + 0.08f * fa,
-                     1.0f + 0.24f * fa, static_cast<float>(r[1]), 360.0f, BLEND_ADD, r[2]);
-                Blend(BLEND_NONE, 0);
-                ++r[0];
-                r[2] -= r[3];
-            }
-        }
-        if (In(f, 30, 104)) WhiteFlash(this, 100 - 18 * ((f - 30) % 6), 0);
-        if (In(f, 140, 156)) WhiteFlash(this, 255 - 15 * (f - 140), 0);
-        Cue(this, f, 30, {0, 1});
-        if (impactFrame) Cue(this, f, f, {2, 3});
-        Cue(this, f, 100, {4});
-        Cue(this, f, 140, {5, 6});
-        return Done(f, 180);
-    }
+    int Animate(int f) override { return shared_scripts::BladeGale(this, f, {250, 230, 250, 200, 360}); }
 };
 
 // ---------------------------------------------------------------------------

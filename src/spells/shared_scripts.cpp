@@ -363,4 +363,176 @@ int BreathingRings(CSpell* s, int f, Point c) {
     return Done(f, 150);
 }
 
+
+// ---------------------------------------------------------------------------
+// Ice shards and the shard sheet.
+const int kIceShardRects[6][4] = {{0, 0, 73, 76},   {73, 0, 135, 76}, {111, 0, 67, 76},
+                                  {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
+const int kIceShieldRects[6][4] = {{0, 0, 73, 76},  {73, 0, 40, 76},  {113, 0, 66, 76},
+                                   {179, 0, 30, 76}, {209, 0, 31, 76}, {240, 0, 32, 76}};
+
+int LoadIceCells(CSpell* s, const int (&rects)[6][4]) {
+    const int sheet = s->LoadPicture("img/Spell_Spell36_Graph1.png");
+    for (const auto& c : rects) s->CutPicture(sheet, c[0], c[1], c[2], c[3]);
+    return sheet;
+}
+
+void DrawIceShards(const CSpell* s, Pool& shards, double scale, double angle, bool angleByAge) {
+    for (int i = 0; i < shards.count; ++i) {
+        int* r = shards.Rec(i);
+        const int age = r[0];
+        if (!In(age, 1, 30)) continue;
+        const int cell = r[5] >= 0 && r[5] < SPELL_HANDLES ? s->image[r[5]] : -1;
+        Rot(r[1], r[2], scale, angleByAge ? 0.1 * age : angle, cell, BLEND_ADD, 750 - 25 * age);
+        ++r[0];
+        r[1] += r[3];
+        r[2] -= r[4];
+        --r[4];
+    }
+}
+
+void SpawnIceShards(Pool& shards, int first, int x, int y, int spreadX, int riseBase, int riseSpread,
+                    int firstCell) {
+    for (int i = 0; i < 6; ++i) {
+        int* r = shards.SpawnAt(first + i);
+        if (!r) continue;
+        r[0] = 1 + RandomUpTo(7);
+        r[1] = x;
+        r[2] = y;
+        r[3] = NegateOnCoin(RandomUpTo(spreadX));
+        r[4] = riseBase + RandomUpTo(riseSpread);
+        r[5] = firstCell + i;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Crystal lattice: pictures crystal, burst ring, ring, sheet, six cuts; crystal records
+// (age, x, y, angle in degrees) from work[0], shard records from work[1000].
+int CrystalLattice(CSpell* s, int f) {
+    const int* image = s->image;
+    if (f >= 50) {
+        TintedWash(s, BLEND_ADD, f <= 57 ? 13 * (f - 49) : 128, 0, 0, 255, 1);
+        Blend(BLEND_NONE, 0);
+        Rot(320, 240, 1.2 + 0.25 * (f - 49), 0, image[1], BLEND_ADD, 255);
+        Rot(320, 240, 0.55 * (f - 49), 0, image[1], BLEND_ADD, 255);
+    }
+    if (f >= 58) {
+        Rot(320, 240, 0.5 * (f - 58), 0, image[2], BLEND_ADD, 255);
+        Rot(320, 240, 0.25 * (f - 58), 1.0, image[2], BLEND_ADD, 255);
+    }
+    Pool crystals(s, 0, 100, 4);  // (age, x, y, angle in degrees)
+    Pool shards(s, 1000, 1000, 6);
+    if (f >= 60 && f <= 84 && (f - 60) % 4 == 0) {
+        const int d = (f - 60) / 4;
+        int rec = d == 0 ? 0 : 2 * d * (d - 1) + 1;
+        const auto place = [&](int i, int j) {
+            if (int* r = crystals.SpawnAt(rec++)) {
+                r[1] = 320 + 80 * i;
+                r[2] = 240 + 80 * j;
+                r[3] = RandomUpTo(360);
+            }
+        };
+        if (d == 0) {
+            place(0, 0);
+        } else {
+            place(-d, 0);
+            place(d, 0);
+            place(0, -d);
+            place(0, d);
+            for (int k = 1; k <= d - 1; ++k) {
+                place(-k, -(d - k));
+                place(k, -(d - k));
+                place(-k, d - k);
+                place(k, d - k);
+            }
+        }
+    }
+    for (int c = 0; c < crystals.count; ++c) {
+        int* r = crystals.Rec(c);
+        if (!In(r[0], 1, 60)) continue;
+        Rot(r[1], r[2], 1.0, r[3] * DEG, image[0], BLEND_ADD, 20 * r[0]);
+        ++r[0];
+        if (r[0] == 61) {
+            for (int j = 0; j < 6; ++j) {
+                int* p = shards.SpawnAt(6 * c + j);
+                if (!p) continue;
+                p[1] = r[1];
+                p[2] = r[2];
+                p[3] = NegateOnCoin(RandomUpTo(10));
+                p[4] = 4 + RandomUpTo(8);
+                p[5] = 4 + j;
+            }
+        }
+    }
+    DrawIceShards(s, shards, 1.25, 0, true);
+    if (In(f, 58, 65)) WhiteFlash(s, 128 - 17 * (f - 58), 1);
+    if (In(f, 120, 128)) WhiteFlash(s, 255 - 30 * (f - 120), 1);
+    Cue(s, f, 50, {0});
+    for (int c : {60, 64, 68, 72, 76}) Cue(s, f, c, {1, 2});
+    for (int c : {120, 125, 130, 135}) Cue(s, f, c, {3});
+    return Done(f, 180);
+}
+
+
+// ---------------------------------------------------------------------------
+// Blade gale: streak records from work[0] and work[3000] (or work[2000]), burst records
+// (age, x, y) and panel records (age, x, additive, step); the party copy keeps its records
+// where the enemy copy keeps them, as neither reads another's.
+int BladeGale(CSpell* s, int f, const GaleRows& rows) {
+    const int* image = s->image;
+    Dim(s, f, DimGone(180));
+    Pool wide(s, 0, 200, 6);
+    Pool thin(s, 2000, 600, 3);
+    Pool bursts(s, 4000, 50, 3);  // (age, x, y)
+    Pool panels(s, 5000, 20, 4);  // (age, x, additive, its step)
+    const Gale gale{30, 150, rows.galeTop, rows.galeSpan, 60};
+    SpawnGale(gale, f, wide, thin);
+    DrawGale(gale, f, wide, thin, image[4], [](int age) { return 600 - 10 * age; });
+    const bool burstFrame = In(f, 30, 100) && (f - 30) % 6 == 0;
+    if (burstFrame) {
+        if (int* r = bursts.SpawnAt((f - 30) / 6)) {
+            r[1] = 100 + RandomUpTo(440);
+            r[2] = rows.burstTop + RandomUpTo(rows.burstSpan);
+        }
+    }
+    for (int i = 0; i < bursts.count; ++i) {
+        int* r = bursts.Rec(i);
+        const int age = r[0];
+        if (!In(age, 1, 30)) continue;
+        Rot(r[1], r[2], 0.6 + 0.3 * age, 0, image[1], BLEND_ADD, 1000 - 40 * age);
+        Rot(r[1], r[2], 0.6 + 0.05 * age, 0.07 * age, image[0], BLEND_ADD, 600 - 24 * age);
+        Rot(r[1], r[2], 0.3 + 0.08 * age, -0.07 * age, image[0], BLEND_ADD, 600 - 28 * age);
+        Rot(r[1], r[2], 0.4 + 0.12 * age, 0, image[2], BLEND_ADD, 500 - 40 * age);
+        ++r[0];
+    }
+    if (f >= 140) Rot(0, rows.sweepY, 1.0 + 0.8 * (f - 140), 0, image[1], BLEND_ADD, 800 - 24 * (f - 140));
+    if (In(f, 140, 150) && f % 2 == 0) {
+        if (int* r = panels.SpawnAt((f - 140) / 2)) {
+            r[1] = 60 + 40 * (f - 140);
+            r[2] = 255;
+            r[3] = 12;
+        }
+    }
+    if (f >= 140) {
+        for (int i = 0; i < panels.count; ++i) {
+            int* r = panels.Rec(i);
+            const int age = r[0];
+            if (age < 1) continue;
+            const float fa = static_cast<float>(age);
+            Quad(image[3], 100, 100, static_cast<float>(age / 2.4), 0.33f + 0.08f * fa, 1.0f + 0.24f * fa,
+                 static_cast<float>(r[1]), static_cast<float>(rows.sweepY), BLEND_ADD, r[2]);
+            Blend(BLEND_NONE, 0);
+            ++r[0];
+            r[2] -= r[3];
+        }
+    }
+    if (In(f, 30, 104)) WhiteFlash(s, 100 - 18 * ((f - 30) % 6), 0);
+    if (In(f, 140, 156)) WhiteFlash(s, 255 - 15 * (f - 140), 0);
+    Cue(s, f, 30, {0, 1});
+    if (burstFrame) Cue(s, f, f, {2, 3});
+    Cue(s, f, 100, {4});
+    Cue(s, f, 140, {5, 6});
+    return Done(f, 180);
+}
+
 }  // namespace shared_scripts

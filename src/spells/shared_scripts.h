@@ -18,6 +18,8 @@
 //   TwinLights       56            134            the target: enemy anchor / member panel
 //   FlareStorm       57            135            the closing flare, (320, 180)
 //   BreathingRings   58            136            the rings, (320, 180)
+//   CrystalLattice   38            118            none (the screen centre)
+//   BladeGale        48            121            the rows the gale and the blades take
 #pragma once
 
 #include "spells/anim.h"
@@ -56,5 +58,35 @@ int FlareStorm(CSpell* s, int f, anim::Point centre);
 // this returns 1.
 void LoadBreathingRings(CSpell* s);
 int BreathingRings(CSpell* s, int f, anim::Point centre);
+
+// Ice shards: records of (age, x, y, x speed, rise, picture index), drawn at ages 1-30,
+// added at 750 − 25 × age, then moved (they rise and fall back). The angle is `angle`, or
+// 0.1 × age when angleByAge.
+void DrawIceShards(const CSpell* s, anim::Pool& shards, double scale, double angle, bool angleByAge);
+// Six shards (pictures firstCell..firstCell + 5) from (x, y) into records first..first + 5:
+// age 1-8, x speed 0 to ±spreadX, rise riseBase + 0 to riseSpread, drawn in this order.
+void SpawnIceShards(anim::Pool& shards, int first, int x, int y, int spreadX, int riseBase, int riseSpread,
+                    int firstCell);
+// Loads the shard sheet "img/Spell_Spell36_Graph1.png" and cuts six pictures from it by
+// the rectangles (x, y, w, h); returns the sheet's index.
+int LoadIceCells(CSpell* s, const int (&rects)[6][4]);
+// The cuts of the lances, the blizzard and the lattice (36-38, 116-118) and of the shield (39).
+extern const int kIceShardRects[6][4];
+extern const int kIceShieldRects[6][4];
+
+// A lattice of crystals grows over the screen in diamond-shaped rings and shatters into
+// 510 shards (end frame 180). Pictures: crystal, burst ring, ring, the shard sheet and its
+// six cuts; sounds: the freeze, two cracks and the shattering.
+int CrystalLattice(CSpell* s, int f);
+
+// Streaks and blade bursts blow across a band of the screen, then six panels sweep along
+// a row (end frame 180). Pictures: burst, sweep, ring, panel, streak; sounds: the wind,
+// water 07, slash 003, the cut, magic 13, power 000, metal hit 001.
+struct GaleRows {
+    int galeTop, galeSpan;      // where the streaks start
+    int burstTop, burstSpan;    // where the bursts open
+    int sweepY;                 // the row of the sweep and the panels
+};
+int BladeGale(CSpell* s, int f, const GaleRows& rows);
 
 }  // namespace shared_scripts

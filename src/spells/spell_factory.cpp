@@ -16,7 +16,8 @@ SpellRegistry& SpellFactory() {
         auto* r = new SpellRegistry;
         RegisterPlainAttack(*r);
         RegisterPartySpells1to34(*r);
-        RegisterPartySpells35to99(*r);
+        RegisterPartySpells35to64(*r);
+        RegisterPartySpells65to99(*r);
         RegisterEnemyActions100to125(*r);
         RegisterEnemyActions126to145(*r);
         RegisterEnemyActions146to167(*r);

@@ -131,4 +131,69 @@ TEST_F(PartySpellsScenario, EachNewGameMemberCastsEachOfItsSpellsOnFloorOne) {
     EXPECT_EQ(casts, 5 + 5 + 2 + 5 + 5);
 }
 
+// Roster 7-12 join on later floors: each is placed into front slot 1 in turn (the new-game
+// members keep the other slots) and casts each of its spells once on the same field.
+TEST_F(PartySpellsScenario, EachLaterMemberOfRoster7To12CastsEachOfItsSpells) {
+    CGame& g = *game;
+    CParty& party = *g.party;
+    CBattle& battle = *g.battle;
+    g.dungeon->floor = 1;
+    battle.enemy[0] = new TestDummy(&battle);
+    battle.enemyPos[0] = {320, 170};
+    battle.SetActive(1);
+
+    const std::map<int, int> kEnd = {
+        {36, 120}, {37, 160}, {38, 180}, {39, 140}, {41, 120}, {42, 152}, {43, 120}, {44, 130},
+        {46, 90},  {47, 200}, {48, 180}, {49, 210}, {51, 120}, {52, 200}, {53, 180}, {54, 180},
+        {56, 150}, {57, 160}, {58, 150}, {61, 140}, {62, 140}, {63, 140}};
+    const int images = kit::LiveImageCount();
+    const int sounds = kit::LiveSoundCount();
+    constexpr int kSlot = 1;
+    int casts = 0;
+    for (int roster = 7; roster <= 12; ++roster) {
+        party.formation[kSlot] = roster;
+        CChara& caster = *party.chara[roster];
+        caster.level = 15;
+        for (int i = 0; i < SPELL_SLOTS; ++i) {
+            const int id = caster.spellId[i];
+            if (id == NO_SPELL) continue;
+            SCOPED_TRACE(id);
+            caster.sp = caster.spellCost[i] + 40;
+            // A lowered buff on a member: only the cleansing of 58 lifts it.
+            battle.partyBuff[0][BUFF_DEFENCE] = -30;
+            battle.actingSide = SIDE_PARTY;
+            battle.actingSlot = kSlot;
+            battle.spell = SpellFactory().Build(id, &battle);
+            ASSERT_NE(battle.spell, nullptr);
+            CSpell& s = *battle.spell;
+            EXPECT_EQ(s.spCost, caster.spellCost[i]) << "the list shows the spell's own cost";
+            if (s.targetScope == SCOPE_SELF)
+                battle.targetSlot = kSlot;
+            else if (s.targetScope == SCOPE_SINGLE)
+                battle.targetSlot = 0;  // the dummy, or the first member for a heal or a seal
+            const int spBefore = caster.sp;
+            int end = -1;
+            for (int f = 0; f <= 400 && end < 0; ++f) {
+                if (f == 1) caster.sp -= s.spCost;
+                ClearDrawTarget();
+                if (s.Animate(f) == 1) end = f;
+                int r = 0, gr = 0, b = 0;
+                kit::CurrentTint(&r, &gr, &b);
+                ASSERT_EQ(kit::CurrentBlendMode(), BLEND_NONE) << f;
+                ASSERT_TRUE(r == 255 && gr == 255 && b == 255) << f;
+                PresentFrame();
+            }
+            EXPECT_EQ(end, kEnd.at(id));
+            EXPECT_EQ(caster.sp, spBefore - s.spCost);
+            EXPECT_EQ(battle.partyBuff[0][BUFF_DEFENCE], id == 58 ? 0 : -30);
+            delete battle.spell;
+            battle.spell = nullptr;
+            EXPECT_EQ(kit::LiveImageCount(), images);
+            EXPECT_EQ(kit::LiveSoundCount(), sounds);
+            ++casts;
+        }
+    }
+    EXPECT_EQ(casts, 4 + 4 + 4 + 4 + 3 + 3);
+}
+
 }  // namespace

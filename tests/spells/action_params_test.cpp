@@ -22,6 +22,29 @@ constexpr int ALWAYS = 9999999;
 // id, side, scope, sp, atk, mag, def, spi, power, mult, accuracy, status,
 // {poison, paralysis, silence}, {attack .. evasion}, element, gauge after, last image, last sound
 const Row kRows[] = {
+    {36, O, SCOPE_SINGLE, 20, 150, 150, 50, 50, 130, 130, 115, 1, {}, {0, 0, 0, 0, -50, 0}, ELEMENT_COLD, 5000, 8, 2},
+    {37, O, SCOPE_ALL, 40, 200, 0, 50, 0, 100, 165, 135, 1, {0, 35, 0}, {}, ELEMENT_COLD, 4000, 9, 4},
+    {38, O, SCOPE_ALL, 52, 200, 200, 50, 50, 100, 135, 130, 1, {}, {0, 0, 0, 0, -30, 0}, ELEMENT_COLD, 2500, 9, 3},
+    {39, W, SCOPE_SELF, 36, 0, 0, 0, 0, 0, 0, 9999, 1, {}, {0, 50, 0, 50, 0, 0}, ELEMENT_NONE, 5000, 7, 3},
+    {41, O, SCOPE_SINGLE, 20, 0, 225, 0, 10, 100, 150, 110, 0, {}, {}, ELEMENT_NATURE, 5000, 1, 3},
+    {42, O, SCOPE_ALL, 38, 0, 200, 0, 30, 100, 150, 150, 0, {}, {}, ELEMENT_NATURE, 5000, 1, 2},
+    {43, W, SCOPE_SINGLE, 12, 0, 0, 0, 0, 0, 0, 9999, 1, {}, {0, 50, 0, 50, 0, 0}, ELEMENT_NONE, 6500, 1, 3},
+    {44, W, SCOPE_SINGLE, 18, 0, -180, 0, 0, 100, 100, 9999, 0, {}, {}, ELEMENT_NONE, 5000, 2, 3},
+    {46, O, SCOPE_SINGLE, 40, 200, 0, 50, 0, 100, 200, 120, 0, {}, {}, ELEMENT_NONE, 4000, 3, 4},
+    {47, O, SCOPE_SINGLE, 88, 250, 0, 50, 0, 100, 300, 150, 0, {}, {}, ELEMENT_NONE, 1000, 3, 6},
+    {48, O, SCOPE_ALL, 110, 250, 0, 50, 0, 100, 250, 110, 0, {}, {}, ELEMENT_WIND, 0, 4, 6},
+    {49, O, SCOPE_ALL, 88, 200, 0, 25, 0, 100, 200, 125, 0, {}, {}, ELEMENT_NATURE, 5000, 12, 6},
+    {51, O, SCOPE_SINGLE, 36, 0, 250, 50, 0, 100, 200, 105, 1, {}, {-18, 0, 0, 0, 0, 0}, ELEMENT_HEAT, 4000, 4, 4},
+    {52, O, SCOPE_ALL, 48, 0, 150, 0, 50, 100, 275, 160, 1, {}, {0, 0, -18, 0, 0, 0}, ELEMENT_NONE, 4000, 5, 4},
+    {53, O, SCOPE_ALL, 60, 0, 200, 50, 0, 100, 200, 125, 1, {}, {0, -25, 0, 0, 0, 0}, ELEMENT_NONE, 3000, 4, 3},
+    {54, O, SCOPE_ALL, 48, 0, 100, 0, 50, 100, 500, 160, 1, {}, {0, 0, 0, -25, 0, 0}, ELEMENT_ARCANE, 3000, 3, 3},
+    {56, O, SCOPE_SINGLE, 32, 0, 250, 0, 50, 100, 265, 140, 0, {}, {}, ELEMENT_ARCANE, 4000, 4, 3},
+    {57, O, SCOPE_ALL, 40, 0, 200, 0, 0, 100, 100, 150, 0, {}, {}, ELEMENT_ARCANE, 3800, 4, 4},
+    {58, W, SCOPE_ALL, 36, 0, -25, 0, 0, 100, 100, 9999, 0, {}, {}, ELEMENT_NONE, 3000, 1, 3},
+    // 61 and 62 poison by their caster's level (10 here, the member in slot 2).
+    {61, O, SCOPE_SINGLE, 28, 150, 0, 50, 0, 100, 200, 125, 1, {1200, 0, 0}, {}, ELEMENT_NATURE, 4500, 3, 3},
+    {62, O, SCOPE_ALL, 50, 125, 0, 50, 0, 100, 200, 110, 1, {840, 0, 0}, {}, ELEMENT_NATURE, 3600, 3, 3},
+    {63, O, SCOPE_ALL, 68, 200, 0, 50, 0, 100, 225, 140, 0, {}, {}, ELEMENT_NATURE, 3200, 3, 3},
     {0, O, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 100, 100, 0, {}, {}, ELEMENT_NONE, 5000, 0, 0},
     {100, O, SCOPE_ALL, 0, 0, 120, 0, 60, 100, 100, 80, 0, {}, {}, ELEMENT_COLD, 3500, 0, 1},
     {101, O, SCOPE_ALL, 0, 0, 0, 0, 0, 0, 0, 80, 1, {}, {0, 0, 0, 0, -30, 0}, ELEMENT_NONE, 3500, 9, 2},
@@ -179,6 +202,7 @@ TEST_F(SpellTest, EveryActionMatchesItsParameterTableAndLoadsEveryHandle) {
     battle->actingSlot = 2;
     battle->enemy[2] = new CEnemy(battle.get());
     battle->enemy[2]->level = 30;
+    party->chara[party->formation[2]]->level = 10;
     ASSERT_EQ(std::size(kRows), std::size(kActionEnds));
     for (const Row& r : kRows) CheckRow(battle.get(), r);
 }

@@ -1,0 +1,58 @@
+// Dovessa's spells 56-58: twin lights, the arcane rain and the cleansing rings. All three
+// are the scripts the enemies' 134-136 share with them.
+#include "spells/party_spells_36_63.h"
+#include "spells/shared_scripts.h"
+
+using namespace anim;
+
+namespace party_spells {
+
+namespace {
+
+// 56: two turning lights above and below the target enemy, then three bursts on it.
+class CSpell56 : public CSpell {
+public:
+    explicit CSpell56(CBattle* b) {
+        Setup(b, "ツインライト", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 32, 0, 250, 0, 50, 100, 265, 140, 0,
+                                 ELEMENT_ARCANE, 4000});
+        shared_scripts::LoadTwinLights(this);
+    }
+    int Animate(int f) override { return shared_scripts::TwinLights(this, f, TargetEnemy(this)); }
+};
+
+// 57: eleven flares over the field, then a flare breaks at the upper middle.
+class CSpell57 : public CSpell {
+public:
+    explicit CSpell57(CBattle* b) {
+        Setup(b, "アルカナレイン", {TARGET_OTHER_SIDE, SCOPE_ALL, 40, 0, 200, 0, 0, 100, 100, 150, 0,
+                                   ELEMENT_ARCANE, 3800});
+        shared_scripts::LoadFlareStorm(this);
+    }
+    int Animate(int f) override { return shared_scripts::FlareStorm(this, f, {320, 180}); }
+};
+
+// 58: rings breathe at the upper middle; on the last frame every front member's lowered
+// buffs are lifted back to 0, before the healing of the damage stage.
+class CSpell58 : public CSpell {
+public:
+    explicit CSpell58(CBattle* b) {
+        Setup(b, "リフレッシュ", {TARGET_OWN_SIDE, SCOPE_ALL, 36, 0, -25, 0, 0, 100, 100, 9999, 0,
+                                 ELEMENT_NONE, 3000});
+        shared_scripts::LoadBreathingRings(this);
+    }
+    int Animate(int f) override {
+        const int done = shared_scripts::BreathingRings(this, f, {320, 180});
+        if (done) ClearFrontDebuffs(this);
+        return done;
+    }
+};
+
+}  // namespace
+
+void RegisterDovessaSpells(SpellRegistry& r) {
+    REGISTER_SPELL(r, 56);
+    REGISTER_SPELL(r, 57);
+    REGISTER_SPELL(r, 58);
+}
+
+}  // namespace party_spells

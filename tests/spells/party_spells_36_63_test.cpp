@@ -1,0 +1,155 @@
+// The spells of roster 7-12 (ids 36-63): the unlisted 50, the shard sheet's cuts, the
+// poison that follows the caster's level, the cleansing of 58 and the copies of the
+// scripts shared with enemy actions.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "spell_fixture.h"
+#include "spells/party_spells_36_63.h"
+#include "spells/shared_scripts.h"
+
+namespace {
+
+TEST_F(SpellTest, TheGapsOfRoster7To12AndSpell50BuildNothing) {
+    for (int id : {35, 40, 45, 50, 55, 59, 60, 64}) EXPECT_EQ(Make(id), nullptr) << id;
+    // Pirra's list never offers a fifth spell.
+    for (int i = 0; i < SPELL_SLOTS; ++i) EXPECT_NE(party->chara[9]->spellId[i], 50);
+}
+
+TEST_F(SpellTest, Roster7To12ListsNameAndPriceTheirSpells) {
+    for (int k = 7; k <= 12; ++k) {
+        const CChara* c = party->chara[k];
+        for (int i = 0; i < SPELL_SLOTS; ++i) {
+            if (c->spellId[i] == NO_SPELL) continue;
+            const auto s = Make(c->spellId[i]);
+            ASSERT_NE(s, nullptr) << c->spellId[i];
+            EXPECT_STREQ(s->name, c->spellName[i]) << c->spellId[i];
+            EXPECT_EQ(s->spCost, c->spellCost[i]) << c->spellId[i];
+        }
+    }
+}
+
+TEST_F(SpellTest, Spell50IsAHeldDimmingWithItsOwnParameters) {
+    const int images = kit::LiveImageCount();
+    std::unique_ptr<CSpell> s(party_spells::MakeUnlistedSpell50(battle.get()));
+    const int got[] = {s->targetSide, s->targetScope, s->spCost, s->accuracy, s->hasStatusStage,
+                       s->gaugeAfter, s->buff[BUFF_ATTACK], s->buff[BUFF_DEFENCE], s->buff[BUFF_SPIRIT],
+                       s->lastImage, s->lastSound, s->power};
+    const int want[] = {TARGET_OWN_SIDE, SCOPE_SELF, 50, 9999, 1, 7500, 50, -25, -25, 0, -1, 0};
+    for (size_t i = 0; i < std::size(got); ++i) EXPECT_EQ(got[i], want[i]) << "column " << i;
+    // Over a white field: untouched before frame 30, then darkened by 128 / 255 from frame
+    // 38 to the end frame, with no fade.
+    for (int f = 0; f <= 60; ++f) {
+        SetBlendMode(BLEND_NONE, 0);
+        DrawImage(0, 0, system->whiteScreen, 0);
+        ASSERT_EQ(s->Animate(f), f == 60 ? 1 : 0) << f;
+        const int b = Brightest(320, 240, 4);
+        if (f < 30) {
+            EXPECT_EQ(b, 255) << f;
+        }
+        if (f >= 38) {
+            EXPECT_NEAR(b, 127, 3) << f;
+        }
+    }
+    s.reset();
+    EXPECT_EQ(kit::LiveImageCount(), images);
+}
+
+TEST_F(SpellTest, TheShardCutsLieInsideTheSheet) {
+    const int sheet = LoadImageFile("img/Spell_Spell36_Graph1.png", 0);
+    ASSERT_GT(sheet, 0);
+    int w = 0, h = 0;
+    GetImageSize(sheet, &w, &h);
+    for (const auto* cuts : {&shared_scripts::kIceShardRects, &shared_scripts::kIceShieldRects}) {
+        for (const auto& c : *cuts) {
+            EXPECT_TRUE(c[0] >= 0 && c[1] >= 0 && c[2] > 0 && c[3] > 0 && c[0] + c[2] <= w && c[1] + c[3] <= h)
+                << c[0] << "," << c[1] << " " << c[2] << "x" << c[3] << " in " << w << "x" << h;
+        }
+    }
+    ReleaseImage(sheet);
+}
+
+TEST_F(SpellTest, VenomPoisonFollowsTheCastersLevelInDoubles) {
+    const struct { int level, k, poison; } kCases[] = {
+        {1, 100, 102}, {8, 100, 927}, {10, 100, 1200}, {50, 100, 10000},
+        {1, 70, 71},   {10, 70, 840}, {20, 70, 1959},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(party_spells::VenomPoison(c.level, c.k), c.poison) << c.level;
+    // Built from the member in the acting slot, read once.
+    battle->actingSide = SIDE_PARTY;
+    battle->actingSlot = 3;
+    party->chara[party->formation[3]]->level = 20;
+    auto s = Make(62);
+    party->chara[party->formation[3]]->level = 1;
+    EXPECT_EQ(s->ailment[AILMENT_POISON], 1959);
+}
+
+// Spell 58 on its end frame: every negative buff of an occupied front slot back to 0.
+TEST_F(SpellTest, RefreshClearsTheFrontsDebuffsOnItsEndFrameOnly) {
+    kit::SetRasterizer(false);
+    constexpr int E = SLOT_EMPTY;
+    using Row = std::array<int, BUFF_COUNT>;
+    const Row mixed = {-50, 30, -1, 0, -20, 100, -10, 0, 0, 5, -50, -3};
+    const Row cleared = {0, 30, 0, 0, 0, 100, 0, 0, 0, 5, 0, 0};
+    const struct {
+        std::array<int, 4> formation;
+        Row before, after;  // the same row in every front slot
+    } cases[] = {
+        {{0, 1, 2, 3}, mixed, cleared},
+        {{0, E, 2, E}, mixed, cleared},  // empty slots keep their rows (checked below)
+        {{0, 1, 2, 3}, cleared, cleared},
+    };
+    for (const auto& c : cases) {
+        for (int s = 0; s < 4; ++s) party->formation[s] = c.formation[s];
+        for (int s = 0; s < 12; ++s)
+            for (int k = 0; k < BUFF_COUNT; ++k) battle->partyBuff[s][k] = c.before[k];
+        for (int k = 0; k < BUFF_COUNT; ++k) battle->enemyBuff[1][k] = -40;
+        const auto spell = Make(58);
+        for (int f = 0; f < 150; ++f) spell->Animate(f);
+        for (int k = 0; k < BUFF_COUNT; ++k) ASSERT_EQ(battle->partyBuff[0][k], c.before[k]) << "early, " << k;
+        EXPECT_EQ(spell->Animate(150), 1);
+        for (int s = 0; s < 12; ++s) {
+            const bool front = s < 4 && c.formation[s] != E;
+            for (int k = 0; k < BUFF_COUNT; ++k)
+                EXPECT_EQ(battle->partyBuff[s][k], front ? c.after[k] : c.before[k]) << "slot " << s << " buff " << k;
+        }
+        for (int k = 0; k < BUFF_COUNT; ++k) EXPECT_EQ(battle->enemyBuff[1][k], -40);
+    }
+    kit::SetRasterizer(true);
+}
+
+// FNV-1a of the whole screen after each frame, each drawn on a cleared target from one seed.
+std::vector<uint32_t> Hashes(CBattle* b, int id, int end) {
+    SeedRandom(77);
+    std::unique_ptr<CSpell> s(SpellFactory().Build(id, b));
+    std::vector<uint32_t> out;
+    for (int f = 0; f <= end; ++f) {
+        ClearDrawTarget();
+        s->Animate(f);
+        uint32_t h = 2166136261u;
+        const uint32_t* px = kit::FrameBuffer();
+        for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) h = (h ^ px[i]) * 16777619u;
+        out.push_back(h);
+    }
+    return out;
+}
+
+TEST_F(SpellTest, PartyCopiesDrawTheFramesOfTheirEnemyCopies) {
+    // The enemy copy of 56 aims at a member panel: stand the party's target enemy on it.
+    battle->targetSlot = 2;
+    const anim::Point panel = anim::PanelCentre(2);
+    battle->enemyPos[2] = {panel.x, panel.y};
+    const struct { int party, enemy, end; } kPairs[] = {
+        {38, 118, 180}, {51, 149, 120}, {52, 147, 200}, {53, 148, 180},
+        {56, 134, 150}, {57, 135, 160}, {58, 136, 150},
+    };
+    for (const auto& p : kPairs) {
+        SCOPED_TRACE("spell " + std::to_string(p.party));
+        const auto mine = Hashes(battle.get(), p.party, p.end);
+        EXPECT_EQ(mine, Hashes(battle.get(), p.enemy, p.end));
+        EXPECT_NE(mine[p.end / 2], mine[10]) << "the frames show something";
+    }
+}
+
+}  // namespace
