@@ -24,6 +24,8 @@ SpellRegistry& SpellFactory() {
         RegisterEnemyActions184to199(*r);
         RegisterPartySpells201to260(*r);
         RegisterEnemyActions301to323(*r);
+        RegisterEnemyActions309to337(*r);
+        RegisterEnemyActions361to384(*r);
         RegisterEnemyActions324to416(*r);
         return r;
     }();

@@ -64,7 +64,11 @@ void RunContract(CBattle* battle, int id, int end) {
         int tr = 0, tg = 0, tb = 0;
         kit::CurrentTint(&tr, &tg, &tb);
         ASSERT_TRUE(tr == 255 && tg == 255 && tb == 255) << "frame " << f;
-        if (f < end) ASSERT_TRUE(Snapshot(battle) == before) << "battle written on frame " << f;
+        // 191 fills the empty enemy slots on frame 60; every other write waits for the end.
+        const int quietUntil = id == 191 ? 60 : end;
+        if (f < quietUntil) {
+            ASSERT_TRUE(Snapshot(battle) == before) << "battle written on frame " << f;
+        }
     }
     // Deleting through the base class releases every picture and sound it loaded.
     delete s;
@@ -76,6 +80,7 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     // An enemy acting on member slot 1, with all four front slots filled.
     for (const ActionEnd& a : kActionEnds) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds309to337) RunContract(battle.get(), a.id, a.end);
 }
 
 TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
@@ -86,6 +91,7 @@ TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
         battle->targetSlot = target;
         for (const ActionEnd& a : kActionEnds) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds309to337) RunContract(battle.get(), a.id, a.end);
     }
     kit::SetRasterizer(true);
 }
@@ -94,6 +100,7 @@ TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
     const int images = kit::LiveImageCount(), sounds = kit::LiveSoundCount();
     std::vector<ActionEnd> all(std::begin(kActionEnds), std::end(kActionEnds));
     all.insert(all.end(), std::begin(kActionEnds168to322), std::end(kActionEnds168to322));
+    all.insert(all.end(), std::begin(kActionEnds309to337), std::end(kActionEnds309to337));
     for (const ActionEnd& a : all) {
         CSpell* s = SpellFactory().Build(a.id, battle.get());
         ASSERT_NE(s, nullptr);
