@@ -25,6 +25,8 @@ SpellRegistry& SpellFactory() {
         RegisterEnemyActions184to199(*r);
         RegisterPartySpells201to260(*r);
         RegisterEnemyActions301to323(*r);
+        RegisterEnemyActions309to337(*r);
+        RegisterEnemyActions361to384(*r);
         RegisterEnemyActions324to416(*r);
         RegisterEnemyActions385to391(*r);
         return r;

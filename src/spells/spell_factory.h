@@ -48,5 +48,7 @@ void RegisterEnemyActions168to183(SpellRegistry& r);
 void RegisterEnemyActions184to199(SpellRegistry& r);
 void RegisterPartySpells201to260(SpellRegistry& r);      // roster 20-31
 void RegisterEnemyActions301to323(SpellRegistry& r);  // 323 has no class
+void RegisterEnemyActions309to337(SpellRegistry& r);
+void RegisterEnemyActions361to384(SpellRegistry& r);
 void RegisterEnemyActions324to416(SpellRegistry& r);
 void RegisterEnemyActions385to391(SpellRegistry& r);  // the form changes in place

@@ -87,6 +87,7 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     // An enemy acting on member slot 1, with all four front slots filled.
     for (const ActionEnd& a : kActionEnds) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds309to337) RunContract(battle.get(), a.id, a.end);
 }
 
 TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
@@ -97,6 +98,7 @@ TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
         battle->targetSlot = target;
         for (const ActionEnd& a : kActionEnds) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds309to337) RunContract(battle.get(), a.id, a.end);
     }
     kit::SetRasterizer(true);
 }
@@ -105,6 +107,7 @@ TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
     const int images = kit::LiveImageCount(), sounds = kit::LiveSoundCount();
     std::vector<ActionEnd> all(std::begin(kActionEnds), std::end(kActionEnds));
     all.insert(all.end(), std::begin(kActionEnds168to322), std::end(kActionEnds168to322));
+    all.insert(all.end(), std::begin(kActionEnds309to337), std::end(kActionEnds309to337));
     for (const ActionEnd& a : all) {
         CSpell* s = SpellFactory().Build(a.id, battle.get());
         ASSERT_NE(s, nullptr);

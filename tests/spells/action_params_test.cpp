@@ -194,7 +194,11 @@ void CheckRow(CBattle* battle, const Row& r) {
     for (int k = 0; k <= s->lastSound; ++k) EXPECT_GT(s->sound[k], 0) << "sound " << k;
     for (int k = s->lastImage + 1; k < SPELL_HANDLES; ++k) EXPECT_EQ(s->image[k], 0);
     for (int k = s->lastSound + 1; k < SPELL_HANDLES; ++k) EXPECT_EQ(s->sound[k], 0);
-    for (int k = 0; k < SPELL_WORK_SIZE; ++k) ASSERT_EQ(s->work[k], 0) << "work " << k;
+    // The work area starts cleared; 332 presets its spin (speed 10, angle 12) at the top.
+    for (int k = 0; k < SPELL_WORK_SIZE; ++k) {
+        const int preset = r.id != 332 ? 0 : k == 9998 ? 10 : k == 9999 ? 12 : 0;
+        ASSERT_EQ(s->work[k], preset) << "work " << k;
+    }
 }
 
 TEST_F(SpellTest, EveryActionMatchesItsParameterTableAndLoadsEveryHandle) {
@@ -207,12 +211,45 @@ TEST_F(SpellTest, EveryActionMatchesItsParameterTableAndLoadsEveryHandle) {
     for (const Row& r : kRows) CheckRow(battle.get(), r);
 }
 
+// The enemy actions 309-315 and 324-337 (337 with a level-30 caster: poison 600).
+const Row kRows309to337[] = {
+    {309, W, ALL, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {33, 33, 33, 33, 33, 0}, NO, 5000, 3, 3},
+    {310, O, ALL, 0, 0, 150, 0, 50, 100, 100, 999999, 0, {}, {}, HEAT, 3200, 2, 3},
+    {311, O, ALL, 0, 0, 100, 0, 50, 100, 150, 999999, 0, {}, {}, NAT, 5000, 4, 3},
+    {312, O, ALL, 0, 0, 150, 0, 0, 100, 300, 999999, 0, {}, {}, SOUL, 2000, 3, 7},
+    {313, O, ONE, 0, 0, 150, 50, 0, 100, 150, 999999, 0, {}, {}, ARC, 4000, 2, 5},
+    {314, O, ALL, 0, 0, 100, 0, 50, 100, 100, 999999, 1, {}, {-30, 0, 0, 0, 0, 0}, COLD, 3500, 1, 2},
+    {315, O, ALL, 0, 0, 100, 0, 50, 100, 100, 999999, 1, {}, {0, 0, -30, 0, 0, 0}, NO, 3500, 3, 9},
+    {324, O, ALL, 0, 200, 0, 50, 0, 100, 100, 999999, 0, {}, {}, WIND, 2000, 3, 3},
+    {325, O, ALL, 0, 100, 0, 50, 0, 100, 130, 999999, 0, {}, {}, HEAT, 10000, 8, 6},
+    {326, O, ALL, 0, 100, 0, 50, 0, 100, 130, 999999, 0, {}, {}, HEAT, 5000, 8, 6},
+    {327, O, ONE, 0, 150, 0, 50, 0, 100, 150, 999999, 0, {}, {}, WIND, 10000, 3, 3},
+    {328, O, ONE, 0, 150, 0, 50, 0, 100, 150, 999999, 0, {}, {}, WIND, 5000, 3, 3},
+    {329, O, ONE, 0, 0, 100, 0, 50, 100, 175, 999999, 1, {}, {}, NO, 5000, 3, 2, 60},
+    {330, O, ALLF, 0, 0, 175, 0, 50, 100, 175, ALWAYS, 0, {}, {}, SOUL, 3800, 5, 2},
+    {331, O, ALL, 0, 0, 80, 0, 50, 100, 250, ALWAYS, 1, {}, {}, SOUL, 2500, 2, 5, 60},
+    {332, O, ALL, 0, 0, 120, 0, 50, 100, 200, ALWAYS, 1, {}, {}, SOUL, 500, 16, 7, 200},
+    {333, O, ALLF, 0, 100, 0, 50, 0, 100, 160, ALWAYS, 0, {}, {}, NO, 3000, 3, 3},
+    {334, O, ALLF, 0, 100, 100, 50, 50, 100, 100, ALWAYS, 0, {}, {}, NAT, 2000, 12, 0},
+    {335, O, ONE, 0, 100, 0, 50, 0, 100, 300, ALWAYS, 0, {}, {}, NO, 2000, 4, 2},
+    {336, O, ONE, 0, 100, 0, 50, 0, 100, 125, ALWAYS, 0, {}, {}, NO, 9900, 1, 3},
+    {337, O, ALLF, 0, 100, 0, 50, 0, 100, 200, ALWAYS, 1, {600, 0, 100}, {0, -100, 0, 0, 0, 0}, SOUL, 3000, 3, 5},
+};
+
 TEST_F(SpellTest, EnemyActions168To322MatchTheirTable) {
     battle->actingSlot = 2;
     battle->enemy[2] = new CEnemy(battle.get());
     battle->enemy[2]->level = 30;
     ASSERT_EQ(std::size(kRows168to322), std::size(kActionEnds168to322));
     for (const Row& r : kRows168to322) CheckRow(battle.get(), r);
+}
+
+TEST_F(SpellTest, EnemyActions309To337MatchTheirTable) {
+    battle->actingSlot = 2;
+    battle->enemy[2] = new CEnemy(battle.get());
+    battle->enemy[2]->level = 30;
+    ASSERT_EQ(std::size(kRows309to337), std::size(kActionEnds309to337));
+    for (const Row& r : kRows309to337) CheckRow(battle.get(), r);
 }
 
 TEST_F(SpellTest, PoisonMistFollowsTheCastersLevelWhenBuilt) {
@@ -235,6 +272,7 @@ TEST_F(SpellTest, PoisonMistFollowsTheCastersLevelWhenBuilt) {
 TEST_F(SpellTest, TheFactoryBuildsThisGroupsIdsAndNothingOutsideTheTable) {
     for (const ActionEnd& a : kActionEnds) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds168to322) EXPECT_NE(Make(a.id), nullptr) << a.id;
+    for (const ActionEnd& a : kActionEnds309to337) EXPECT_NE(Make(a.id), nullptr) << a.id;
     // 323 has no action, neither in the registry nor in the battle's list of action ids.
     EXPECT_EQ(Make(323), nullptr);
     EXPECT_EQ(CBattle::IsActionId(323), 0);

@@ -1,4 +1,4 @@
-// Enemy actions 168-199, 301-308 and 316-322: the actions that change the battle from
+// Enemy actions 168-199, 301-337: the actions that change the battle from
 // their animation and the scripts they share with party spells.
 #include <cstdint>
 #include <functional>
@@ -81,6 +81,26 @@ std::vector<int> EnemySlots(CBattle* b, CParty*) {
     return v;
 }
 
+// The gauges of the twelve formation slots, then enemy slot 0's.
+std::vector<int> Gauges(CBattle* b, CParty*) {
+    std::vector<int> v(b->partyGauge, b->partyGauge + 12);
+    v.push_back(b->enemyGauge[0]);
+    return v;
+}
+
+// Per enemy slot 0-3: attack, magic, evasion and the first element entry.
+std::vector<int> EnemyBuffs(CBattle* b, CParty*) {
+    std::vector<int> v;
+    for (int s = 0; s < 4; ++s)
+        for (int k : {BUFF_ATTACK, BUFF_MAGIC, BUFF_EVASION, BUFF_ELEMENT}) v.push_back(b->enemyBuff[s][k]);
+    return v;
+}
+
+void SetGauges(CBattle* b, const std::vector<int>& g) {
+    for (int s = 0; s < 12; ++s) b->partyGauge[s] = g[s];
+    b->enemyGauge[0] = g[12];
+}
+
 TEST_F(SpellTest, ActionsWriteTheBattleOnTheirFrameOnly) {
     const bool underlings = EnemyFactory().maker[80] && EnemyFactory().maker[81];
     // Without the underlings' classes the summon sets the empty slots' positions and
@@ -126,6 +146,42 @@ TEST_F(SpellTest, ActionsWriteTheBattleOnTheirFrameOnly) {
          EnemySlots,
          {11, 160, 210, 0, 12, 480, 210, 0, 13, 320, 90, 0},
          {11, 160, 210, 0, 12, 480, 210, 0, 13, 320, 90, 0}},
+        {"309 lifts the lowered stats of enemy slots 0-2 only", 309, 90,
+         [](CBattle* b, CParty*) {
+             for (int k : {0, 1, 3}) b->enemy[k] = new CEnemy(b);
+             for (auto& row : b->enemyBuff)
+                 for (int& v : row) v = 0;
+             b->enemyBuff[0][BUFF_ATTACK] = -20;
+             b->enemyBuff[0][BUFF_MAGIC] = 40;
+             b->enemyBuff[0][BUFF_EVASION] = -5;
+             b->enemyBuff[0][BUFF_ELEMENT] = -10;  // element entries are not stats
+             b->enemyBuff[1][BUFF_ATTACK] = -50;
+             b->enemyBuff[2][BUFF_ATTACK] = -40;  // an empty slot's row is not touched
+             b->enemyBuff[3][BUFF_ATTACK] = -30;  // nor is slot 3's
+         },
+         EnemyBuffs,
+         {-20, 40, -5, -10, -50, 0, 0, 0, -40, 0, 0, 0, -30, 0, 0, 0},
+         {0, 40, 0, -10, 0, 0, 0, 0, -40, 0, 0, 0, -30, 0, 0, 0}},
+        {"329 empties the target's gauge", 329, 90,
+         [](CBattle* b, CParty*) {
+             b->targetSlot = 2;
+             SetGauges(b, {6000, 6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009, 6010, 6011, 4000});
+         },
+         Gauges, {6000, 6001, 6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009, 6010, 6011, 4000},
+         {6000, 6001, 0, 6003, 6004, 6005, 6006, 6007, 6008, 6009, 6010, 6011, 4000}},
+        {"329 with a target outside the front row writes nothing", 329, 90,
+         [](CBattle* b, CParty*) {
+             b->targetSlot = 9;
+             SetGauges(b, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+         },
+         Gauges, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {"331 halves the filled front slots' gauges", 331, 130,
+         [](CBattle* b, CParty* p) {
+             p->formation[1] = p->formation[3] = SLOT_EMPTY;
+             SetGauges(b, {7, 1, 9999, 5001, 8000, 0, 0, 0, 0, 0, 0, 0, 9001});
+         },
+         Gauges, {7, 1, 9999, 5001, 8000, 0, 0, 0, 0, 0, 0, 0, 9001},
+         {3, 1, 4999, 5001, 8000, 0, 0, 0, 0, 0, 0, 0, 9001}},
     };
     kit::SetRasterizer(false);
     for (WriteCase& c : cases) {

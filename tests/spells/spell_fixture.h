@@ -119,3 +119,9 @@ inline std::vector<uint32_t> FrameHashes(CSpell* s, int end) {
     }
     return hashes;
 }
+// The enemy actions 309-315 and 324-337 with their end frames.
+inline constexpr ActionEnd kActionEnds309to337[] = {
+    {309, 90},  {310, 150}, {311, 100}, {312, 150}, {313, 130}, {314, 120}, {315, 110},
+    {324, 150}, {325, 100}, {326, 100}, {327, 100}, {328, 100}, {329, 90},  {330, 120},
+    {331, 130}, {332, 140}, {333, 100}, {334, 110}, {335, 90},  {336, 100}, {337, 130},
+};

@@ -541,6 +541,9 @@ const SpellRole kSpellRoles[] = {
     // Pulsing rings and waves grown over the whole screen.
     {"img/Spell_Spell49_Graph11.png", Style::Ring, 96, 96, "a glowing ring"},
     {"img/Spell_Spell69_Graph3.png", Style::Ring, 96, 96, "a wave: a ring of light spreading out"},
+    // Shards and bullets thrown by the hundred and grown up to four times their size.
+    {"img/Spell_Spell308_Graph2.png", Style::Spark, 24, 24, "a shard: a small spark"},
+    {"img/Spell_Spell312_Graph2.png", Style::Spark, 24, 24, "a bullet: a small spark"},
     // Rain streaks stretched down the whole screen, eighty at a time.
     {"img/Spell_Spell22_Graph2.png", Style::Beam, 96, 24, "a streak of rain: a thin line of light"},
 };
