@@ -159,6 +159,11 @@ constexpr const char* STAND_PIRRA = "img/Chara_Pirra_Stand.png";
 constexpr const char* STAND_DOVESSA = "img/Chara_Dovessa_Stand.png";
 constexpr const char* STAND_NIMBET = "img/Chara_Nimbet_Stand.png";
 constexpr const char* STAND_ZELIS = "img/Chara_Zelis_Stand.png";
+// The newcomers of floors 4 to 6.
+constexpr const char* STAND_QUILLANE = "img/Chara_Quillane_Stand.png";
+constexpr const char* STAND_BRAKKA = "img/Chara_Brakka_Stand.png";
+constexpr const char* STAND_ZIRROW = "img/Chara_Zirrow_Stand.png";
+constexpr const char* STAND_MIRROW = "img/Chara_Mirrow_Stand.png";
 constexpr const char* CHEST_PICTURE = "img/Event_TresureBox.png";
 constexpr const char* SEAL_PICTURE = "img/Event_EV117_Graph4.png";
 

@@ -408,7 +408,7 @@ protected:
 TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     int checked = 0;
     for (const mkdata::StairsLink& s : mkdata::FloorStairs()) {
-        if (s.floor > 3) continue;
+        if (s.floor > 6) continue;
         EventRig rig;
         if (!Run(rig, s.floor, s.id, s.x, s.y)) continue;
         EXPECT_EQ(rig.dungeon.floor, s.toFloor) << s.id;
@@ -417,7 +417,7 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
         ++checked;
     }
     for (const mkdata::Mover& m : mkdata::FloorMovers()) {
-        if (m.floor > 3 || m.afterClear) continue;
+        if (m.floor > 6 || m.afterClear) continue;
         EventRig rig;
         for (int id : m.need) rig.list.state[id] = EVENT_DONE;
         if (m.kind == mkdata::MoverKind::Bridge) rig.party.joined[7] = 1;  // 210 recruits the fairy
@@ -431,7 +431,7 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     // The relay points: done, their marker armed, and the restart cell that mkdata shapes
     // the map around is the one the town offers.
     for (const mkdata::Restart& r : mkdata::FloorRestarts()) {
-        if (r.floor > 3) continue;
+        if (r.floor > 6) continue;
         EventRig rig;
         rig.dungeon.floor = r.floor;
         rig.list.state[r.relayId] = EVENT_ARMED;
