@@ -20,29 +20,18 @@ protected:
         for (int k = 0; k < 4; ++k) rig.party.formation[k] = k;
         rig.party.formation[4] = 4;
     }
-    // Runs `id` with Z pressed on every frame until it ends, winning its battles; returns
-    // the frames.
-    int Play(int id, int limit = 5000) {
-        rig.list.state[id] = rig.list.state[id] == EVENT_DONE ? EVENT_DONE : EVENT_ARMED;
+    // Runs `id` from its start to its end with Z on every frame, winning its battles;
+    // returns the frames.
+    int Play(int id) {
+        if (rig.list.state[id] != EVENT_DONE) rig.list.state[id] = EVENT_ARMED;
         EXPECT_TRUE(rig.Start(id)) << id;
-        int frames = 0;
-        while (rig.list.current && frames < limit) {
-            rig.Frame(true);
-            ++frames;
-            if (rig.battle.activeFlag == 1) WinBattle();
-        }
+        const int frames = rig.PlayWinning();
         EXPECT_EQ(rig.list.current, nullptr) << id;
         return frames;
     }
-    void WinBattle() {
-        ++battles;
-        rig.battle.activeFlag = 0;
-        rig.list.activeFlag = 1;
-        rig.system.transitionMode = TRANSITION_NONE;
-        rig.system.transitionCounter = 0;
-    }
+    void WinBattle() { rig.WinBattle(); }
     EventRig rig;
-    int battles = 0;
+    int& battles = rig.eventBattles;
 };
 
 }  // namespace

@@ -122,6 +122,23 @@ protected:
         for (int i = 0; i < 60 && game->dungeon->activeFlag == 0; ++i) Frame(false);
         ASSERT_EQ(game->dungeon->activeFlag, 1);
     }
+    // A new game through the prologue and the town's map into floor 1, whose arrival arms
+    // the base event set; the facilities count as visited.
+    void NewGameOnFloorOne() {
+        CEventList& list = *game->eventList;
+        game->system->gameMode = GAME_MODE_PLAY;
+        game->party->Load(0);
+        ASSERT_EQ(list.LoadState(0), 1);
+        StartTownEvent(0, FACILITY_MAP);
+        PlayEvent();
+        for (int id : {1, 2, 3, 5}) list.state[id] = EVENT_DONE;
+        for (int i = 0; i < 40; ++i) Frame(false);
+        EnterFloorOneFromTheMap();
+        if (HasFatalFailure()) return;
+        for (int i = 0; i < 60 && !list.current; ++i) Frame(false);
+        ASSERT_NE(list.current, nullptr);
+        PlayEvent();
+    }
     void Shot(const char* name) {
         if (shotDir.empty()) return;
         kit::SaveScreenPng(shotDir + "/" + name + ".png");

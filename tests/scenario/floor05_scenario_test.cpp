@@ -27,18 +27,8 @@ protected:
 TEST_F(Floor5Scenario, SwitchesOpenTheTilesAndTheSakeSpringHandsOverToItsSpring) {
     CGame& g = *game;
     CEventList& list = *g.eventList;
-    g.system->gameMode = GAME_MODE_PLAY;
-    g.party->Load(0);
-    ASSERT_EQ(list.LoadState(0), 1);
-    StartTownEvent(0, FACILITY_MAP);
-    PlayEvent();
-    for (int id : {1, 2, 3, 5}) list.state[id] = EVENT_DONE;  // the first visits of the facilities
-    for (int i = 0; i < 40; ++i) Frame(false);
-    EnterFloorOneFromTheMap();
+    NewGameOnFloorOne();
     if (HasFatalFailure()) return;
-    for (int i = 0; i < 60 && !list.current; ++i) Frame(false);  // floor 1's arrival
-    ASSERT_NE(list.current, nullptr);
-    PlayEvent();
     for (int id : {427, 509, 510, 615}) EXPECT_EQ(list.state[id], EVENT_ARMED) << id;
     for (int id : {511, 524, 525}) EXPECT_EQ(list.state[id], EVENT_LOCKED) << id;
 
