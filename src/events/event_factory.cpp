@@ -16,6 +16,9 @@ void RegisterAll(EventRegistry& r) {
     RegisterFloor04Events(r);
     RegisterFloor05Events(r);
     RegisterFloor06Events(r);
+    RegisterFloor04EventsB(r);
+    RegisterFloor05EventsB(r);
+    RegisterFloor06EventsB(r);
     RegisterFloor07Events(r);
     RegisterFloor08Events(r);
     RegisterFloor09Events(r);

@@ -42,6 +42,10 @@ void RegisterFloor03Events(EventRegistry& r);
 void RegisterFloor04Events(EventRegistry& r);
 void RegisterFloor05Events(EventRegistry& r);
 void RegisterFloor06Events(EventRegistry& r);
+// The second halves of floors 4 to 6.
+void RegisterFloor04EventsB(EventRegistry& r);
+void RegisterFloor05EventsB(EventRegistry& r);
+void RegisterFloor06EventsB(EventRegistry& r);
 void RegisterFloor07Events(EventRegistry& r);
 void RegisterFloor08Events(EventRegistry& r);
 void RegisterFloor09Events(EventRegistry& r);

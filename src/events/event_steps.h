@@ -159,6 +159,11 @@ constexpr const char* STAND_PIRRA = "img/Chara_Pirra_Stand.png";
 constexpr const char* STAND_DOVESSA = "img/Chara_Dovessa_Stand.png";
 constexpr const char* STAND_NIMBET = "img/Chara_Nimbet_Stand.png";
 constexpr const char* STAND_ZELIS = "img/Chara_Zelis_Stand.png";
+// The newcomers of floors 4 to 6.
+constexpr const char* STAND_QUILLANE = "img/Chara_Quillane_Stand.png";
+constexpr const char* STAND_BRAKKA = "img/Chara_Brakka_Stand.png";
+constexpr const char* STAND_ZIRROW = "img/Chara_Zirrow_Stand.png";
+constexpr const char* STAND_MIRROW = "img/Chara_Mirrow_Stand.png";
 constexpr const char* CHEST_PICTURE = "img/Event_TresureBox.png";
 constexpr const char* SEAL_PICTURE = "img/Event_EV117_Graph4.png";
 
@@ -543,8 +548,6 @@ int RunTownScript(CEvent& e, const PageTable& t, const TownData& d);
 // ---------------------------------------------------------------------------------------
 // Floors 4 to 6: the kinds their events share with other floors
 // ---------------------------------------------------------------------------------------
-
-constexpr const char* STAND_QUILLANE = "img/Chara_Quillane_Stand.png";
 
 // A blood seal (a member of the blood seal set): image[1] Vessa, [2] Kelwin, [3] Bramwyn,
 // [4] the seal. Page 0, the seal sliding in (step 1), the question with the plates (step

@@ -71,6 +71,26 @@ public:
         }
         return n;
     }
+    // Presses Z on every frame until the running event ends, winning each event battle as
+    // soon as it has been handed over (the battle scene's return after a victory); returns
+    // the frames run. `eventBattles` counts the battles.
+    int PlayWinning(int limit = 5000) {
+        int frames = 0;
+        while (list.current && frames < limit) {
+            Frame(true);
+            ++frames;
+            if (battle.activeFlag == 1) WinBattle();
+        }
+        return frames;
+    }
+    void WinBattle() {
+        ++eventBattles;
+        battle.activeFlag = 0;
+        list.activeFlag = 1;
+        system.transitionMode = TRANSITION_NONE;
+        system.transitionCounter = 0;
+    }
+    int eventBattles = 0;
     // Presses Z on every frame until the event stands on `step` (at most `limit` frames):
     // pages turn on their first frame, waits on the frame they reach their limit.
     bool PressUntilStep(int step, int limit = 3000) {

@@ -1,0 +1,79 @@
+// Scripts shared by the members of sets that lie on several floors: the frozen frogs (each
+// member tests the whole set, and the one that completes it goes on to the fight and the
+// recruitment), the butterfly hunts of the middle floors, the switches that act on another
+// floor, and the rematch set with its achievement.
+#pragma once
+
+#include "events/event_steps.h"
+
+namespace sets {
+
+// The seven frozen frogs (floors 5 to 8).
+constexpr int kFrogSet[] = {516, 517, 607, 762, 807, 808, 809};
+// The eighteen rematch battles; winning the last of them earns ACHIEVEMENT_REMATCH_BOSSES.
+constexpr int kRematchSet[] = {428,  527,  528,  529,  816,  1036, 1241, 1242, 1817,
+                               1932, 1933, 1934, 1935, 2032, 2033, 2034, 2035, 2036};
+
+// A frozen frog. Pictures: Vessa, Kelwin, Praxel, Mirrow (LoadFrogPictures). Pages 0-60
+// are the finding (the item box at 30 gives one frozen frog, up to 255); page 60's press
+// marks the member done and ends the event unless the whole set is done, in which case the
+// completion scene follows from 100: the battle of page 200 (group 18) and Mirrow's
+// recruitment in the box at 320.
+void LoadFrogPictures(CEvent& e);
+int RunFrog(CEvent& e, int ownId, const ev::PageTable& t);
+extern const ev::PageTable kFrogPages;
+
+// A butterfly of the middle floors (group 24, the TP check at its end). Pictures: Vessa,
+// Kelwin, Bramwyn.
+int RunButterfly(CEvent& e, int ownId);
+
+// A switch: nine pages of Vessa and Kelwin; its end marks it done and writes `target`'s
+// state. `longLast`: the last page has four lines instead of three.
+int RunSwitch(CEvent& e, int ownId, int target, int targetState, int longLast);
+
+// A rematch of the set, fought to the mid-boss tune.
+int RunSetRematch(CEvent& e, int ownId, int group);
+
+// The classes of the members, each made from its id and numbers.
+template <int kId>
+class FrogMember : public CEvent {
+public:
+    explicit FrogMember(CEventList* owner) : CEvent(owner) { LoadFrogPictures(*this); }
+    int Update() override { return RunFrog(*this, kId, kFrogPages); }
+};
+
+template <int kId>
+class Butterfly : public CEvent {
+public:
+    explicit Butterfly(CEventList* owner) : CEvent(owner) {
+        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN});
+    }
+    int Update() override { return RunButterfly(*this, kId); }
+};
+
+template <int kId, int kTarget, int kTargetState, int kLongLast>
+class Switch : public CEvent {
+public:
+    explicit Switch(CEventList* owner) : CEvent(owner) {
+        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
+    }
+    int Update() override { return RunSwitch(*this, kId, kTarget, kTargetState, kLongLast); }
+};
+
+template <int kId, int kGroup>
+class Rematch : public CEvent {
+public:
+    explicit Rematch(CEventList* owner) : CEvent(owner) {}
+    int Update() override { return RunSetRematch(*this, kId, kGroup); }
+};
+
+// A teleport tile: to (kX, kY) on its floor under the white flash (steps 0, 10, 20); it
+// loads nothing and stays armed.
+template <int kX, int kY>
+class TeleportTile : public CEvent {
+public:
+    explicit TeleportTile(CEventList* owner) : CEvent(owner) {}
+    int Update() override { return ev::RunTeleport(*this, {.x = kX, .y = kY, .rise = 0, .stride = 10}); }
+};
+
+}  // namespace sets
