@@ -1,4 +1,4 @@
-// The heaviest frame of each spell of roster 0-6, rendered headless on one core.
+// The heaviest frame of each spell of roster 0-6 and 13-19, rendered headless on one core.
 //
 // For each spell the animation is first run once with every frame timed, to find its
 // heaviest frame; each benchmark iteration then builds the action afresh, runs the frames
@@ -30,6 +30,9 @@ namespace {
 
 constexpr int kIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 16, 17, 18,
                         19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34};
+// Roster 13-19.
+constexpr int kIds65to99[] = {66, 67, 68, 69, 71, 72, 73, 74, 76, 77, 78, 79, 81, 82,
+                              83, 84, 86, 87, 88, 89, 91, 92, 93, 94, 96, 97, 98, 99};
 
 // The game folder laid out beside the benchmark program (build/game).
 std::string GameFolder() {
@@ -157,6 +160,7 @@ void BM_PartySpellGameFrame(benchmark::State& state) { TimeFrame(state, true); }
 
 void Register(benchmark::internal::Benchmark* b) {
     for (int id : kIds) b->Arg(id);
+    for (int id : kIds65to99) b->Arg(id);
 }
 BENCHMARK(BM_PartySpellHeaviestFrame)->Apply(Register)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartySpellGameFrame)->Apply(Register)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);

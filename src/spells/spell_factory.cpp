@@ -17,6 +17,7 @@ SpellRegistry& SpellFactory() {
         RegisterPlainAttack(*r);
         RegisterPartySpells1to34(*r);
         RegisterPartySpells35to99(*r);
+        RegisterPartySpells65to99(*r);
         RegisterEnemyActions100to125(*r);
         RegisterEnemyActions126to145(*r);
         RegisterEnemyActions146to167(*r);

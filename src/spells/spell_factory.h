@@ -39,6 +39,7 @@ SpellRegistry& SpellFactory();
 void RegisterPlainAttack(SpellRegistry& r);              // 0
 void RegisterPartySpells1to34(SpellRegistry& r);         // roster 0-6
 void RegisterPartySpells35to99(SpellRegistry& r);        // roster 7-19
+void RegisterPartySpells65to99(SpellRegistry& r);        // roster 13-19
 void RegisterEnemyActions100to125(SpellRegistry& r);  // calls the next one
 void RegisterEnemyActions113to125(SpellRegistry& r);
 void RegisterEnemyActions126to145(SpellRegistry& r);
