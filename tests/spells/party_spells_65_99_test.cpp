@@ -28,8 +28,9 @@ std::vector<uint32_t> Hashes(CSpell* s, int end) {
 TEST_F(SpellTest, PartyCopiesDrawTheirEnemyActionsFrameForFrame) {
     // The target enemy stands on the target member's panel (and the acting enemy too, for
     // the self spell), so both copies draw around the same point. Two pairs differ where
-    // their own rules differ: 69 throws its first shards from 40 pixels higher (frame 38
-    // on), 88 leaves four sparks a step rolled sign first (frame 30 on).
+    // their own rules differ: 69 throws its first shards from 40 pixels higher (from frame
+    // 38, shown from 40, as the blow's white flash saturates the field on 38 and 39), 88
+    // leaves four sparks a step rolled sign first (frame 30 on).
     battle->targetSlot = 1;
     const BattlePoint panel = {242 + 114 * 1, 406};
     battle->enemyPos[1] = panel;
@@ -47,7 +48,7 @@ TEST_F(SpellTest, PartyCopiesDrawTheirEnemyActionsFrameForFrame) {
         int firstDiff = -1;
         for (size_t f = 0; f < got.size() && firstDiff < 0; ++f)
             if (got[f] != want[f]) firstDiff = static_cast<int>(f);
-        const int expected = sc.partySpell == 69 ? 38 : sc.partySpell == 88 ? 30 : -1;
+        const int expected = sc.partySpell == 69 ? 40 : sc.partySpell == 88 ? 30 : -1;
         EXPECT_EQ(firstDiff, expected);
         EXPECT_EQ(sc.party == sc.animate, expected < 0 && sc.partySpell != 86);
     }
