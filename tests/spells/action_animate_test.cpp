@@ -64,7 +64,11 @@ void RunContract(CBattle* battle, int id, int end) {
         int tr = 0, tg = 0, tb = 0;
         kit::CurrentTint(&tr, &tg, &tb);
         ASSERT_TRUE(tr == 255 && tg == 255 && tb == 255) << "frame " << f;
-        if (f < end) ASSERT_TRUE(Snapshot(battle) == before) << "battle written on frame " << f;
+        // 191 summons its underlings on frame 60; every other action writes on its end frame.
+        const int firstWrite = id == 191 ? 60 : end;
+        if (f < firstWrite) {
+            ASSERT_TRUE(Snapshot(battle) == before) << "battle written on frame " << f;
+        }
     }
     // Deleting through the base class releases every picture and sound it loaded.
     delete s;
