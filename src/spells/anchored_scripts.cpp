@@ -205,14 +205,18 @@ void ThrowFlareSparks(Pool& p, int reach) {
     }
 }
 
-int ThreeBlows(CSpell* s, int f, Point at) {
+namespace {
+// The first wave's shards start `firstTop` pixels below the anchor (the enemy's form throws
+// them from the panel's middle, the party's from 40 pixels above the enemy's centre); the
+// second wave's always start 40 pixels above the anchor.
+int ThreeBlowsFrom(CSpell* s, int f, Point at, int firstTop) {
     Dim(s, f, DimGone(180));
     const int* img = s->image;
     Pool first(s, 0, 200, 4);
-    if (f == 38) SpawnShards(first, at, 406);
+    if (f == 38) SpawnShards(first, at, at.y + firstTop);
     DrawShards(first, img[0], 89, 10, 60, true);
     Pool second(s, 1000, 200, 4);
-    if (f == 68) SpawnShards(second, at, 366);
+    if (f == 68) SpawnShards(second, at, at.y - 40);
     DrawShards(second, img[1], 59, 100, 40, false);
     Pool sparks(s, 2000, 500, 5);  // (age, x, y, size, angle in degrees)
     if (In(f, 128, 147)) SpawnFlareSparks(sparks, 4 * (f - 128), at);
@@ -257,18 +261,28 @@ int ThreeBlows(CSpell* s, int f, Point at) {
     Cue(s, f, 128, {3, 4});
     return Done(f, 180);
 }
+}  // namespace
+
+int ThreeBlows(CSpell* s, int f, Point at) { return ThreeBlowsFrom(s, f, at, 0); }
+int ThreeBlowsParty(CSpell* s, int f, Point at) { return ThreeBlowsFrom(s, f, at, -40); }
 
 // ---------------------------------------------------------------------------
-void LoadTurningBlades(CSpell* s) {
+namespace {
+void LoadTurningBladesWith(CSpell* s, bool spare) {
     s->LoadPicture("img/Spell_Spell130_Graph1.png");
-    s->LoadPicture("img/Spell_Spell29_Graph1.png");  // loaded, not drawn
+    if (spare) s->LoadPicture("img/Spell_Spell29_Graph1.png");  // loaded, not drawn
     s->LoadSoundFile("wav/power34.wav");
     s->LoadSoundFile(SOUND_SONIC_005);
-    s->LoadSoundFile(SOUND_DARK_02);   // loaded, not played
-    s->LoadSoundFile(SOUND_MAGIC_02);  // loaded, not played
+    s->LoadSoundFile(SOUND_DARK_02);   // the enemy's form loads it without playing it
+    s->LoadSoundFile(SOUND_MAGIC_02);  // likewise
 }
+}  // namespace
 
-int TurningBlades(CSpell* s, int f, Point at) {
+void LoadTurningBlades(CSpell* s) { LoadTurningBladesWith(s, true); }
+void LoadTurningBladesParty(CSpell* s) { LoadTurningBladesWith(s, false); }
+
+namespace {
+void TurningBladesLayers(CSpell* s, int f, Point at) {
     Dim(s, f, DimGone(140));
     static const double kPhase[6] = {0, 1, 3.6, 5, 1.4, 3.14};
     for (int k = 0; k < 6; ++k) {
@@ -281,8 +295,21 @@ int TurningBlades(CSpell* s, int f, Point at) {
     if (In(f, 30, 89))
         RotAt(at.x, at.y, 120, 100, 2 - 0.1 * (f - 30), 0.14 * f + 2, s->image[0], BLEND_ADD,
               f <= 60 ? 8 * f - 240 : 735 - 8 * f);
+}
+}  // namespace
+
+int TurningBlades(CSpell* s, int f, Point at) {
+    TurningBladesLayers(s, f, at);
     for (int c : {30, 50, 70}) Cue(s, f, c, {0});
     Cue(s, f, 30, {1});
+    return Done(f, 140);
+}
+
+int TurningBladesParty(CSpell* s, int f, Point at) {
+    TurningBladesLayers(s, f, at);
+    Cue(s, f, 30, {0, 1, 2, 3});
+    Cue(s, f, 50, {0});
+    Cue(s, f, 70, {0});
     return Done(f, 140);
 }
 
@@ -336,7 +363,13 @@ int SignedRoll() {
 int Toward0(int v) { return v > 0 ? v - 1 : v < 0 ? v + 1 : 0; }
 }  // namespace
 
-int SparkSpirals(CSpell* s, int f, Point at) {
+namespace {
+// The party's sparks: a coin first, then the size (the enemy's form rolls the other way).
+int CoinFirstRoll() { return RandomUpTo(1) == 1 ? RandomUpTo(6) + 6 : -6 - RandomUpTo(6); }
+
+// The enemy's form leaves one spark per emitter step in record 8 x age + i; the party's
+// leaves four in the first free records.
+int SparkSpiralsWith(CSpell* s, int f, Point at, bool fourPerStep) {
     Dim(s, f, DimGone(150));
     Pool emitters(s, 0, 2, 6);     // (age, x, y, heading in degrees, speed, turn)
     Pool sparks(s, 100, 1500, 6);  // (age, x, y, vx, vy, set)
@@ -357,7 +390,17 @@ int SparkSpirals(CSpell* s, int f, Point at) {
         r[2] += StepY(r[3], r[4]);
         r[3] += r[5];
         ++r[4];
-        if (int* p = sparks.SpawnAt(8 * r[0] + i)) {
+        if (fourPerStep) {
+            for (int k = 0; k < 4; ++k) {
+                int* p = sparks.Spawn();
+                if (!p) break;
+                p[1] = r[1] + RandomUpTo(60) - 30;
+                p[2] = r[2] + RandomUpTo(60) - 30;
+                p[3] = CoinFirstRoll();
+                p[4] = CoinFirstRoll();
+                p[5] = i;
+            }
+        } else if (int* p = sparks.SpawnAt(8 * r[0] + i)) {
             p[1] = r[1] + RandomUpTo(60) - 30;
             p[2] = r[2] + RandomUpTo(60) - 30;
             p[3] = SignedRoll();
@@ -391,6 +434,10 @@ int SparkSpirals(CSpell* s, int f, Point at) {
     if (In(f, 70, 140) && (f - 70) % 5 == 0) Play(s, 2);
     return Done(f, 150);
 }
+}  // namespace
+
+int SparkSpirals(CSpell* s, int f, Point at) { return SparkSpiralsWith(s, f, at, false); }
+int SparkSpiralsParty(CSpell* s, int f, Point at) { return SparkSpiralsWith(s, f, at, true); }
 
 // ---------------------------------------------------------------------------
 void LoadSwellingRings(CSpell* s) {
@@ -528,14 +575,19 @@ int DartRings(CSpell* s, int f, Point) {
 }
 
 // ---------------------------------------------------------------------------
-void LoadGuardGlow(CSpell* s) {
+namespace {
+void LoadGuardGlowWith(CSpell* s, bool spare) {
     s->LoadPicture("img/Spell_Spell189_Graph0.png");
-    s->LoadPicture("img/Spell_Spell29_Graph1.png");  // loaded, not drawn
+    if (spare) s->LoadPicture("img/Spell_Spell29_Graph1.png");  // loaded, not drawn
     s->LoadSoundFile("wav/power36.wav");
     s->LoadSoundFile("wav/warp01.wav");
     s->LoadSoundFile("wav/warp02.wav");
     s->LoadSoundFile(SOUND_FIRE_01);
 }
+}  // namespace
+
+void LoadGuardGlow(CSpell* s) { LoadGuardGlowWith(s, true); }
+void LoadGuardGlowParty(CSpell* s) { LoadGuardGlowWith(s, false); }
 
 int GuardGlow(CSpell* s, int f, Point at) {
     Dim(s, f, DimGone(90));
@@ -582,7 +634,7 @@ int LockOnShot(CSpell* s, int f, Point at) {
         Rot(at.x, at.y, 5 - 0.5 * u, 0, img[1], BLEND_ADD, 15 * u + 50);
     }
     if (In(f, 80, 99))
-        Rot(at.x, 306 + 5 * (f - 80), 16 - 0.8 * (f - 80), 0, img[2], BLEND_ADD, 10 * (f - 80) + 100);
+        Rot(at.x, at.y - 100 + 5 * (f - 80), 16 - 0.8 * (f - 80), 0, img[2], BLEND_ADD, 10 * (f - 80) + 100);
     const int d = f - 100;
     if (f >= 100) {
         Rot(at.x, at.y, 0.4 + 0.08 * d, 0.06 * d, img[3], BLEND_ADD, 600 - 20 * d);
@@ -612,17 +664,17 @@ int LockOnShot(CSpell* s, int f, Point at) {
 }
 
 const AnchoredScript kAnchoredScripts[11] = {
-    {"cross runners", 66, 174, 110, LoadCrossRunners, CrossRunners},
-    {"venom ring", 67, 175, 160, LoadVenomRing, VenomRing},
-    {"three blows", 69, 176, 180, LoadThreeBlows, ThreeBlows},
-    {"turning blades", 86, 182, 140, LoadTurningBlades, TurningBlades},
-    {"blue rain", 87, 183, 120, LoadBlueRain, BlueRain},
-    {"spark spirals", 88, 184, 150, LoadSparkSpirals, SparkSpirals},
-    {"swelling rings", 89, 185, 150, LoadSwellingRings, SwellingRings},
-    {"cold downpour", 96, 187, 140, LoadColdDownpour, ColdDownpour},
-    {"dart rings", 97, 188, 100, LoadDartRings, DartRings},
-    {"guard glow", 98, 189, 90, LoadGuardGlow, GuardGlow},
-    {"lock-on shot", 99, 190, 140, LoadLockOnShot, LockOnShot},
+    {"cross runners", 66, 174, 110, LoadCrossRunners, CrossRunners, CrossRunners},
+    {"venom ring", 67, 175, 160, LoadVenomRing, VenomRing, VenomRing},
+    {"three blows", 69, 176, 180, LoadThreeBlows, ThreeBlows, ThreeBlowsParty},
+    {"turning blades", 86, 182, 140, LoadTurningBlades, TurningBlades, TurningBladesParty},
+    {"blue rain", 87, 183, 120, LoadBlueRain, BlueRain, BlueRain},
+    {"spark spirals", 88, 184, 150, LoadSparkSpirals, SparkSpirals, SparkSpiralsParty},
+    {"swelling rings", 89, 185, 150, LoadSwellingRings, SwellingRings, SwellingRings},
+    {"cold downpour", 96, 187, 140, LoadColdDownpour, ColdDownpour, ColdDownpour},
+    {"dart rings", 97, 188, 100, LoadDartRings, DartRings, DartRings},
+    {"guard glow", 98, 189, 90, LoadGuardGlow, GuardGlow, GuardGlow},
+    {"lock-on shot", 99, 190, 140, LoadLockOnShot, LockOnShot, LockOnShot},
 };
 
 }  // namespace scripts

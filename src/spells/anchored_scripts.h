@@ -24,15 +24,23 @@ int VenomRing(CSpell* s, int f, anim::Point at);  // end frame 160
 // Three blows (frames 38, 68 and 128) with shards, sparks and a fan of blades.
 void LoadThreeBlows(CSpell* s);
 int ThreeBlows(CSpell* s, int f, anim::Point at);  // end frame 180
+// The party's form: the first wave's shards start 40 pixels above the anchor, like the second's.
+int ThreeBlowsParty(CSpell* s, int f, anim::Point at);
 // Six turning blades on the target and a seventh that shrinks through nothing.
 void LoadTurningBlades(CSpell* s);
+void LoadTurningBladesParty(CSpell* s);  // without the spare picture the enemy's form loads
 int TurningBlades(CSpell* s, int f, anim::Point at);  // end frame 140
+// The same pictures with the party's cues (sounds 0-3 on frame 30, sound 0 on 50 and 70).
+int TurningBladesParty(CSpell* s, int f, anim::Point at);
 // Ice streaks and spray falling over a blue veil (the anchor is not used).
 void LoadBlueRain(CSpell* s);
 int BlueRain(CSpell* s, int f, anim::Point at);  // end frame 120
 // Two spirals of sparks from the target that slow down and burst.
 void LoadSparkSpirals(CSpell* s);
 int SparkSpirals(CSpell* s, int f, anim::Point at);  // end frame 150
+// The party's form: four sparks per emitter step into the first free records, each speed
+// rolled sign first.
+int SparkSpiralsParty(CSpell* s, int f, anim::Point at);
 // Counter-turning rings swelling at the screen centre, then three bursts (no anchor).
 void LoadSwellingRings(CSpell* s);
 int SwellingRings(CSpell* s, int f, anim::Point at);  // end frame 150
@@ -44,6 +52,7 @@ void LoadDartRings(CSpell* s);
 int DartRings(CSpell* s, int f, anim::Point at);  // end frame 100
 // Two counter-turning pictures on the caster and a white fade.
 void LoadGuardGlow(CSpell* s);
+void LoadGuardGlowParty(CSpell* s);  // without the spare picture the enemy's form loads
 int GuardGlow(CSpell* s, int f, anim::Point at);  // end frame 90
 // Four rings locking onto the target, a falling shot and a burst of rays and sparks.
 void LoadLockOnShot(CSpell* s);
@@ -63,7 +72,8 @@ struct AnchoredScript {
     int enemyAction;
     int endFrame;
     Loader load;
-    Script animate;
+    Script animate;  // the enemy's form
+    Script party;    // the party's form (the same script where the two agree)
 };
 extern const AnchoredScript kAnchoredScripts[11];
 

@@ -36,14 +36,14 @@ inline void RiseStreak(int* r, int px, int py = 406) {
     r[4] = RandomUpTo(20) + 10;
     r[5] = RandomUpTo(4) + 4;
 }
-// Every streak with a counter of 1 or more, stretched upwards and fading 15 a frame;
+// Every streak with a counter of 1 or more, stretched upwards and fading `fade` a frame;
 // then the blend is plain again.
-inline void DrawRiseStreaks(anim::Pool& streaks, int picture) {
+inline void DrawRiseStreaks(anim::Pool& streaks, int picture, int fade = 15) {
     for (int i = 0; i < streaks.count; ++i) {
         int* r = streaks.Rec(i);
         const int c = r[0];
         if (c < 1) continue;
-        anim::Stretch(r[1], r[2] - r[4] * c, r[1] + r[5], r[2] - r[3] * c, picture, BLEND_ADD, 255 - 15 * c);
+        anim::Stretch(r[1], r[2] - r[4] * c, r[1] + r[5], r[2] - r[3] * c, picture, BLEND_ADD, 255 - fade * c);
         ++r[0];
     }
     anim::Blend(BLEND_NONE, 0);

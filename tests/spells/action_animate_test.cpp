@@ -90,6 +90,18 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     for (const ActionEnd& a : kActionEnds309to337) RunContract(battle.get(), a.id, a.end);
 }
 
+TEST_F(SpellTest, PartySpells66To99KeepTheContractForEveryTarget) {
+    // A member in slot 2 casting: 74 and 93 write their buffs on the end frame only.
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    battle->actingSlot = 2;
+    for (int target : {1, 3, 0, 7, -2}) {
+        battle->targetSlot = target;
+        for (const ActionEnd& a : kActionEnds65to99) RunContract(battle.get(), a.id, a.end);
+    }
+    kit::SetRasterizer(true);
+}
+
 TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
     kit::SetRasterizer(false);  // the draws are counted; the pixels are not needed here
     party->formation[2] = SLOT_EMPTY;
@@ -171,6 +183,28 @@ TEST_F(SpellTest, SoundCuesStartOnTheirFramesOnly) {
             if (a.id == c.id) end = a.end;
         EXPECT_EQ(StartsPerFrame(battle.get(), c.id, end), c.starts) << "action " << c.id;
     }
+    kit::SetRasterizer(true);
+}
+
+TEST_F(SpellTest, PartySpellCuesOfRoster13To19) {
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    std::map<int, int> dashes = {{25, 1}, {55, 1}, {75, 1}, {89, 1}, {99, 1}, {108, 1}, {116, 1}, {123, 1},
+                                 {129, 1}, {134, 1}, {138, 1}, {130, 1}};
+    for (int f : {30, 60, 80, 94, 104, 113, 121, 128, 134, 139, 143}) dashes[f] += 2;
+    for (int f = 146; f <= 179; f += 3) dashes[f] = 3;
+    std::map<int, int> blades;  // 92: three on the even frames 30-60, three more from 38
+    for (int f = 30; f <= 60; f += 2) blades[f] = f >= 38 ? 6 : 3;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {86, 140, {{30, 4}, {50, 1}, {70, 1}}},  // the enemy's form plays 0 and 1 on 30
+        {74, 210, dashes},
+        {89, 150, {{20, 1}, {30, 1}, {40, 1}, {50, 3}, {80, 2}, {90, 2}, {100, 2}}},
+        {92, 80, blades},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
     kit::SetRasterizer(true);
 }
 

@@ -171,6 +171,39 @@ const Row kRows168to322[] = {
     {322, O, ALLF, 0, 0, 100, 0, 50, 100, 200, 999999, 0, {}, {}, NO, 4000, 5, 2},
 };
 
+// The party spells of roster 13-19; 67 and 83 poison by the level of the caster, a level-30
+// member in front slot 2.
+const Row kRows65to99[] = {
+    {66, O, ONE, 30, 175, 0, 50, 0, 100, 200, 100, 0, {}, {}, NO, 1800, 4, 4},
+    {67, O, ONE, 32, 150, 0, 50, 0, 100, 100, 140, 1, {300, 30, 0}, {}, SOUL, 6500, 0, 2},
+    {68, O, ALL, 48, 100, 0, 50, 0, 100, 250, 150, 0, {}, {}, WIND, 4000, 1, 2},
+    {69, O, ONE, 58, 250, 0, 40, 0, 100, 200, 110, 0, {}, {}, HEAT, 0, 8, 4},
+    {71, O, ONE, 32, 165, 0, 50, 0, 100, 200, 115, 0, {}, {}, WIND, 6500, 5, 3},
+    {72, O, ALL, 50, 115, 0, 50, 0, 100, 250, 140, 0, {}, {}, WIND, 6000, 3, 3},
+    {73, W, ONE, 28, 0, 0, 0, 0, 0, 0, 9999, 1, {}, {0, 0, 0, 0, 50, 0}, NO, 7500, 1, 1},
+    {74, O, ONE, 70, 150, 0, 50, 0, 100, 250, 140, 0, {}, {}, WIND, 7000, 4, 3},
+    {76, O, ONE, 25, 0, 200, 0, 50, 100, 200, 140, 1, {}, {0, -50, 0, 0, 0, 0}, WIND, 4500, 4, 4},
+    {77, O, ALL, 48, 0, 200, 0, 50, 100, 190, 160, 1, {}, {0, -40, 0, 0, 0, 0}, WIND, 3800, 6, 4},
+    {78, W, ONE, 40, 0, 0, 0, 0, 0, 0, 9999, 1, {0, 300, 0}, {50, 0, 50, 0, 0, 0}, NO, 6000, 1, 2},
+    {79, O, ALL, 60, 0, 250, 0, 50, 100, 175, 150, 0, {}, {}, WIND, 2800, 4, 4},
+    {81, O, ONE, 32, 165, 0, 50, 0, 100, 165, 110, 1, {}, {}, NO, 4500, 3, 5, 40},
+    {82, O, ALLF, 48, 150, 0, 50, 0, 100, 165, 125, 1, {}, {}, COLD, 4000, 3, 2, 40},
+    {83, O, ALL, 60, 50, 0, 50, 0, 100, 100, 150, 1, {750, 30, 0}, {0, -20, 0, -20, -20, -150}, SOUL, 5000, 3, 3, 30},
+    {84, O, ONE, 54, 200, 0, 50, 0, 100, 250, 125, 1, {}, {}, SOUL, 4000, 3, 5, 70},
+    {86, O, ONE, 30, 200, 0, 50, 0, 100, 250, 140, 1, {0, 80, 0}, {}, ARC, 4500, 0, 3},
+    {87, O, ALL, 65, 0, 200, 0, 50, 100, 225, 180, 1, {}, {0, 0, 0, -25, 0, 0}, COLD, 2800, 1, 1},
+    {88, O, ONE, 50, 300, 0, 50, 0, 100, 265, 140, 0, {}, {}, NAT, 2000, 5, 2},
+    {89, O, ALL, 55, 0, 200, 0, 50, 100, 225, 160, 1, {}, {0, -15, 0, 0, 0, 0}, NAT, 2800, 2, 5},
+    {91, O, ALL, 46, 0, 180, 0, 50, 100, 180, 180, 1, {}, {0, 0, 0, 0, 0, -50}, SOUL, 3500, 3, 3},
+    {92, O, ALLF, 66, 0, 200, 0, 50, 100, 200, 180, 0, {}, {}, NO, 4500, 1, 3},
+    {93, W, ONE, 48, 0, -100, 0, 0, 100, 100, 99999, 1, {-1, -1, -1}, {}, NO, 2500, 2, 3},
+    {94, W, ONE, 68, 0, 0, 0, 0, 0, 0, 9999, 1, {}, {35, 35, 35, 35, 35, 35}, NO, 3500, 1, 3},
+    {96, O, ALL, 48, 100, 0, 50, 0, 100, 450, 180, 0, {}, {}, COLD, 4000, 2, 2},
+    {97, O, ALL, 50, 200, 0, 50, 0, 100, 200, 180, 0, {}, {}, NAT, 3600, 1, 1},
+    {98, W, SELF, 64, 0, 0, 0, 0, 0, 0, 9999, 1, {}, {0, 35, 0, 35, 30, 66}, NAT, 3600, 0, 3},
+    {99, O, ONE, 88, 500, 0, 50, 0, 100, 125, 110, 0, {}, {}, HEAT, 0, 7, 4},
+};
+
 // One action built through the factory against its row.
 void CheckRow(CBattle* battle, const Row& r) {
     SCOPED_TRACE("action " + std::to_string(r.id));
@@ -250,6 +283,16 @@ TEST_F(SpellTest, EnemyActions309To337MatchTheirTable) {
     battle->enemy[2]->level = 30;
     ASSERT_EQ(std::size(kRows309to337), std::size(kActionEnds309to337));
     for (const Row& r : kRows309to337) CheckRow(battle.get(), r);
+}
+
+TEST_F(SpellTest, PartySpells66To99MatchTheirTable) {
+    battle->actingSide = SIDE_PARTY;
+    battle->actingSlot = 2;
+    party->chara[party->formation[2]]->level = 30;
+    ASSERT_EQ(std::size(kRows65to99), std::size(kActionEnds65to99));
+    for (const Row& r : kRows65to99) CheckRow(battle.get(), r);
+    // The ids between the characters' blocks build nothing.
+    for (int id : {65, 70, 75, 80, 85, 90, 95}) EXPECT_EQ(Make(id), nullptr) << id;
 }
 
 TEST_F(SpellTest, PoisonMistFollowsTheCastersLevelWhenBuilt) {

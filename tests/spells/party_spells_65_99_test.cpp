@@ -1,0 +1,140 @@
+// The party spells of roster 13-19 (ids 66-99): the copies of enemy actions frame by
+// frame, and the battle state the animations and constructors write.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "party/chara.h"
+#include "spell_fixture.h"
+#include "spells/anchored_scripts.h"
+
+namespace {
+
+// One 32-bit FNV hash of the frame buffer after each frame, drawn over a plain field.
+std::vector<uint32_t> Hashes(CSpell* s, int end) {
+    std::vector<uint32_t> hashes;
+    uint32_t* fb = kit::FrameBuffer();
+    for (int f = 0; f <= end; ++f) {
+        std::fill(fb, fb + SCREEN_WIDTH * SCREEN_HEIGHT, 0x00506070u);
+        s->Animate(f);
+        uint32_t h = 2166136261u;
+        for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) h = (h ^ fb[i]) * 16777619u;
+        hashes.push_back(h);
+    }
+    return hashes;
+}
+
+TEST_F(SpellTest, PartyCopiesDrawTheirEnemyActionsFrameForFrame) {
+    // The target enemy stands on the target member's panel (and the acting enemy too, for
+    // the self spell), so both copies draw around the same point. Two pairs differ where
+    // their own rules differ: 69 throws its first shards from 40 pixels higher (from frame
+    // 38, shown from 40, as the blow's white flash saturates the field on 38 and 39), 88
+    // leaves four sparks a step rolled sign first (frame 30 on).
+    battle->targetSlot = 1;
+    const BattlePoint panel = {242 + 114 * 1, 406};
+    battle->enemyPos[1] = panel;
+    battle->actingSlot = 0;
+    battle->enemyPos[0] = panel;
+    for (const scripts::AnchoredScript& sc : scripts::kAnchoredScripts) {
+        SCOPED_TRACE(sc.name);
+        SeedRandom(77);
+        const std::unique_ptr<CSpell> enemy(Make(sc.enemyAction));
+        const std::vector<uint32_t> want = Hashes(enemy.get(), sc.endFrame);
+        SeedRandom(77);
+        const std::unique_ptr<CSpell> party(Make(sc.partySpell));
+        ASSERT_NE(party, nullptr);
+        const std::vector<uint32_t> got = Hashes(party.get(), sc.endFrame);
+        int firstDiff = -1;
+        for (size_t f = 0; f < got.size() && firstDiff < 0; ++f)
+            if (got[f] != want[f]) firstDiff = static_cast<int>(f);
+        const int expected = sc.partySpell == 69 ? 40 : sc.partySpell == 88 ? 30 : -1;
+        EXPECT_EQ(firstDiff, expected);
+        EXPECT_EQ(sc.party == sc.animate, expected < 0 && sc.partySpell != 86);
+    }
+}
+
+TEST_F(SpellTest, PartySpellsWriteTheBattleOnlyThroughItsClamps) {
+    // (spell, caster slot, target slot, buff row before, row after the end frame).
+    struct Case {
+        const char* what;
+        int id, acting, target;
+        std::vector<int> before, after;  // the 12 entries of the written row
+    };
+    const std::vector<int> untouched = {-30, 40, -50, 0, 0, -10, -20, 5, 0, 0, 0, 0};
+    const Case cases[] = {
+        {"74 raises the caster's agility", 74, 2, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 30, 0, 0, 0, 0, 0, 0, 0}},
+        {"74 caps at +100", 74, 2, 0, {0, 0, 0, 0, 80, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0}},
+        {"74 keeps +100", 74, 2, 0, {0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0}},
+        {"74 lifts -50 to -20", 74, 2, 0, {-5, 7, 0, 0, -50, 0, 0, 0, 0, 0, 0, 0},
+         {-5, 7, 0, 0, -20, 0, 0, 0, 0, 0, 0, 0}},
+        {"93 clears lowered buffs of the target", 93, 0, 2, {-50, 30, -1, 0, 0, -50, -10, -20, 0, 0, 0, 0},
+         {0, 30, 0, 0, 0, 0, -10, -20, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        battle->actingSide = SIDE_PARTY;
+        battle->actingSlot = c.acting;
+        battle->targetSlot = c.target;
+        const int row = c.id == 74 ? c.acting : c.target;
+        const int other = row == 3 ? 1 : 3;
+        for (int k = 0; k < 12; ++k) {
+            battle->partyBuff[row][k] = c.before[k];
+            battle->partyBuff[other][k] = untouched[k];
+        }
+        const std::unique_ptr<CSpell> s(Make(c.id));
+        int end = 0;
+        for (const ActionEnd& a : kActionEnds65to99)
+            if (a.id == c.id) end = a.end;
+        for (int f = 0; f < end; ++f) s->Animate(f);
+        for (int k = 0; k < 12; ++k) ASSERT_EQ(battle->partyBuff[row][k], c.before[k]) << "before the end, " << k;
+        EXPECT_EQ(s->Animate(end), 1);
+        for (int k = 0; k < 12; ++k) {
+            EXPECT_EQ(battle->partyBuff[row][k], c.after[k]) << k;
+            EXPECT_EQ(battle->partyBuff[other][k], untouched[k]) << k;
+        }
+    }
+}
+
+TEST_F(SpellTest, LevelPoisonsAreFixedWhenTheSpellIsBuilt) {
+    // 67: ten times the caster's level; 83: twenty-five times.
+    battle->actingSide = SIDE_PARTY;
+    battle->actingSlot = 1;
+    CChara* caster = party->chara[party->formation[1]];
+    for (const auto& c : {std::tuple{67, 12, 120}, std::tuple{83, 12, 300}, std::tuple{83, 13, 325},
+                          std::tuple{83, 1, 25}, std::tuple{67, 40, 400}}) {
+        const auto [id, level, poison] = c;
+        caster->level = level;
+        const auto s = Make(id);
+        caster->level = 99;  // read when built, not later
+        EXPECT_EQ(s->ailment[AILMENT_POISON], poison) << id << " at level " << level;
+    }
+    // An empty acting slot reads no record.
+    party->formation[1] = SLOT_EMPTY;
+    EXPECT_EQ(Make(83)->ailment[AILMENT_POISON], 0);
+}
+
+TEST_F(SpellTest, OwnSideSpellsLightTheChosenMembersPanel) {
+    // 73, 78, 93 and 94 draw on the target member's panel, 98 on the caster's own; the
+    // panel two slots away stays dark.
+    battle->actingSide = SIDE_PARTY;
+    const struct {
+        int id, frame;
+    } cases[] = {{73, 34}, {78, 60}, {93, 60}, {94, 70}, {98, 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        battle->actingSlot = 3;
+        battle->targetSlot = 3;
+        const std::unique_ptr<CSpell> s(Make(c.id));
+        uint32_t* fb = kit::FrameBuffer();
+        for (int f = 0; f <= c.frame; ++f) {
+            std::fill(fb, fb + SCREEN_WIDTH * SCREEN_HEIGHT, 0u);
+            s->Animate(f);
+        }
+        EXPECT_GT(Brightest(242 + 114 * 3, 406, 12), 60);
+        EXPECT_LT(Brightest(242 + 114 * 1, 406, 12), 30);
+    }
+}
+
+}  // namespace
