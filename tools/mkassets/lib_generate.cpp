@@ -15,6 +15,8 @@
 #include "mkassets/lib_music.h"
 #include "mkassets/lib_paint.h"
 #include "mkassets/manifest.h"
+#include "platform/asset_names.h"
+#include "platform/kit.h"
 #include "platform/kit_internal.h"
 
 namespace mkassets {
@@ -328,7 +330,12 @@ void PaintEnemy(Canvas& c, const Asset& a) {
     PrepareNames();
     // Form pictures: Ormelda's later forms and Gideral's seven elements.
     std::string name;
-    if (a.variant >= 0 && a.variant < ENEMY_ID_COUNT) name = EnemyNames()[a.variant];
+    if (a.variant >= 0 && a.variant < ENEMY_ID_COUNT) {
+        // Ids that share a picture (a rematch and its first fight) name the same file: the
+        // first of them with a class gives the name.
+        for (int id = 0; id < ENEMY_ID_COUNT && name.empty(); ++id)
+            if (NormalizeAssetPath(Cp932ToUtf8(assets::ENEMY_PICTURE[id])) == a.path) name = EnemyNames()[id];
+    }
     else if (a.variant >= 300 && a.variant < 310) name = "オルメルダ闇";
     else if (a.variant >= 310) {
         const char* forms[] = {"熱", "冷", "風", "自然", "魔", "霊", "最終"};
@@ -478,10 +485,108 @@ void PaintScene(Canvas& c, const Asset& a) {
         c.RoundRect(c.w * 0.32, c.h * 0.42, c.w * 0.36, c.h * 0.45, 12, {120, 130, 160}, 1);
         return;
     }
-    c.VerticalGradient(0, 0, c.w, c.h, Mix(col, kBlack, 0.6), Mix(col, kWhite, 0.1), 1);
-    for (int i = 0; i < 12; ++i)
-        c.Glow(rnd.Unit() * c.w, rnd.Unit() * c.h, 30 + rnd.Unit() * 80, 30 + rnd.Unit() * 80, Mix(col, kWhite, 0.5), 0.4, 1.5);
-    c.TextCentered(c.w / 2.0, c.h / 2.0, a.label, c.w - 40, 60, 5, kWhite, true);
+    (void)col;
+    // Scenes by what the event shows: the prologue's manor by night, the console screen
+    // of the locked door, the ending's dawn and its three pictures (forest, hall, gate).
+    enum { Night, Console, Dawn, Forest, Hall, Gate };
+    int kind = Contains(a.path, "EV0_") ? Night : Contains(a.path, "EV1221") ? Console
+             : Contains(a.path, "Graph18") ? Dawn : Contains(a.path, "Graph19") ? Forest
+             : Contains(a.path, "Graph20") ? Hall : Contains(a.path, "Graph21") ? Gate : int(rnd.Next() % 6);
+    const double W = c.w, H = c.h, ground = H * 0.72;
+    auto stars = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            c.Circle(rnd.Unit() * W, rnd.Unit() * ground * 0.8, 0.5 + rnd.Unit() * 1.2, kWhite, 0.5 + 0.5 * rnd.Unit());
+    };
+    auto tower = [&](double x, double w, double top, Rgb col, bool lit) {
+        c.Rect(x - w / 2, top, w, ground - top + 2, col, 1);
+        c.Polygon({x - w * 0.7, top, x, top - w * 1.2, x + w * 0.7, top}, Mix(col, kBlack, 0.3), 1);
+        if (lit)
+            for (int k = 0; k < 4; ++k) c.RoundRect(x - 4, top + 20 + k * 40, 8, 14, 3, {255, 220, 130}, 0.9);
+    };
+    switch (kind) {
+        case Night:
+            c.VerticalGradient(0, 0, W, ground, {8, 10, 34}, {40, 34, 80}, 1);
+            stars(160);
+            c.Glow(W * 0.8, H * 0.18, 70, 70, {200, 210, 255}, 0.35, 1.5);
+            c.Circle(W * 0.8, H * 0.18, 30, {245, 240, 215}, 1);
+            c.Rect(0, ground, W, H - ground, {14, 14, 24}, 1);
+            // The manor: a long hall between two towers, windows lit.
+            c.Rect(W * 0.22, ground - 120, W * 0.5, 122, {24, 22, 38}, 1);
+            c.Polygon({W * 0.2, ground - 120, W * 0.47, ground - 190, W * 0.74, ground - 120}, {30, 26, 44}, 1);
+            for (int k = 0; k < 8; ++k) c.RoundRect(W * 0.25 + k * W * 0.058, ground - 90, 12, 22, 5, {255, 210, 120}, 0.85);
+            tower(W * 0.2, 46, ground - 230, {20, 18, 32}, true);
+            tower(W * 0.74, 40, ground - 200, {20, 18, 32}, true);
+            for (int i = 0; i < 14; ++i) {  // trees along the ground
+                const double x = i * W / 13 + rnd.Unit() * 10, h = 40 + rnd.Unit() * 40;
+                c.Polygon({x - 18, ground + 4, x, ground - h, x + 18, ground + 4}, {10, 20, 18}, 1);
+            }
+            break;
+        case Console:
+            c.Fill({10, 14, 20}, 1);
+            for (int x = 0; x < W; x += 32) c.Rect(x, 0, 1, H, {20, 60, 60}, 1);
+            for (int y = 0; y < H; y += 32) c.Rect(0, y, W, 1, {20, 60, 60}, 1);
+            c.RoundRect(W * 0.12, H * 0.15, W * 0.76, H * 0.7, 16, {14, 34, 40}, 0.95);
+            c.RoundRectOutline(W * 0.12, H * 0.15, W * 0.76, H * 0.7, 16, 3, {60, 220, 200}, 1);
+            for (int k = 0; k < 4; ++k) {  // the four locks
+                const double x = W * (0.24 + k * 0.173), y = H * 0.45;
+                c.RingShape(x, y, 34, 5, {60, 220, 200}, 1);
+                c.RoundRect(x - 12, y - 4, 24, 26, 4, {60, 220, 200}, 0.9);
+                c.RingShape(x, y - 8, 9, 4, {60, 220, 200}, 0.9);
+            }
+            for (int k = 0; k < 12; ++k) c.Rect(W * 0.18 + k * W * 0.053, H * 0.68, W * 0.04, 6, {60, 220, 200}, 0.4 + 0.05 * k);
+            break;
+        case Dawn:
+            c.VerticalGradient(0, 0, W, ground, {60, 90, 170}, {250, 190, 140}, 1);
+            c.Glow(W * 0.5, ground, W * 0.4, H * 0.3, {255, 230, 170}, 0.9, 1.2);
+            c.Circle(W * 0.5, ground - 40, 40, {255, 240, 200}, 1);
+            c.VerticalGradient(0, ground, W, H - ground, {70, 90, 80}, {30, 40, 40}, 1);
+            for (int i = 0; i < 10; ++i) {
+                const double bw = 40 + rnd.Unit() * 40, bh = 30 + rnd.Unit() * 60, bx = i * W / 10;
+                c.Rect(bx, ground - bh, bw, bh, {60, 56, 70}, 1);
+                c.Polygon({bx - 4, ground - bh, bx + bw / 2, ground - bh - 20, bx + bw + 4, ground - bh}, {50, 44, 60}, 1);
+            }
+            tower(W * 0.5, 50, ground - 260, {56, 50, 66}, false);
+            for (int i = 0; i < 5; ++i) c.Ellipse(rnd.Unit() * W, H * 0.1 + rnd.Unit() * H * 0.25, 60, 10, kWhite, 0.4);
+            break;
+        case Forest:
+            c.VerticalGradient(0, 0, W, H, {120, 170, 140}, {30, 60, 40}, 1);
+            for (int layer = 0; layer < 3; ++layer)
+                for (int i = 0; i < 12; ++i) {
+                    const double x = i * W / 11 + rnd.Unit() * 30 - 15, w = 40 + layer * 16, top = H * (0.1 + 0.12 * layer);
+                    const Rgb g = Mix({40, 90, 60}, {10, 30, 20}, layer / 2.0);
+                    c.Rect(x - 5 - layer * 2, top + w, 10 + layer * 4, H - top, Mix({90, 60, 40}, kBlack, layer * 0.25), 1);
+                    for (int k = 0; k < 3; ++k)
+                        c.Polygon({x - w + k * 8, top + w + k * 34, x, top + k * 34, x + w - k * 8, top + w + k * 34}, g, 1);
+                }
+            for (int i = 0; i < 5; ++i)  // shafts of light
+                c.Polygon({W * (0.1 + 0.2 * i), 0.0, W * (0.16 + 0.2 * i), 0.0, W * (0.3 + 0.2 * i), H, W * (0.22 + 0.2 * i), H},
+                          {255, 250, 200}, 0.12);
+            break;
+        case Hall:
+            c.VerticalGradient(0, 0, W, H, {60, 40, 50}, {20, 14, 20}, 1);
+            c.Polygon({W * 0.3, ground, W * 0.7, ground, W, H, 0, H}, {120, 30, 40}, 1);  // the carpet
+            for (int k = 0; k < 5; ++k)
+                for (double side : {-1.0, 1.0}) {  // columns receding
+                    const double x = W / 2 + side * (W * 0.46 - k * W * 0.07), w = 40 - k * 6, top = H * (0.05 + 0.05 * k);
+                    c.Rect(x - w / 2, top, w, ground + (4 - k) * 20 - top, Mix({200, 190, 170}, kBlack, 0.15 * k), 1);
+                }
+            for (int k = 0; k < 3; ++k) c.Glow(W * (0.3 + 0.2 * k), H * 0.12, 40, 30, {255, 220, 140}, 0.6, 1.5);
+            c.RoundRect(W * 0.44, H * 0.3, W * 0.12, H * 0.22, 10, {200, 170, 60}, 1);  // the throne
+            c.RoundRect(W * 0.46, H * 0.4, W * 0.08, H * 0.14, 6, {140, 30, 40}, 1);
+            break;
+        default:  // Gate
+            c.VerticalGradient(0, 0, W, ground, {150, 170, 210}, {230, 220, 210}, 1);
+            c.VerticalGradient(0, ground, W, H - ground, {120, 110, 90}, {70, 60, 50}, 1);
+            c.Rect(W * 0.15, H * 0.2, W * 0.7, ground - H * 0.2 + 2, {140, 130, 120}, 1);
+            for (int k = 0; k < 8; ++k) c.Rect(W * 0.15 + k * W * 0.0875, H * 0.16, W * 0.05, H * 0.05, {140, 130, 120}, 1);
+            c.Polygon({W * 0.38, ground, W * 0.38, H * 0.42, W * 0.5, H * 0.32, W * 0.62, H * 0.42, W * 0.62, ground},
+                      {40, 30, 30}, 1);
+            for (int k = 0; k < 5; ++k) c.Rect(W * 0.39 + k * W * 0.055, H * 0.36, 4, ground - H * 0.36, {90, 90, 100}, 1);
+            tower(W * 0.15, 60, H * 0.12, {130, 120, 112}, false);
+            tower(W * 0.85, 60, H * 0.12, {130, 120, 112}, false);
+            c.Polygon({W * 0.5, ground, W * 0.4, H, W * 0.6, H}, {170, 160, 130}, 1);  // the road in
+            break;
+    }
 }
 
 Canvas PaintPicture(const Asset& a) {

@@ -286,17 +286,6 @@ std::string Upper(std::string s) {
     return s;
 }
 
-// The ASCII part of a file's stem, for the label drawn on it.
-std::string StemLabel(const std::string& path) {
-    size_t slash = path.rfind('/');
-    std::string stem = path.substr(slash + 1);
-    stem = stem.substr(0, stem.rfind('.'));
-    std::string out;
-    for (char c : stem)
-        if (static_cast<unsigned char>(c) < 0x80) out += c;
-    return out;
-}
-
 void AddSystem(Builder& b) {
     b.Strip("img/System_SFigure.png", Style::Digits, 10, 1, 8, 12,
             "small white digits 0-9 with a dark edge, one per 8 x 12 cell");
@@ -434,9 +423,9 @@ void AddEvents(Builder& b) {
         } else if (path == "img/Event_EV205_Graph1.png") {
             b.Pic(path, Style::Scene, 200, 300, "a figure frozen in a block of ice", "ICE");
         } else if (path == "img/Event_EV0_Graph6.png") {
-            b.Pic(path, Style::Scene, 640, 512, "the prologue's picture: a manor by night", "PROLOGUE");
+            b.Pic(path, Style::Scene, 640, 512, "the prologue's picture: a manor by night, no text");
         } else {
-            b.Pic(path, Style::Scene, 640, 480, "a scene picture of the event", StemLabel(path));
+            b.Pic(path, Style::Scene, 640, 480, "a scene picture of the event: the place drawn, no text");
         }
     }
 }
