@@ -25,7 +25,9 @@ struct SineTable {
         for (int i = 0; i <= kSize; ++i) v[i] = static_cast<float>(std::sin(2 * kPi * i / kSize));
     }
     float operator()(double cycles) const {
-        double f = (cycles - std::floor(cycles)) * kSize;
+        double f = cycles - static_cast<double>(static_cast<long long>(cycles));
+        if (f < 0) f += 1;
+        f *= kSize;
         int i = static_cast<int>(f);
         float t = static_cast<float>(f - i);
         return v[i] + (v[i + 1] - v[i]) * t;
@@ -132,11 +134,13 @@ struct Loop {
     Random noise;
     explicit Loop(int frames, uint32_t seed) : n(frames), l(frames), r(frames), noise(seed) {}
 
-    void AddLR(long long i, double vl, double vr) {
-        int k = static_cast<int>(i % n);
+    // Adds at frame k of the loop and steps k on, wrapping at the end.
+    void AddLR(int& k, double vl, double vr) {
         l[k] += static_cast<float>(vl);
         r[k] += static_cast<float>(vr);
+        if (++k == n) k = 0;
     }
+    int Wrap(long long i) const { return static_cast<int>(((i % n) + n) % n); }
 
     // One note of an instrument: start and length in frames.
     void Note(Instr in, double start, double len, double midi, double vel, double pan) {
@@ -155,7 +159,7 @@ struct Loop {
             case BassSynth: attack = 0.006, release = 0.06, sustain = 0.6, decay = 0.2; break;
         }
         const int total = static_cast<int>(len + release * rate);
-        const long long s0 = std::llround(start);
+        int at = Wrap(std::llround(start));
         const double gl = vel * std::sqrt(0.5 * (1 - pan)), gr = vel * std::sqrt(0.5 * (1 + pan));
         // Envelopes and the partials' fading are kept as running products (one multiply a frame).
         const double decayStep = std::exp(-1 / (decay * rate)), releaseStep = std::exp(-5 / (release * rate));
@@ -196,7 +200,7 @@ struct Loop {
                 case Piano: v = S(phase) + 0.4 * f3 * S(2 * phase) + 0.2 * f3 * S(3 * phase) + 0.1 * f3 * S(5.01 * phase); break;
                 case BassSynth: v = S(phase) + 0.4 * S(2 * phase) + 0.2 * S(3 * phase); break;
             }
-            AddLR(s0 + k, v * env * gl, v * env * gr);
+            AddLR(at, v * env * gl, v * env * gr);
         }
     }
 
@@ -206,7 +210,7 @@ struct Loop {
         const double rate = kTuneRate;
         const double lens[] = {0.35, 0.22, 0.05, 0.3, 0.9};
         const int total = static_cast<int>(lens[kind] * rate);
-        const long long s0 = std::llround(start);
+        int at = Wrap(std::llround(start));
         double phase = 0, lp = 0, prev = 0;
         const double pan = kind == 2 || kind == 3 ? 0.35 : kind == 1 ? -0.1 : 0;
         const double gl = vel * std::sqrt(0.5 * (1 - pan)), gr = vel * std::sqrt(0.5 * (1 + pan));
@@ -228,7 +232,7 @@ struct Loop {
             }
             e0 *= step0, e1 *= step1;
             const double fade = std::min(1.0, (total - k) / (rate * 0.01));
-            AddLR(s0 + k, v * fade * gl, v * fade * gr);
+            AddLR(at, v * fade * gl, v * fade * gr);
         }
     }
 };
