@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -342,13 +343,26 @@ std::string CheckFile(const Asset& a, const std::string& path) {
             return "";
         }
         case Kind::Tune: {
+            // Stereo at 44.1 kHz, exactly the length the manifest chose, and no sample at
+            // full scale (the composer leaves headroom for the encoder's overshoot).
             OggVorbis_File vf;
             if (ov_fopen(path.c_str(), &vf) != 0) return "not Ogg Vorbis";
             vorbis_info* vi = ov_info(&vf, -1);
-            long long frames = ov_pcm_total(&vf, -1);
-            bool ok = vi && vi->channels >= 1 && frames > vi->rate;  // longer than a second
+            const long long frames = ov_pcm_total(&vf, -1), want = static_cast<long long>(a.millis) * 44100 / 1000;
+            std::string problem;
+            if (!vi || vi->channels != 2 || vi->rate != 44100) problem = "not stereo at 44.1 kHz";
+            else if (frames != want) problem = "length " + std::to_string(frames) + " frames, want " + std::to_string(want);
+            char buf[8192];
+            int section = 0, peak = 0;
+            for (long got; problem.empty() && (got = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section)) > 0;)
+                for (long i = 0; i + 1 < got; i += 2) {
+                    int v = static_cast<int16_t>(static_cast<uint8_t>(buf[i]) | static_cast<uint8_t>(buf[i + 1]) << 8);
+                    peak = std::max(peak, std::abs(v));
+                }
+            if (problem.empty() && peak >= 32767) problem = "clipped";
+            if (problem.empty() && peak < 3000) problem = "nearly silent";
             ov_clear(&vf);
-            return ok ? "" : "too short or no stream";
+            return problem;
         }
     }
     return "unknown kind";
@@ -395,7 +409,9 @@ TEST(MkassetsGenerate, RunsAreIdentical) {
     std::vector<const Asset*> sample;
     std::set<int> styles;
     for (const Asset& a : mkassets::Manifest())
-        if (styles.insert(static_cast<int>(a.style)).second || a.path == "wav/Material_Magic13.wav") sample.push_back(&a);
+        if (styles.insert(static_cast<int>(a.style)).second || a.path == "wav/Material_Magic13.wav" ||
+            a.path == "wav/Event_EV0_0.wav")
+            sample.push_back(&a);
     std::string r1 = MakeTempDir(), r2 = MakeTempDir();
     ASSERT_FALSE(r1.empty());
     ASSERT_FALSE(r2.empty());
@@ -408,6 +424,43 @@ TEST(MkassetsGenerate, RunsAreIdentical) {
     }
     RemoveTree(r1);
     RemoveTree(r2);
+}
+
+// Pictures read where the game puts them: standing pictures carry no name plate at their
+// feet (the talk scenes set them beside the party panel), and the digit 1 stands in the
+// middle of its cell, not as a bar along the right edge.
+TEST(MkassetsGenerate, StandingPicturesAndDigitsRead) {
+    std::string root = MakeTempDir();
+    ASSERT_FALSE(root.empty());
+    auto paint = [&](const char* path, int* w, int* h, std::vector<uint32_t>* px) {
+        const Asset* a = mkassets::FindAsset(path);
+        EXPECT_NE(a, nullptr) << path;
+        const std::string file = root + "/one.png";
+        return a && mkassets::GenerateOne(*a, file) && kit::LoadPngPixels(file, w, h, px);
+    };
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    for (const char* stand : {"img/Chara_Vessa_Stand.png", "img/Chara_Zelis_Stand.png", "img/Chara_GideralB_Stand.png",
+                              "img/Town_DunmereShrine_Solvenna.png"}) {
+        ASSERT_TRUE(paint(stand, &w, &h, &px)) << stand;
+        // Where the plate was: a band 8 pixels in from each side, 6 to 28 above the bottom.
+        for (int y = h - 28; y < h - 6; ++y)
+            for (int x : {10, 20, w - 21, w - 11}) EXPECT_EQ(px[y * w + x] >> 24, 0u) << stand << " at " << x << "," << y;
+    }
+    for (const char* digits : {"img/System_SFigure.png", "img/System_MFigure.png"}) {
+        ASSERT_TRUE(paint(digits, &w, &h, &px));
+        const int cell = w / 10;
+        double sum = 0, weight = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = cell; x < 2 * cell; ++x) {
+                uint32_t p = px[y * w + x];
+                double ink = ((p >> 24) / 255.0) * ((p & 255) / 255.0);  // the white part
+                sum += ink * (x - cell + 0.5), weight += ink;
+            }
+        ASSERT_GT(weight, 0) << digits;
+        EXPECT_NEAR(sum / weight, cell / 2.0, cell * 0.15) << digits << ": the 1 stands in its cell's middle";
+    }
+    RemoveTree(root);
 }
 
 }  // namespace

@@ -3,13 +3,20 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_factory.h"
+#include "mkassets/lib_figures.h"
+#include "mkassets/lib_music.h"
 #include "mkassets/lib_paint.h"
 #include "mkassets/manifest.h"
+#include "platform/asset_names.h"
+#include "platform/kit.h"
 #include "platform/kit_internal.h"
 
 namespace mkassets {
@@ -139,6 +146,17 @@ void PaintDigits(Canvas& c, const Asset& a) {
     double t = a.cellHeight >= 15 ? 2.2 : 1.8;
     for (int k = 0; k < 10; ++k) {
         double x = k * a.cellWidth + 1.5, bw = a.cellWidth - 3, bh = a.cellHeight - 3;
+        if (k == 1) {  // a stem in the middle of its cell with a flag and a foot, not a bar at the right
+            const double mx = k * a.cellWidth + a.cellWidth / 2.0 + 0.5, top = 1.5 + t / 2, foot = 1.5 + bh - t / 2;
+            for (int pass = 0; pass < 2; ++pass) {
+                const double w = pass ? t : t + 1.6;
+                const Rgb col = pass ? kWhite : kDark;
+                c.Line(mx, top, mx, foot, w, col, 1);
+                c.Line(mx, top, mx - bw * 0.32, top + bh * 0.22, w, col, 1);
+                c.Line(mx - bw * 0.3, foot, mx + bw * 0.3, foot, w, col, 1);
+            }
+            continue;
+        }
         c.SegmentDigit(x, 1.5, bw, bh, t + 1.6, k, kDark, 1);
         c.SegmentDigit(x, 1.5, bw, bh, t, k, kWhite, 1);
     }
@@ -209,6 +227,8 @@ void PaintMapTiles(Canvas& c, const Asset& a, bool mini) {
 }
 
 void PaintWalker(Canvas& c, const Asset& a) {
+    Rgb hairCol, clothCol, trimCol;  // the lead's colours, as on her face and standing picture
+    PersonColours("Vessa", &hairCol, &clothCol, &trimCol);
     // Row r is facing r: 0 west, 1 south, 2 east, 3 north.
     const double dirs[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
     for (int r = 0; r < 4; ++r)
@@ -218,9 +238,14 @@ void PaintWalker(Canvas& c, const Asset& a) {
             c.Ellipse(cx, y0 + 44, 14, 4, kBlack, 0.35);  // shadow
             c.Rect(cx - 7 + step * 0.5, y0 + 34, 5, 10, {60, 50, 90}, 1);
             c.Rect(cx + 2 - step * 0.5, y0 + 34, 5, 10, {60, 50, 90}, 1);
-            c.RoundRect(cx - 10, y0 + 18, 20, 18, 5, {200, 60, 60}, 1);
+            if (r != 3) c.RoundRect(cx - 10, y0 + 6, 20, 22, 6, Mix(hairCol, kBlack, 0.3), 1);  // long hair behind
+            c.RoundRect(cx - 10, y0 + 18, 20, 18, 5, clothCol, 1);
+            c.Rect(cx - 10, y0 + 32, 20, 3, trimCol, 1);
             c.Circle(cx, y0 + 13, 9, {250, 220, 190}, 1);
-            c.Ellipse(cx, y0 + 8, 10, 5, {110, 70, 40}, 1);
+            c.Ellipse(cx, y0 + 8, 10, 5, hairCol, 1);
+            if (r == 3) c.Ellipse(cx, y0 + 13, 10, 9, hairCol, 1);  // seen from behind
+            c.Polygon({cx, y0 + 5, cx - 9, y0, cx - 8, y0 + 8}, clothCol, 1);  // the ribbon
+            c.Polygon({cx, y0 + 5, cx + 9, y0, cx + 8, y0 + 8}, clothCol, 1);
             double ex = dirs[r][0], ey = dirs[r][1];
             if (ey >= 0) {
                 c.Circle(cx - 3 + ex * 4, y0 + 14, 1.4, kDark, 1);
@@ -263,98 +288,60 @@ void PaintSymbol(Canvas& c, const Asset& a) {
     }
 }
 
-// A standing figure or a face: skin, hair and clothes from the name.
-void PaintFigure(Canvas& c, const Asset& a, bool face) {
-    std::string key = a.label.empty() ? a.path : a.label;
-    Random rnd(HashName(key));
-    Rgb cloth = NameColour(key, 0.65, 0.85), hair = NameColour(key, 0.6, 0.55, 0.37);
-    Rgb skin = Mix({250, 222, 196}, {170, 120, 90}, rnd.Unit() * 0.5);
-    if (Contains(a.path, "Empty")) cloth = hair = skin = {120, 120, 130};
-    double W = c.w, H = c.h;
-    if (face) {
-        c.RoundRect(0, 0, W, H, 6, Mix(cloth, kBlack, 0.55), 1);
-        double cx = W / 2, cy = H * 0.48, r = std::min(W, H) * 0.3;
-        c.Ellipse(cx, H, r * 1.5, r * 0.9, cloth, 1);
-        c.Circle(cx, cy, r, skin, 1);
-        c.Ellipse(cx, cy - r * 0.55, r * 1.05, r * 0.6, hair, 1);
-        c.Circle(cx - r * 0.38, cy + r * 0.05, r * 0.12, kDark, 1);
-        c.Circle(cx + r * 0.38, cy + r * 0.05, r * 0.12, kDark, 1);
-        c.Line(cx - r * 0.2, cy + r * 0.45, cx + r * 0.2, cy + r * 0.45, std::max(1.0, r * 0.06), {150, 60, 60}, 1);
-        c.RoundRectOutline(0.5, 0.5, W - 1, H - 1, 6, 2, Mix(cloth, kWhite, 0.5), 1);
-        // The name goes on the top edge: the member panel draws TP, HP and SP over the
-        // lower right of the face.
-        if (H >= 60) c.TextCentered(W / 2, 9, a.label, static_cast<int>(W) - 4, 14, 1, kWhite, true);
-        return;
+// The person a face or standing picture shows: the word between "Chara_" (or the town
+// place) and the picture's kind.
+std::string PersonWord(const std::string& path) {
+    std::string stem = path.substr(path.rfind('/') + 1);
+    stem = stem.substr(0, stem.rfind('.'));
+    if (stem.rfind("Chara_", 0) == 0) {
+        stem = stem.substr(6);
+        return stem.substr(0, stem.rfind('_'));
     }
-    double cx = W / 2, headR = W * 0.17, headY = H * 0.16;
-    bool wide = rnd.Unit() < 0.5;
-    c.Ellipse(cx, H - 24, W * 0.35, 10, kBlack, 0.3);
-    c.Polygon({cx - W * (wide ? 0.36 : 0.26), H - 30, cx - W * 0.18, headY + headR * 1.2, cx + W * 0.18,
-               headY + headR * 1.2, cx + W * (wide ? 0.36 : 0.26), H - 30},
-              cloth, 1);
-    c.Polygon({cx - W * 0.1, headY + headR * 1.2, cx, H * 0.55, cx + W * 0.1, headY + headR * 1.2}, Mix(cloth, kWhite, 0.4), 1);
-    c.Line(cx - W * 0.2, headY + headR * 1.6, cx - W * 0.3, H * 0.55, W * 0.07, Mix(cloth, kBlack, 0.2), 1);
-    c.Line(cx + W * 0.2, headY + headR * 1.6, cx + W * 0.3, H * 0.55, W * 0.07, Mix(cloth, kBlack, 0.2), 1);
-    c.Circle(cx - W * 0.3, H * 0.56, W * 0.04, skin, 1);
-    c.Circle(cx + W * 0.3, H * 0.56, W * 0.04, skin, 1);
-    c.Ellipse(cx, headY - headR * 0.1, headR * 1.25, headR * 1.25, hair, 1);  // hair behind
-    c.Circle(cx, headY, headR, skin, 1);
-    c.Ellipse(cx, headY - headR * 0.55, headR * 1.1, headR * 0.6, hair, 1);
-    c.Circle(cx - headR * 0.38, headY + headR * 0.05, headR * 0.13, kDark, 1);
-    c.Circle(cx + headR * 0.38, headY + headR * 0.05, headR * 0.13, kDark, 1);
-    c.Line(cx - headR * 0.2, headY + headR * 0.5, cx + headR * 0.2, headY + headR * 0.5, 2, {150, 60, 60}, 1);
-    c.RoundRect(8, H - 28, W - 16, 22, 6, kDark, 0.7);
-    c.TextCentered(W / 2, H - 17, a.label, static_cast<int>(W) - 20, 20, 2, kWhite, false);
+    return stem.substr(stem.rfind('_') + 1);  // Town_DunmereShrine_Solvenna -> Solvenna
+}
+
+// Faces and standing pictures: one look per person. Standing pictures carry no text (the
+// talk scenes place them beside the party panel); the member panel's face keeps its name
+// on the top edge, clear of the TP, HP and SP drawn over its lower right.
+void PaintFigure(Canvas& c, const Asset& a, bool face) {
+    PaintPerson(c, PersonWord(a.path), face ? PersonView::Face : PersonView::Stand);
+    if (face && c.h >= 60) c.TextCentered(c.w / 2.0, 9, a.label, c.w - 4, 14, 1, kWhite, true);
+}
+
+// The enemies' display names (code page 932), read once from their classes.
+std::vector<std::string>& EnemyNames() {
+    static std::vector<std::string> names(ENEMY_ID_COUNT);
+    return names;
+}
+
+void PrepareNames() {
+    static const bool done = [] {
+        for (int id = 0; id < ENEMY_ID_COUNT; ++id) {
+            CEnemy* e = EnemyFactory().Build(id, nullptr);
+            if (e && e->name) EnemyNames()[id] = e->name;
+            delete e;
+        }
+        return true;
+    }();
+    (void)done;
 }
 
 void PaintEnemy(Canvas& c, const Asset& a) {
-    Random rnd(HashName(a.path) ^ static_cast<uint32_t>(a.variant * 7919));
-    Rgb body = HsvToRgb(rnd.Unit(), 0.55 + 0.4 * rnd.Unit(), 0.6 + 0.35 * rnd.Unit());
-    Rgb dark = Mix(body, kBlack, 0.5), light = Mix(body, kWhite, 0.4);
-    double W = c.w, H = c.h, cx = W / 2, cy = H * 0.52;
-    bool boss = Contains(a.path, "BOSS");
-    int shape = static_cast<int>(rnd.Next() % 5);
-    c.Ellipse(cx, H * 0.9, W * 0.3, H * 0.05, kBlack, 0.35);
-    if (boss) c.Glow(cx, cy, W * 0.5, H * 0.5, Mix(body, {255, 40, 40}, 0.5), 0.5, 1.2);
-    switch (shape) {
-        case 0:  // blob
-            c.Ellipse(cx, cy + H * 0.08, W * 0.36, H * 0.3, body, 1);
-            c.Ellipse(cx - W * 0.1, cy - H * 0.05, W * 0.12, H * 0.08, light, 0.6);
-            break;
-        case 1:  // spiky
-            c.Star(cx, cy, W * 0.42, W * 0.26, 7 + static_cast<int>(rnd.Next() % 5), rnd.Unit(), dark, 1);
-            c.Circle(cx, cy, W * 0.27, body, 1);
-            break;
-        case 2:  // tall
-            c.RoundRect(cx - W * 0.2, H * 0.15, W * 0.4, H * 0.72, W * 0.15, body, 1);
-            c.Line(cx - W * 0.2, H * 0.45, cx - W * 0.38, H * 0.3, W * 0.07, dark, 1);
-            c.Line(cx + W * 0.2, H * 0.45, cx + W * 0.38, H * 0.3, W * 0.07, dark, 1);
-            break;
-        case 3:  // winged
-            c.Polygon({cx, cy, cx - W * 0.48, cy - H * 0.3, cx - W * 0.3, cy + H * 0.1}, dark, 1);
-            c.Polygon({cx, cy, cx + W * 0.48, cy - H * 0.3, cx + W * 0.3, cy + H * 0.1}, dark, 1);
-            c.Ellipse(cx, cy, W * 0.2, H * 0.26, body, 1);
-            break;
-        default:  // beast
-            c.Ellipse(cx, cy + H * 0.1, W * 0.4, H * 0.22, body, 1);
-            c.Circle(cx + W * 0.22, cy - H * 0.08, W * 0.16, body, 1);
-            for (int i = 0; i < 4; ++i)
-                c.Rect(cx - W * 0.3 + i * W * 0.17, cy + H * 0.22, W * 0.07, H * 0.14, dark, 1);
-            break;
+    PrepareNames();
+    // Form pictures: Ormelda's later forms and Gideral's seven elements.
+    std::string name;
+    if (a.variant >= 0 && a.variant < ENEMY_ID_COUNT) {
+        // Ids that share a picture (a rematch and its first fight) name the same file: the
+        // first of them with a class gives the name.
+        for (int id = 0; id < ENEMY_ID_COUNT && name.empty(); ++id)
+            if (NormalizeAssetPath(Cp932ToUtf8(assets::ENEMY_PICTURE[id])) == a.path) name = EnemyNames()[id];
     }
-    double ex = shape == 4 ? cx + W * 0.22 : cx, ey = shape == 4 ? cy - H * 0.1 : shape == 2 ? H * 0.3 : cy - H * 0.03;
-    double er = W * 0.05;
-    for (double s : {-1.0, 1.0}) {
-        c.Circle(ex + s * er * 1.8, ey, er, kWhite, 1);
-        c.Circle(ex + s * er * 1.8, ey, er * 0.5, boss ? Rgb{220, 20, 20} : kDark, 1);
+    else if (a.variant >= 300 && a.variant < 310) name = "オルメルダ闇";
+    else if (a.variant >= 310) {
+        const char* forms[] = {"熱", "冷", "風", "自然", "魔", "霊", "最終"};
+        name = std::string("ギデラル") + forms[std::min(6, a.variant - 310)];
     }
-    if (boss) {  // horns
-        c.Polygon({cx - W * 0.16, H * 0.2, cx - W * 0.1, H * 0.02, cx - W * 0.04, H * 0.2}, kGold, 1);
-        c.Polygon({cx + W * 0.04, H * 0.2, cx + W * 0.1, H * 0.02, cx + W * 0.16, H * 0.2}, kGold, 1);
-    }
-    // The name goes on the top edge: the battle writes the enemy's name, its damage and
-    // its gauge along the bottom of the picture.
-    c.TextCentered(cx, 8, a.label, static_cast<int>(W) - 8, 14, 1, kWhite, true);
+    PaintMonster(c, name, Contains(a.path, "BOSS"), HashName(a.path) ^ static_cast<uint32_t>(a.variant * 7919));
 }
 
 void PaintSpell(Canvas& c, const Asset& a) {
@@ -498,10 +485,108 @@ void PaintScene(Canvas& c, const Asset& a) {
         c.RoundRect(c.w * 0.32, c.h * 0.42, c.w * 0.36, c.h * 0.45, 12, {120, 130, 160}, 1);
         return;
     }
-    c.VerticalGradient(0, 0, c.w, c.h, Mix(col, kBlack, 0.6), Mix(col, kWhite, 0.1), 1);
-    for (int i = 0; i < 12; ++i)
-        c.Glow(rnd.Unit() * c.w, rnd.Unit() * c.h, 30 + rnd.Unit() * 80, 30 + rnd.Unit() * 80, Mix(col, kWhite, 0.5), 0.4, 1.5);
-    c.TextCentered(c.w / 2.0, c.h / 2.0, a.label, c.w - 40, 60, 5, kWhite, true);
+    (void)col;
+    // Scenes by what the event shows: the prologue's manor by night, the console screen
+    // of the locked door, the ending's dawn and its three pictures (forest, hall, gate).
+    enum { Night, Console, Dawn, Forest, Hall, Gate };
+    int kind = Contains(a.path, "EV0_") ? Night : Contains(a.path, "EV1221") ? Console
+             : Contains(a.path, "Graph18") ? Dawn : Contains(a.path, "Graph19") ? Forest
+             : Contains(a.path, "Graph20") ? Hall : Contains(a.path, "Graph21") ? Gate : int(rnd.Next() % 6);
+    const double W = c.w, H = c.h, ground = H * 0.72;
+    auto stars = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            c.Circle(rnd.Unit() * W, rnd.Unit() * ground * 0.8, 0.5 + rnd.Unit() * 1.2, kWhite, 0.5 + 0.5 * rnd.Unit());
+    };
+    auto tower = [&](double x, double w, double top, Rgb col, bool lit) {
+        c.Rect(x - w / 2, top, w, ground - top + 2, col, 1);
+        c.Polygon({x - w * 0.7, top, x, top - w * 1.2, x + w * 0.7, top}, Mix(col, kBlack, 0.3), 1);
+        if (lit)
+            for (int k = 0; k < 4; ++k) c.RoundRect(x - 4, top + 20 + k * 40, 8, 14, 3, {255, 220, 130}, 0.9);
+    };
+    switch (kind) {
+        case Night:
+            c.VerticalGradient(0, 0, W, ground, {8, 10, 34}, {40, 34, 80}, 1);
+            stars(160);
+            c.Glow(W * 0.8, H * 0.18, 70, 70, {200, 210, 255}, 0.35, 1.5);
+            c.Circle(W * 0.8, H * 0.18, 30, {245, 240, 215}, 1);
+            c.Rect(0, ground, W, H - ground, {14, 14, 24}, 1);
+            // The manor: a long hall between two towers, windows lit.
+            c.Rect(W * 0.22, ground - 120, W * 0.5, 122, {24, 22, 38}, 1);
+            c.Polygon({W * 0.2, ground - 120, W * 0.47, ground - 190, W * 0.74, ground - 120}, {30, 26, 44}, 1);
+            for (int k = 0; k < 8; ++k) c.RoundRect(W * 0.25 + k * W * 0.058, ground - 90, 12, 22, 5, {255, 210, 120}, 0.85);
+            tower(W * 0.2, 46, ground - 230, {20, 18, 32}, true);
+            tower(W * 0.74, 40, ground - 200, {20, 18, 32}, true);
+            for (int i = 0; i < 14; ++i) {  // trees along the ground
+                const double x = i * W / 13 + rnd.Unit() * 10, h = 40 + rnd.Unit() * 40;
+                c.Polygon({x - 18, ground + 4, x, ground - h, x + 18, ground + 4}, {10, 20, 18}, 1);
+            }
+            break;
+        case Console:
+            c.Fill({10, 14, 20}, 1);
+            for (int x = 0; x < W; x += 32) c.Rect(x, 0, 1, H, {20, 60, 60}, 1);
+            for (int y = 0; y < H; y += 32) c.Rect(0, y, W, 1, {20, 60, 60}, 1);
+            c.RoundRect(W * 0.12, H * 0.15, W * 0.76, H * 0.7, 16, {14, 34, 40}, 0.95);
+            c.RoundRectOutline(W * 0.12, H * 0.15, W * 0.76, H * 0.7, 16, 3, {60, 220, 200}, 1);
+            for (int k = 0; k < 4; ++k) {  // the four locks
+                const double x = W * (0.24 + k * 0.173), y = H * 0.45;
+                c.RingShape(x, y, 34, 5, {60, 220, 200}, 1);
+                c.RoundRect(x - 12, y - 4, 24, 26, 4, {60, 220, 200}, 0.9);
+                c.RingShape(x, y - 8, 9, 4, {60, 220, 200}, 0.9);
+            }
+            for (int k = 0; k < 12; ++k) c.Rect(W * 0.18 + k * W * 0.053, H * 0.68, W * 0.04, 6, {60, 220, 200}, 0.4 + 0.05 * k);
+            break;
+        case Dawn:
+            c.VerticalGradient(0, 0, W, ground, {60, 90, 170}, {250, 190, 140}, 1);
+            c.Glow(W * 0.5, ground, W * 0.4, H * 0.3, {255, 230, 170}, 0.9, 1.2);
+            c.Circle(W * 0.5, ground - 40, 40, {255, 240, 200}, 1);
+            c.VerticalGradient(0, ground, W, H - ground, {70, 90, 80}, {30, 40, 40}, 1);
+            for (int i = 0; i < 10; ++i) {
+                const double bw = 40 + rnd.Unit() * 40, bh = 30 + rnd.Unit() * 60, bx = i * W / 10;
+                c.Rect(bx, ground - bh, bw, bh, {60, 56, 70}, 1);
+                c.Polygon({bx - 4, ground - bh, bx + bw / 2, ground - bh - 20, bx + bw + 4, ground - bh}, {50, 44, 60}, 1);
+            }
+            tower(W * 0.5, 50, ground - 260, {56, 50, 66}, false);
+            for (int i = 0; i < 5; ++i) c.Ellipse(rnd.Unit() * W, H * 0.1 + rnd.Unit() * H * 0.25, 60, 10, kWhite, 0.4);
+            break;
+        case Forest:
+            c.VerticalGradient(0, 0, W, H, {120, 170, 140}, {30, 60, 40}, 1);
+            for (int layer = 0; layer < 3; ++layer)
+                for (int i = 0; i < 12; ++i) {
+                    const double x = i * W / 11 + rnd.Unit() * 30 - 15, w = 40 + layer * 16, top = H * (0.1 + 0.12 * layer);
+                    const Rgb g = Mix({40, 90, 60}, {10, 30, 20}, layer / 2.0);
+                    c.Rect(x - 5 - layer * 2, top + w, 10 + layer * 4, H - top, Mix({90, 60, 40}, kBlack, layer * 0.25), 1);
+                    for (int k = 0; k < 3; ++k)
+                        c.Polygon({x - w + k * 8, top + w + k * 34, x, top + k * 34, x + w - k * 8, top + w + k * 34}, g, 1);
+                }
+            for (int i = 0; i < 5; ++i)  // shafts of light
+                c.Polygon({W * (0.1 + 0.2 * i), 0.0, W * (0.16 + 0.2 * i), 0.0, W * (0.3 + 0.2 * i), H, W * (0.22 + 0.2 * i), H},
+                          {255, 250, 200}, 0.12);
+            break;
+        case Hall:
+            c.VerticalGradient(0, 0, W, H, {60, 40, 50}, {20, 14, 20}, 1);
+            c.Polygon({W * 0.3, ground, W * 0.7, ground, W, H, 0, H}, {120, 30, 40}, 1);  // the carpet
+            for (int k = 0; k < 5; ++k)
+                for (double side : {-1.0, 1.0}) {  // columns receding
+                    const double x = W / 2 + side * (W * 0.46 - k * W * 0.07), w = 40 - k * 6, top = H * (0.05 + 0.05 * k);
+                    c.Rect(x - w / 2, top, w, ground + (4 - k) * 20 - top, Mix({200, 190, 170}, kBlack, 0.15 * k), 1);
+                }
+            for (int k = 0; k < 3; ++k) c.Glow(W * (0.3 + 0.2 * k), H * 0.12, 40, 30, {255, 220, 140}, 0.6, 1.5);
+            c.RoundRect(W * 0.44, H * 0.3, W * 0.12, H * 0.22, 10, {200, 170, 60}, 1);  // the throne
+            c.RoundRect(W * 0.46, H * 0.4, W * 0.08, H * 0.14, 6, {140, 30, 40}, 1);
+            break;
+        default:  // Gate
+            c.VerticalGradient(0, 0, W, ground, {150, 170, 210}, {230, 220, 210}, 1);
+            c.VerticalGradient(0, ground, W, H - ground, {120, 110, 90}, {70, 60, 50}, 1);
+            c.Rect(W * 0.15, H * 0.2, W * 0.7, ground - H * 0.2 + 2, {140, 130, 120}, 1);
+            for (int k = 0; k < 8; ++k) c.Rect(W * 0.15 + k * W * 0.0875, H * 0.16, W * 0.05, H * 0.05, {140, 130, 120}, 1);
+            c.Polygon({W * 0.38, ground, W * 0.38, H * 0.42, W * 0.5, H * 0.32, W * 0.62, H * 0.42, W * 0.62, ground},
+                      {40, 30, 30}, 1);
+            for (int k = 0; k < 5; ++k) c.Rect(W * 0.39 + k * W * 0.055, H * 0.36, 4, ground - H * 0.36, {90, 90, 100}, 1);
+            tower(W * 0.15, 60, H * 0.12, {130, 120, 112}, false);
+            tower(W * 0.85, 60, H * 0.12, {130, 120, 112}, false);
+            c.Polygon({W * 0.5, ground, W * 0.4, H, W * 0.6, H}, {170, 160, 130}, 1);  // the road in
+            break;
+    }
 }
 
 Canvas PaintPicture(const Asset& a) {
@@ -646,60 +731,6 @@ std::vector<int16_t> SynthEffect(const Asset& a) {
     return out;
 }
 
-// --- tunes -----------------------------------------------------------------
-
-std::vector<int16_t> SynthTune(const Asset& a) {
-    const std::string& r = a.recipe;
-    bool minor = Contains(r, "minor"), fast = Contains(r, "fast"), slow = Contains(r, "slow");
-    bool drums = Contains(r, "battle") || Contains(r, "boss") || Contains(r, "fanfare");
-    Random rnd(HashName(a.path));
-    int n = a.millis * kRate / 1000;
-    const int chords = 4, stepsPerChord = fast ? 8 : slow ? 2 : 4;
-    const int chordLen = n / chords, stepLen = chordLen / stepsPerChord;
-    double root = 196.0 * std::pow(2.0, rnd.Range(0, 7) / 12.0);
-    // Scale degrees (semitones) of each chord's root; the chord is a triad on it.
-    const int majorProg[2][4] = {{0, 7, 9, 5}, {0, 5, 7, 0}}, minorProg[2][4] = {{0, 8, 3, 10}, {0, 5, 7, 0}};
-    const int* prog = minor ? minorProg[rnd.Next() % 2] : majorProg[rnd.Next() % 2];
-    auto isMinorChord = [&](int deg) {
-        if (minor) return deg == 0 || deg == 5;
-        return deg == 9 || deg == 2 || deg == 4;
-    };
-    std::vector<double> s(n, 0.0);
-    Random noise(HashName(a.path) ^ 0xABCDu);
-    for (int c = 0; c < chords; ++c) {
-        int deg = prog[c];
-        double f0 = root * std::pow(2.0, deg / 12.0);
-        double third = std::pow(2.0, (isMinorChord(deg) ? 3 : 4) / 12.0), fifth = std::pow(2.0, 7 / 12.0);
-        const double notes[3] = {f0, f0 * third, f0 * fifth};
-        int start = c * chordLen;
-        for (int i = 0; i < chordLen; ++i) {
-            int idx = start + i;
-            double t = double(i) / kRate;
-            double pad = 0;
-            for (double f : notes) pad += 2 / kPi * std::asin(std::sin(2 * kPi * f * t));  // triangle
-            double edge = std::min(1.0, std::min(i, chordLen - i) / (kRate * 0.02));
-            s[idx] += pad * 0.09 * edge;
-            s[idx] += std::sin(2 * kPi * f0 / 2 * t) * 0.18 * edge;  // bass
-        }
-        for (int st = 0; st < stepsPerChord; ++st) {
-            double f = notes[(st + (c % 2)) % 3] * 2;
-            int s0 = start + st * stepLen;
-            for (int i = 0; i < stepLen; ++i) {
-                double t = double(i) / kRate;
-                double e = std::exp(-t / (fast ? 0.06 : 0.2)) * std::min(1.0, i / 40.0) * std::min(1.0, (stepLen - i) / 40.0);
-                s[s0 + i] += std::sin(2 * kPi * f * t) * 0.22 * e;
-                if (drums) {
-                    if (st % 2 == 0) s[s0 + i] += std::sin(2 * kPi * (50 + 90 * std::exp(-t * 30)) * t) * 0.4 * std::exp(-t * 18);
-                    else s[s0 + i] += (noise.Unit() * 2 - 1) * 0.12 * std::exp(-t * 60);
-                }
-            }
-        }
-    }
-    std::vector<int16_t> out(n);
-    for (int i = 0; i < n; ++i) out[i] = static_cast<int16_t>(std::lround(std::clamp(s[i], -1.0, 1.0) * 24000));
-    return out;
-}
-
 bool MakeDirs(const std::string& path) {
     for (size_t i = 1; i <= path.size(); ++i)
         if (i == path.size() || path[i] == '/') {
@@ -720,15 +751,65 @@ bool GenerateOne(const Asset& a, const std::string& utf8Path) {
             return kit::SavePng(utf8Path, c.w, c.h, c.px.data());
         }
         case Kind::Sound: {
-            std::vector<int16_t> s = SynthEffect(a);
+            std::vector<int16_t> s = a.recipe.rfind("loop", 0) == 0 ? ComposeAmbience(a, kRate) : SynthEffect(a);
             return kit::WriteWav(utf8Path, s.data(), static_cast<int>(s.size()), 1, kRate);
         }
         case Kind::Tune: {
-            std::vector<int16_t> s = SynthTune(a);
-            return kit::WriteOggVorbis(utf8Path, s.data(), static_cast<int>(s.size()), 1, kRate, 0.1f);
+            std::vector<int16_t> s = ComposeTune(a);
+            return kit::WriteOggVorbis(utf8Path, s.data(), static_cast<int>(s.size() / kTuneChannels), kTuneChannels,
+                                       kTuneRate, 0.0f);
         }
     }
     return false;
+}
+
+bool WriteContactSheet(const std::string& utf8Path) {
+    PrepareNames();
+    // Rows of people: face, standing picture (halved) and symbol; then enemies at 80 x 80.
+    std::vector<std::string> people;
+    for (const Asset& a : Manifest())
+        if (a.style == Style::Portrait && a.path.rfind("img/Chara_", 0) == 0) people.push_back(PersonWord(a.path));
+    std::vector<const Asset*> enemies;
+    for (const Asset& a : Manifest())
+        if (a.style == Style::Enemy) enemies.push_back(&a);
+    const int cellW = 250, cellH = 220, perRow = 8, enemyCell = 80, enemiesPerRow = 25;
+    const int peopleRows = (static_cast<int>(people.size()) + perRow - 1) / perRow;
+    const int enemyRows = (static_cast<int>(enemies.size()) + enemiesPerRow - 1) / enemiesPerRow;
+    Canvas sheet(perRow * cellW, peopleRows * cellH + enemyRows * enemyCell + 10);
+    sheet.Fill({70, 74, 88}, 1);
+    auto paste = [&](const Canvas& from, int x0, int y0, int scaleDown) {
+        for (int y = 0; y < from.h / scaleDown; ++y)
+            for (int x = 0; x < from.w / scaleDown; ++x) {
+                double r = 0, g = 0, b = 0, al = 0;
+                for (int dy = 0; dy < scaleDown; ++dy)
+                    for (int dx = 0; dx < scaleDown; ++dx) {
+                        uint32_t p = from.px[static_cast<size_t>(y * scaleDown + dy) * from.w + x * scaleDown + dx];
+                        double pa = (p >> 24) / 255.0;
+                        r += (p >> 16 & 255) * pa, g += (p >> 8 & 255) * pa, b += (p & 255) * pa, al += pa;
+                    }
+                if (al > 0) sheet.Blend(x0 + x, y0 + y, {r / al, g / al, b / al}, al / (scaleDown * scaleDown));
+            }
+    };
+    for (size_t i = 0; i < people.size(); ++i) {
+        const int x0 = static_cast<int>(i % perRow) * cellW, y0 = static_cast<int>(i / perRow) * cellH;
+        Canvas face(106, 112), stand(260, 420), symbol(50, 50);
+        PaintPerson(face, people[i], PersonView::Face);
+        PaintPerson(stand, people[i], PersonView::Stand);
+        PaintPerson(symbol, people[i], PersonView::Symbol);
+        paste(face, x0 + 4, y0 + 4, 1);
+        paste(stand, x0 + 112, y0 + 4, 2);
+        paste(symbol, x0 + 30, y0 + 130, 1);
+        sheet.Text(x0 + 4, y0 + 200, people[i], 1, kWhite, true);
+    }
+    const int ey0 = peopleRows * cellH + 10;
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        const Asset& a = *enemies[i];
+        Canvas pic = PaintPicture(a);
+        const int scale = std::max(1, (std::max(a.width, a.height) + enemyCell - 1) / enemyCell);
+        paste(pic, static_cast<int>(i % enemiesPerRow) * enemyCell, ey0 + static_cast<int>(i / enemiesPerRow) * enemyCell,
+              scale);
+    }
+    return kit::SavePng(utf8Path, sheet.w, sheet.h, sheet.px.data());
 }
 
 GenerateStats Generate(const std::string& root, bool keep, const std::vector<const Asset*>& entries) {
@@ -736,24 +817,41 @@ GenerateStats Generate(const std::string& root, bool keep, const std::vector<con
     std::string base = root.empty() ? "." : root;
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     for (const char* dir : {"img", "img2", "wav", "bgm"}) MakeDirs(base + "/" + dir);
-    for (const Asset* a : entries) {
-        std::string path = base + "/" + a->path;
-        struct stat st;
-        if (keep && stat(path.c_str(), &st) == 0) {
-            ++stats.kept;
-            continue;
+    PrepareNames();
+    // Every core takes entries in turn; the tunes, the slowest, go first.
+    std::vector<const Asset*> order = entries;
+    std::stable_partition(order.begin(), order.end(), [](const Asset* a) { return a->kind == Kind::Tune; });
+    std::atomic<size_t> next{0};
+    std::atomic<int> written{0}, kept{0}, failed{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < order.size();) {
+            const Asset* a = order[i];
+            std::string path = base + "/" + a->path;
+            struct stat st;
+            if (keep && stat(path.c_str(), &st) == 0) {
+                ++kept;
+                continue;
+            }
+            // Written beside the target and renamed, so an interrupted run leaves no half file
+            // for a later --keep run to keep.
+            std::string temp = path + ".part";
+            if (GenerateOne(*a, temp) && std::rename(temp.c_str(), path.c_str()) == 0) {
+                ++written;
+            } else {
+                ++failed;
+                std::remove(temp.c_str());
+                std::fprintf(stderr, "mkassets: cannot write %s\n", path.c_str());
+            }
         }
-        // Written beside the target and renamed, so an interrupted run leaves no half file
-        // for a later --keep run to keep.
-        std::string temp = path + ".part";
-        if (GenerateOne(*a, temp) && std::rename(temp.c_str(), path.c_str()) == 0) {
-            ++stats.written;
-        } else {
-            ++stats.failed;
-            std::remove(temp.c_str());
-            std::fprintf(stderr, "mkassets: cannot write %s\n", path.c_str());
-        }
-    }
+    };
+    unsigned cores = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (unsigned k = 1; k < cores; ++k) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    stats.written = written;
+    stats.kept = kept;
+    stats.failed = failed;
     return stats;
 }
 

@@ -274,26 +274,16 @@ struct Builder {
         Asset& a = Add(p, Kind::Sound, Style::Effect, 0, 0, recipe);
         a.millis = 150 + static_cast<int>(Hash(a.path) % 5) * 70;
     }
-    void Tune(const std::string& p, const std::string& recipe) {
+    Asset& Tune(const std::string& p, const std::string& recipe) {
         Asset& a = Add(p, Kind::Tune, Style::Tune, 0, 0, recipe);
-        a.millis = 4000;
+        a.millis = 60000;
+        return a;
     }
 };
 
 std::string Upper(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-// The ASCII part of a file's stem, for the label drawn on it.
-std::string StemLabel(const std::string& path) {
-    size_t slash = path.rfind('/');
-    std::string stem = path.substr(slash + 1);
-    stem = stem.substr(0, stem.rfind('.'));
-    std::string out;
-    for (char c : stem)
-        if (static_cast<unsigned char>(c) < 0x80) out += c;
-    return out;
 }
 
 void AddSystem(Builder& b) {
@@ -338,12 +328,12 @@ void AddParty(Builder& b) {
         b.Pic("img/Chara_" + a + "_SFace.png", Style::Face, 48, 48, "small face for the roster card",
               Upper(a.substr(0, 3)));
         b.Pic("img/Chara_" + a + "_Stand.png", Style::Portrait, 260, 420,
-              "the character standing, colours from the name, the name below", Upper(a));
+              "the character standing in their own look; no text");
     }
     for (const char* asset : kStandOnly) {
         std::string a = asset;
         b.Pic("img/Chara_" + a + "_Stand.png", Style::Portrait, 260, 420,
-              "a person standing, colours from the name, the name below", Upper(a));
+              "a person standing in their own look; no text");
     }
 }
 
@@ -367,13 +357,13 @@ void AddTitleTownMenu(Builder& b) {
     b.Strip("img/Town_Veyland_Contents.png", Style::MenuStrip, 1, 5, 208, 28,
             "the town menu entries, stacked: SHRINE LIBRARY MANSION DUNGEON RECORDS");
     b.Pic("img/Town_DunmereShrine_Fukidashi.png", Style::Balloon, 544, 120, "wide speech balloon");
-    b.Pic("img/Town_DunmereShrine_Solvenna.png", Style::Portrait, 260, 420, "the shrine maiden", "SOLVENNA");
+    b.Pic("img/Town_DunmereShrine_Solvenna.png", Style::Portrait, 260, 420, "the shrine maiden; no text");
     b.Pic("img/Town_DunmereShrine_Yajirushi.png", Style::Arrow, 64, 40, "arrow pointing right");
     b.Strip("img/Town_DunmereShrine_LevelUp.png", Style::Letters, 9, 1, 40, 40,
             "the letters of LEVEL UP! one per cell", "LEVEL UP!");
     b.Pic("img/Town_DunmereShrine_Star.png", Style::Spark, 32, 32, "small golden star");
     b.Pic("img/Town_DunmereShrine_ShockWave.png", Style::Ring, 128, 128, "expanding ring of light");
-    b.Pic("img/Town_DwombelHouse_Dwombel.png", Style::Portrait, 300, 420, "the records keeper", "DWOMBEL");
+    b.Pic("img/Town_DwombelHouse_Dwombel.png", Style::Portrait, 300, 420, "the records keeper; no text");
     b.Pic("img/Town_TriangleCursor.png", Style::Cursor, 24, 24, "triangle pointing right");
     b.Pic("img/Town_Vantmoor_Fukidashi.png", Style::Balloon, 400, 120, "speech balloon of the mansion");
     b.Pic("img/Town_Vantmoor_SCharaLang.png", Style::Banner, 40, 20, "marker of a card in the party", "IN");
@@ -431,11 +421,11 @@ void AddEvents(Builder& b) {
         } else if (path == "img/Event_EV117_Graph4.png") {
             b.Pic(path, Style::Scene, 120, 160, "the blood seal: a red sigil on stone", "SEAL");
         } else if (path == "img/Event_EV205_Graph1.png") {
-            b.Pic(path, Style::Scene, 200, 300, "a figure frozen in a block of ice", "ICE");
+            b.Pic(path, Style::Scene, 200, 300, "a figure frozen in a block of ice");
         } else if (path == "img/Event_EV0_Graph6.png") {
-            b.Pic(path, Style::Scene, 640, 512, "the prologue's picture: a manor by night", "PROLOGUE");
+            b.Pic(path, Style::Scene, 640, 512, "the prologue's picture: a manor by night, no text");
         } else {
-            b.Pic(path, Style::Scene, 640, 480, "a scene picture of the event", StemLabel(path));
+            b.Pic(path, Style::Scene, 640, 480, "a scene picture of the event: the place drawn, no text");
         }
     }
 }
@@ -450,25 +440,21 @@ void AddEnemies(Builder& b) {
     for (int id = 0; id < 217; ++id) {
         std::string p = assets::ENEMY_PICTURE[id];
         int size = sideOf(p);
-        char label[16];
-        std::snprintf(label, sizeof label, "E%d", id);
-        Asset& a = b.Pic(p, Style::Enemy, size, size, "a monster figure: body, eyes and colours from its name",
-                         label);
+        Asset& a = b.Pic(p, Style::Enemy, size, size,
+                         "a monster drawn from its display name: shape and colours from the words in it");
         a.variant = id;
     }
     // Form pictures that form changes load.
     // Ormelda's later forms keep her first picture's size: the battle centres them with it.
     const int ormelda = sideOf(assets::ENEMY_PICTURE[85]);
-    b.Pic("img/Enemy_BOSS_Ashtarn Ormelda2.png", Style::Enemy, ormelda, ormelda, "Ormelda's second form",
-          "ORMELDA 2")
+    b.Pic("img/Enemy_BOSS_Ashtarn Ormelda2.png", Style::Enemy, ormelda, ormelda, "Ormelda's second form")
         .variant = 300;
-    b.Pic("img/Enemy_BOSS_Ashtarn Ormelda3.png", Style::Enemy, ormelda, ormelda, "Ormelda's third form",
-          "ORMELDA 3")
+    b.Pic("img/Enemy_BOSS_Ashtarn Ormelda3.png", Style::Enemy, ormelda, ormelda, "Ormelda's third form")
         .variant = 301;
     const char* forms[] = {"熱", "冷", "風", "自然", "魔", "霊", "最終"};
     for (int k = 0; k < 7; ++k)
         b.Pic(std::string("img/Enemy_BOSS_Halvick Gideral_") + forms[k] + ".png", Style::Enemy, 440, 362,
-              "a form of Gideral, drawn at 440 x 362", "GIDERAL " + std::to_string(k + 1))
+              "a form of Gideral, drawn at 440 x 362")
             .variant = 310 + k;
 }
 
@@ -578,45 +564,63 @@ void AddSounds(Builder& b) {
     for (const char* p : kSoundFiles) b.Sound(p, "a short effect that follows its name");
     // Shared effect sounds by series and number, and the role sounds.
     for (const auto& [path, recipe] : RoleSounds()) b.Sound(path, recipe);
+    // Sounds that events loop for many pages: a few seconds of soft ambience.
+    for (const char* p : {"wav/Event_EV0_0.wav"}) {
+        Asset& a = b.list[b.index[p]];
+        a.millis = 4000;
+        a.recipe = "loop: a soft ambience of wind over a low hum, looping without a seam";
+    }
 }
 
 void AddTunes(Builder& b) {
     using namespace assets;
-    const std::pair<const char*, const char*> tunes[] = {
-        {BGM_TITLE, "calm major theme"},
-        {BGM_TOWN, "bright major town theme"},
-        {BGM_SHRINE, "slow major chorale"},
-        {BGM_LIBRARY, "quiet major theme"},
-        {BGM_MANSION, "graceful major waltz"},
-        {BGM_RECORDS, "light major theme"},
-        {BGM_PROLOGUE, "slow minor theme"},
-        {BGM_FLOOR_1, "calm minor dungeon theme"},
-        {BGM_FLOOR_2, "calm minor dungeon theme"},
-        {BGM_FLOOR_3_4, "minor dungeon theme"},
-        {BGM_FLOOR_5_6, "minor dungeon theme"},
-        {BGM_FLOOR_7_13, "minor dungeon theme"},
-        {BGM_FLOOR_8_16, "minor dungeon theme"},
-        {BGM_FLOOR_9_19, "dark minor dungeon theme"},
-        {BGM_FLOOR_10_12, "dark minor dungeon theme"},
-        {BGM_FLOOR_14_15, "dark minor dungeon theme"},
-        {BGM_FLOOR_17_18, "dark minor dungeon theme"},
-        {BGM_FLOOR_20, "darkest minor dungeon theme"},
-        {BGM_BATTLE_UPPER, "fast minor battle theme"},
-        {BGM_BATTLE_DEEP, "fast minor battle theme"},
-        {BGM_VICTORY, "major fanfare"},
-        {BGM_GAME_OVER, "slow falling minor theme"},
-        {BGM_MIDBOSS_BATTLE, "fast minor battle theme with a driving bass"},
-        {BGM_BOSS_BATTLE, "fast minor boss theme"},
-        {BGM_HIDDEN_BOSS_BATTLE, "fast minor boss theme"},
-        {BGM_ORMELDA_BATTLE, "fast minor boss theme"},
-        {BGM_GIDERAL_BATTLE, "fast minor boss theme"},
-        {BGM_LAST_BOSS_BATTLE, "fastest minor boss theme"},
-        {BGM_STORY_1, "slow minor story theme"},
-        {BGM_STORY_2, "slow major story theme"},
-        {BGM_ENDING_EVENT, "slow major theme"},
-        {BGM_ENDING, "warm major ending theme"},
+    // The first word of a recipe is the role the composer follows; lengths are whole loops
+    // of 45 to 90 seconds (floors: the variant is the shallowest floor that plays it).
+    struct TuneEntry {
+        const char* path;
+        const char* recipe;
+        int seconds;
+        int depth;
     };
-    for (const auto& t : tunes) b.Tune(t.first, t.second);
+    const TuneEntry tunes[] = {
+        {BGM_TITLE, "title: calm major theme, strings over a bell arpeggio", 64, 0},
+        {BGM_TOWN, "town: calm bright major theme, flute over plucked strings", 72, 0},
+        {BGM_SHRINE, "shrine: slow lydian chorale, bell over organ", 70, 0},
+        {BGM_LIBRARY, "library: quiet dorian theme, bell over piano", 68, 0},
+        {BGM_MANSION, "mansion: graceful harmonic-minor waltz, strings and piano", 64, 0},
+        {BGM_RECORDS, "records: light mixolydian theme, piano with a walking bass", 64, 0},
+        {BGM_PROLOGUE, "prologue: slow minor theme, strings and piano", 72, 0},
+        {BGM_FLOOR_1, "floor: calm dorian dungeon theme", 72, 1},
+        {BGM_FLOOR_2, "floor: calm dorian dungeon theme", 72, 2},
+        {BGM_FLOOR_3_4, "floor: dorian dungeon theme", 72, 3},
+        {BGM_FLOOR_5_6, "floor: minor dungeon theme", 72, 5},
+        {BGM_FLOOR_7_13, "floor: minor dungeon theme", 70, 7},
+        {BGM_FLOOR_8_16, "floor: minor dungeon theme", 70, 8},
+        {BGM_FLOOR_9_19, "floor: dark minor dungeon theme", 70, 9},
+        {BGM_FLOOR_10_12, "floor: dark phrygian dungeon theme", 68, 10},
+        {BGM_FLOOR_14_15, "floor: dark phrygian dungeon theme", 68, 14},
+        {BGM_FLOOR_17_18, "floor: darkest harmonic-minor dungeon theme", 68, 17},
+        {BGM_FLOOR_20, "floor: darkest harmonic-minor dungeon theme", 68, 20},
+        {BGM_BATTLE_UPPER, "battle: driving minor battle theme", 56, 0},
+        {BGM_BATTLE_DEEP, "deepbattle: driving phrygian battle theme", 56, 0},
+        {BGM_VICTORY, "victory: bright major fanfare", 45, 0},
+        {BGM_GAME_OVER, "gameover: slow sad minor theme", 48, 0},
+        {BGM_MIDBOSS_BATTLE, "midboss: fast harmonic-minor battle theme with a driving bass", 56, 0},
+        {BGM_BOSS_BATTLE, "boss: intense harmonic-minor boss theme", 60, 0},
+        {BGM_HIDDEN_BOSS_BATTLE, "boss: intense harmonic-minor boss theme", 60, 0},
+        {BGM_ORMELDA_BATTLE, "boss: intense harmonic-minor boss theme", 60, 0},
+        {BGM_GIDERAL_BATTLE, "boss: intense harmonic-minor boss theme", 60, 0},
+        {BGM_LAST_BOSS_BATTLE, "lastboss: fastest phrygian boss theme", 60, 0},
+        {BGM_STORY_1, "story: slow minor story theme", 72, 0},
+        {BGM_STORY_2, "storybright: slow major story theme", 72, 0},
+        {BGM_ENDING_EVENT, "endingevent: slow major theme", 72, 0},
+        {BGM_ENDING, "ending: broad major ending theme, brass over strings and timpani", 90, 0},
+    };
+    for (const TuneEntry& t : tunes) {
+        Asset& a = b.Tune(t.path, t.recipe);
+        a.millis = t.seconds * 1000;
+        a.variant = t.depth;
+    }
 }
 
 std::vector<Asset> Build() {

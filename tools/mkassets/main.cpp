@@ -1,5 +1,6 @@
 // mkassets [--keep] ROOT: writes the placeholder pictures, sounds and tunes of the game
 // into ROOT/img, img2, wav and bgm. With --keep, files that exist are left alone.
+// mkassets --sheet FILE: writes a contact sheet of the characters and enemies to look at.
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -11,17 +12,22 @@ int main(int argc, char** argv) {
     bool keep = false;
     std::string root;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc) {
+            bool ok = mkassets::WriteContactSheet(argv[i + 1]);
+            std::printf("mkassets: contact sheet %s %s\n", argv[i + 1], ok ? "written" : "failed");
+            return ok ? 0 : 1;
+        }
         if (std::strcmp(argv[i], "--keep") == 0) {
             keep = true;
         } else if (argv[i][0] == '-' || !root.empty()) {
-            std::fprintf(stderr, "usage: mkassets [--keep] ROOT\n");
+            std::fprintf(stderr, "usage: mkassets [--keep] ROOT | mkassets --sheet FILE\n");
             return 2;
         } else {
             root = argv[i];
         }
     }
     if (root.empty()) {
-        std::fprintf(stderr, "usage: mkassets [--keep] ROOT\n");
+        std::fprintf(stderr, "usage: mkassets [--keep] ROOT | mkassets --sheet FILE\n");
         return 2;
     }
     timespec t0{}, t1{};

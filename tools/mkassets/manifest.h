@@ -51,7 +51,7 @@ enum class Style {
     // sounds
     Effect,       // a short synthesised effect; its sound follows the file's name
     // tunes
-    Tune,         // a short looping tune; its mood follows the file's name
+    Tune,         // a looping tune composed by its role (the recipe's first word)
 };
 
 struct Asset {
@@ -85,5 +85,8 @@ struct GenerateStats {
 GenerateStats Generate(const std::string& root, bool keep, const std::vector<const Asset*>& entries);
 // Writes one entry to a UTF-8 path; false on failure.
 bool GenerateOne(const Asset& asset, const std::string& utf8Path);
+// A contact sheet to look the pack over: each of the 32 characters' face, standing picture
+// and map symbol side by side, then every enemy picture; false on failure.
+bool WriteContactSheet(const std::string& utf8Path);
 
 }  // namespace mkassets
