@@ -43,6 +43,7 @@ public:
 
     // Starts an event the way the dungeon does (floor >= 1) or the town does (floor 0).
     bool Start(int id) {
+        list.DeleteCurrent();  // an event the test left running or ended but not dropped
         if (dungeon.floor >= 1) dungeon.activeFlag = 0;
         else town.activeFlag = 0;
         list.activeFlag = 1;

@@ -77,8 +77,14 @@ void RunContract(CBattle* battle, int id, int end) {
         if (f < FirstWriteFrame(id, end))
             ASSERT_TRUE(Snapshot(battle) == before) << "battle written on frame " << f;
     }
-    // Deleting through the base class releases every picture and sound it loaded.
+    // Deleting through the base class releases every picture and sound it loaded. Enemies
+    // the action called in (191) are the battle's, not the action's: send them away first.
     delete s;
+    for (int k = 0; k < ENEMY_SLOTS; ++k) {
+        if (battle->enemy[k] == before.enemy[k]) continue;
+        delete battle->enemy[k];
+        battle->enemy[k] = before.enemy[k];
+    }
     EXPECT_EQ(kit::LiveImageCount(), images);
     EXPECT_EQ(kit::LiveSoundCount(), sounds);
 }

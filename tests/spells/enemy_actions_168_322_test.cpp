@@ -73,7 +73,9 @@ std::vector<int> SpOfFront(CBattle* b, CParty*) {
 std::vector<int> EnemySlots(CBattle* b, CParty*) {
     std::vector<int> v;
     for (int s = 1; s < 4; ++s) {
-        v.push_back(b->enemy[s] ? b->enemyId[s] : -1);
+        // The summon rolls 80 or 81 for each slot: either counts as the one underling 80.
+        const int id = b->enemy[s] ? b->enemyId[s] : -1;
+        v.push_back(id == 81 ? 80 : id);
         v.push_back(b->enemyPos[s].x);
         v.push_back(b->enemyPos[s].y);
         v.push_back(b->enemyGauge[s]);
@@ -203,7 +205,7 @@ TEST_F(SpellTest, ActionsWriteTheBattleOnTheirFrameOnly) {
             ASSERT_EQ(c.state(battle.get(), party.get()), want) << "after frame " << f;
         }
         EXPECT_EQ(c.state(battle.get(), party.get()), c.after);
-        if (underlings && c.id == 191) {  // each underling is 80 or 81, by its own roll
+        if (underlings && c.id == 191 && c.before != c.after) {  // each underling is 80 or 81
             for (int k : {1, 3}) EXPECT_TRUE(battle->enemyId[k] == 80 || battle->enemyId[k] == 81);
         }
     }

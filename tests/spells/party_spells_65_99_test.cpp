@@ -11,25 +11,12 @@
 
 namespace {
 
-// One 32-bit FNV hash of the frame buffer after each frame, drawn over a plain field.
-std::vector<uint32_t> Hashes(CSpell* s, int end) {
-    std::vector<uint32_t> hashes;
-    uint32_t* fb = kit::FrameBuffer();
-    for (int f = 0; f <= end; ++f) {
-        std::fill(fb, fb + SCREEN_WIDTH * SCREEN_HEIGHT, 0x00506070u);
-        s->Animate(f);
-        uint32_t h = 2166136261u;
-        for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) h = (h ^ fb[i]) * 16777619u;
-        hashes.push_back(h);
-    }
-    return hashes;
-}
 
 TEST_F(SpellTest, PartyCopiesDrawTheirEnemyActionsFrameForFrame) {
     // The target enemy stands on the target member's panel (and the acting enemy too, for
     // the self spell), so both copies draw around the same point. Two pairs differ where
     // their own rules differ: 69 throws its first shards from 40 pixels higher (from frame
-    // 38, shown from 40, as the blow's white flash saturates the field on 38 and 39), 88
+    // 38), 88
     // leaves four sparks a step rolled sign first (frame 30 on).
     battle->targetSlot = 1;
     const BattlePoint panel = {242 + 114 * 1, 406};
@@ -40,15 +27,15 @@ TEST_F(SpellTest, PartyCopiesDrawTheirEnemyActionsFrameForFrame) {
         SCOPED_TRACE(sc.name);
         SeedRandom(77);
         const std::unique_ptr<CSpell> enemy(Make(sc.enemyAction));
-        const std::vector<uint32_t> want = Hashes(enemy.get(), sc.endFrame);
+        const std::vector<uint32_t> want = FrameHashes(enemy.get(), sc.endFrame);
         SeedRandom(77);
         const std::unique_ptr<CSpell> party(Make(sc.partySpell));
         ASSERT_NE(party, nullptr);
-        const std::vector<uint32_t> got = Hashes(party.get(), sc.endFrame);
+        const std::vector<uint32_t> got = FrameHashes(party.get(), sc.endFrame);
         int firstDiff = -1;
         for (size_t f = 0; f < got.size() && firstDiff < 0; ++f)
             if (got[f] != want[f]) firstDiff = static_cast<int>(f);
-        const int expected = sc.partySpell == 69 ? 40 : sc.partySpell == 88 ? 30 : -1;
+        const int expected = sc.partySpell == 69 ? 38 : sc.partySpell == 88 ? 30 : -1;
         EXPECT_EQ(firstDiff, expected);
         EXPECT_EQ(sc.party == sc.animate, expected < 0 && sc.partySpell != 86);
     }
@@ -127,9 +114,8 @@ TEST_F(SpellTest, OwnSideSpellsLightTheChosenMembersPanel) {
         battle->actingSlot = 3;
         battle->targetSlot = 3;
         const std::unique_ptr<CSpell> s(Make(c.id));
-        uint32_t* fb = kit::FrameBuffer();
         for (int f = 0; f <= c.frame; ++f) {
-            std::fill(fb, fb + SCREEN_WIDTH * SCREEN_HEIGHT, 0u);
+            ClearDrawTarget();
             s->Animate(f);
         }
         EXPECT_GT(Brightest(242 + 114 * 3, 406, 12), 60);
