@@ -19,9 +19,14 @@ class Floors4to6Scenario : public EventsScenario {
 protected:
     void SetUp() override {
         EventsScenario::SetUp();
-        battleSeam = [](CBattle& b) {  // every enemy, summoned ones included, left with 1 HP
-            for (CEnemy* e : b.enemy)
-                if (e && e->hp > 1) e->hp = 1;
+        // Every enemy, summoned ones included, left with 1 HP and no defence (the blood seal's
+        // boss, 108, would turn every plain attack of this front row to 0).
+        battleSeam = [](CBattle& b) {
+            for (CEnemy* e : b.enemy) {
+                if (!e) continue;
+                if (e->hp > 1) e->hp = 1;
+                e->defence = 0;
+            }
         };
     }
     // The stairs of a floor not written yet: the party put on (x, y) of `floor` as up-stairs
@@ -127,10 +132,7 @@ TEST_F(Floors4to6Scenario, ArrivalDollsQuillaneAndStairsToFloorFive) {
 // Floor 6 from floor 5's stairs up: the arrival, the guardian of the lake's upper seal
 // (group 15, through the seam), a chest, the sake shard, the blood seal broken (group 27,
 // through the seam), and the stairs up to floor 7.
-// Disabled: since the blood seal's boss (enemy 108, group 27) has its class, its battle
-// does not end within 80,000 frames of plain attacks even with every enemy held at 1 HP;
-// the fight is to be looked into before this walk runs again.
-TEST_F(Floors4to6Scenario, DISABLED_FloorSixFromItsArrivalToTheStairsOfFloorSeven) {
+TEST_F(Floors4to6Scenario, FloorSixFromItsArrivalToTheStairsOfFloorSeven) {
     CGame& g = *game;
     CEventList& list = *g.eventList;
     CDungeon& d = *g.dungeon;
