@@ -272,10 +272,6 @@ void DrawDrift(const Drift& d, Pool& clouds, int picture) {
     }
 }
 
-void DrawScatter(Pool& particles, int picture, int maxAge) {
-    DrawSparks(particles, picture, maxAge, 500, 100.0, 0.15);
-}
-
 void SparkBurst(Pool& p, int first, int n, int x, int y, const SparkRoll& roll) {
     for (int i = first; i < first + n; ++i) {
         int* r = p.SpawnAt(i);

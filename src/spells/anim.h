@@ -60,7 +60,7 @@
 //   spark of img i and img j, age a    Spark(image[i], image[j], x, y, a)
 //   the caster's level (potencies)     CasterLevel(battle)
 //   SP of a front member falls by n    DrainFrontSp(this, slot, n) (never below 0)
-//   drifting clouds, falling motes,    Drift (SpawnDrift / DrawDrift), DrawScatter
+//   drifting clouds, falling motes,    Drift (SpawnDrift / DrawDrift), DrawSparks
 //   scattering particles
 //   centred (rotated) draw             Rot(x, y, scale, angle, image[k], mode, p)
 //   pivot draw                         RotAt(x, y, px, py, scale, angle, image[k], mode, p)
@@ -369,10 +369,6 @@ struct Drift {
 void SpawnDrift(const Drift& d, int f, Pool& clouds);
 void DrawDrift(const Drift& d, Pool& clouds, int picture);
 
-// Particles that fly and fade: records of (age, x, y, vx, vy, growth, fade); each with
-// 1 <= age <= maxAge (no bound when maxAge is 0) is added at 500 − age × fade, scaled by
-// age × growth / 100 + 0.15, then moved by (vx, vy).
-void DrawScatter(Pool& particles, int picture, int maxAge);
 // Fills one scatter record at (x, y): vx and vy from −half to +half, growth 0-growthMax,
 // fade fadeMin + RandomUpTo(fadeSpan), rolled in that order.
 void SpawnScatter(int* r, int x, int y, int half, int growthMax, int fadeMin, int fadeSpan);

@@ -94,7 +94,7 @@ void PoisonRain(CSpell* s, int f) {
             r[6] = 10 + RandomUpTo(14);
         }
     }
-    DrawScatter(drops, s->image[0], 0);
+    DrawSparks(drops, s->image[0], 0);
 }
 
 }  // namespace
@@ -443,7 +443,7 @@ public:
             Spark(image[0], image[1], r[1], r[2] + 8, r[0]);
             ++r[0];
         }
-        DrawScatter(particles, image[2], 0);
+        DrawSparks(particles, image[2], 0);
         Cue(this, f, 30, {0, 1});
         Cue(this, f, 40, {2, 3});
         return Done(f, 70);
@@ -602,7 +602,7 @@ public:
             for (int i = 0; i < 60; ++i)
                 SpawnScatter(particles.Rec(60 * k + i), PanelCentre(k).x, 406, 12, 2, 10, 10);
         }
-        DrawScatter(particles, image[0], 49);
+        DrawSparks(particles, image[0], 49);
         for (int k = 0; k < FRONT_SLOTS; ++k) {
             const int d = f - (30 + 20 * k);
             if (d < 0 || !FrontFilled(this, k)) continue;

@@ -772,7 +772,7 @@ public:
             Rot(at.x, at.y, 0.5 + 3 * t, 0, image[2], BLEND_ADD, 255);
             Rot(at.x, at.y, 0.5 + 4 * t, 0, image[2], BLEND_ADD, 255);
         }
-        DrawScatter(sparks, image[3], 0);
+        DrawSparks(sparks, image[3], 0);
         Cue(this, f, 30, {0, 1, 2});
         if (f == 90) EmptyPartyGauge(this, Target(this));
         return Done(f, 90);
