@@ -1048,4 +1048,18 @@ int RunScrapbook(CEvent& e, int ownId) {
     return RunScript(e, kScrapbookTable, data);
 }
 
+// ---------------------------------------------------------------------------------------
+// Floors 7 and 8
+
+int ArmLocked(CEvent& e, int first, int last) {
+    int armed = 0;
+    if (!e.eventList) return 0;
+    for (int id = first; id <= last; ++id) {
+        if (!ValidId(id) || StateOf(e, id) != EVENT_LOCKED) continue;
+        SetState(e, id, EVENT_ARMED);
+        ++armed;
+    }
+    return armed;
+}
+
 }  // namespace ev

@@ -567,6 +567,17 @@ int RunSakeShard(CEvent& e, int ownId);
 // Kelwin; only marked done.
 int RunScrapbook(CEvent& e, int ownId);
 
+// ---------------------------------------------------------------------------------------
+// Floors 7 and 8
+// ---------------------------------------------------------------------------------------
+
+// The seven chests of floor 7. The entry events of floors 8, 9, 10 and 20 arm again those
+// still locked; an armed chest stays armed and an opened one stays opened (arming it
+// again would give its reward twice).
+enum { FLOOR7_CHEST_FIRST = 765, FLOOR7_CHEST_LAST = 771 };
+// Arms the ids first..last that are EVENT_LOCKED; returns how many it armed.
+int ArmLocked(CEvent& e, int first, int last);
+
 }  // namespace ev
 
 using ev::TalkPage;

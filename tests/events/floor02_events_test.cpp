@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -376,6 +377,9 @@ TEST_F(Floor2Test, BugHuntIsDoneWithoutATpCheckAndTheButterflyWithOne) {
 
 namespace {
 
+// The last floor whose movers, stairs and relay points have their classes.
+constexpr int kLastWrittenFloor = 8;
+
 class MoverTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -407,17 +411,19 @@ protected:
 
 TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     int checked = 0;
+    std::vector<int> ran;  // the movers run
     for (const mkdata::StairsLink& s : mkdata::FloorStairs()) {
-        if (s.floor > 6) continue;
+        if (s.floor > kLastWrittenFloor) continue;
         EventRig rig;
         if (!Run(rig, s.floor, s.id, s.x, s.y)) continue;
         EXPECT_EQ(rig.dungeon.floor, s.toFloor) << s.id;
         EXPECT_EQ(rig.dungeon.x, s.toX) << s.id;
         EXPECT_EQ(rig.dungeon.y, s.toY) << s.id;
         ++checked;
+        ran.push_back(s.id);
     }
     for (const mkdata::Mover& m : mkdata::FloorMovers()) {
-        if (m.floor > 6 || m.afterClear) continue;
+        if (m.floor > kLastWrittenFloor || m.afterClear) continue;
         EventRig rig;
         for (int id : m.need) rig.list.state[id] = EVENT_DONE;
         if (m.kind == mkdata::MoverKind::Bridge) rig.party.joined[7] = 1;  // 210 recruits the fairy
@@ -426,12 +432,22 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
         EXPECT_EQ(rig.dungeon.x, m.toX) << m.id;
         EXPECT_EQ(rig.dungeon.y, m.toY) << m.id;
         ++checked;
+        ran.push_back(m.id);
     }
     EXPECT_GE(checked, 3);  // floor 2: the stairs down and up, the ice bridge
+    // Every stairs and mover of floors 7 and 8 has its class and ran (the 51 tiles of the
+    // maze among them).
+    auto ranOnce = [&](int floor, int id) {
+        if (floor == 7 || floor == 8) {
+            EXPECT_NE(std::find(ran.begin(), ran.end(), id), ran.end()) << id;
+        }
+    };
+    for (const mkdata::StairsLink& s : mkdata::FloorStairs()) ranOnce(s.floor, s.id);
+    for (const mkdata::Mover& m : mkdata::FloorMovers()) ranOnce(m.floor, m.id);
     // The relay points: done, their marker armed, and the restart cell that mkdata shapes
     // the map around is the one the town offers.
     for (const mkdata::Restart& r : mkdata::FloorRestarts()) {
-        if (r.floor > 6) continue;
+        if (r.floor > kLastWrittenFloor) continue;
         EventRig rig;
         rig.dungeon.floor = r.floor;
         rig.list.state[r.relayId] = EVENT_ARMED;

@@ -142,7 +142,8 @@ TEST_F(Floors4to6Test, ArrivalsRaiseTheDeepestFloorButNeverLowerIt) {
     struct Case {
         int floor, id, x, y, before, after;
     };
-    const Case cases[] = {{4, 400, 27, 3, 3, 4}, {5, 500, 24, 26, 9, 9}, {6, 600, 4, 33, 5, 6}};
+    const Case cases[] = {{4, 400, 27, 3, 3, 4}, {5, 500, 24, 26, 9, 9}, {6, 600, 4, 33, 5, 6},
+                          {7, 700, 28, 14, 6, 7},  {8, 800, 24, 1, 7, 8},   {8, 800, 24, 1, 12, 12}};
     for (const Case& c : cases) {
         rig.party.deepestFloor = c.before;
         StartOn(c.floor, c.id, c.x, c.y);
