@@ -3,41 +3,10 @@
 // chest at the count limit and the arrivals' deepest floor.
 #include <gtest/gtest.h>
 
-#include "events/event_rig.h"
 #include "events/event_steps.h"
+#include "events/floor_events_fixture.h"
 
-namespace {
-
-class Floors4to6Test : public ::testing::Test {
-protected:
-    void SetUp() override {
-        rig.dungeon.activeFlag = 1;
-        for (int k = 0; k < 5; ++k) rig.party.joined[k] = 1;
-        for (int k = 0; k < 5; ++k) rig.party.formation[k] = k;
-    }
-    // Starts `id` on (x, y) of `floor` with the event armed.
-    void StartOn(int floor, int id, int x, int y) {
-        rig.dungeon.floor = floor;
-        rig.dungeon.x = x;
-        rig.dungeon.y = y;
-        rig.list.state[id] = EVENT_ARMED;
-        ASSERT_TRUE(rig.Start(id)) << id;
-    }
-    // Z on every frame until the event ends, battles won as they start.
-    void PlayOut(int limit = 5000) {
-        for (int i = 0; i < limit && rig.list.current; ++i) {
-            rig.Frame(true);
-            if (rig.battle.activeFlag == 1) {
-                rig.battle.activeFlag = 0;
-                rig.list.activeFlag = 1;
-            }
-        }
-        EXPECT_EQ(rig.list.current, nullptr);
-    }
-    EventRig rig;
-};
-
-}  // namespace
+using Floors4to6Test = FloorEventsTest;
 
 TEST_F(Floors4to6Test, DollCirclesOpenOnlyWhenAllFourDollsAreBeaten) {
     const int dolls[] = {308, 408, 409, 410};
@@ -78,7 +47,9 @@ TEST_F(Floors4to6Test, LakeCirclesHangOnTheirOwnGuardianAlone) {
         PlayOut();
         EXPECT_EQ(rig.dungeon.x, c.toX) << c.id << " " << c.done;
         EXPECT_EQ(rig.dungeon.y, c.toY) << c.id << " " << c.done;
-        if (c.toX != c.x || c.toY != c.y) EXPECT_EQ(rig.dungeon.observedMap[c.toY][c.toX], 1) << c.id;
+        if (c.toX != c.x || c.toY != c.y) {
+            EXPECT_EQ(rig.dungeon.observedMap[c.toY][c.toX], 1) << c.id;
+        }
         EXPECT_EQ(rig.list.state[c.id], EVENT_ARMED);
     }
 }

@@ -6,33 +6,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "events/event_rig.h"
 #include "events/event_steps.h"
+#include "events/floor_events_fixture.h"
 
-namespace {
-
-class Floors7and8Test : public ::testing::Test {
-protected:
-    void SetUp() override {
-        rig.dungeon.activeFlag = 1;
-        for (int k = 0; k < 5; ++k) rig.party.joined[k] = 1;
-        for (int k = 0; k < 5; ++k) rig.party.formation[k] = k;
-    }
-    void StartOn(int floor, int id, int x, int y) {
-        rig.dungeon.floor = floor;
-        rig.dungeon.x = x;
-        rig.dungeon.y = y;
-        rig.list.state[id] = EVENT_ARMED;
-        ASSERT_TRUE(rig.Start(id)) << id;
-    }
-    void PlayOut() {
-        rig.PlayWinning();
-        EXPECT_EQ(rig.list.current, nullptr);
-    }
-    EventRig rig;
-};
-
-}  // namespace
+using Floors7and8Test = FloorEventsTest;
 
 TEST_F(Floors7and8Test, TheSwitchPressedSecondNoticesTheReaction) {
     struct Case {
