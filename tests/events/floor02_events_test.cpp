@@ -431,6 +431,7 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
         EXPECT_EQ(rig.dungeon.floor, m.floor) << m.id;
         EXPECT_EQ(rig.dungeon.x, m.toX) << m.id;
         EXPECT_EQ(rig.dungeon.y, m.toY) << m.id;
+        EXPECT_EQ(rig.list.state[m.id], EVENT_ARMED) << m.id;  // a mover works every time
         ++checked;
         ran.push_back(m.id);
     }

@@ -225,6 +225,9 @@ TEST_F(Floors7and8Scenario, FloorSevenThroughItsMazeSwitchesAndCirclesThenFloorE
     WaitIdle();
 
     // The stairs up; floor 8's arrival starts once the reveal is over.
+    std::vector<int> seven;  // floor 7's map as the party leaves it
+    for (int y = 0; y < MAP_SIZE; ++y)
+        for (int x = 0; x < MAP_SIZE; ++x) seven.push_back(d.observedMap[y][x]);
     StartCellEvent(708, 24, 0);
     PlayEvent();
     ASSERT_EQ(d.floor, 8);
@@ -236,6 +239,32 @@ TEST_F(Floors7and8Scenario, FloorSevenThroughItsMazeSwitchesAndCirclesThenFloorE
     EXPECT_EQ(list.state[800], EVENT_DONE);
     EXPECT_EQ(g.party->deepestFloor, 8);
     WaitIdle();
+
+    // Down and up again: floor 7's map comes back as the party left it, with the arrival
+    // cell and its open neighbours seen.
+    StartCellEvent(801, 24, 0);
+    PlayEvent();
+    ASSERT_EQ(d.floor, 7);
+    EXPECT_EQ(d.x, 24);
+    EXPECT_EQ(d.y, 1);
+    for (int i = 0; i < 20; ++i) Frame(false);
+    EXPECT_EQ(list.current, nullptr);  // the down-stairs keep the arrival cell tested
+    int newlySeen = 0;
+    for (int y = 0; y < MAP_SIZE; ++y)
+        for (int x = 0; x < MAP_SIZE; ++x) {
+            if (seven[y * MAP_SIZE + x] == CELL_SEEN) {
+                EXPECT_EQ(d.observedMap[y][x], CELL_SEEN) << x << "," << y;
+            }
+            newlySeen += seven[y * MAP_SIZE + x] != CELL_SEEN && d.observedMap[y][x] == CELL_SEEN;
+        }
+    EXPECT_LE(newlySeen, 5);
+    EXPECT_EQ(d.observedMap[5][24], CELL_SEEN);  // the upper circle's cell, seen on the way
+    StartCellEvent(708, 24, 0);
+    PlayEvent();
+    ASSERT_EQ(d.floor, 8);
+    WaitIdle();
+    EXPECT_EQ(d.x, 24);
+    EXPECT_EQ(d.y, 1);
 
     // Across the dark floor to the stairs up to floor 9; the way passes the chest in the
     // south, which is opened on the way.
