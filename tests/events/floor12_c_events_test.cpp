@@ -58,6 +58,15 @@ protected:
                            [&](const std::string& l) { return l.find(needle) != std::string::npos; });
     }
     int Work(int i) const { return rig->system.work[i]; }
+    // The fields a recruitment writes over the record, in the order it writes them.
+    std::vector<int> FixedFields(int chara) const {
+        const CChara& c = *rig->party.chara[chara];
+        std::vector<int> v{c.recoveryRate};
+        v.insert(v.end(), c.elementResist, c.elementResist + 6);
+        v.insert(v.end(), c.ailmentResist, c.ailmentResist + 3);
+        v.insert(v.end(), {c.deathResist, c.debuffResist, c.maxTp, c.tp});
+        return v;
+    }
     // Z until the battle page has been decided, then frames until the battle takes over,
     // which it wins.
     void WinBattleFrom(int waitStep) {
@@ -102,16 +111,10 @@ TEST_F(Floor12CTest, TheSharedCellPlaysTheStoryThenSelvaneThenSeruvelOneArrivalE
     EXPECT_EQ(rig->battle.encounterGroup, 34);
     EXPECT_EQ(rig->list.state[1225], EVENT_DONE);
     EXPECT_EQ(rig->list.state[1231], EVENT_ARMED);
-    const CChara& selvane = *rig->party.chara[SELVANE];
     EXPECT_EQ(rig->party.joined[SELVANE], 1);
-    EXPECT_EQ(selvane.recoveryRate, 24);
-    EXPECT_EQ(std::vector<int>(selvane.elementResist, selvane.elementResist + 6),
-              (std::vector<int>{176, 71, 140, 136, 89, 92}));
-    EXPECT_EQ(std::vector<int>(selvane.ailmentResist, selvane.ailmentResist + 3), (std::vector<int>{12, 12, 4}));
-    EXPECT_EQ(selvane.deathResist, 30);
-    EXPECT_EQ(selvane.debuffResist, 12);
-    EXPECT_EQ(selvane.maxTp, 18);
-    EXPECT_EQ(selvane.tp, 18);
+    // Recovery rate, the six element and three ailment resistances, death, debuff, TP.
+    EXPECT_EQ(FixedFields(SELVANE), (std::vector<int>{24, 176, 71, 140, 136, 89, 92, 12, 12, 4, 30, 12, 18, 18}));
+    const CChara& selvane = *rig->party.chara[SELVANE];
     EXPECT_EQ(selvane.hp, selvane.maxHp);
     EXPECT_EQ(rig->dungeon.state, DUNGEON_TP_CHECK);
 
@@ -120,16 +123,8 @@ TEST_F(Floor12CTest, TheSharedCellPlaysTheStoryThenSelvaneThenSeruvelOneArrivalE
     PlayOut();
     EXPECT_EQ(rig->battle.encounterGroup, 35);
     EXPECT_EQ(rig->list.state[1231], EVENT_DONE);
-    const CChara& seruvel = *rig->party.chara[SERUVEL];
     EXPECT_EQ(rig->party.joined[SERUVEL], 1);
-    EXPECT_EQ(seruvel.recoveryRate, 15);
-    EXPECT_EQ(std::vector<int>(seruvel.elementResist, seruvel.elementResist + 6),
-              (std::vector<int>{149, 156, 151, 146, 158, 155}));
-    EXPECT_EQ(std::vector<int>(seruvel.ailmentResist, seruvel.ailmentResist + 3), (std::vector<int>{10, 10, 17}));
-    EXPECT_EQ(seruvel.deathResist, 17);
-    EXPECT_EQ(seruvel.debuffResist, 17);
-    EXPECT_EQ(seruvel.maxTp, 12);
-    EXPECT_EQ(seruvel.tp, 12);
+    EXPECT_EQ(FixedFields(SERUVEL), (std::vector<int>{15, 149, 156, 151, 146, 158, 155, 10, 10, 17, 17, 17, 12, 12}));
     EXPECT_EQ(rig->dungeon.state, DUNGEON_TP_CHECK);
     EXPECT_EQ(rig->eventBattles, 3);
 
