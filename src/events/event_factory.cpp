@@ -25,6 +25,7 @@ void RegisterAll(EventRegistry& r) {
     RegisterFloor10Events(r);
     RegisterFloor11Events(r);
     RegisterFloor12Events(r);
+    RegisterFloor12EventsC(r);
     RegisterFloor13Events(r);
     RegisterFloor14Events(r);
     RegisterFloor15Events(r);

@@ -164,6 +164,15 @@ constexpr const char* STAND_QUILLANE = "img/Chara_Quillane_Stand.png";
 constexpr const char* STAND_BRAKKA = "img/Chara_Brakka_Stand.png";
 constexpr const char* STAND_ZIRROW = "img/Chara_Zirrow_Stand.png";
 constexpr const char* STAND_MIRROW = "img/Chara_Mirrow_Stand.png";
+// The portraits of floor 12's story (the trio, Selvane, Isolet, Ostrel and Gideral's two
+// forms).
+constexpr const char* STAND_OSTREL = "img/Chara_Ostrel_Stand.png";
+constexpr const char* STAND_CALLIX = "img/Chara_Callix_Stand.png";
+constexpr const char* STAND_BERTRAVA = "img/Chara_Bertrava_Stand.png";
+constexpr const char* STAND_SELVANE = "img/Chara_Selvane_Stand.png";
+constexpr const char* STAND_ISOLET = "img/Chara_Isolet_Stand.png";
+constexpr const char* STAND_SERUVEL = "img/Chara_Seruvel_Stand.png";
+constexpr const char* STAND_GIDERAL_B = "img/Chara_GideralB_Stand.png";
 constexpr const char* CHEST_PICTURE = "img/Event_TresureBox.png";
 constexpr const char* SEAL_PICTURE = "img/Event_EV117_Graph4.png";
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "enemies/enemy.h"
 #include "events/event_steps.h"
 #include "platform/kit_internal.h"
 #include "scenario/scenario_game.h"
@@ -156,9 +157,43 @@ protected:
             }
         }
     }
+    // The stairs of a floor not written yet: the party put on (x, y) of `floor` as up-stairs
+    // put it, the cell to be tested once the dungeon is idle.
+    void ArriveBy(int floor, int x, int y) {
+        CDungeon& d = *game->dungeon;
+        d.UnloadFloor();
+        d.floor = floor;
+        d.x = x;
+        d.y = y;
+        d.EnterFloor(floor);
+        d.ObserveCell(x, y);
+        d.cellChecked = 0;
+    }
+    // Frames until the dungeon is idle with no event running (a TP check ended).
+    void WaitIdle() {
+        for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current); ++i)
+            Frame(false);
+    }
+    // A direction tapped: the step's frames and the arrival, then the event that the
+    // arrival starts, if any, played through.
+    void Walk(int pad) {
+        Press(pad, 23);
+        PlayEvent();
+    }
     void Shot(const char* name) {
         if (shotDir.empty()) return;
         kit::SaveScreenPng(shotDir + "/" + name + ".png");
+    }
+
+    // The seam of the battles whose enemies are not built to their final strength yet:
+    // every enemy, summoned ones included, left with 1 HP and no defence, so that plain
+    // attacks end the fight and the scenario follows the events and the battle's hand-over.
+    static void HoldEnemiesAtOneHp(CBattle& b) {
+        for (CEnemy* e : b.enemy) {
+            if (!e) continue;
+            if (e->hp > 1) e->hp = 1;
+            e->defence = 0;
+        }
     }
 
     std::string shotDir;

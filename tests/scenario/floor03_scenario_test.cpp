@@ -13,12 +13,6 @@ namespace {
 
 class Floor3Scenario : public EventsScenario {
 protected:
-    // A direction tapped: the step's frames and the arrival, then the event that the
-    // arrival starts, if any, played through.
-    void Walk(int pad) {
-        Press(pad, 23);
-        PlayEvent();
-    }
     void ExpectAt(int x, int y) {
         EXPECT_EQ(game->dungeon->x, x);
         EXPECT_EQ(game->dungeon->y, y);

@@ -10,7 +10,6 @@
 // the events and the battle's hand-over, not the balance of enemies still being built.
 #include <gtest/gtest.h>
 
-#include "enemies/enemy.h"
 #include "scenario/events_scenario.h"
 
 namespace {
@@ -19,31 +18,8 @@ class Floors4to6Scenario : public EventsScenario {
 protected:
     void SetUp() override {
         EventsScenario::SetUp();
-        // Every enemy, summoned ones included, left with 1 HP and no defence (the blood seal's
-        // boss, 108, would turn every plain attack of this front row to 0).
-        battleSeam = [](CBattle& b) {
-            for (CEnemy* e : b.enemy) {
-                if (!e) continue;
-                if (e->hp > 1) e->hp = 1;
-                e->defence = 0;
-            }
-        };
-    }
-    // The stairs of a floor not written yet: the party put on (x, y) of `floor` as up-stairs
-    // put it, the cell to be tested once the dungeon is idle.
-    void ArriveBy(int floor, int x, int y) {
-        CDungeon& d = *game->dungeon;
-        d.UnloadFloor();
-        d.floor = floor;
-        d.x = x;
-        d.y = y;
-        d.EnterFloor(floor);
-        d.ObserveCell(x, y);
-        d.cellChecked = 0;
-    }
-    void WaitIdle() {
-        for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current); ++i)
-            Frame(false);
+        // The blood seal's boss, 108, would turn every plain attack of this front row to 0.
+        battleSeam = &HoldEnemiesAtOneHp;
     }
 };
 
