@@ -406,9 +406,11 @@ protected:
 }  // namespace
 
 TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
+    // The floors whose events are written (a mover without a class yet is skipped).
+    constexpr int kLastFloor = 9;
     int checked = 0;
     for (const mkdata::StairsLink& s : mkdata::FloorStairs()) {
-        if (s.floor > 6) continue;
+        if (s.floor > kLastFloor) continue;
         EventRig rig;
         if (!Run(rig, s.floor, s.id, s.x, s.y)) continue;
         EXPECT_EQ(rig.dungeon.floor, s.toFloor) << s.id;
@@ -417,21 +419,26 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
         ++checked;
     }
     for (const mkdata::Mover& m : mkdata::FloorMovers()) {
-        if (m.floor > 6 || m.afterClear) continue;
+        if (m.floor > kLastFloor) continue;
         EventRig rig;
-        for (int id : m.need) rig.list.state[id] = EVENT_DONE;
+        // A sender sends while its ids are still open (907: until Tuppa, whom 113 recruits,
+        // has joined); every other mover moves once its ids are done.
+        if (m.kind != mkdata::MoverKind::Send)
+            for (int id : m.need) rig.list.state[id] = EVENT_DONE;
         if (m.kind == mkdata::MoverKind::Bridge) rig.party.joined[7] = 1;  // 210 recruits the fairy
+        for (int i = 0; m.kind == mkdata::MoverKind::Gate && i < m.value; ++i) rig.party.achievement[i] = 1;
         if (!Run(rig, m.floor, m.id, m.x, m.y)) continue;
         EXPECT_EQ(rig.dungeon.floor, m.floor) << m.id;
         EXPECT_EQ(rig.dungeon.x, m.toX) << m.id;
         EXPECT_EQ(rig.dungeon.y, m.toY) << m.id;
         ++checked;
     }
-    EXPECT_GE(checked, 3);  // floor 2: the stairs down and up, the ice bridge
+    EXPECT_GE(checked, 3 + 7);  // floor 2: the stairs down and up, the ice bridge; floor 9's
+                                // stairs, 907's send, the gates and the tile pair
     // The relay points: done, their marker armed, and the restart cell that mkdata shapes
     // the map around is the one the town offers.
     for (const mkdata::Restart& r : mkdata::FloorRestarts()) {
-        if (r.floor > 6) continue;
+        if (r.floor > kLastFloor) continue;
         EventRig rig;
         rig.dungeon.floor = r.floor;
         rig.list.state[r.relayId] = EVENT_ARMED;
