@@ -164,6 +164,11 @@ constexpr const char* STAND_QUILLANE = "img/Chara_Quillane_Stand.png";
 constexpr const char* STAND_BRAKKA = "img/Chara_Brakka_Stand.png";
 constexpr const char* STAND_ZIRROW = "img/Chara_Zirrow_Stand.png";
 constexpr const char* STAND_MIRROW = "img/Chara_Mirrow_Stand.png";
+// Floor 9's newcomers and the pair that fights Ostrel there.
+constexpr const char* STAND_GORRISK = "img/Chara_Gorrisk_Stand.png";
+constexpr const char* STAND_OSTREL = "img/Chara_Ostrel_Stand.png";
+constexpr const char* STAND_CALLIX = "img/Chara_Callix_Stand.png";
+constexpr const char* STAND_BERTRAVA = "img/Chara_Bertrava_Stand.png";
 constexpr const char* CHEST_PICTURE = "img/Event_TresureBox.png";
 constexpr const char* SEAL_PICTURE = "img/Event_EV117_Graph4.png";
 

@@ -24,22 +24,6 @@ protected:
                 if (e && e->hp > 1) e->hp = 1;
         };
     }
-    // Up-stairs from below: the party put on (x, y) of `floor`, the cell to be tested once
-    // the dungeon is idle.
-    void ArriveBy(int floor, int x, int y) {
-        CDungeon& d = *game->dungeon;
-        d.UnloadFloor();
-        d.floor = floor;
-        d.x = x;
-        d.y = y;
-        d.EnterFloor(floor);
-        d.ObserveCell(x, y);
-        d.cellChecked = 0;
-    }
-    void WaitIdle() {
-        for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current); ++i)
-            Frame(false);
-    }
     // One step east, held until the party has arrived and the cell has been tested.
     void StepEast() {
         CDungeon& d = *game->dungeon;

@@ -12,11 +12,6 @@ using ev::PAGE_END;
 
 namespace {
 
-constexpr const char* STAND_GORRISK = "img/Chara_Gorrisk_Stand.png";
-constexpr const char* STAND_OSTREL = "img/Chara_Ostrel_Stand.png";
-constexpr const char* STAND_CALLIX = "img/Chara_Callix_Stand.png";
-constexpr const char* STAND_BERTRAVA = "img/Chara_Bertrava_Stand.png";
-
 // ---------------------------------------------------------------------------------------
 // 906: Gorrisk, who could not keep her shape for long below, asks for a fight (group 20)
 // and, steadier after it, joins (roster 19).
@@ -167,7 +162,7 @@ int Own(CEvent& e, const ev::PageTable&) {
 
 QUARROWEN_FLOOR_EVENT(906);
 CEvent906::CEvent906(CEventList* owner) : CEvent(owner) {
-    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, STAND_GORRISK});
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_GORRISK});
 }
 int CEvent906::Update() {
     using namespace ev906;
@@ -181,8 +176,8 @@ int CEvent906::Update() {
 
 QUARROWEN_FLOOR_EVENT(908);
 CEvent908::CEvent908(CEventList* owner) : CEvent(owner) {
-    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_TUPPA, STAND_OSTREL, STAND_CALLIX,
-                             STAND_BERTRAVA, ev::STAND_ODRANA, ev::STAND_BRAMWYN});
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_TUPPA, ev::STAND_OSTREL, ev::STAND_CALLIX,
+                             ev::STAND_BERTRAVA, ev::STAND_ODRANA, ev::STAND_BRAMWYN});
 }
 int CEvent908::Update() {
     using namespace ev908;
