@@ -22,6 +22,7 @@ void RegisterAll(EventRegistry& r) {
     RegisterFloor07Events(r);
     RegisterFloor08Events(r);
     RegisterFloor09Events(r);
+    RegisterFloor09EventsB(r);
     RegisterFloor10Events(r);
     RegisterFloor11Events(r);
     RegisterFloor12Events(r);

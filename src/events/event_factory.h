@@ -51,6 +51,7 @@ void RegisterFloor12EventsC(EventRegistry& r);
 void RegisterFloor07Events(EventRegistry& r);
 void RegisterFloor08Events(EventRegistry& r);
 void RegisterFloor09Events(EventRegistry& r);
+void RegisterFloor09EventsB(EventRegistry& r);
 void RegisterFloor10Events(EventRegistry& r);
 void RegisterFloor11Events(EventRegistry& r);
 void RegisterFloor12Events(EventRegistry& r);

@@ -173,6 +173,7 @@ constexpr const char* STAND_SELVANE = "img/Chara_Selvane_Stand.png";
 constexpr const char* STAND_ISOLET = "img/Chara_Isolet_Stand.png";
 constexpr const char* STAND_SERUVEL = "img/Chara_Seruvel_Stand.png";
 constexpr const char* STAND_GIDERAL_B = "img/Chara_GideralB_Stand.png";
+constexpr const char* STAND_GORRISK = "img/Chara_Gorrisk_Stand.png";
 constexpr const char* CHEST_PICTURE = "img/Event_TresureBox.png";
 constexpr const char* SEAL_PICTURE = "img/Event_EV117_Graph4.png";
 
@@ -286,6 +287,8 @@ void DrawResultBox(CSystem* s, const char* text, int form);
 void DrawNoticeWindow(CSystem* s, int c, const char* heading, const char* line1, const char* line2);
 // The same window with its four rows (y 150, 167, 184, 201) given one by one (null: empty).
 void DrawNoticeRows(CSystem* s, int c, const char* const rows[4]);
+// The same at a given opacity (0..255; larger values act as 255).
+void DrawNoticeRowsAlpha(CSystem* s, int alpha, const char* const rows[4]);
 // A notice step over the frame: the counter rises to 4, the window fades in; 1 on a Z
 // press at counter 4.
 int NoticeStep(CEvent& e, const char* const rows[4]);
@@ -572,6 +575,26 @@ int RunBloodSeal(CEvent& e, const PageTable& t, const BloodSealData& d);
 // The sake shard (a member of the sake shard set): the same talk on every floor, Vessa
 // (image[1]) and Kelwin (image[2]); the shard is only marked done.
 int RunSakeShard(CEvent& e, int ownId);
+
+// ---------------------------------------------------------------------------------------
+// Star gates (floor 9's pair and floor 20's twelve): pass with enough stars, else go back
+// ---------------------------------------------------------------------------------------
+
+// A star gate: the two-line notice over the view (fading in over 8 frames, counted in
+// CSystem::work[0]), a Z press, the white flash up, then at full white the party passes to
+// (x, y) when it holds at least `need` stars (achievements above 0), or goes back to the
+// cell it arrived from; the flash falls and the gate ends, still armed. The gate gives
+// work[0] back at 0 when it ends: other events count their flashes from it.
+struct StarGateData {
+    int need = 2;      // stars needed, 2 to 5 (the notice's first line names it)
+    int x = 0, y = 0;  // the destination on the same floor
+};
+// The achievements the party holds (entries above 0).
+int CountStars(const CEvent& e);
+// The notice's first line for `need` stars ("二つの星を持たぬもの、" for 2), null outside 2..5.
+const char* StarGateLine(int need);
+int RunStarGate(CEvent& e, const StarGateData& d);
+
 // One of Zelis's scrapbooks found on the later floors: the same four pages, Vessa and
 // Kelwin; only marked done.
 int RunScrapbook(CEvent& e, int ownId);

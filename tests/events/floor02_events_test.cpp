@@ -378,7 +378,7 @@ TEST_F(Floor2Test, BugHuntIsDoneWithoutATpCheckAndTheButterflyWithOne) {
 namespace {
 
 // The last floor whose movers, stairs and relay points have their classes.
-constexpr int kLastWrittenFloor = 8;
+constexpr int kLastWrittenFloor = 9;
 
 class MoverTableTest : public ::testing::Test {
 protected:
@@ -423,10 +423,14 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
         ran.push_back(s.id);
     }
     for (const mkdata::Mover& m : mkdata::FloorMovers()) {
-        if (m.floor > kLastWrittenFloor || m.afterClear) continue;
+        if (m.floor > kLastWrittenFloor) continue;
         EventRig rig;
-        for (int id : m.need) rig.list.state[id] = EVENT_DONE;
+        // A sender sends while its ids are still open (907: until Tuppa, whom 113 recruits,
+        // has joined); every other mover moves once its ids are done.
+        if (m.kind != mkdata::MoverKind::Send)
+            for (int id : m.need) rig.list.state[id] = EVENT_DONE;
         if (m.kind == mkdata::MoverKind::Bridge) rig.party.joined[7] = 1;  // 210 recruits the fairy
+        for (int i = 0; m.kind == mkdata::MoverKind::Gate && i < m.value; ++i) rig.party.achievement[i] = 1;
         if (!Run(rig, m.floor, m.id, m.x, m.y)) continue;
         EXPECT_EQ(rig.dungeon.floor, m.floor) << m.id;
         EXPECT_EQ(rig.dungeon.x, m.toX) << m.id;
@@ -435,11 +439,12 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
         ++checked;
         ran.push_back(m.id);
     }
-    EXPECT_GE(checked, 3);  // floor 2: the stairs down and up, the ice bridge
-    // Every stairs and mover of floors 7 and 8 has its class and ran (the 51 tiles of the
+    EXPECT_GE(checked, 3 + 7);  // floor 2: the stairs down and up, the ice bridge; floor 9's
+                                // stairs, 907's send, the gates and the tile pair
+    // Every stairs and mover of floors 7 to 9 has its class and ran (the 51 tiles of the
     // maze among them).
     auto ranOnce = [&](int floor, int id) {
-        if (floor == 7 || floor == 8) {
+        if (floor >= 7 && floor <= kLastWrittenFloor) {
             EXPECT_NE(std::find(ran.begin(), ran.end(), id), ran.end()) << id;
         }
     };

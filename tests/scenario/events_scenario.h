@@ -93,6 +93,23 @@ protected:
         ASSERT_EQ(b.activeFlag, 0);
         ++battles;
     }
+    // Up-stairs from a floor whose events are not written here: the party put on (x, y) of
+    // `floor` as they would put it, the cell to be tested once the dungeon is idle.
+    void ArriveBy(int floor, int x, int y) {
+        CDungeon& d = *game->dungeon;
+        d.UnloadFloor();
+        d.floor = floor;
+        d.x = x;
+        d.y = y;
+        d.EnterFloor(floor);
+        d.ObserveCell(x, y);
+        d.cellChecked = 0;
+    }
+    // Frames until the dungeon is idle with no event running (a TP check done).
+    void WaitIdle() {
+        for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current); ++i)
+            Frame(false);
+    }
     // The town starting an event (town map or a facility).
     void StartTownEvent(int id, int facility) {
         game->town->facility = facility;
@@ -156,23 +173,6 @@ protected:
                 p.LevelUp(m);
             }
         }
-    }
-    // The stairs of a floor not written yet: the party put on (x, y) of `floor` as up-stairs
-    // put it, the cell to be tested once the dungeon is idle.
-    void ArriveBy(int floor, int x, int y) {
-        CDungeon& d = *game->dungeon;
-        d.UnloadFloor();
-        d.floor = floor;
-        d.x = x;
-        d.y = y;
-        d.EnterFloor(floor);
-        d.ObserveCell(x, y);
-        d.cellChecked = 0;
-    }
-    // Frames until the dungeon is idle with no event running (a TP check ended).
-    void WaitIdle() {
-        for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current); ++i)
-            Frame(false);
     }
     // A direction tapped: the step's frames and the arrival, then the event that the
     // arrival starts, if any, played through.

@@ -152,4 +152,11 @@ int RunSetRematch(CEvent& e, int ownId, int group) {
                               .achievement = ACHIEVEMENT_REMATCH_BOSSES});
 }
 
+// ---------------------------------------------------------------------------------------
+// The black cat sightings.
+
+void CompleteBlackCatSet(CEvent& e) {
+    if (ev::AllDone(e, kBlackCatSet)) ev::SetState(e, kBlackCatFollowUp, EVENT_ARMED);
+}
+
 }  // namespace sets

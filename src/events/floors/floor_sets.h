@@ -34,6 +34,14 @@ int RunSwitch(CEvent& e, int ownId, int target, int targetState, int longLast);
 // A rematch of the set, fought to the mid-boss tune.
 int RunSetRematch(CEvent& e, int ownId, int group);
 
+// ---------------------------------------------------------------------------------------
+// The black cat sightings (floors 9 to 11): each ends done once its watched character has
+// fought enough battles; whichever of the four ends last arms the chase of floor 14.
+constexpr int kBlackCatSet[] = {918, 1021, 1123, 1124};
+constexpr int kBlackCatFollowUp = 1406;
+// At a sighting's end (its own id already done): arms the follow-up when the set is done.
+void CompleteBlackCatSet(CEvent& e);
+
 // The classes of the members, each made from its id and numbers.
 template <int kId>
 class FrogMember : public CEvent {
