@@ -46,6 +46,8 @@ void RegisterFloor06Events(EventRegistry& r);
 void RegisterFloor04EventsB(EventRegistry& r);
 void RegisterFloor05EventsB(EventRegistry& r);
 void RegisterFloor06EventsB(EventRegistry& r);
+void RegisterFloor07EventsB(EventRegistry& r);
+void RegisterFloor08EventsB(EventRegistry& r);
 void RegisterFloor07Events(EventRegistry& r);
 void RegisterFloor08Events(EventRegistry& r);
 void RegisterFloor09Events(EventRegistry& r);
