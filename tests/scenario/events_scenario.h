@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "enemies/enemy.h"
 #include "events/event_steps.h"
 #include "platform/kit_internal.h"
 #include "scenario/scenario_game.h"
@@ -154,6 +155,26 @@ protected:
                 p.chara[m]->exp = p.ExpToNext(m);
                 p.LevelUp(m);
             }
+        }
+    }
+    // The party on `floor` as its stairs leave it, once the dungeon is idle: the floor's map
+    // and pictures loaded.
+    void PutOnFloor(int floor) {
+        CDungeon& d = *game->dungeon;
+        for (int i = 0; i < 300 && (d.state != DUNGEON_IDLE || game->eventList->current); ++i) Frame(false);
+        d.UnloadFloor();
+        d.floor = floor;
+        d.EnterFloor(floor);
+    }
+    // The seam of battles whose enemies are not built to their final strength: every enemy,
+    // summoned ones included, left with 1 HP and no defence (a boss's defence would turn
+    // every plain attack of the front row to 0), so a walk follows the events and the
+    // battle's hand-over, not the balance of the enemies.
+    static void HoldEnemiesAtOneHp(CBattle& b) {
+        for (CEnemy* e : b.enemy) {
+            if (!e) continue;
+            if (e->hp > 1) e->hp = 1;
+            e->defence = 0;
         }
     }
     void Shot(const char* name) {

@@ -19,15 +19,8 @@ class Floors4to6Scenario : public EventsScenario {
 protected:
     void SetUp() override {
         EventsScenario::SetUp();
-        // Every enemy, summoned ones included, left with 1 HP and no defence (the blood seal's
-        // boss, 108, would turn every plain attack of this front row to 0).
-        battleSeam = [](CBattle& b) {
-            for (CEnemy* e : b.enemy) {
-                if (!e) continue;
-                if (e->hp > 1) e->hp = 1;
-                e->defence = 0;
-            }
-        };
+        // The blood seal's boss, 108, would turn every plain attack of this front row to 0.
+        battleSeam = &HoldEnemiesAtOneHp;
     }
     // The stairs of a floor not written yet: the party put on (x, y) of `floor` as up-stairs
     // put it, the cell to be tested once the dungeon is idle.

@@ -10,7 +10,6 @@
 // every frame, so the walk follows the events and the battle's hand-over, not the enemies' balance.
 #include <gtest/gtest.h>
 
-#include "enemies/enemy.h"
 #include "scenario/events_scenario.h"
 
 namespace {
@@ -19,21 +18,7 @@ class Floors7to8Scenario : public EventsScenario {
 protected:
     void SetUp() override {
         EventsScenario::SetUp();
-        battleSeam = [](CBattle& b) {
-            for (CEnemy* e : b.enemy) {
-                if (!e) continue;
-                if (e->hp > 1) e->hp = 1;
-                e->defence = 0;  // the beast's defence would turn this row's attacks to 0
-            }
-        };
-    }
-    // The party on `floor` as its stairs leave it: the floor's map and pictures loaded.
-    void PutOnFloor(int floor) {
-        CDungeon& d = *game->dungeon;
-        for (int i = 0; i < 300 && (d.state != DUNGEON_IDLE || game->eventList->current); ++i) Frame(false);
-        d.UnloadFloor();
-        d.floor = floor;
-        d.EnterFloor(floor);
+        battleSeam = &HoldEnemiesAtOneHp;  // the beast's defence would turn every attack to 0
     }
 };
 
@@ -79,7 +64,6 @@ TEST_F(Floors7to8Scenario, OrlithJoinsTheTwentiethAndThaddraAfterTheFourGhosts) 
     EXPECT_EQ(list.state[761], EVENT_ARMED);
 
     // The four ghosts of floor 8.
-    PutOnFloor(8);
     const int ghosts[][3] = {{803, 0, 47}, {804, 29, 31}, {805, 6, 22}, {806, 18, 32}};
     for (const auto& gh : ghosts) {
         PutOnFloor(8);
