@@ -19,6 +19,8 @@ void RegisterAll(EventRegistry& r) {
     RegisterFloor04EventsB(r);
     RegisterFloor05EventsB(r);
     RegisterFloor06EventsB(r);
+    RegisterFloor07EventsB(r);
+    RegisterFloor08EventsB(r);
     RegisterFloor07Events(r);
     RegisterFloor08Events(r);
     RegisterFloor09Events(r);

@@ -48,6 +48,8 @@ void RegisterFloor05EventsB(EventRegistry& r);
 void RegisterFloor06EventsB(EventRegistry& r);
 // Floor 12's story on the trio's cell (1224, 1225, 1231) and Isolet's scene (1232).
 void RegisterFloor12EventsC(EventRegistry& r);
+void RegisterFloor07EventsB(EventRegistry& r);
+void RegisterFloor08EventsB(EventRegistry& r);
 void RegisterFloor07Events(EventRegistry& r);
 void RegisterFloor08Events(EventRegistry& r);
 void RegisterFloor09Events(EventRegistry& r);

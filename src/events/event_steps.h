@@ -610,6 +610,37 @@ enum { FLOOR7_CHEST_FIRST = 765, FLOOR7_CHEST_LAST = 771 };
 // Arms the ids first..last that are EVENT_LOCKED; returns how many it armed.
 int ArmLocked(CEvent& e, int first, int last);
 
+// ---------------------------------------------------------------------------------------
+// Floors 7 and 8: the newcomers' portraits, tables made from another table, and the
+// white flash that fades out over a vanishing portrait
+// ---------------------------------------------------------------------------------------
+
+constexpr const char* STAND_THADDRA = "img/Chara_Thaddra_Stand.png";
+constexpr const char* STAND_ORLITH = "img/Chara_Orlith_Stand.png";
+
+// Lines of one page replaced in a table made from another (null keeps the base's line; a
+// line past the base's last adds it).
+struct PageLines {
+    int step = 0;
+    const char* line[TALK_LINES] = {};
+};
+// A table made from `base`: its pages with the lines of `lines` replaced and the pages of
+// `extra` added (or put in place of the base's page of the same step), kept in step order.
+// A member of a set that words a few lines its own way, or that adds its own ending to a
+// shared beginning. The table is recorded for the text checks like every other.
+PageTable Variant(const char* owner, const TalkPage* base, int count, int stride,
+                  std::initializer_list<PageLines> lines, std::initializer_list<TalkPage> extra = {});
+template <std::size_t N>
+PageTable Variant(const char* owner, const TalkPage (&base)[N], int stride, std::initializer_list<PageLines> lines,
+                  std::initializer_list<TalkPage> extra = {}) {
+    return Variant(owner, base, static_cast<int>(N), stride, lines, extra);
+}
+
+// The vanishing flash: one frame more counted in CSystem::work[slot], then the white
+// picture (with its alpha) added at from - factor x work[slot]; nothing once that is 0 or
+// less. Set the slot to 0 when the flash starts and again when the event ends.
+void DrawFadingWorkFlash(CEvent& e, int slot, int from = 255, int factor = 5);
+
 }  // namespace ev
 
 using ev::TalkPage;

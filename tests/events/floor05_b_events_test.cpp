@@ -1,5 +1,6 @@
-// The set members, switches, tiles, springs and recruitments of floors 4 to 6, run frame
-// by frame on the rig.
+// The set members, switches, tiles, springs and recruitments of floors 4 to 6 (with the
+// frogs, butterflies and rematch of floors 7 and 8 that share their sets), run frame by
+// frame on the rig.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -41,7 +42,7 @@ protected:
 // is, fights group 18 and recruits Mirrow.
 
 TEST_F(Floors4To6Test, FrogMemberMissingOneEndsAfterTheFindingAndTheLastOneRecruits) {
-    const int mine[] = {516, 517, 607};
+    const int mine[] = {516, 517, 607, 762, 807, 808, 809};
     for (int completer : mine) {
         rig.dungeon.floor = completer / 100;
         for (int id : sets::kFrogSet) rig.list.state[id] = EVENT_DONE;
@@ -96,10 +97,10 @@ TEST_F(Floors4To6Test, FrogBoxWaitsThirtyFramesAndTheCountStopsAt255) {
 }
 
 // ---------------------------------------------------------------------------------------
-// The rematches of floors 4 and 5 and the set of eighteen.
+// The rematches of floors 4, 5 and 8 and the set of eighteen.
 
 TEST_F(Floors4To6Test, RematchSetEarnsTheAchievementOnlyWithAllEighteen) {
-    const int members[][2] = {{428, 64}, {527, 57}, {528, 58}, {529, 59}};
+    const int members[][2] = {{428, 64}, {527, 57}, {528, 58}, {529, 59}, {816, 60}};
     for (const auto& m : members) {
         for (int id : sets::kRematchSet) rig.list.state[id] = EVENT_DONE;
         rig.list.state[2036] = EVENT_LOCKED;  // one member of a later floor never armed
@@ -265,7 +266,7 @@ TEST_F(Floors4To6Test, HelperJoinsAfterTheBoxHasStoodAndArmsTheFloorTenAnnouncem
 }
 
 TEST_F(Floors4To6Test, BugHuntLeavesTheStateAndEveryButterflyAsksForTheTpCheck) {
-    const int hunts[][3] = {{416, 12, 0}, {426, 24, 1}, {522, 24, 1}, {614, 24, 1}};
+    const int hunts[][3] = {{416, 12, 0}, {426, 24, 1}, {522, 24, 1}, {614, 24, 1}, {772, 24, 1}, {815, 24, 1}};
     for (const auto& h : hunts) {
         rig.dungeon.floor = h[0] / 100;
         rig.dungeon.state = DUNGEON_IDLE;

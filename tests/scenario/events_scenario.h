@@ -180,20 +180,29 @@ protected:
         Press(pad, 23);
         PlayEvent();
     }
-    void Shot(const char* name) {
-        if (shotDir.empty()) return;
-        kit::SaveScreenPng(shotDir + "/" + name + ".png");
+    // The party on `floor` as its stairs leave it, once the dungeon is idle: the floor's map
+    // and pictures loaded.
+    void PutOnFloor(int floor) {
+        CDungeon& d = *game->dungeon;
+        for (int i = 0; i < 300 && (d.state != DUNGEON_IDLE || game->eventList->current); ++i) Frame(false);
+        d.UnloadFloor();
+        d.floor = floor;
+        d.EnterFloor(floor);
     }
-
-    // The seam of the battles whose enemies are not built to their final strength yet:
-    // every enemy, summoned ones included, left with 1 HP and no defence, so that plain
-    // attacks end the fight and the scenario follows the events and the battle's hand-over.
+    // The seam of battles whose enemies are not built to their final strength: every enemy,
+    // summoned ones included, left with 1 HP and no defence (a boss's defence would turn
+    // every plain attack of the front row to 0), so a walk follows the events and the
+    // battle's hand-over, not the balance of the enemies.
     static void HoldEnemiesAtOneHp(CBattle& b) {
         for (CEnemy* e : b.enemy) {
             if (!e) continue;
             if (e->hp > 1) e->hp = 1;
             e->defence = 0;
         }
+    }
+    void Shot(const char* name) {
+        if (shotDir.empty()) return;
+        kit::SaveScreenPng(shotDir + "/" + name + ".png");
     }
 
     std::string shotDir;

@@ -10,17 +10,7 @@
 
 namespace {
 
-class Floor5Scenario : public EventsScenario {
-protected:
-    // The party on `floor` as its stairs leave it: the floor's map and pictures loaded.
-    void PutOnFloor(int floor) {
-        CDungeon& d = *game->dungeon;
-        for (int i = 0; i < 300 && (d.state != DUNGEON_IDLE || game->eventList->current); ++i) Frame(false);
-        d.UnloadFloor();
-        d.floor = floor;
-        d.EnterFloor(floor);
-    }
-};
+class Floor5Scenario : public EventsScenario {};
 
 }  // namespace
 

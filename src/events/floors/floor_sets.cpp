@@ -145,6 +145,38 @@ int RunSwitch(CEvent& e, int ownId, int target, int targetState, int longLast) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Floors 7 and 8
+
+ev::PageTable FrogVariant(const char* owner, std::initializer_list<ev::PageLines> lines) {
+    // Made from the page array itself: the shared table may not be made yet when a member's
+    // table is (both are made before the game starts, in no fixed order).
+    return ev::Variant(owner, frog::kPages, 10, lines);
+}
+
+namespace vanish {
+// The key press that leaves the last page with her portrait starts the flash from full,
+// whatever an earlier user of the slot left in it.
+void Turn(CEvent& e, const TalkPage&) {
+    if (e.step == VANISH_STEP) ev::ClearSystemWork(e, 0);
+}
+
+// Counted on every frame that ends on the page of the vanishing, the key press's included.
+void Flash(CEvent& e) {
+    if (e.step == VANISH_STEP) ev::DrawFadingWorkFlash(e, 0);
+}
+}  // namespace vanish
+
+void LoadGorriskPictures(CEvent& e) {
+    ev::LoadPictures(e, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_GORRISK});
+}
+
+int RunVanishingTalk(CEvent& e, const ev::PageTable& t, int ownId, int arm) {
+    const ev::ScriptData d = {
+        .end = {.ownId = ownId, .arm = {arm}, .clearWork = 0}, .overlay = &vanish::Flash, .turn = &vanish::Turn};
+    return ev::RunScript(e, t, d);
+}
+
+// ---------------------------------------------------------------------------------------
 
 int RunSetRematch(CEvent& e, int ownId, int group) {
     return ev::RunRematch(e, {.ownId = ownId, .group = group, .tune = assets::BGM_MIDBOSS_BATTLE,

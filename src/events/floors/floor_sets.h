@@ -43,11 +43,12 @@ constexpr int kBlackCatFollowUp = 1406;
 void CompleteBlackCatSet(CEvent& e);
 
 // The classes of the members, each made from its id and numbers.
-template <int kId>
+// kPages: the member's own wording of a few lines (FrogVariant), else the shared pages.
+template <int kId, const ev::PageTable& kPages = kFrogPages>
 class FrogMember : public CEvent {
 public:
     explicit FrogMember(CEventList* owner) : CEvent(owner) { LoadFrogPictures(*this); }
-    int Update() override { return RunFrog(*this, kId, kFrogPages); }
+    int Update() override { return RunFrog(*this, kId, kPages); }
 };
 
 template <int kId>
@@ -83,5 +84,20 @@ public:
     explicit TeleportTile(CEventList* owner) : CEvent(owner) {}
     int Update() override { return ev::RunTeleport(*this, {.x = kX, .y = kY, .rise = 0, .stride = 10}); }
 };
+
+// ---------------------------------------------------------------------------------------
+// Floors 7 and 8
+
+// The frog pages with a member's own wording of some lines.
+ev::PageTable FrogVariant(const char* owner, std::initializer_list<ev::PageLines> lines);
+
+// The talks after Gorrisk's rare battles (764 on floor 7, 811 on floor 8). Pictures: Vessa,
+// Kelwin, Gorrisk. The page of step 120 keeps its counter into the page of step 130, which
+// shows the same lines with her portrait gone; from the frame of that key press a white
+// flash fades out over the page, counted in CSystem::work[0] (set to 0 as the flash starts
+// and when the talk ends).
+enum { VANISH_STEP = 130 };
+void LoadGorriskPictures(CEvent& e);
+int RunVanishingTalk(CEvent& e, const ev::PageTable& t, int ownId, int arm);
 
 }  // namespace sets
