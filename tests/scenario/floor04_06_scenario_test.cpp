@@ -6,8 +6,9 @@
 // her recruitment, and the stairs up to floor 5, whose arrival greets the party.
 //
 // The battles (groups 7, 8, 9 and 10) are fought with plain attacks through a test-only
-// seam: on every frame of the battle each enemy is left with 1 HP, so the scenario follows
-// the events and the battle's hand-over, not the balance of enemies still being built.
+// seam: on every frame of the battle each enemy is left with 1 HP and strikes with nothing,
+// so the scenario follows the events and the battle's hand-over, not the balance of the
+// enemies.
 #include <gtest/gtest.h>
 
 #include "enemies/enemy.h"
@@ -19,13 +20,16 @@ class Floors4to6Scenario : public EventsScenario {
 protected:
     void SetUp() override {
         EventsScenario::SetUp();
-        // Every enemy, summoned ones included, left with 1 HP and no defence (the blood seal's
-        // boss, 108, would turn every plain attack of this front row to 0).
+        // Every enemy, summoned ones and new forms included, left with 1 HP, no defence (the
+        // blood seal's boss, 108, would turn every plain attack of this front row to 0), no
+        // evasion, and no attack or magic: worn down, 108 takes its true form (109), which
+        // this front row could neither hit nor outlast.
         battleSeam = [](CBattle& b) {
             for (CEnemy* e : b.enemy) {
                 if (!e) continue;
                 if (e->hp > 1) e->hp = 1;
-                e->defence = 0;
+                e->defence = e->evasion = 0;
+                e->attack = e->magic = 0;
             }
         };
     }
