@@ -170,6 +170,18 @@ TEST_F(SpellTest, ActionsWriteTheBattleOnTheirFrameOnly) {
          SlotZero, {108, 320, 200, 4321, 60, 300}, {109, 335, 95, 4321, 60, 300}},
         {"321 with slot 0 empty deletes nothing", 321, 100, [](CBattle* b, CParty*) { MarkSlotZero(b); },
          SlotZero, {-1, 320, 200, 4321, 60, 300}, {109, 335, 95, 4321, 60, 300}},
+        {"191 fills a slot emptied by a fallen underling", 191, 60,
+         [](CBattle* b, CParty*) {
+             for (int s = 0; s < 4; ++s) {
+                 b->enemy[s] = new CEnemy(b);
+                 b->enemyId[s] = 80;
+             }
+             b->DeleteEnemy(2);  // it fell: the slot keeps its last id and gauge
+             b->enemyGauge[2] = 0;
+         },
+         EnemySlots,
+         {80, 160, 210, 0, -1, 480, 210, 0, 80, 320, 90, 0},
+         {80, 160, 210, 0, u, 320, 220, 0, 80, 320, 90, 0}},
         {"309 lifts the lowered stats of enemy slots 0-2 only", 309, 90,
          [](CBattle* b, CParty*) {
              for (int k : {0, 1, 3}) b->enemy[k] = new CEnemy(b);
