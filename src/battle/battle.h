@@ -173,6 +173,10 @@ public:
     // has been registered yet).
     static int IsActionId(int id);
     void CreateEnemy(int id, int slot);
+    // Deletes the enemy in a slot the way the fallen leave (its destructor releases its
+    // picture) and empties the slot; the slot's gauge, ailments and buffs are left as they
+    // are. An empty or out-of-range slot is left alone.
+    void DeleteEnemy(int slot);
 
     void SetupEncounter();
     void TickGauges();

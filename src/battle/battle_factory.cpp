@@ -3,6 +3,7 @@
 // (spells/spell_factory.h, enemies/enemy_factory.h); an id whose class has not been
 // registered builds nothing.
 #include "battle/battle.h"
+#include "enemies/enemy.h"
 #include "enemies/enemy_factory.h"
 #include "spells/spell_factory.h"
 
@@ -44,4 +45,10 @@ void CBattle::CreateEnemy(int id, int slot) {
     if (!e) return;  // id out of range, or its class is not there: the slot is unchanged
     enemy[slot] = e;
     enemyId[slot] = id;
+}
+
+void CBattle::DeleteEnemy(int slot) {
+    if (slot < 0 || slot >= ENEMY_SLOTS) return;
+    delete enemy[slot];
+    enemy[slot] = nullptr;
 }

@@ -63,11 +63,6 @@ void Reward(CBattle& b, const CEnemy& e) {
     }
 }
 
-void RemoveEnemy(CBattle& b, int slot) {
-    delete b.enemy[slot];
-    b.enemy[slot] = nullptr;
-}
-
 bool AnyEnemy(const CBattle& b) {
     for (CEnemy* e : b.enemy)
         if (e) return true;
@@ -144,7 +139,7 @@ void EndDamageStage(CBattle& b) {
             if (b.party) b.party->formation[k] = SLOT_EMPTY;
         } else {
             if (CEnemy* e = b.enemy[k]) Reward(b, *e);
-            RemoveEnemy(b, k);
+            b.DeleteEnemy(k);
         }
         int* ailment = AilmentRow(b, side, k);
         int* buff = BuffRow(b, side, k);
@@ -161,7 +156,7 @@ void EndDamageStage(CBattle& b) {
     if (FrontEmpty(b)) {
         DeleteSpell(b);
         ResetActionState(b);
-        for (int k = 0; k < ENEMY_SLOTS; ++k) RemoveEnemy(b, k);
+        for (int k = 0; k < ENEMY_SLOTS; ++k) b.DeleteEnemy(k);
         b.phase = BATTLE_GAME_OVER;
         return;
     }
@@ -183,7 +178,7 @@ void EndStatusStage(CBattle& b) {
         }
         if (b.enemyAilment[k][AILMENT_DEATH] > 0) {
             if (CEnemy* e = b.enemy[k]) Reward(b, *e);
-            RemoveEnemy(b, k);
+            b.DeleteEnemy(k);
             b.enemyGauge[k] = 0;
             b.enemyAilment[k][AILMENT_DEATH] = 0;
         }

@@ -1,6 +1,7 @@
 // Enemy actions 301-308 and 316-322: drifting motes, slashes, a falling blast, rising
 // rocks, a hex, a guard, rainbow bolts, a healing rain, a ring stack, orbiting orbs,
-// needle bursts, a blast with rays and two sweeping waves. Id 323 has no action.
+// needle bursts, a blast with rays, the golem's change into its true form and two
+// sweeping waves. Id 323 has no action.
 #include "platform/asset_names.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
@@ -651,6 +652,59 @@ public:
 };
 
 // ---------------------------------------------------------------------------
+// 321: the golem's true form. A white bar opens over the whole screen; behind it the
+// enemy in slot 0 (the caster, in every group that holds it) is deleted and a 109 takes
+// its slot on frame 100, while the old form's black silhouette takes its colours and rises
+// off the screen. The caster object is gone from frame 100 on: nothing here keeps it, and
+// the battle reads slot 0 afresh for its banner, its field and the stages that follow.
+class CSpell321 : public CSpell {
+public:
+    explicit CSpell321(CBattle* b) {
+        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, ELEMENT_NONE, 0};
+        p.buff[BUFF_ATTACK] = p.buff[BUFF_DEFENCE] = p.buff[BUFF_MAGIC] = p.buff[BUFF_SPIRIT] = 50;
+        Setup(b, "真なる覚醒", p);
+        LoadAll(this, {"img/Spell_Spell321_Graph0.png", "img/Spell_Spell29_Graph1.png"},
+                {SOUND_POWER_001, SOUND_MAGIC_14, SOUND_POWER_000, "wav/warp02.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(kEnd));
+        if (In(f, 30, kEnd - 1)) {
+            // A 4-pixel line widening 40 pixels a side per frame, from frame 38 also growing
+            // 10 pixels up and down: the whole screen from frame 68, clearing from frame 160.
+            const int t = f - 30, grow = f >= 38 ? 10 * (f - 38) : 0;
+            Blend(BLEND_ADD, f < 160 ? 10 * t : 255 - 6 * (f - 160));
+            DrawRect(320 - 40 * t, 178 - grow, 320 + 40 * t, 182 + grow, PackColor(255, 255, 255), 1);
+        }
+        if (In(f, 70, 99)) Silhouette(0, 8 * (f - 70), kRise.y);  // black, fading in
+        if (In(f, 100, 129)) Silhouette(8 * (f - 100), 255, kRise.y);  // taking its colours
+        if (In(f, 130, 159)) Silhouette(255, 255, kRise.y - 10 * (f - 130));  // rising away
+        if (f == 100) ChangeForm();
+        Cue(this, f, 30, {0, 1});
+        Cue(this, f, 70, {2, 3});
+        return Done(f, kEnd);
+    }
+
+private:
+    static constexpr int kEnd = 200;
+    static constexpr Point kRise = {335, 95};  // where the silhouette stands and the 109 appears
+
+    // The old form's picture under the grey tint c and the alpha, at height y.
+    void Silhouette(int c, int alpha, int y) const {
+        SetDrawTint(c, c, c);
+        Rot(kRise.x, y, 1.0, 0, image[0], BLEND_ALPHA, alpha);
+        SetDrawTint(255, 255, 255);
+    }
+    // Whatever stands in slot 0 leaves without EXP, SkillPts or a drop; the 109 built in
+    // its place keeps the slot's gauge, ailments and buffs.
+    void ChangeForm() {
+        if (!battle) return;
+        battle->DeleteEnemy(0);
+        battle->CreateEnemy(109, 0);
+        battle->enemyPos[0] = {kRise.x, kRise.y};
+    }
+};
+
+// ---------------------------------------------------------------------------
 // 322: two turning lights sweeping the front row in two waves.
 class CSpell322 : public CSpell {
 public:
@@ -713,5 +767,6 @@ void RegisterEnemyActions301to323(SpellRegistry& r) {
     REGISTER_SPELL(r, 318);
     REGISTER_SPELL(r, 319);
     REGISTER_SPELL(r, 320);
+    REGISTER_SPELL(r, 321);
     REGISTER_SPELL(r, 322);
 }

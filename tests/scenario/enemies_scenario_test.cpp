@@ -272,4 +272,48 @@ TEST_F(EnemiesScenario, TheBossOfGroup21CallsHerSoldiersAndIsFoughtToTheEnd) {
     ExpectFoughtToTheEnd(b.phase == BATTLE_VICTORY ? exp : -1);
 }
 
+TEST_F(EnemiesScenario, TheGolemOfGroup27TakesItsTrueFormInItsOwnActionAndIsFoughtToTheEnd) {
+    // The whole battle loop around 321, which deletes its own caster (slot 0) on frame 100
+    // and builds a 109 there: the banner, the field, the stages, the gauge and the turns
+    // that follow must all read the slot afresh. Run under the sanitizers this proves that
+    // nothing touches the old object afterwards and that nothing of it is left behind.
+    CGame& g = *game;
+    CBattle& b = *g.battle;
+    EnterDungeon(6, 32, 2);  // the blood seal of floor 6, whose battle this is
+    TrainFront(99);
+    StartBattle(27);
+    int exp = 0;
+    ASSERT_EQ(PlacedIds(&exp), (std::vector<int>{108, -1, -1, -1}));
+    // Worn below its mark, so its first turn is the change of form.
+    b.enemy[0]->hp = 999999;
+    // Kept by the slot: faded to 80 as its turn comes, raised to the cap of 100, not 130.
+    b.enemyBuff[0][BUFF_ATTACK] = 100;
+
+    Fight(20000, [&] { return !Turns().empty() && b.phase != BATTLE_ACTION; });
+    ASSERT_EQ(Turns().size(), 1u);
+    EXPECT_EQ(Turns()[0].slot, 0);
+    EXPECT_EQ(Turns()[0].spell, 321);
+    EXPECT_TRUE(Turns()[0].built);
+    ASSERT_NE(b.enemy[0], nullptr);
+    EXPECT_EQ(b.enemyId[0], 109);
+    EXPECT_EQ(b.enemyPos[0].x, 335);
+    EXPECT_EQ(b.enemyPos[0].y, 95);
+    EXPECT_EQ(b.enemy[0]->hp, b.enemy[0]->maxHp);  // a fresh object with its own HP
+    EXPECT_EQ(b.enemyBuff[0][BUFF_ATTACK], 100);
+    EXPECT_EQ(b.enemyBuff[0][BUFF_DEFENCE], 50);
+    EXPECT_EQ(b.enemyGauge[0], 0);
+    EXPECT_EQ(b.expPool, 0);  // the first form leaves without its rewards
+    const int secondFormExp = b.enemy[0]->exp;
+
+    // On to the battle's end (the second form, quick and strong, most often wins it);
+    // every later turn of slot 0 is the second form's.
+    Fight(200000, [] { return false; });
+    const std::set<int> secondForm = {319, 140, 324, 325, 326, 327};
+    for (size_t t = 1; t < Turns().size(); ++t) {
+        EXPECT_EQ(Turns()[t].slot, 0);
+        EXPECT_EQ(secondForm.count(Turns()[t].spell), 1u) << Turns()[t].spell;
+    }
+    ExpectFoughtToTheEnd(secondFormExp);
+}
+
 }  // namespace

@@ -190,14 +190,17 @@ protected:
         d.EnterFloor(floor);
     }
     // The seam of battles whose enemies are not built to their final strength: every enemy,
-    // summoned ones included, left with 1 HP and no defence (a boss's defence would turn
-    // every plain attack of the front row to 0), so a walk follows the events and the
-    // battle's hand-over, not the balance of the enemies.
+    // summoned ones and new forms included, left with 1 HP, no defence (a boss's defence
+    // would turn every plain attack of the front row to 0), no evasion and no attack or magic
+    // (worn down, the blood seal's 108 takes its true form, 109, which a front row could
+    // neither hit nor outlast), so a walk follows the events and the battle's hand-over, not
+    // the balance of the enemies.
     static void HoldEnemiesAtOneHp(CBattle& b) {
         for (CEnemy* e : b.enemy) {
             if (!e) continue;
             if (e->hp > 1) e->hp = 1;
-            e->defence = 0;
+            e->defence = e->evasion = 0;
+            e->attack = e->magic = 0;
         }
     }
     void Shot(const char* name) {

@@ -6,8 +6,9 @@
 // her recruitment, and the stairs up to floor 5, whose arrival greets the party.
 //
 // The battles (groups 7, 8, 9 and 10) are fought with plain attacks through a test-only
-// seam: on every frame of the battle each enemy is left with 1 HP, so the scenario follows
-// the events and the battle's hand-over, not the balance of enemies still being built.
+// seam: on every frame of the battle each enemy is left with 1 HP and strikes with nothing,
+// so the scenario follows the events and the battle's hand-over, not the balance of the
+// enemies.
 #include <gtest/gtest.h>
 
 #include "scenario/events_scenario.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_factory.h"
 #include "spell_fixture.h"
 
 namespace {
@@ -42,11 +43,12 @@ BattleState Snapshot(const CBattle* b) {
 bool operator==(const BattleState& a, const BattleState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The actions whose script changes the battle before its end frame, and the frame it does
-// so on (191 calls its allies in at frame 60); every other action writes only on its end
-// frame, if at all.
+// so on (191 calls its allies in at frame 60, 321 puts a new form into slot 0 at frame
+// 100); every other action writes only on its end frame, if at all.
 int FirstWriteFrame(int id, int end) {
     switch (id) {
         case 191: return 60;
+        case 321: return 100;
         default: return end;
     }
 }
@@ -57,6 +59,9 @@ void RunContract(CBattle* battle, int id, int end) {
     const int images = kit::LiveImageCount();
     const int sounds = kit::LiveSoundCount();
     const BattleState before = Snapshot(battle);
+    int beforePicture[ENEMY_SLOTS] = {};
+    for (int k = 0; k < ENEMY_SLOTS; ++k)
+        if (before.enemy[k]) beforePicture[k] = before.enemy[k]->image;
     CSpell* s = SpellFactory().Build(id, battle);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(kit::LiveImageCount(), images + s->lastImage + 1);
@@ -78,14 +83,17 @@ void RunContract(CBattle* battle, int id, int end) {
             ASSERT_TRUE(Snapshot(battle) == before) << "battle written on frame " << f;
     }
     // Deleting through the base class releases every picture and sound it loaded. Enemies
-    // the action called in (191) are the battle's, not the action's: send them away first.
+    // the action called in (191, 321) are the battle's, not the action's: send them away
+    // first. An enemy the action replaced (321's caster) was deleted by the action itself
+    // and must not come back: its slot is left empty.
     delete s;
+    int replacedPictures = 0;
     for (int k = 0; k < ENEMY_SLOTS; ++k) {
         if (battle->enemy[k] == before.enemy[k]) continue;
-        delete battle->enemy[k];
-        battle->enemy[k] = before.enemy[k];
+        battle->DeleteEnemy(k);
+        replacedPictures += before.enemy[k] && beforePicture[k] > 0;
     }
-    EXPECT_EQ(kit::LiveImageCount(), images);
+    EXPECT_EQ(kit::LiveImageCount(), images - replacedPictures);
     EXPECT_EQ(kit::LiveSoundCount(), sounds);
 }
 
@@ -94,6 +102,17 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     for (const ActionEnd& a : kActionEnds) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds309to337) RunContract(battle.get(), a.id, a.end);
+}
+
+TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
+    // 321 deletes the enemy that casts it, in slot 0, and leaves a 109 there; run under the
+    // sanitizers, nothing may touch the old object after frame 100.
+    battle->enemy[0] = EnemyFactory().Build(108, battle.get());
+    ASSERT_NE(battle->enemy[0], nullptr);
+    battle->enemyId[0] = 108;
+    battle->actingSlot = 0;
+    RunContract(battle.get(), 321, 200);
+    EXPECT_EQ(battle->enemy[0], nullptr);  // the sweep sent the new form away
 }
 
 TEST_F(SpellTest, PartySpells66To99KeepTheContractForEveryTarget) {

@@ -83,6 +83,19 @@ std::vector<int> EnemySlots(CBattle* b, CParty*) {
     return v;
 }
 
+// Slot 0: filled (id or -1), position, gauge, attack buff, poison.
+std::vector<int> SlotZero(CBattle* b, CParty*) {
+    return {b->enemy[0] ? b->enemyId[0] : -1, b->enemyPos[0].x, b->enemyPos[0].y, b->enemyGauge[0],
+            b->enemyBuff[0][BUFF_ATTACK], b->enemyAilment[0][AILMENT_POISON]};
+}
+
+// Slot 0 with what the battle keeps for it: gauge 4321, attack buff 60, poison 300.
+void MarkSlotZero(CBattle* b) {
+    b->enemyGauge[0] = 4321;
+    b->enemyBuff[0][BUFF_ATTACK] = 60;
+    b->enemyAilment[0][AILMENT_POISON] = 300;
+}
+
 // The gauges of the twelve formation slots, then enemy slot 0's.
 std::vector<int> Gauges(CBattle* b, CParty*) {
     std::vector<int> v(b->partyGauge, b->partyGauge + 12);
@@ -148,6 +161,27 @@ TEST_F(SpellTest, ActionsWriteTheBattleOnTheirFrameOnly) {
          EnemySlots,
          {11, 160, 210, 0, 12, 480, 210, 0, 13, 320, 90, 0},
          {11, 160, 210, 0, 12, 480, 210, 0, 13, 320, 90, 0}},
+        {"321 puts the second form into slot 0 in its caster's place", 321, 100,
+         [](CBattle* b, CParty*) {
+             b->enemy[0] = EnemyFactory().Build(108, b);
+             b->enemyId[0] = 108;
+             MarkSlotZero(b);
+         },
+         SlotZero, {108, 320, 200, 4321, 60, 300}, {109, 335, 95, 4321, 60, 300}},
+        {"321 with slot 0 empty deletes nothing", 321, 100, [](CBattle* b, CParty*) { MarkSlotZero(b); },
+         SlotZero, {-1, 320, 200, 4321, 60, 300}, {109, 335, 95, 4321, 60, 300}},
+        {"191 fills a slot emptied by a fallen underling", 191, 60,
+         [](CBattle* b, CParty*) {
+             for (int s = 0; s < 4; ++s) {
+                 b->enemy[s] = new CEnemy(b);
+                 b->enemyId[s] = 80;
+             }
+             b->DeleteEnemy(2);  // it fell: the slot keeps its last id and gauge
+             b->enemyGauge[2] = 0;
+         },
+         EnemySlots,
+         {80, 160, 210, 0, -1, 480, 210, 0, 80, 320, 90, 0},
+         {80, 160, 210, 0, u, 320, 220, 0, 80, 320, 90, 0}},
         {"309 lifts the lowered stats of enemy slots 0-2 only", 309, 90,
          [](CBattle* b, CParty*) {
              for (int k : {0, 1, 3}) b->enemy[k] = new CEnemy(b);
