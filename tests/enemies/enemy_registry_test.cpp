@@ -68,13 +68,12 @@ TEST(EnemyRegistry, EveryActionThatEnemies0to111ChooseBuilds) {
         std::unique_ptr<CSpell> s(SpellFactory().Build(spell, &arena.battle));
         if (!s) missing.insert(spell);
     }
-    // Actions 126-199, 301-337 and 361-384 are being written alongside these enemies; until
-    // they are all in, the ids still missing are listed and the check is skipped. Any other
-    // id missing is a fault.
+    // Actions 126-199, 301-337 and the summons 373 are being written alongside these
+    // enemies; until they are all in, the ids still missing are listed and the check is
+    // skipped. Any other id missing is a fault.
     std::ostringstream pending, fault;
     for (int spell : missing) {
-        const bool inFlight = (spell >= 126 && spell <= 199) || (spell >= 301 && spell <= 337) ||
-                              (spell >= 361 && spell <= 384);
+        const bool inFlight = (spell >= 126 && spell <= 199) || (spell >= 301 && spell <= 337) || spell == 373;
         (inFlight ? pending : fault) << spell << " ";
     }
     EXPECT_EQ(fault.str(), "") << "actions chosen by enemies 0-111 without a class";
