@@ -289,6 +289,36 @@ TEST_F(SpellTest, ThePrayerOf384DrawsTheHealingLightOf158FrameForFrame) {
     EXPECT_NE(withCells[100], light[100]);
 }
 
+TEST_F(SpellTest, ParticlePoolsOf361To384MakeTheirCountAndNoMore) {
+    // Records of a pool that were ever started (age above 0) once the action has ended.
+    const struct {
+        const char* what;
+        int id, base, records, size, made;
+    } cases[] = {
+        {"364: four bursts", 364, 0, 20, 3, 4},
+        {"371: ten bursts, the last on frame 84", 371, 0, 20, 3, 10},
+        {"366: a hundred cells", 366, 3000, 100, 6, 100},
+        {"374: twenty bolts, frame 90 finds none free", 374, 0, 20, 5, 20},
+        {"374: fifteen sparks a bolt", 374, 100, 300, 7, 300},
+        {"375: the burst, two a frame on 70-119", 375, 0, 100, 6, 100},
+        {"375: the stars, two a frame on 70-120", 375, 600, 600, 4, 102},
+        {"376: six rings", 376, 0, 10, 6, 6},
+        {"377: eighteen rings, the last on the end frame", 377, 0, 30, 6, 18},
+        {"380: three strafers, frame 48 starts none", 380, 0, 4, 4, 3},
+    };
+    kit::SetRasterizer(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<CSpell> s(Make(c.id));
+        for (int f = 0; s->Animate(f) == 0; ++f) {
+        }
+        int made = 0;
+        for (int i = 0; i < c.records; ++i) made += s->work[c.base + c.size * i] > 0;
+        EXPECT_EQ(made, c.made);
+    }
+    kit::SetRasterizer(true);
+}
+
 TEST_F(SpellTest, TheSplitScreenOf369SlidesTheFieldCapturedOnFrame30) {
     // A red mark on the field before frame 30: captured with the dim over it, the field
     // slides 4 pixels left a frame, drawn opaque while 900 - 10 f is 255 or more.
