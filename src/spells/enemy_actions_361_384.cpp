@@ -110,23 +110,37 @@ int RingsUnderSpin(CSpell* s, int f, std::initializer_list<int> sounds) {
     return Done(f, 80);
 }
 
-// 376 and 377: widening rings (records of age, x, y, angle in degrees, size in hundredths,
-// growth) made in the first free record on the frames after 30 that are `every` frames
-// apart; 1 on a frame that made one.
-struct RingPlan {
-    int x, y, every, size, grow, records;
+// 376 and 377: a picture turning both ways over a point (added 15 more a frame from frame
+// 30, fading from E − 10) under widening rings: records of (age, x, y, angle in degrees,
+// size in hundredths, growth), each made in the first free record on the frames after 30
+// that are `every` frames apart, with sounds 1 to lastSound.
+struct SoulRingPlan {
+    int end;
+    Point at;
+    int turnDeg, layers;
+    double scales[6];
+    int ringY, every, size, grow, records;
     bool turnRing;  // the ring picture turns with the record's angle too
+    int lastSound;
 };
-bool WideningRings(CSpell* s, int f, const RingPlan& k) {
+void SoulRings(CSpell* s, int f, const SoulRingPlan& k) {
+    Dim(s, f, DimGone(k.end));
+    if (f >= 30) {
+        const int c = f - 30;
+        const int glow = f < k.end - 10 ? 15 * c : 255 - 25 * (f - (k.end - 10));
+        for (int i = 0; i < k.layers && i < 6; ++i)
+            Rot(k.at.x, k.at.y, k.scales[i], (i % 2 == 0 ? k.turnDeg : -k.turnDeg) * c * DEG, s->image[0], BLEND_ADD,
+                glow);
+    }
     Pool p(s, 0, k.records, 6);
-    int* made = nullptr;
     if (f > 30 && (f - 30) % k.every == 0) {
-        if ((made = p.Spawn()) != nullptr) {
-            made[1] = k.x;
-            made[2] = k.y;
-            made[3] = RandomUpTo(359);
-            made[4] = k.size;
-            made[5] = k.grow;
+        if (int* r = p.Spawn()) {
+            r[1] = k.at.x;
+            r[2] = k.ringY;
+            r[3] = RandomUpTo(359);
+            r[4] = k.size;
+            r[5] = k.grow;
+            for (int j = 1; j <= k.lastSound; ++j) Play(s, j);
         }
     }
     for (int i = 0; i < p.count; ++i) {
@@ -138,7 +152,7 @@ bool WideningRings(CSpell* s, int f, const RingPlan& k) {
         ++r[0];
         r[4] += r[5];
     }
-    return made != nullptr;
+    Cue(s, f, 30, {0});
 }
 
 }  // namespace
@@ -639,16 +653,7 @@ public:
                 {"wav/warp01_a.wav", SOUND_POWER_000, "wav/power36.wav"});
     }
     int Animate(int f) override {
-        Dim(this, f, DimGone(90));
-        const Point t = TargetPanel(this);
-        if (f >= 30) {
-            const int b = f - 30;
-            const int glow = f < 80 ? 15 * b : 255 - 25 * (f - 80);
-            Rot(t.x, t.y, 1, 5 * b * DEG, image[0], BLEND_ADD, glow);
-            Rot(t.x, t.y, 1, -5 * b * DEG, image[0], BLEND_ADD, glow);
-        }
-        if (WideningRings(this, f, {t.x, 405, 9, 100, 10, 10, false})) Cue(this, f, f, {1, 2});
-        Cue(this, f, 30, {0});
+        SoulRings(this, f, {90, TargetPanel(this), 5, 2, {1, 1}, 405, 9, 100, 10, 10, false, 2});
         if (f == 90) EmptyPartyGauge(this, Target(this));
         return Done(f, 90);
     }
@@ -668,16 +673,7 @@ public:
                 {"wav/warp01_a.wav", SOUND_POWER_000, "wav/power36.wav", "wav/eco00.wav"});
     }
     int Animate(int f) override {
-        Dim(this, f, DimGone(120));
-        if (f >= 30) {
-            const int c = f - 30;
-            const int glow = f < 110 ? 15 * c : 255 - 25 * (f - 110);
-            static const double kScale[6] = {1.5, 1.5, 1.5, 1.5, 1.75, 1.75};
-            for (int k = 0; k < 6; ++k)
-                Rot(320, 240, kScale[k], (k % 2 == 0 ? 9 : -9) * c * DEG, image[0], BLEND_ADD, glow);
-        }
-        if (WideningRings(this, f, {320, 240, 5, 150, 20, 30, true})) Cue(this, f, f, {1, 2, 3});
-        Cue(this, f, 30, {0});
+        SoulRings(this, f, {120, SCREEN_CENTRE, 9, 6, {1.5, 1.5, 1.5, 1.5, 1.75, 1.75}, 240, 5, 150, 20, 30, true, 3});
         return Done(f, 120);
     }
 };
