@@ -1,6 +1,8 @@
 // The animation helpers of the action scripts.
 #include "spells/anim.h"
 
+#include <cstdlib>
+
 #include "app/system.h"
 #include "enemies/enemy.h"
 #include "party/chara.h"
@@ -231,6 +233,25 @@ bool EnemyFilled(const CSpell* s, int slot) {
     return s->battle->enemy[slot] != nullptr;
 }
 
+void EmptyPartyGauge(const CSpell* s, int slot) {
+    if (s && s->battle && In(slot, 0, FRONT_SLOTS - 1)) s->battle->partyGauge[slot] = 0;
+}
+
+void LiftDebuffs(int (&buffRow)[BUFF_COUNT]) {
+    for (int b = BUFF_ATTACK; b <= BUFF_EVASION; ++b)
+        if (buffRow[b] < 0) buffRow[b] = 0;
+}
+
+void EmptyFormationSp(const CSpell* s) {
+    if (!s || !s->battle || !s->battle->party) return;
+    const CParty* party = s->battle->party;
+    for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+        const int k = party->formation[slot];
+        if (k == SLOT_EMPTY || k < 0 || k >= CHARA_COUNT || !party->chara[k]) continue;
+        party->chara[k]->sp = 0;
+    }
+}
+
 void DrainFrontSp(const CSpell* s, int slot, int amount) {
     if (!FrontFilled(s, slot)) return;
     const int k = s->battle->party->formation[slot];
@@ -310,6 +331,78 @@ void SpawnScatter(int* r, int x, int y, int half, int growthMax, int fadeMin, in
 
 void RayFan(int x, int y, int picture, const Ray (&rays)[8], int base, int c, int f) {
     for (const Ray& r : rays) Rot(x, y, 1.0, r.deg * DEG + r.rate * f, picture, BLEND_ADD, base - r.k * c);
+}
+
+const Ray kSpinRays[9] = {{20, 120, 0.01},  {25, 300, -0.01}, {22, 180, 0.014},
+                          {30, 40, -0.018}, {20, 190, -0.01}, {25, 260, -0.01},
+                          {22, 90, 0.014},  {30, 320, 0.01},  {30, 0, 0.01}};
+
+void Spin(int x, int y, int picture, int e, int f, int layers) {
+    for (int k = 0; k < layers && k < 9; ++k) {
+        const Ray& r = kSpinRays[k];
+        Rot(x, y, 1.0, r.deg * DEG + r.rate * f, picture, BLEND_ADD, 400 - r.k * e);
+    }
+}
+
+void HeavenlyLight(CSpell* s, int f) {
+    if (f >= 30) {
+        Rot(320, -140, 3.5 + 0.04 * (f - 30), 0, s->image[0], BLEND_ADD, 1400 - 10 * f);
+        Rot(320, -800, 10 + 0.3 * (f - 30), 0, s->image[0], BLEND_ADD, 1400 - 10 * f);
+    }
+    Pool rays(s, 0, 100, 3);  // (age, spin, angle in degrees)
+    if (In(f, 30, 99) && (f - 30) % 3 == 0) {
+        if (int* r = rays.SpawnAt((f - 30) / 3)) {
+            r[1] = NegateOnCoin(1 + RandomUpTo(1));
+            r[2] = RandomUpTo(359);
+        }
+    }
+    for (int i = 0; i < rays.count; ++i) {
+        int* r = rays.Rec(i);
+        const int a = r[0];
+        if (!In(a, 1, 40)) continue;
+        Rot(320, -200, 1.4, (r[2] + r[1] * a) * DEG, s->image[1], BLEND_ADD, a <= 20 ? 15 * a : 495 - 12 * a);
+        ++r[0];
+    }
+}
+
+void ConvergingStreaks(CSpell* s, int f, int picture) {
+    Pool streaks(s, 0, 300, 6);  // (age, x, y in hundredths, vx, vy, angle in degrees)
+    if (In(f, 30, 50)) {
+        for (int i = 0; i < 10; ++i) {
+            int* r = streaks.SpawnAt(10 * (f - 30) + i);
+            if (!r) continue;
+            r[1] = (RandomUpTo(840) - 100) * 100;
+            r[2] = (RandomUpTo(580) - 50) * 100;
+            r[5] = static_cast<int>(ArcTangent2(32000 - r[2], 24000 - r[1]) * 180 / 3.14);
+            r[3] = StepX(r[5], std::abs(r[1] - 32000) / 20);
+            r[4] = StepY(r[5], std::abs(r[2] - 24000) / 20);
+        }
+    }
+    if (f >= 70) return;
+    for (int i = 0; i < streaks.count; ++i) {
+        int* r = streaks.Rec(i);
+        const int a = r[0];
+        if (!In(a, 1, 20)) continue;
+        Rot(r[1] / 100, r[2] / 100, 1 - 0.04 * a, r[5] * DEG, picture, BLEND_ADD, 255 - 12 * a);
+        r[1] += r[3];
+        r[2] += r[4];
+        ++r[0];
+    }
+}
+
+void CentreRings(CSpell* s, int f, const CentreRingLook& k, int picture, int second) {
+    Pool rings(s, 0, 50, 2);  // (age, angle)
+    if (In(f, 30, k.last) && f % k.every == 0) {
+        if (int* r = rings.SpawnAt((f - 30) / 2)) r[1] = RandomUpTo(359);
+    }
+    for (int i = 0; i < rings.count; ++i) {
+        int* r = rings.Rec(i);
+        const int a = r[0];
+        if (!In(a, 1, 40)) continue;
+        Rot(320, 240, k.grow * a, r[1], picture, BLEND_ADD, k.base - k.fade * a);
+        if (second != 0) Rot(320, 240, k.grow * a, r[1], second, BLEND_ADD, k.base - k.fade * a);
+        ++r[0];
+    }
 }
 
 void TwinSpin(int x, int y, int t, int picture) {
@@ -398,7 +491,7 @@ void RingsAndStreaks(int f, Point ring, Point base, Pool& streaks, int ringPictu
 }
 
 void SlotWave(CSpell* s, int f, Pool& sparks, const int (&order)[4], const int (&start)[4],
-              const int (&first)[4], int picture) {
+              const int (&first)[4], int picture, int third) {
     static const double kTurn[4][2] = {{0, 0}, {3, 2}, {1, 0}, {4, 2}};
     for (int i = 0; i < 4; ++i) {
         const int slot = order[i];
@@ -408,6 +501,7 @@ void SlotWave(CSpell* s, int f, Pool& sparks, const int (&order)[4], const int (
         if (g == 0) SparkBurst(sparks, first[i], 60, x, 406, {12, 3, 0, 20, 15});
         Rot(x, 406, 0.12 * g + 0.4, kTurn[slot][0] + 0.1 * g, picture, BLEND_ADD, 600 - 40 * g);
         Rot(x, 406, 0.15 * g + 0.3, kTurn[slot][1] - 0.1 * g, picture, BLEND_ADD, 600 - 50 * g);
+        if (third != 0) Rot(x, 406, 1 + 0.05 * g, 0, third, BLEND_ADD, 600 - 50 * g);
     }
 }
 

@@ -283,6 +283,36 @@ struct Ray {
 };
 void RayFan(int x, int y, int picture, const Ray (&rays)[8], int base, int c, int f);
 
+// The nine-layer spin: one picture drawn nine times at one centre, scale 1, layer k added
+// at 400 - kSpinRays[k].k x e and turned by its degrees + rate x f. Some scripts draw only
+// the first `layers` of the nine.
+extern const Ray kSpinRays[9];
+void Spin(int x, int y, int picture, int e, int f, int layers = 9);
+
+// Light pouring from above the screen: from frame 30 image[0] opens twice above the top
+// (added at 1400 - 10 f), and on the frames 30-99 divisible by 3 a ray (records of age,
+// spin, angle in degrees from work[0]) starts turning from (320, -200) with image[1],
+// rising to 300 by age 20 and fading by age 41.
+void HeavenlyLight(CSpell* s, int f);
+
+// Streaks sweeping in over the whole screen towards the lower right: on frames 30-50 ten
+// records of 6 ints (age, x, y in hundredths of a pixel, vx, vy, angle in degrees) start
+// at random points from work[0], each heading for (240, 320) with a speed of a twentieth
+// of its distance on either axis; before frame 70 each is drawn at ages 1-20, shrinking
+// and fading, and moved on.
+void ConvergingStreaks(CSpell* s, int f, int picture);
+
+// Rings widening from the screen centre: records of (age, angle taken as radians) from
+// work[0]; on the frames 30-last divisible by `every` record (f − 30) / 2 starts with a
+// random angle 0-359, and each is drawn at ages 1-40, `picture` (then `second`, when not
+// 0) at scale grow × age, added at base − fade × age.
+struct CentreRingLook {
+    int last, every;
+    double grow;
+    int base, fade;
+};
+void CentreRings(CSpell* s, int f, const CentreRingLook& k, int picture, int second = 0);
+
 // Two counter-turning copies of a burst picture growing at (x, y) from t = 0.
 void TwinSpin(int x, int y, int t, int picture);
 
@@ -311,8 +341,10 @@ void RingsAndStreaks(int f, Point ring, Point base, Pool& streaks, int ringPictu
 // Bursts on the filled front slots: slot order[i] starts on frame start[i] with 60
 // sparks into records first[i]... (growth R(3)) and two counter-turning copies of the
 // picture on its panel centre, each slot at its own angle offset.
+// With a `third` picture (not 0) each slot also shows it growing from scale 1 under the
+// second copy's blend.
 void SlotWave(CSpell* s, int f, Pool& sparks, const int (&order)[4], const int (&start)[4],
-              const int (&first)[4], int picture);
+              const int (&first)[4], int picture, int third = 0);
 
 // Drops falling from above the screen, records of 5 ints (age, x, y, size, speed):
 // spawned at a random x 200 pixels above the top, drawn 29 frames at size / 10.
@@ -343,6 +375,13 @@ int NegateOnCoin(int v);
 // ---------------------------------------------------------------------------
 // 1 when enemy slot 0-3 holds an enemy.
 bool EnemyFilled(const CSpell* s, int slot);
+// The active gauge of front member 0-3 becomes 0 (an out-of-range slot is left alone).
+void EmptyPartyGauge(const CSpell* s, int slot);
+// Every lowered stat (attack to evasion) of a buff row becomes 0; raised stats and the
+// element entries stay as they are.
+void LiftDebuffs(int (&buffRow)[BUFF_COUNT]);
+// The SP of every member of the formation (front and reserve) becomes 0.
+void EmptyFormationSp(const CSpell* s);
 // The SP of the member in front slot 0-3 falls by `amount` and stays at 0 or more; an
 // empty or out-of-range slot is left alone. A negative amount empties it.
 void DrainFrontSp(const CSpell* s, int slot, int amount);

@@ -8,17 +8,7 @@ namespace enemy_actions {
 void GlowRings(CSpell* s, int f, const Glow& glow) {
     if (f >= 30) TintedWash(s, BLEND_ADD, DimParam(DimGone(110), f), glow.r, glow.g, glow.b, 1);
     Blend(BLEND_NONE, 0);
-    Pool rings(s, 0, 50, 2);  // (age, angle)
-    if (In(f, 30, 90) && f % glow.every == 0) {
-        if (int* r = rings.SpawnAt((f - 30) / 2)) r[1] = RandomUpTo(359);
-    }
-    for (int i = 0; i < rings.count; ++i) {
-        int* r = rings.Rec(i);
-        const int a = r[0];
-        if (!In(a, 1, 40)) continue;
-        Rot(320, 240, 0.5 * a, r[1], s->image[0], BLEND_ADD, 255 - 8 * a);
-        ++r[0];
-    }
+    CentreRings(s, f, {90, glow.every, 0.5, 255, 8}, s->image[0]);
 }
 
 void LoadCloudAssets(CSpell* s, const char* first, const char* second) {

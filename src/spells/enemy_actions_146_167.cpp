@@ -314,24 +314,7 @@ public:
     }
     int Animate(int f) override {
         Dim(this, f, DimGone(140));
-        if (f >= 30) {
-            Rot(320, -140, 3.5 + 0.04 * (f - 30), 0, image[0], BLEND_ADD, 1400 - 10 * f);
-            Rot(320, -800, 10 + 0.3 * (f - 30), 0, image[0], BLEND_ADD, 1400 - 10 * f);
-        }
-        Pool rays(this, 0, 100, 3);  // (age, spin, angle in degrees)
-        if (In(f, 30, 99) && (f - 30) % 3 == 0) {
-            if (int* r = rays.SpawnAt((f - 30) / 3)) {
-                r[1] = NegateOnCoin(1 + RandomUpTo(1));
-                r[2] = RandomUpTo(359);
-            }
-        }
-        for (int i = 0; i < rays.count; ++i) {
-            int* r = rays.Rec(i);
-            const int a = r[0];
-            if (!In(a, 1, 40)) continue;
-            Rot(320, -200, 1.4, (r[2] + r[1] * a) * DEG, image[1], BLEND_ADD, a <= 20 ? 15 * a : 495 - 12 * a);
-            ++r[0];
-        }
+        HeavenlyLight(this, f);
         Cue(this, f, 30, {0, 1, 2});
         return Done(f, 140);
     }

@@ -193,10 +193,7 @@ public:
             Rot(a.x, a.y, 3.5 * c + 1.2, -2, image[8], BLEND_ADD, 255 - 15 * c);
         }
         if (f >= 50) {
-            static const Ray kRays[8] = {{20, 120, 0.01},  {25, 300, -0.01}, {22, 180, 0.014},
-                                         {30, 40, -0.018}, {20, 190, -0.01}, {25, 260, -0.01},
-                                         {22, 90, 0.014},  {30, 320, 0.01}};
-            RayFan(a.x, a.y, image[9], kRays, 400, c, f);
+            Spin(a.x, a.y, image[9], c, f, 8);
             WhiteFlash(this, 100 - 10 * c, 1);
         }
         Cue(this, f, 30, {0, 1});

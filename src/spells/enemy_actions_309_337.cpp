@@ -24,11 +24,6 @@ void Advance(int* r, int heading, int speed) {
     r[2] += StepY(heading, speed);
 }
 
-// The active gauge of a front member becomes 0 (an out-of-range slot is left alone).
-void EmptyPartyGauge(CSpell* s, int slot) {
-    if (In(slot, 0, FRONT_SLOTS - 1)) s->battle->partyGauge[slot] = 0;
-}
-
 // Every filled front slot's gauge is halved (truncated); reserve and enemy gauges stay.
 void HalvePartyGauges(CSpell* s) {
     for (int k = 0; k < FRONT_SLOTS; ++k)
@@ -51,11 +46,8 @@ void StepFlake(int* r, int push, int firstCell) {
 // Every lowered stat (attack to evasion) of the enemies in slots first..last becomes 0;
 // raised stats and the element entries stay as they are.
 void LiftEnemyDebuffs(CSpell* s, int first, int last) {
-    for (int k = first; k <= last; ++k) {
-        if (!EnemyFilled(s, k)) continue;
-        for (int b = BUFF_ATTACK; b <= BUFF_EVASION; ++b)
-            if (s->battle->enemyBuff[k][b] < 0) s->battle->enemyBuff[k][b] = 0;
-    }
+    for (int k = first; k <= last; ++k)
+        if (EnemyFilled(s, k)) LiftDebuffs(s->battle->enemyBuff[k]);
 }
 
 }  // namespace

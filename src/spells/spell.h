@@ -101,6 +101,8 @@ public:
     int LoadPicture(const char* path);
     // Cuts a rectangle of image[source] into the next entry; returns its index or -1.
     int CutPicture(int source, int x, int y, int w, int h);
+    // A blank w x h picture (to capture the screen into) in the next entry; its index or -1.
+    int BlankPicture(int w, int h);
     // Loads a sound into the next sound[] entry (lastSound + 1); returns its index or -1.
     int LoadSoundFile(const char* path);
 };

@@ -46,6 +46,12 @@ int CSpell::CutPicture(int source, int x, int y, int w, int h) {
     return lastImage;
 }
 
+int CSpell::BlankPicture(int w, int h) {
+    if (lastImage + 1 >= SPELL_HANDLES) return -1;
+    image[++lastImage] = CreateBlankImage(w, h, 0);
+    return lastImage;
+}
+
 int CSpell::LoadSoundFile(const char* path) {
     if (lastSound + 1 >= SPELL_HANDLES) return -1;
     sound[++lastSound] = LoadSound(path, 3, -1);

@@ -68,12 +68,11 @@ TEST(EnemyRegistry, EveryActionThatEnemies0to111ChooseBuilds) {
         std::unique_ptr<CSpell> s(SpellFactory().Build(spell, &arena.battle));
         if (!s) missing.insert(spell);
     }
-    // Actions 361-384 are being written alongside these enemies; until they are all in, the
-    // ids still missing there are listed and the check is skipped. Any other id missing is a
-    // fault.
+    // The summons 373 is written with the enemies it calls in; until it is, an enemy choosing
+    // it is listed and the check is skipped. Any other id missing is a fault.
     std::ostringstream pending, fault;
     for (int spell : missing) {
-        const bool inFlight = spell >= 361 && spell <= 384;
+        const bool inFlight = spell == 373;
         (inFlight ? pending : fault) << spell << " ";
     }
     EXPECT_EQ(fault.str(), "") << "actions chosen by enemies 0-111 without a class";

@@ -64,9 +64,12 @@ void RunContract(CBattle* battle, int id, int end) {
         if (before.enemy[k]) beforePicture[k] = before.enemy[k]->image;
     CSpell* s = SpellFactory().Build(id, battle);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(kit::LiveImageCount(), images + s->lastImage + 1);
+    int filled = 0;  // a slot below lastImage may stay empty (366's slots 2-8)
+    for (int k = 0; k <= s->lastImage; ++k) filled += s->image[k] != 0;
+    EXPECT_EQ(kit::LiveImageCount(), images + filled);
     EXPECT_EQ(kit::LiveSoundCount(), sounds + s->lastSound + 1);
-    const int firstDraw = id == 118 ? 50 : 30;
+    // 382 dims the field from frame 0 (at parameter 0 until frame 30).
+    const int firstDraw = id == 118 ? 50 : id == 382 ? 0 : 30;
     for (int f = 0; f <= end; ++f) {
         const long calls = kit::DrawCallCount();
         const int r = s->Animate(f);
@@ -102,6 +105,7 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     for (const ActionEnd& a : kActionEnds) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds309to337) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
 }
 
 TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
@@ -136,6 +140,7 @@ TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
         for (const ActionEnd& a : kActionEnds) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds309to337) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
     }
     kit::SetRasterizer(true);
 }
@@ -145,6 +150,7 @@ TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
     std::vector<ActionEnd> all(std::begin(kActionEnds), std::end(kActionEnds));
     all.insert(all.end(), std::begin(kActionEnds168to322), std::end(kActionEnds168to322));
     all.insert(all.end(), std::begin(kActionEnds309to337), std::end(kActionEnds309to337));
+    all.insert(all.end(), std::begin(kActionEnds361to384), std::end(kActionEnds361to384));
     for (const ActionEnd& a : all) {
         CSpell* s = SpellFactory().Build(a.id, battle.get());
         ASSERT_NE(s, nullptr);
@@ -208,6 +214,34 @@ TEST_F(SpellTest, SoundCuesStartOnTheirFramesOnly) {
             if (a.id == c.id) end = a.end;
         EXPECT_EQ(StartsPerFrame(battle.get(), c.id, end), c.starts) << "action " << c.id;
     }
+    kit::SetRasterizer(true);
+}
+
+TEST_F(SpellTest, EnemyActionCuesOf361To384) {
+    kit::SetRasterizer(false);
+    std::map<int, int> stars = {{30, 4}};  // 367: slot 4 on the even frames is silent
+    for (int f = 32; f <= 70; f += 2) stars[f] = 3;
+    std::map<int, int> storm = {{30, 3}, {50, 1}, {54, 1}, {70, 2}};  // 375: sound 3 every frame 70-110
+    for (int f = 71; f <= 110; ++f) storm[f] = 1;
+    std::map<int, int> strafers;  // 380: four sounds on 17 frames
+    for (int f = 30; f <= 126; f += 6) strafers[f] = 4;
+    std::map<int, int> prayer = {{30, 3}};  // 384
+    for (int f = 36; f <= 96; f += 6) prayer[f] = 2;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {364, 110, {{32, 3}, {40, 3}, {48, 3}, {56, 3}}},
+        {365, 80, {{30, 4}}},
+        {372, 80, {{30, 3}}},
+        {367, 90, stars},
+        {375, 150, storm},
+        {376, 90, {{30, 1}, {39, 2}, {48, 2}, {57, 2}, {66, 2}, {75, 2}, {84, 2}}},
+        {380, 160, strafers},
+        {382, 120, {{30, 1}, {40, 2}, {50, 2}, {70, 3}}},
+        {384, 140, prayer},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
     kit::SetRasterizer(true);
 }
 

@@ -224,7 +224,13 @@ void CheckRow(CBattle* battle, const Row& r) {
     EXPECT_EQ(s->lastImage, r.lastImage);
     EXPECT_EQ(s->lastSound, r.lastSound);
     // Every picture (cut cells included) and sound is found in the game folder.
-    for (int k = 0; k <= s->lastImage; ++k) EXPECT_GT(s->image[k], 0) << "image " << k;
+    // 366 leaves its picture slots 2-8 empty.
+    for (int k = 0; k <= s->lastImage; ++k) {
+        if (r.id == 366 && k >= 2 && k <= 8)
+            EXPECT_EQ(s->image[k], 0) << "image " << k;
+        else
+            EXPECT_GT(s->image[k], 0) << "image " << k;
+    }
     for (int k = 0; k <= s->lastSound; ++k) EXPECT_GT(s->sound[k], 0) << "sound " << k;
     for (int k = s->lastImage + 1; k < SPELL_HANDLES; ++k) EXPECT_EQ(s->image[k], 0);
     for (int k = s->lastSound + 1; k < SPELL_HANDLES; ++k) EXPECT_EQ(s->sound[k], 0);
@@ -269,6 +275,51 @@ const Row kRows309to337[] = {
     {336, O, ONE, 0, 100, 0, 50, 0, 100, 125, ALWAYS, 0, {}, {}, NO, 9900, 1, 3},
     {337, O, ALLF, 0, 100, 0, 50, 0, 100, 200, ALWAYS, 1, {600, 0, 100}, {0, -100, 0, 0, 0, 0}, SOUL, 3000, 3, 5},
 };
+
+// The enemy actions 361-384 (363 with a level-30 caster: poison 3600).
+const Row kRows361to384[] = {
+    {361, O, ONE, 0, 120, 0, 0, 0, 100, 150, ALWAYS, 0, {}, {}, NO, 4500, 2, 3},
+    {362, O, ALLF, 0, 120, 0, 0, 0, 100, 120, ALWAYS, 0, {}, {}, NO, 5000, 4, 4},
+    {363, O, ALL, 0, 0, 50, 0, 50, 100, 100, ALWAYS, 1, {3600, 0, 0}, {}, NAT, 3600, 3, 1},
+    {364, O, ONE, 0, 120, 0, 0, 0, 100, 100, ALWAYS, 1, {0, 200, 0}, {}, NO, 5000, 4, 2},
+    {365, O, ALL, 0, 0, 100, 0, 25, 100, 100, 999999, 0, {}, {}, HEAT, 3000, 3, 3},
+    {366, W, ALL, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 0, 0, 0, 60, 0}, NO, 2000, 16, 2},
+    {367, O, ALLF, 0, 100, 0, 50, 0, 100, 250, 999999, 0, {}, {}, NO, 2000, 2, 3},
+    {368, O, ALLF, 0, 100, 0, 50, 0, 100, 100, ALWAYS, 1, {0, 0, 128}, {}, NO, 2500, 4, 3},
+    {369, O, ALL, 0, 50, 0, 50, 0, 100, 100, ALWAYS, 1, {}, {}, NO, 2500, 5, 2, 66},
+    {370, O, ONE, 0, 500, 0, 50, 0, 100, 500, ALWAYS, 1, {0, 500, 250}, {}, NO, 3000, 5, 2, 100},
+    {371, O, ONE, 0, 200, 0, 0, 0, 100, 100, ALWAYS, 1, {0, 200, 0}, {}, NO, 3000, 5, 4},
+    {372, O, ALL, 0, 0, 100, 0, 50, 100, 180, 999999, 1, {0, 200, 100}, {}, ARC, 0, 3, 2, 50},
+    {374, O, ALLF, 0, 0, 100, 0, 50, 100, 200, ALWAYS, 1, {0, 100, 0}, {0, -30, 0, -30, 0, 0}, WIND, 3000, 5, 3},
+    {375, O, ALL, 0, 0, 100, 0, 50, 100, 200, ALWAYS, 1, {0, 200, 0}, {0, 0, 0, 0, -50, 0}, WIND, 1000, 4, 4},
+    {376, O, ONE, 0, 0, 100, 0, 50, 100, 150, 999999, 1, {}, {0, -50, 0, -50, 0, 0}, SOUL, 4500, 2, 2},
+    {377, O, ALL, 0, 0, 100, 0, 50, 100, 150, ALWAYS, 1, {}, {0, -100, 0, -100, 0, 0}, SOUL, 2000, 3, 3},
+    {378, O, ALL, 0, 0, 70, 0, 50, 100, 250, ALWAYS, 1, {}, {-50, 0, -50, 0, 0, 0}, SOUL, 2000, 1, 3},
+    {379, O, ALLF, 0, 0, 150, 0, 50, 100, 150, ALWAYS, 0, {}, {}, WIND, 4000, 5, 2},
+    {380, O, ALLF, 0, 0, 250, 0, 50, 100, 100, ALWAYS, 0, {}, {}, WIND, 2500, 2, 3},
+    {381, O, ALLF, 0, 0, 100, 0, 50, 100, 200, ALWAYS, 1, {0, 100, 0}, {0, 0, 0, 0, -40, 0}, SOUL, 2000, 3, 3},
+    {382, W, ALL, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {50, 50, 50, 50, 50, 50}, SOUL, 5000, 3, 2},
+    {383, O, ALL, 0, 0, 0, 0, 0, 100, 100, 999999, 0, {}, {}, NO, 0, 3, 3},
+    {384, W, ONE, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {-1, -1, 0}, {}, NO, 5000, 1, 2},
+};
+
+TEST_F(SpellTest, EnemyActions361To384MatchTheirTable) {
+    battle->actingSlot = 2;
+    battle->enemy[2] = new CEnemy(battle.get());
+    battle->enemy[2]->level = 30;
+    ASSERT_EQ(std::size(kRows361to384), std::size(kActionEnds361to384));
+    for (const Row& r : kRows361to384) CheckRow(battle.get(), r);
+}
+
+TEST_F(SpellTest, TheVioletVortexPoisonsByItsCastersLevelWhenBuilt) {
+    battle->actingSlot = 1;
+    battle->enemy[1] = new CEnemy(battle.get());
+    battle->enemy[1]->level = 35;
+    const auto s = Make(363);
+    EXPECT_EQ(s->ailment[AILMENT_POISON], 4200);
+    battle->enemy[1]->level = 60;  // read when built, not later
+    EXPECT_EQ(s->ailment[AILMENT_POISON], 4200);
+}
 
 TEST_F(SpellTest, EnemyActions168To322MatchTheirTable) {
     battle->actingSlot = 2;
@@ -317,6 +368,7 @@ TEST_F(SpellTest, TheFactoryBuildsThisGroupsIdsAndNothingOutsideTheTable) {
     for (const ActionEnd& a : kActionEnds) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds168to322) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds309to337) EXPECT_NE(Make(a.id), nullptr) << a.id;
+    for (const ActionEnd& a : kActionEnds361to384) EXPECT_NE(Make(a.id), nullptr) << a.id;
     // 323 has no action, neither in the registry nor in the battle's list of action ids.
     EXPECT_EQ(Make(323), nullptr);
     EXPECT_EQ(CBattle::IsActionId(323), 0);

@@ -126,6 +126,13 @@ inline constexpr ActionEnd kActionEnds309to337[] = {
     {331, 130}, {332, 140}, {333, 100}, {334, 110}, {335, 90},  {336, 100}, {337, 130},
 };
 
+// The enemy actions 361-384 with their end frames (373, a summons, is not in this group).
+inline constexpr ActionEnd kActionEnds361to384[] = {
+    {361, 90},  {362, 90},  {363, 110}, {364, 110}, {365, 80},  {366, 140}, {367, 90},  {368, 100},
+    {369, 90},  {370, 76},  {371, 110}, {372, 80},  {374, 110}, {375, 150}, {376, 90},  {377, 120},
+    {378, 100}, {379, 90},  {380, 160}, {381, 100}, {382, 120}, {383, 140}, {384, 140},
+};
+
 // The party spells 66-99 (roster 13-19) with their end frames.
 inline constexpr ActionEnd kActionEnds65to99[] = {
     {66, 110}, {67, 160}, {68, 160}, {69, 180}, {71, 100}, {72, 180}, {73, 110},
