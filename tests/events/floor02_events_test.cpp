@@ -372,7 +372,8 @@ TEST_F(Floor2Test, BugHuntIsDoneWithoutATpCheckAndTheButterflyWithOne) {
 
 // ---------------------------------------------------------------------------------------
 // Every stairs and same-floor mover of the floors whose events are written, run once and
-// landed against mkdata's table for its id (a typo in either copy shows here).
+// landed against mkdata's table for its id (a typo in either copy shows here); the colour
+// barriers at their passing value and at the other, the locked door shut and open.
 
 namespace {
 
@@ -400,6 +401,8 @@ protected:
         EXPECT_EQ(rig.list.current, nullptr) << id;
         return true;
     }
+    // The floors whose movers have their classes: 2 to 6 and 10 to 12.
+    static bool Written(int floor) { return floor <= 6 || (floor >= 10 && floor <= 12); }
     std::filesystem::path root;
 };
 
@@ -408,7 +411,7 @@ protected:
 TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     int checked = 0;
     for (const mkdata::StairsLink& s : mkdata::FloorStairs()) {
-        if (s.floor > 6) continue;
+        if (!Written(s.floor)) continue;
         EventRig rig;
         if (!Run(rig, s.floor, s.id, s.x, s.y)) continue;
         EXPECT_EQ(rig.dungeon.floor, s.toFloor) << s.id;
@@ -417,7 +420,36 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
         ++checked;
     }
     for (const mkdata::Mover& m : mkdata::FloorMovers()) {
-        if (m.floor > 6 || m.afterClear) continue;
+        if (!Written(m.floor) || m.afterClear) continue;
+        if (m.kind == mkdata::MoverKind::BarrierRgb) {
+            // Passing: the party stays on the tile; blocked: back on the cell it came from.
+            const int fromX = m.x == 49 ? m.x - 1 : m.x + 1;
+            for (const int value : {m.value, 1 - m.value}) {
+                EventRig rig;
+                rig.list.state[SWITCH_RED + m.channel] = value;
+                rig.dungeon.fromX = fromX;
+                rig.dungeon.fromY = m.y;
+                if (!Run(rig, m.floor, m.id, m.x, m.y)) break;
+                EXPECT_EQ(rig.dungeon.x, value == m.value ? m.x : fromX) << m.id << " at " << value;
+                EXPECT_EQ(rig.dungeon.y, m.y) << m.id << " at " << value;
+                EXPECT_EQ(rig.list.state[m.id], EVENT_ARMED) << m.id;
+                ++checked;
+            }
+            continue;
+        }
+        if (m.kind == mkdata::MoverKind::Send && m.floor >= 10) {
+            // The locked door sends the party back while a lock is set and lets it stand
+            // once all are released (floor 6's trap is retired by its id instead).
+            for (const bool open : {true, false}) {
+                EventRig rig;
+                for (int id : m.need) rig.list.state[id] = open ? EVENT_ARMED : EVENT_DONE;
+                if (!Run(rig, m.floor, m.id, m.x, m.y)) break;
+                EXPECT_EQ(rig.dungeon.x, open ? m.toX : m.x) << m.id;
+                EXPECT_EQ(rig.dungeon.y, open ? m.toY : m.y) << m.id;
+                ++checked;
+            }
+            continue;
+        }
         EventRig rig;
         for (int id : m.need) rig.list.state[id] = EVENT_DONE;
         if (m.kind == mkdata::MoverKind::Bridge) rig.party.joined[7] = 1;  // 210 recruits the fairy
@@ -431,7 +463,7 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     // The relay points: done, their marker armed, and the restart cell that mkdata shapes
     // the map around is the one the town offers.
     for (const mkdata::Restart& r : mkdata::FloorRestarts()) {
-        if (r.floor > 6) continue;
+        if (!Written(r.floor)) continue;
         EventRig rig;
         rig.dungeon.floor = r.floor;
         rig.list.state[r.relayId] = EVENT_ARMED;
