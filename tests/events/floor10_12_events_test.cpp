@@ -280,11 +280,15 @@ TEST_F(Floors10to12Test, ArrivalArmsFloorsTenToTwentyAndClearsTheAchievements) {
     for (int& a : rig.party.achievement) a = 1;
     rig.party.deepestFloor = 9;
     StartOnCell(1000, 23, 25);
-    EXPECT_EQ(rig.Idle(180), 180);  // the title card takes no key
+    for (int i = 0; i < 179; ++i) rig.Frame(true);  // the title card takes no key
+    EXPECT_EQ(rig.Event()->step, 0);
     rig.Frame(true);
     EXPECT_EQ(rig.Event()->step, 10);
-    ASSERT_TRUE(rig.PressUntilStep(50));
-    EXPECT_EQ(rig.Event()->counter, 4);  // page 50 continues page 40
+    ASSERT_TRUE(rig.PressUntilStep(40));
+    rig.Idle(4);
+    rig.Frame(true);
+    EXPECT_EQ(rig.Event()->step, 50);
+    EXPECT_EQ(rig.Event()->counter, 4);  // page 50 continues page 40 without a slide
     RunOut(true);
     EXPECT_EQ(rig.list.state[1000], EVENT_DONE);
     int armed = 0;

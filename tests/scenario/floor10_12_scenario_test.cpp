@@ -17,7 +17,9 @@ namespace {
 class Floors10to12Scenario : public EventsScenario {
 protected:
     void WaitIdle() {
-        for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current); ++i)
+        for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current ||
+                                    game->system->transitionMode != TRANSITION_NONE);
+             ++i)
             Frame(false);
     }
     // The party on (x, y) of `floor` as up-stairs put it, the cell to be tested at once.
