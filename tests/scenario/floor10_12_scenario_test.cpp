@@ -22,17 +22,6 @@ protected:
              ++i)
             Frame(false);
     }
-    // The party on (x, y) of `floor` as up-stairs put it, the cell to be tested at once.
-    void ArriveBy(int floor, int x, int y) {
-        CDungeon& d = *game->dungeon;
-        d.UnloadFloor();
-        d.floor = floor;
-        d.x = x;
-        d.y = y;
-        d.EnterFloor(floor);
-        d.ObserveCell(x, y);
-        d.cellChecked = 0;
-    }
     // A switch played, pressed (Z) when its story switch does not yet hold `wanted`,
     // declined (X at the plates) otherwise.
     void SetSwitch(int id, int x, int y, int channel, int wanted) {
