@@ -125,14 +125,18 @@ void DrawDungeonView(CEvent& e) {
 }
 
 void DrawDungeonPanels(CEvent& e) {
+    CDungeon* d = Dun(e);
+    DrawDungeonPanelsAt(e, d ? EventFloorNameX(d->floor) : 0);
+}
+
+void DrawDungeonPanelsAt(CEvent& e, int nameX) {
     if (CParty* p = Par(e)) {
         p->DrawPanelBase(0, 350);
         for (int i = 0; i < FRONT_SLOTS; ++i) p->DrawMemberPanel(i, 184 + 114 * i, 356);
     }
     if (CDungeon* d = Dun(e)) {
         DrawFormattedText(512, 14, kWhite, "%dF", d->floor);
-        if (const char* name = EventFloorName(d->floor))
-            DrawFormattedText(EventFloorNameX(d->floor), 31, kWhite, "%s", name);
+        if (const char* name = EventFloorName(d->floor)) DrawFormattedText(nameX, 31, kWhite, "%s", name);
     }
 }
 
@@ -673,7 +677,9 @@ int FlashMoveStep(CEvent& e, const FlashMove& m) {
     if (e.step == m.rise) {
         if (Rise(e, 40) >= 40) e.step = move;  // the counter stays 40
     } else if (e.step == move) {
-        if (CDungeon* d = Dun(e)) {
+        if (m.pushBack) {
+            PushBack(e);
+        } else if (CDungeon* d = Dun(e)) {
             d->x = m.x;
             d->y = m.y;
             if (m.observe) d->ObserveCell(m.x, m.y);
@@ -1135,6 +1141,80 @@ void DrawFadingWorkFlash(CEvent& e, int slot, int from, int factor) {
     ++n;
     const int strength = from - factor * n;
     if (strength > 0) DrawOverlay(Sys(e) ? Sys(e)->whiteScreen : 0, BLEND_ADD, strength, 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Floors 10 to 12: the barrier tiles, the colour switches and the lock consoles
+
+int RunBarrier(CEvent& e, const BarrierData& d) {
+    DrawDungeonView(e);
+    if (e.step == 0) {
+        if (StateOf(e, d.channel) == d.passAt) return HandBack(e);  // passes: stays armed
+        e.step = 10;
+    } else if (FlashMoveStep(e, {.rise = 10, .stride = 10, .pushBack = 1})) {
+        return HandBack(e);  // pushed back: stays armed
+    }
+    DrawDungeonPanels(e);
+    if (e.step < 100) DrawWhiteFlash(Sys(e), e.counter);
+    return 0;
+}
+
+namespace {
+
+void FlipSwitch(CEvent& e, int flips) {
+    if (flips == SWITCH_ALL) {
+        for (int id : {SWITCH_RED, SWITCH_GREEN, SWITCH_BLUE}) SetState(e, id, 1);
+        return;
+    }
+    // Anything but ON counts as OFF, on the state page as at the tiles.
+    SetState(e, flips, StateOf(e, flips) == 1 ? 0 : 1);
+}
+
+}  // namespace
+
+int RunColourSwitch(CEvent& e, const PageTable& t, int flips) {
+    enum { PROMPT = 40, ANSWER = 50, PRESS = 100, REFUSE = 200, STATE = 20, STATE_ON = 21 };
+    DrawDungeonView(e);
+    if (e.step == PROMPT || e.step == ANSWER) {
+        const int c = e.step == PROMPT ? Rise(e, 5) : 5;
+        if (const TalkPage* held = FindPage(t, 30)) DrawHeldPage(e, *held, t.lineGap);
+        DrawPlatesFromRight(Sys(e), "押す…Ｚｷｰ", "やめる…Ｘｷｰ", 620, c);
+        if (e.step == PROMPT) {
+            if (c >= 5) Goto(e, ANSWER, 5);
+        } else {
+            const int choice = ReadChoice(e);
+            if (choice == CHOICE_FIRST) Goto(e, PRESS, TALK_SLIDE);
+            else if (choice == CHOICE_SECOND) Goto(e, REFUSE, TALK_SLIDE);
+        }
+    } else {
+        if (e.step == STATE && flips != SWITCH_ALL && StateOf(e, flips) == 1 && FindPage(t, STATE_ON))
+            e.step = STATE_ON;
+        const TalkPage* turned = nullptr;
+        if (ShowPage(e, t, &turned) == PAGE_ENDING) {
+            if (!(turned->flags & PAGE_LEAVE)) FlipSwitch(e, flips);
+            return HandBack(e);  // the switch stays armed
+        }
+    }
+    DrawDungeonPanels(e);
+    return 0;
+}
+
+void DrawBlackWipe(CSystem* s, int counter) {
+    const int black = s ? s->blackScreen : 0;
+    DrawImage(10 * counter - SCREEN_WIDTH, 0, black, 1);
+    DrawImage(SCREEN_WIDTH - 10 * counter, 0, black, 1);
+}
+
+int WipeStep(CEvent& e, int closing, int next) {
+    enum { WIPE_SHUT = 48 };
+    if (closing) {
+        if (Rise(e, WIPE_SHUT) < WIPE_SHUT) return 0;
+    } else {
+        if (e.counter > 0) --e.counter;
+        if (e.counter > 0) return 0;
+    }
+    e.step = next;
+    return 1;
 }
 
 }  // namespace ev

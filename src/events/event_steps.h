@@ -476,6 +476,7 @@ struct FlashMove {
     int rise = 0;              // the rising step; the move is rise + stride, the fall + 2 x stride
     int stride = 1;            // 1 (steps 0, 1, 2) or 10 (10, 20, 30)
     int observe = 1;           // ObserveCell on the destination
+    int pushBack = 0;          // 1: back to the recorded arrival cell (PushBack), not (x, y)
 };
 // One frame of the move's steps; 1 on the frame the fall ends (the caller ends the event).
 // Steps outside the three return 0 and do nothing.
@@ -640,6 +641,44 @@ PageTable Variant(const char* owner, const TalkPage (&base)[N], int stride, std:
 // picture (with its alpha) added at from - factor x work[slot]; nothing once that is 0 or
 // less. Set the slot to 0 when the flash starts and again when the event ends.
 void DrawFadingWorkFlash(CEvent& e, int slot, int from = 255, int factor = 5);
+
+// ---------------------------------------------------------------------------------------
+// Floors 10 to 12: the barrier tiles, the colour switches and the lock consoles
+// ---------------------------------------------------------------------------------------
+
+
+// The panels and "%dF" with the floor's name drawn at `nameX` (the lock consoles and the
+// door draw it at 424 on every floor).
+void DrawDungeonPanelsAt(CEvent& e, int nameX);
+
+// A barrier tile: on its first frame it ends at once, drawing nothing more, when the story
+// switch `channel` holds exactly `passAt`; else the white flash rises (step 10), the party
+// goes back to the cell it arrived from at full white (20) and the flash falls (30): 82
+// frames. It never changes a state, so it tests its switch again at every arrival.
+struct BarrierData {
+    int channel = 0;  // SWITCH_RED, SWITCH_GREEN or SWITCH_BLUE
+    int passAt = 1;
+};
+int RunBarrier(CEvent& e, const BarrierData& d);
+
+// A colour switch (`flips` one story switch between 0 and 1) or the master switch
+// (SWITCH_ALL: all three to 1). Pages 0-30 (image[1] left, image[2] right), the answer
+// plates over page 30 held (40 slides them in, 50 reads Z/X), the pressing branch 100-110
+// (its ending page flips) and the refusal 200 (PAGE_LEAVE). A colour switch's table has the
+// state page twice: 20 says OFF, 21 (next 30) says ON; step 20 shows 21 while the switch
+// holds 1. Both endings leave the switch event armed.
+enum { SWITCH_ALL = -1 };
+int RunColourSwitch(CEvent& e, const PageTable& t, int flips);
+// The state page's middle line.
+inline constexpr const char* kSwitchOnLine = "ON状態のようね。";
+inline constexpr const char* kSwitchOffLine = "OFF状態のようね。";
+
+// The black wipe: two black screens closing in from the left and right edges, 10 pixels a
+// counter (the screen covered from 32 on).
+void DrawBlackWipe(CSystem* s, int counter);
+// One frame of a wipe step: closing (the counter up to 48) or opening (down to 0); on the
+// frame it completes the step moves to `next` with the counter as it stands. 1 then.
+int WipeStep(CEvent& e, int closing, int next);
 
 }  // namespace ev
 

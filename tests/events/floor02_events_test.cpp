@@ -373,12 +373,13 @@ TEST_F(Floor2Test, BugHuntIsDoneWithoutATpCheckAndTheButterflyWithOne) {
 
 // ---------------------------------------------------------------------------------------
 // Every stairs and same-floor mover of the floors whose events are written, run once and
-// landed against mkdata's table for its id (a typo in either copy shows here).
+// landed against mkdata's table for its id (a typo in either copy shows here); the colour
+// barriers at their passing value and at the other, the locked door shut and open.
 
 namespace {
 
 // The last floor whose movers, stairs and relay points have their classes.
-constexpr int kLastWrittenFloor = 9;
+constexpr int kLastWrittenFloor = 12;
 
 class MoverTableTest : public ::testing::Test {
 protected:
@@ -404,6 +405,7 @@ protected:
         EXPECT_EQ(rig.list.current, nullptr) << id;
         return true;
     }
+    // The floors whose movers have their classes: 2 to 6 and 10 to 12.
     std::filesystem::path root;
 };
 
@@ -424,6 +426,35 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     }
     for (const mkdata::Mover& m : mkdata::FloorMovers()) {
         if (m.floor > kLastWrittenFloor) continue;
+        if (m.kind == mkdata::MoverKind::BarrierRgb) {
+            // Passing: the party stays on the tile; blocked: back on the cell it came from.
+            const int fromX = m.x == 49 ? m.x - 1 : m.x + 1;
+            for (const int value : {m.value, 1 - m.value}) {
+                EventRig rig;
+                rig.list.state[SWITCH_RED + m.channel] = value;
+                rig.dungeon.fromX = fromX;
+                rig.dungeon.fromY = m.y;
+                if (!Run(rig, m.floor, m.id, m.x, m.y)) break;
+                EXPECT_EQ(rig.dungeon.x, value == m.value ? m.x : fromX) << m.id << " at " << value;
+                EXPECT_EQ(rig.dungeon.y, m.y) << m.id << " at " << value;
+                EXPECT_EQ(rig.list.state[m.id], EVENT_ARMED) << m.id;
+                ++checked;
+            }
+            continue;
+        }
+        if (m.kind == mkdata::MoverKind::Send && m.floor >= 10) {
+            // The locked door sends the party back while a lock is set and lets it stand
+            // once all are released (floor 6's trap is retired by its id instead).
+            for (const bool open : {true, false}) {
+                EventRig rig;
+                for (int id : m.need) rig.list.state[id] = open ? EVENT_ARMED : EVENT_DONE;
+                if (!Run(rig, m.floor, m.id, m.x, m.y)) break;
+                EXPECT_EQ(rig.dungeon.x, open ? m.toX : m.x) << m.id;
+                EXPECT_EQ(rig.dungeon.y, open ? m.toY : m.y) << m.id;
+                ++checked;
+            }
+            continue;
+        }
         EventRig rig;
         // A sender sends while its ids are still open (907: until Tuppa, whom 113 recruits,
         // has joined); every other mover moves once its ids are done.
@@ -441,7 +472,7 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     }
     EXPECT_GE(checked, 3 + 7);  // floor 2: the stairs down and up, the ice bridge; floor 9's
                                 // stairs, 907's send, the gates and the tile pair
-    // Every stairs and mover of floors 7 to 9 has its class and ran (the 51 tiles of the
+    // Every stairs and mover of floors 7 to 12 has its class and ran (the 51 tiles of the
     // maze among them).
     auto ranOnce = [&](int floor, int id) {
         if (floor >= 7 && floor <= kLastWrittenFloor) {

@@ -33,3 +33,26 @@
     QUARROWEN_FLOOR_EVENT(N);                                                                  \
     CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); } \
     int CEvent##N::Update() { return ev::RunChest(*this, {.ownId = N, __VA_ARGS__}); }
+
+// ---------------------------------------------------------------------------------------
+// Floors 10 to 12: the switch-and-barrier puzzle and the fail-safe locks
+#include "events/floors/floor_sets.h"
+
+// A barrier tile: the story switch it reads and the value at which the party may stand on it.
+#define QUARROWEN_BARRIER(N, CHANNEL, PASS_AT)                                  \
+    QUARROWEN_FLOOR_EVENT(N);                                                   \
+    CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { lastImage = 0; } \
+    int CEvent##N::Update() { return ev::RunBarrier(*this, {.channel = CHANNEL, .passAt = PASS_AT}); }
+
+// A colour switch (or the master switch, FLIPS ev::SWITCH_ALL): its pages, the story switch it
+// flips and the right-hand portrait (Vessa stands on the left).
+#define QUARROWEN_COLOUR_SWITCH(N, TABLE, FLIPS, RIGHT)                                                    \
+    QUARROWEN_FLOOR_EVENT(N);                                                                              \
+    CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { ev::LoadPictures(*this, {ev::STAND_VESSA, RIGHT}); } \
+    int CEvent##N::Update() { return ev::RunColourSwitch(*this, TABLE, FLIPS); }
+
+// A fail-safe lock console.
+#define QUARROWEN_LOCK_CONSOLE(N)                                                                    \
+    QUARROWEN_FLOOR_EVENT(N);                                                                        \
+    CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { ev::LoadPictures(*this, {sets::CONSOLE_SCREEN}); } \
+    int CEvent##N::Update() { return sets::RunLockConsole(*this, N); }

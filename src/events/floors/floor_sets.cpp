@@ -1,9 +1,12 @@
 // Scripts shared by the members of sets that lie on several floors (see floor_sets.h).
 #include "events/floors/floor_sets.h"
 
+#include <array>
 #include <iterator>
 
+#include "app/system.h"
 #include "party/party.h"
+#include "platform/kit.h"
 #include "platform/asset_names.h"
 
 using ev::L;
@@ -190,5 +193,86 @@ int RunSetRematch(CEvent& e, int ownId, int group) {
 void CompleteBlackCatSet(CEvent& e) {
     if (ev::AllDone(e, kBlackCatSet)) ev::SetState(e, kBlackCatFollowUp, EVENT_ARMED);
 }
+
+// ---------------------------------------------------------------------------------------
+// The fail-safe locks.
+
+namespace {
+
+constexpr unsigned kWhite = 0xFFFFFF;
+
+void DrawScreenLines(const char* const (&lines)[3]) {
+    for (int i = 0; i < 3; ++i)
+        if (lines[i]) DrawFormattedText(180, 160 + 30 * i, kWhite, "%s", lines[i]);
+}
+
+}  // namespace
+
+void DrawConsoleScreen(CEvent& e, int released) {
+    static const char* const kWorking[3] = {"フェイル　セイフ　ロック　ハ", "セイジョウ　サドウチュウ　デス", nullptr};
+    static const char* const kReleasing[3] = {"アクセス…", "フェイル　セイフ　ロック　ヲ", "カイジョ　シマス！"};
+    DrawImage(0, 0, e.image[1], 1);
+    // The working console shows a zero, not the letter O.
+    DrawFormattedText(310, 80, kWhite, "%s", released ? "ON" : "0FF");
+    DrawScreenLines(released ? kReleasing : kWorking);
+}
+
+int LocksReleased(const CEvent& e) { return ev::AllDone(e, kLockConsoles); }
+
+void DrawDoorScreen(CEvent& e) {
+    static const char* const kOpen[3] = {"アクセス…", "フェイル　セイフ　ロック　ヲ", "カイジョ　シマス！"};
+    static const char* const kShut[3] = {"フェイル　セイフ　ロック　ガ", "スベテ　カイジョ　サレルマデ", "アクセス　デキマセン！"};
+    DrawImage(0, 0, e.image[1], 1);
+    DrawFormattedText(160, 60, kWhite, "%s", "１　　　　２　　　　３　　　　４");
+    for (int lock = 0; lock < 4; ++lock) {
+        const int released = ev::StateOf(e, kLockConsoles[lock]) == EVENT_DONE;
+        DrawFormattedText(160 + 90 * lock, 80, kWhite, "%s", released ? "ON" : "OFF");
+    }
+    DrawScreenLines(LocksReleased(e) ? kOpen : kShut);
+}
+
+int RunLockConsole(CEvent& e, int ownId) {
+    ev::DrawDungeonView(e);
+    switch (e.step) {
+        case 0: ev::WipeStep(e, 1, 10); break;
+        case 10: ev::WipeStep(e, 0, 20); break;
+        case 20: if (ev::Decided(e)) ev::Goto(e, 30); break;
+        case 30: if (ev::Decided(e)) ev::Goto(e, 40); break;
+        case 40: ev::WipeStep(e, 1, 50); break;
+        default:
+            if (ev::WipeStep(e, 0, 50)) return ev::Finish(e, {.ownId = ownId});
+            break;
+    }
+    ev::DrawDungeonPanelsAt(e, LOCK_NAME_X);
+    if (e.step >= 10 && e.step <= 40) DrawConsoleScreen(e, e.step >= 30);
+    ev::DrawBlackWipe(e.eventList ? e.eventList->system : nullptr, e.counter);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// The colour switches: only the page that names the colour differs.
+namespace colourSwitch {
+enum { VESSA = 1, BRAMWYN = 2 };
+constexpr std::array<TalkPage, 8> Pages(const char* colour) {
+    return {{
+        {0, VESSA, 0, L, {"あら、壁に何か付いてるわ。", "…スイッチかしら？"}},
+        {10, VESSA, BRAMWYN, R, {colour}},
+        {20, VESSA, BRAMWYN, R, {"現在、このスイッチは", ev::kSwitchOffLine, "どうする？　スイッチを押す？"}},
+        {21, VESSA, BRAMWYN, R, {"現在、このスイッチは", ev::kSwitchOnLine, "どうする？　スイッチを押す？"}, 0, 30},
+        {30, VESSA, BRAMWYN, L, {"うーん、どうしようかしら…"}},
+        {100, VESSA, BRAMWYN, L, {"押してみましょ。", "何か変わるかもしれないし。"}},
+        {110, VESSA, BRAMWYN, R, {"同じ色の壁が開けば", "いいのだけど。"}, PAGE_END},
+        {200, VESSA, BRAMWYN, L, {"やめとくわ。", "今はこのままでいいでしょ。"}, ev::PAGE_LEAVE},
+    }};
+}
+constexpr auto kRed = Pages("赤いスイッチね。");
+constexpr auto kGreen = Pages("緑のスイッチね。");
+constexpr auto kBlue = Pages("青いスイッチね。");
+}  // namespace colourSwitch
+
+const ev::PageTable kRedSwitchPages = ev::MakeTable("red switch", colourSwitch::kRed.data(), 8, 10, ev::LINE_GAP);
+const ev::PageTable kGreenSwitchPages =
+    ev::MakeTable("green switch", colourSwitch::kGreen.data(), 8, 10, ev::LINE_GAP);
+const ev::PageTable kBlueSwitchPages = ev::MakeTable("blue switch", colourSwitch::kBlue.data(), 8, 10, ev::LINE_GAP);
 
 }  // namespace sets

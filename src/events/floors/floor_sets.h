@@ -100,4 +100,32 @@ enum { VANISH_STEP = 130 };
 void LoadGorriskPictures(CEvent& e);
 int RunVanishingTalk(CEvent& e, const ev::PageTable& t, int ownId, int arm);
 
+// ---------------------------------------------------------------------------------------
+// Floors 10 to 12: the fail-safe locks that keep floor 12's door shut
+
+// The four lock consoles in the order of the door's screen (locks 1 to 4). A lock is
+// released exactly when its console is done; nothing else records it.
+constexpr int kLockConsoles[] = {1121, 1222, 1223, 1017};
+// The console screen, image[1] of the consoles and of the door.
+constexpr const char* CONSOLE_SCREEN = "img/Event_EV1221_Graph1.png";
+// The consoles and the door draw the floor's name at this x on every floor.
+enum { LOCK_NAME_X = 424 };
+
+// A console: the black wipe closes (step 0) and opens on the console screen (10), which
+// shows the lock working until Z (20), then being released until Z (30); the wipe closes
+// (40) and opens on the dungeon (50), and on its last frame the console is done.
+int RunLockConsole(CEvent& e, int ownId);
+// The console screen at (0, 0) with a console's texts (released 0: working, 1: released).
+void DrawConsoleScreen(CEvent& e, int released);
+// The door's console screen: the four locks ("ON" when released) and the access lines.
+void DrawDoorScreen(CEvent& e);
+// 1 when all four locks are released.
+int LocksReleased(const CEvent& e);
+
+// The colour switches' pages, Vessa (image[1]) and Bramwyn (image[2]): one table per colour,
+// shared by the two switches of that colour (ev::RunColourSwitch).
+extern const ev::PageTable kRedSwitchPages;
+extern const ev::PageTable kGreenSwitchPages;
+extern const ev::PageTable kBlueSwitchPages;
+
 }  // namespace sets
