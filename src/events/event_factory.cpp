@@ -25,6 +25,9 @@ void RegisterAll(EventRegistry& r) {
     RegisterFloor10Events(r);
     RegisterFloor11Events(r);
     RegisterFloor12Events(r);
+    RegisterFloor10EventsB(r);
+    RegisterFloor11EventsB(r);
+    RegisterFloor12EventsB(r);
     RegisterFloor13Events(r);
     RegisterFloor14Events(r);
     RegisterFloor15Events(r);

@@ -46,6 +46,10 @@ void RegisterFloor06Events(EventRegistry& r);
 void RegisterFloor04EventsB(EventRegistry& r);
 void RegisterFloor05EventsB(EventRegistry& r);
 void RegisterFloor06EventsB(EventRegistry& r);
+// The second halves of floors 10 to 12.
+void RegisterFloor10EventsB(EventRegistry& r);
+void RegisterFloor11EventsB(EventRegistry& r);
+void RegisterFloor12EventsB(EventRegistry& r);
 void RegisterFloor07Events(EventRegistry& r);
 void RegisterFloor08Events(EventRegistry& r);
 void RegisterFloor09Events(EventRegistry& r);

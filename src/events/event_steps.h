@@ -164,6 +164,9 @@ constexpr const char* STAND_QUILLANE = "img/Chara_Quillane_Stand.png";
 constexpr const char* STAND_BRAKKA = "img/Chara_Brakka_Stand.png";
 constexpr const char* STAND_ZIRROW = "img/Chara_Zirrow_Stand.png";
 constexpr const char* STAND_MIRROW = "img/Chara_Mirrow_Stand.png";
+// The speakers of floors 10 to 12.
+constexpr const char* STAND_DRUSK = "img/Chara_Drusk_Stand.png";
+constexpr const char* STAND_ISOLET = "img/Chara_Isolet_Stand.png";
 constexpr const char* CHEST_PICTURE = "img/Event_TresureBox.png";
 constexpr const char* SEAL_PICTURE = "img/Event_EV117_Graph4.png";
 
@@ -524,7 +527,8 @@ struct ChestData {
     int cy = 75;            // the box's row: 75, or 35 on some floors
     int item = -1;          // item id, or -1 for SkillPts
     int skillPts = 0;
-    const char* caption = nullptr;  // the whole result text; null: 「item name」 + verb
+    const char* caption = nullptr;  // the whole result text; null: 「item name」 + verb, or
+                                    // "SkillPts." + the amount + verb for a SkillPts chest
     const char* verb = "獲得！";
 };
 void LoadChestPictures(CEvent& e, const char* left = STAND_VESSA, const char* right = STAND_KELWIN);

@@ -156,6 +156,23 @@ protected:
             }
         }
     }
+    // The party put on (x, y) of `floor` as stairs or a walk would bring it there: the
+    // floor's map and pictures loaded, the cell to be tested once the dungeon is idle.
+    void ArriveBy(int floor, int x, int y) {
+        CDungeon& d = *game->dungeon;
+        d.UnloadFloor();
+        d.floor = floor;
+        d.x = x;
+        d.y = y;
+        d.EnterFloor(floor);
+        d.ObserveCell(x, y);
+        d.cellChecked = 0;
+    }
+    // Frames until no event runs and the dungeon is idle.
+    void WaitIdle() {
+        for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current); ++i)
+            Frame(false);
+    }
     void Shot(const char* name) {
         if (shotDir.empty()) return;
         kit::SaveScreenPng(shotDir + "/" + name + ".png");

@@ -29,22 +29,6 @@ protected:
             }
         };
     }
-    // The stairs of a floor not written yet: the party put on (x, y) of `floor` as up-stairs
-    // put it, the cell to be tested once the dungeon is idle.
-    void ArriveBy(int floor, int x, int y) {
-        CDungeon& d = *game->dungeon;
-        d.UnloadFloor();
-        d.floor = floor;
-        d.x = x;
-        d.y = y;
-        d.EnterFloor(floor);
-        d.ObserveCell(x, y);
-        d.cellChecked = 0;
-    }
-    void WaitIdle() {
-        for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current); ++i)
-            Frame(false);
-    }
 };
 
 }  // namespace
