@@ -1,6 +1,6 @@
 // The event classes of floor 10, second half: Drusk's announcement of the ten butterflies
 // and her challenge once they are all beaten, the floor's own butterfly, Pirra's black cat
-// sighting, the fourteen chests and the rematch with Drusk.
+// sighting and the rematch with Drusk; and the chests of floors 10 to 12, as one table.
 #include <iterator>
 
 #include "events/event_factory.h"
@@ -181,40 +181,31 @@ using CEvent1036 = sets::Rematch<1036, 61>;
 
 }  // namespace
 
-// The chests of floor 10 (the box on the upper row).
-QUARROWEN_CHEST(1022, .cy = 35, .item = 74)
-QUARROWEN_CHEST(1023, .cy = 35, .item = 2)
-QUARROWEN_CHEST(1024, .cy = 35, .skillPts = 12000)
-QUARROWEN_CHEST(1025, .cy = 35, .item = 22)
-QUARROWEN_CHEST(1026, .cy = 35, .item = 14)
-QUARROWEN_CHEST(1027, .cy = 35, .item = 73)
-QUARROWEN_CHEST(1028, .cy = 35, .item = 18)
-QUARROWEN_CHEST(1029, .cy = 35, .item = 46)
-QUARROWEN_CHEST(1030, .cy = 35, .item = 47)
-QUARROWEN_CHEST(1031, .cy = 35, .skillPts = 6000)
-QUARROWEN_CHEST(1032, .cy = 35, .skillPts = 7200)
-QUARROWEN_CHEST(1033, .cy = 35, .item = 14)
-QUARROWEN_CHEST(1034, .cy = 35, .item = 26)
-QUARROWEN_CHEST(1035, .cy = 35, .item = 53)
+// The 38 chests of floors 10 to 12 (armed together by the floor-10 arrival), the box on the
+// upper row. An item chest's caption names the item, a SkillPts chest's its amount.
+namespace chests {
+constexpr ev::ChestData Item(int id, int item) { return {.ownId = id, .cy = 35, .item = item}; }
+constexpr ev::ChestData Pts(int id, int amount) { return {.ownId = id, .cy = 35, .skillPts = amount}; }
+constexpr ev::ChestData kRows[] = {
+    // floor 10
+    Item(1022, 74), Item(1023, 2),  Pts(1024, 12000), Item(1025, 22), Item(1026, 14), Item(1027, 73),
+    Item(1028, 18), Item(1029, 46), Item(1030, 47),  Pts(1031, 6000), Pts(1032, 7200), Item(1033, 14),
+    Item(1034, 26), Item(1035, 53),
+    // floor 11
+    Pts(1126, 15000), Pts(1127, 8000), Item(1128, 60), Item(1129, 56), Item(1130, 63), Pts(1131, 10000),
+    Item(1132, 59),   Item(1133, 10),  Item(1134, 46), Item(1135, 54), Item(1136, 37), Item(1137, 29),
+    Pts(1138, 10000), Pts(1139, 10000), Item(1140, 27), Item(1141, 66),
+    // floor 12
+    Item(1233, 42), Pts(1234, 10000), Pts(1235, 10000), Item(1236, 61), Item(1237, 64), Item(1238, 50),
+    Item(1239, 34), Item(1240, 65),
+};
+}  // namespace chests
 
 void RegisterFloor10EventsB(EventRegistry& r) {
     REGISTER_EVENT(r, 1018);
     REGISTER_EVENT(r, 1019);
     REGISTER_EVENT(r, 1020);
     REGISTER_EVENT(r, 1021);
-    REGISTER_EVENT(r, 1022);
-    REGISTER_EVENT(r, 1023);
-    REGISTER_EVENT(r, 1024);
-    REGISTER_EVENT(r, 1025);
-    REGISTER_EVENT(r, 1026);
-    REGISTER_EVENT(r, 1027);
-    REGISTER_EVENT(r, 1028);
-    REGISTER_EVENT(r, 1029);
-    REGISTER_EVENT(r, 1030);
-    REGISTER_EVENT(r, 1031);
-    REGISTER_EVENT(r, 1032);
-    REGISTER_EVENT(r, 1033);
-    REGISTER_EVENT(r, 1034);
-    REGISTER_EVENT(r, 1035);
     REGISTER_EVENT(r, 1036);
+    RegisterChests<chests::kRows>(r);  // floors 10 to 12
 }

@@ -1,5 +1,6 @@
 // The event classes of floor 11, second half: the sake shard, the black cat sightings of
-// Bramwyn and Tuppa, Isolet's appearance (which leads on to floor 12) and the sixteen chests.
+// Bramwyn and Tuppa and Isolet's appearance (which leads on to floor 12). The floor's chests
+// are rows of the one chest table of floors 10 to 12 (floor10_b.cpp).
 #include "events/event_factory.h"
 #include "events/event_steps.h"
 #include "events/floors/floor_classes.h"
@@ -154,43 +155,9 @@ CEvent1122::CEvent1122(CEventList* owner) : CEvent(owner) {
 }
 int CEvent1122::Update() { return ev::RunSakeShard(*this, 1122); }
 
-// The chests of floor 11.
-QUARROWEN_CHEST(1126, .cy = 35, .skillPts = 15000)
-QUARROWEN_CHEST(1127, .cy = 35, .skillPts = 8000)
-QUARROWEN_CHEST(1128, .cy = 35, .item = 60)
-QUARROWEN_CHEST(1129, .cy = 35, .item = 56)
-QUARROWEN_CHEST(1130, .cy = 35, .item = 63)
-QUARROWEN_CHEST(1131, .cy = 35, .skillPts = 10000)
-QUARROWEN_CHEST(1132, .cy = 35, .item = 59)
-QUARROWEN_CHEST(1133, .cy = 35, .item = 10)
-QUARROWEN_CHEST(1134, .cy = 35, .item = 46)
-QUARROWEN_CHEST(1135, .cy = 35, .item = 54)
-QUARROWEN_CHEST(1136, .cy = 35, .item = 37)
-QUARROWEN_CHEST(1137, .cy = 35, .item = 29)
-QUARROWEN_CHEST(1138, .cy = 35, .skillPts = 10000)
-QUARROWEN_CHEST(1139, .cy = 35, .skillPts = 10000)
-QUARROWEN_CHEST(1140, .cy = 35, .item = 27)
-QUARROWEN_CHEST(1141, .cy = 35, .item = 66)
-
 void RegisterFloor11EventsB(EventRegistry& r) {
     REGISTER_EVENT(r, 1122);
     REGISTER_EVENT(r, 1123);
     REGISTER_EVENT(r, 1124);
     REGISTER_EVENT(r, 1125);
-    REGISTER_EVENT(r, 1126);
-    REGISTER_EVENT(r, 1127);
-    REGISTER_EVENT(r, 1128);
-    REGISTER_EVENT(r, 1129);
-    REGISTER_EVENT(r, 1130);
-    REGISTER_EVENT(r, 1131);
-    REGISTER_EVENT(r, 1132);
-    REGISTER_EVENT(r, 1133);
-    REGISTER_EVENT(r, 1134);
-    REGISTER_EVENT(r, 1135);
-    REGISTER_EVENT(r, 1136);
-    REGISTER_EVENT(r, 1137);
-    REGISTER_EVENT(r, 1138);
-    REGISTER_EVENT(r, 1139);
-    REGISTER_EVENT(r, 1140);
-    REGISTER_EVENT(r, 1141);
 }
