@@ -216,37 +216,43 @@ TEST_F(Floors10to12Test, RematchesEarnTheAchievementOnlyWithTheWholeSet) {
 // The black cat sightings
 
 TEST_F(Floors10to12Test, BlackCatSightingsPlayTheLongSceneOnlyAbove200Battles) {
-    struct Case {
-        int id, floor, watched, battles;
-        bool othersDone;
+    struct Sighting {
+        int id, floor, watched;
     };
-    const Case cases[] = {
-        {1021, 10, 9, 200, true},  {1123, 11, 4, 200, true},  {1124, 11, 5, 200, true},
-        {1021, 10, 9, 201, false}, {1123, 11, 4, 201, false}, {1124, 11, 5, 201, false},
-        {1021, 10, 9, 201, true},  {1123, 11, 4, 201, true},  {1124, 11, 5, 201, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " at " + std::to_string(c.battles));
-        for (int id : sets::kBlackCatSet) rig.list.state[id] = c.othersDone ? EVENT_DONE : EVENT_ARMED;
+    const Sighting sightings[] = {{1021, 10, 9}, {1123, 11, 4}, {1124, 11, 5}};
+    // Runs `s` with its watched character at `battles`, every other sighting done but
+    // `missing`; returns the step after the first frame.
+    auto run = [&](const Sighting& s, int battles, int missing) {
+        for (int id : sets::kBlackCatSet) rig.list.state[id] = id == missing ? EVENT_ARMED : EVENT_DONE;
         rig.list.state[1406] = EVENT_LOCKED;
-        rig.party.joined[c.watched] = 0;  // counted whether or not she has joined
-        rig.party.chara[c.watched]->battleCount = c.battles;
-        rig.system.work[1] = 0;
-        StartOn(c.floor, c.id);
+        rig.party.joined[s.watched] = 0;  // counted whether or not she has joined
+        rig.party.chara[s.watched]->battleCount = battles;
+        StartOn(s.floor, s.id);
         rig.Frame();
-        const bool longScene = c.battles > 200;
-        EXPECT_EQ(rig.Event()->step, longScene ? 300 : 10);
+        const int step = rig.Event()->step;
         PlayOut();
-        EXPECT_EQ(rig.list.state[c.id], longScene ? EVENT_DONE : EVENT_ARMED);
-        EXPECT_EQ(rig.list.state[1406], longScene && c.othersDone ? EVENT_ARMED : EVENT_LOCKED);
-        EXPECT_EQ(rig.system.work[1], 0);
+        return step;
+    };
+    for (const Sighting& s : sightings) {
+        SCOPED_TRACE(s.id);
+        // At 200 battles the short scene, however often: nothing changes.
+        rig.system.work[1] = 7;
+        for (int visit = 0; visit < 2; ++visit) {
+            EXPECT_EQ(run(s, 200, s.id), 10);
+            EXPECT_EQ(rig.list.state[s.id], EVENT_ARMED);
+            EXPECT_EQ(rig.list.state[1406], EVENT_LOCKED);
+            EXPECT_EQ(rig.system.work[1], 7);
+        }
+        // Above 200 the long scene; 1406 waits for every one of the four.
+        rig.system.work[1] = 0;
+        for (int missing : {918, 1021, 1123, 1124, 0}) {
+            if (missing == s.id) continue;
+            EXPECT_EQ(run(s, 201, missing), 300) << missing;
+            EXPECT_EQ(rig.list.state[s.id], EVENT_DONE);
+            EXPECT_EQ(rig.list.state[1406], missing == 0 ? EVENT_ARMED : EVENT_LOCKED) << missing;
+            EXPECT_EQ(rig.system.work[1], 0);
+        }
     }
-    // The short scene leaves the shared fade level as it found it.
-    rig.system.work[1] = 7;
-    rig.party.chara[9]->battleCount = 0;
-    StartOn(10, 1021);
-    PlayOut();
-    EXPECT_EQ(rig.system.work[1], 7);
 }
 
 TEST_F(Floors10to12Test, BlackCatFadeHoldsThePageFortyFramesAndFallsInStepsOfSix) {
