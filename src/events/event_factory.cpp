@@ -29,6 +29,9 @@ void RegisterAll(EventRegistry& r) {
     RegisterFloor11Events(r);
     RegisterFloor12Events(r);
     RegisterFloor12EventsC(r);
+    RegisterFloor10EventsB(r);
+    RegisterFloor11EventsB(r);
+    RegisterFloor12EventsB(r);
     RegisterFloor13Events(r);
     RegisterFloor14Events(r);
     RegisterFloor15Events(r);

@@ -50,6 +50,10 @@ void RegisterFloor06EventsB(EventRegistry& r);
 void RegisterFloor12EventsC(EventRegistry& r);
 void RegisterFloor07EventsB(EventRegistry& r);
 void RegisterFloor08EventsB(EventRegistry& r);
+// The second halves of floors 10 to 12.
+void RegisterFloor10EventsB(EventRegistry& r);
+void RegisterFloor11EventsB(EventRegistry& r);
+void RegisterFloor12EventsB(EventRegistry& r);
 void RegisterFloor07Events(EventRegistry& r);
 void RegisterFloor08Events(EventRegistry& r);
 void RegisterFloor09Events(EventRegistry& r);

@@ -885,6 +885,8 @@ int RunChest(CEvent& e, const ChestData& d) {
             char text[96];
             if (d.caption) {
                 std::snprintf(text, sizeof text, "%s", d.caption);
+            } else if (d.item < 0) {
+                std::snprintf(text, sizeof text, "SkillPts.%d%s", d.skillPts, d.verb ? d.verb : "");
             } else {
                 CParty* p = Par(e);
                 const char* name = p && p->equip && d.item >= 0 && d.item < ITEM_COUNT ? p->equip->name[d.item] : nullptr;

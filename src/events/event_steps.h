@@ -174,6 +174,8 @@ constexpr const char* STAND_ISOLET = "img/Chara_Isolet_Stand.png";
 constexpr const char* STAND_SERUVEL = "img/Chara_Seruvel_Stand.png";
 constexpr const char* STAND_GIDERAL_B = "img/Chara_GideralB_Stand.png";
 constexpr const char* STAND_GORRISK = "img/Chara_Gorrisk_Stand.png";
+// The speakers of floors 10 to 12.
+constexpr const char* STAND_DRUSK = "img/Chara_Drusk_Stand.png";
 constexpr const char* CHEST_PICTURE = "img/Event_TresureBox.png";
 constexpr const char* SEAL_PICTURE = "img/Event_EV117_Graph4.png";
 
@@ -537,7 +539,8 @@ struct ChestData {
     int cy = 75;            // the box's row: 75, or 35 on some floors
     int item = -1;          // item id, or -1 for SkillPts
     int skillPts = 0;
-    const char* caption = nullptr;  // the whole result text; null: 「item name」 + verb
+    const char* caption = nullptr;  // the whole result text; null: 「item name」 + verb, or
+                                    // "SkillPts." + the amount + verb for a SkillPts chest
     const char* verb = "獲得！";
 };
 void LoadChestPictures(CEvent& e, const char* left = STAND_VESSA, const char* right = STAND_KELWIN);

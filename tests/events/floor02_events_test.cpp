@@ -440,6 +440,7 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
                 EXPECT_EQ(rig.list.state[m.id], EVENT_ARMED) << m.id;
                 ++checked;
             }
+            ran.push_back(m.id);
             continue;
         }
         if (m.kind == mkdata::MoverKind::Send && m.floor >= 10) {
@@ -453,6 +454,7 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
                 EXPECT_EQ(rig.dungeon.y, open ? m.toY : m.y) << m.id;
                 ++checked;
             }
+            ran.push_back(m.id);
             continue;
         }
         EventRig rig;

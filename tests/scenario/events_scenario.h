@@ -129,18 +129,6 @@ protected:
         game->eventList->activeFlag = 1;
         d.cellChecked = 1;
     }
-    // The stairs of a floor whose events are not in the walk: the party put on (x, y) of
-    // `floor` as up-stairs put it, the cell to be tested once the dungeon is idle.
-    void ArriveBy(int floor, int x, int y) {
-        CDungeon& d = *game->dungeon;
-        d.UnloadFloor();
-        d.floor = floor;
-        d.x = x;
-        d.y = y;
-        d.EnterFloor(floor);
-        d.ObserveCell(x, y);
-        d.cellChecked = 0;
-    }
     // From the town's map into the dungeon: the map's fourth entry, then the entry list's
     // second row (floor 1 at 19, 19); waits until the dungeon runs.
     void EnterFloorOneFromTheMap() {

@@ -3,6 +3,11 @@
 // their markers, chests), each written as one line of constants.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+#include <utility>
+
+#include "events/event_factory.h"
 #include "events/event_list.h"
 #include "events/event_steps.h"
 
@@ -56,3 +61,20 @@
     QUARROWEN_FLOOR_EVENT(N);                                                                        \
     CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { ev::LoadPictures(*this, {sets::CONSOLE_SCREEN}); } \
     int CEvent##N::Update() { return sets::RunLockConsole(*this, N); }
+
+// A table of chests (ChestData rows, each with its own id): one class per row, all of them
+// registered by one call, RegisterChests<kRows>(r).
+template <const auto& kRows, std::size_t kIndex>
+class TableChest : public CEvent {
+public:
+    explicit TableChest(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
+    int Update() override { return ev::RunChest(*this, kRows[kIndex]); }
+};
+template <const auto& kRows, std::size_t... kIndex>
+void RegisterChestRows(EventRegistry& r, std::index_sequence<kIndex...>) {
+    (r.Add(kRows[kIndex].ownId, &MakeEvent<TableChest<kRows, kIndex>>), ...);
+}
+template <const auto& kRows>
+void RegisterChests(EventRegistry& r) {
+    RegisterChestRows<kRows>(r, std::make_index_sequence<std::size(kRows)>());
+}

@@ -128,4 +128,29 @@ extern const ev::PageTable kRedSwitchPages;
 extern const ev::PageTable kGreenSwitchPages;
 extern const ev::PageTable kBlueSwitchPages;
 
+// ---------------------------------------------------------------------------------------
+// Floors 10 to 12: the butterfly set as the announcement arms it and its boss tests it, and
+// the black cat sightings.
+
+// The ten butterflies of floors 1 to 10, in the order the announcement arms them.
+constexpr int kButterflySet[] = {133, 227, 322, 426, 522, 614, 772, 815, 916, 1020};
+
+// The sightings of floors 10 and 11 (kBlackCatSet above) show their long scene once the
+// watched character has fought more than this many battles.
+enum { BLACK_CAT_BATTLES = 200 };
+
+// A black cat sighting. Step 0 reads the watched character's battle count (whether or not
+// she has joined): above 200 the long scene from page 300, else the short scene from page
+// 10, which ends on a PAGE_LEAVE page and changes nothing. With `flash`, page 310 (marked
+// PAGE_KEEP) starts the 40-frame white fade counted in CSystem::work[1]: page 310 stays on
+// screen and takes no key until the fade is over, then page 330 follows. The long scene's
+// ending page marks the sighting done, arms kBlackCatFollowUp once all four are done and leaves
+// work[1] at 0. The fade is drawn over everything on every frame.
+struct BlackCatData {
+    int ownId = -1;
+    int watched = 0;   // roster index whose battles are counted
+    int flash = 0;
+};
+int RunBlackCat(CEvent& e, const ev::PageTable& t, const BlackCatData& d);
+
 }  // namespace sets

@@ -1,0 +1,312 @@
+// The second halves of floors 10 to 12 run frame by frame: the 38 chests against their
+// contents and captions, Drusk's announcement and her challenge against the butterfly set,
+// the rematches against the rematch set, the black cat sightings by battle count (with the
+// white fade of the long scenes), the sake shards and Isolet's scene that arms floor 12's.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "events/event_rig.h"
+#include "events/event_steps.h"
+#include "events/floors/floor_sets.h"
+#include "platform/kit_internal.h"
+
+namespace {
+
+class Floors10to12SetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig.dungeon.activeFlag = 1;
+        for (int k = 0; k < 5; ++k) rig.party.joined[k] = 1;
+        for (int k = 0; k < 5; ++k) rig.party.formation[k] = k;
+    }
+    void StartOn(int floor, int id) {
+        rig.dungeon.floor = floor;
+        rig.list.state[id] = EVENT_ARMED;
+        ASSERT_TRUE(rig.Start(id)) << id;
+    }
+    // Z on every frame until the event ends, battles won as they are handed over.
+    void PlayOut(int limit = 5000) {
+        rig.PlayWinning(limit);
+        EXPECT_EQ(rig.list.current, nullptr);
+    }
+    EventRig rig;
+};
+
+uint32_t Pixel(int x, int y) { return kit::FrameBuffer()[y * SCREEN_WIDTH + x] & 0xFFFFFF; }
+
+// The pixels of a band of the screen, row by row.
+std::vector<uint32_t> Band(int x0, int y0, int x1, int y1) {
+    std::vector<uint32_t> out;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) out.push_back(Pixel(x, y));
+    return out;
+}
+
+struct Chest {
+    int id, floor, item, skillPts;  // item -1: a SkillPts chest
+};
+const Chest kChests[] = {
+    {1022, 10, 74, 0},     {1023, 10, 2, 0},      {1024, 10, -1, 12000}, {1025, 10, 22, 0},
+    {1026, 10, 14, 0},     {1027, 10, 73, 0},     {1028, 10, 18, 0},     {1029, 10, 46, 0},
+    {1030, 10, 47, 0},     {1031, 10, -1, 6000},  {1032, 10, -1, 7200},  {1033, 10, 14, 0},
+    {1034, 10, 26, 0},     {1035, 10, 53, 0},     {1126, 11, -1, 15000}, {1127, 11, -1, 8000},
+    {1128, 11, 60, 0},     {1129, 11, 56, 0},     {1130, 11, 63, 0},     {1131, 11, -1, 10000},
+    {1132, 11, 59, 0},     {1133, 11, 10, 0},     {1134, 11, 46, 0},     {1135, 11, 54, 0},
+    {1136, 11, 37, 0},     {1137, 11, 29, 0},     {1138, 11, -1, 10000}, {1139, 11, -1, 10000},
+    {1140, 11, 27, 0},     {1141, 11, 66, 0},     {1233, 12, 42, 0},     {1234, 12, -1, 10000},
+    {1235, 12, -1, 10000}, {1236, 12, 61, 0},     {1237, 12, 64, 0},     {1238, 12, 50, 0},
+    {1239, 12, 34, 0},     {1240, 12, 65, 0},
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Chests
+
+TEST_F(Floors10to12SetsTest, EveryChestGivesItsContentOnceUnderItsOwnCaption) {
+    for (const Chest& c : kChests) {
+        SCOPED_TRACE(c.id);
+        const int count = c.item >= 0 ? rig.party.itemCount[c.item] : 0;
+        const int pts = rig.party.skillPts;
+        StartOn(c.floor, c.id);
+        ASSERT_TRUE(rig.PressUntilStep(11));
+        for (int i = 0; i < 9; ++i) rig.Frame();  // the box fades; the caption waits
+        // The caption in the result box, as the item table or the amount names it.
+        ClearDrawTarget();
+        rig.Frame();
+        const std::vector<uint32_t> shown = Band(182, 160, SCREEN_WIDTH, 182);
+        char text[96];
+        if (c.item >= 0) std::snprintf(text, sizeof text, "「%s」獲得！", rig.equip.name[c.item]);
+        else std::snprintf(text, sizeof text, "SkillPts.%d獲得！", c.skillPts);
+        ClearDrawTarget();
+        DrawImage(160, 160, rig.system.lllChoices, 1);
+        DrawFormattedText(182, 162, 0xFFFFFF, "%s", text);
+        EXPECT_EQ(shown, Band(182, 160, SCREEN_WIDTH, 182)) << text;
+        // The find, on the next press.
+        EXPECT_EQ(rig.Frame(true), 1);
+        EXPECT_EQ(rig.list.state[c.id], EVENT_DONE);
+        if (c.item >= 0) {
+            EXPECT_EQ(rig.party.itemCount[c.item], count + 1);
+            EXPECT_EQ(rig.party.itemKnown[c.item], 1);
+            EXPECT_EQ(rig.party.skillPts, pts);
+        } else {
+            EXPECT_EQ(rig.party.skillPts, pts + c.skillPts);
+        }
+    }
+    // 25,200 SkillPts on floor 10, 53,000 on floor 11 and 20,000 on floor 12.
+    EXPECT_EQ(rig.party.skillPts, 98200);
+    EXPECT_EQ(rig.party.itemCount[14], 2);  // two chests each
+    EXPECT_EQ(rig.party.itemCount[46], 2);
+}
+
+TEST_F(Floors10to12SetsTest, ChestCaptionIsDrawnAtAll) {
+    // The caption check above compares two drawings; make sure the text draws something.
+    ClearDrawTarget();
+    DrawFormattedText(182, 162, 0xFFFFFF, "%s", "SkillPts.12000獲得！");
+    int lit = 0;
+    for (uint32_t p : Band(182, 160, SCREEN_WIDTH, 182)) lit += p != 0;
+    EXPECT_GT(lit, 20);
+}
+
+TEST_F(Floors10to12SetsTest, ChestAtTheCountLimitStaysAt255AndALeftChestStaysArmed) {
+    rig.party.itemCount[14] = 254;
+    StartOn(10, 1026);
+    PlayOut();
+    EXPECT_EQ(rig.party.itemCount[14], 255);
+    StartOn(10, 1033);
+    PlayOut();
+    EXPECT_EQ(rig.party.itemCount[14], 255);
+    EXPECT_EQ(rig.party.itemKnown[14], 1);
+    EXPECT_EQ(rig.list.state[1033], EVENT_DONE);
+
+    StartOn(11, 1134);
+    ASSERT_TRUE(rig.PressUntilStep(5));
+    rig.Frame(false, true);  // left
+    EXPECT_EQ(rig.Event()->step, 20);
+    EXPECT_EQ(rig.Frame(true), 1);
+    EXPECT_EQ(rig.list.state[1134], EVENT_ARMED);
+    EXPECT_EQ(rig.party.itemCount[46], 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// The butterfly set
+
+TEST_F(Floors10to12SetsTest, AnnouncementArmsTheChallengeAndTheTenButterflies) {
+    for (int id : sets::kButterflySet) rig.list.state[id] = EVENT_LOCKED;
+    StartOn(10, 1018);
+    PlayOut();
+    EXPECT_EQ(rig.eventBattles, 0);
+    EXPECT_EQ(rig.list.state[1018], EVENT_DONE);
+    EXPECT_EQ(rig.list.state[1019], EVENT_ARMED);
+    for (int id : sets::kButterflySet) EXPECT_EQ(rig.list.state[id], EVENT_ARMED) << id;
+    EXPECT_EQ(rig.system.transitionMode, TRANSITION_NONE);
+}
+
+TEST_F(Floors10to12SetsTest, ChallengeWaitsForEveryButterflyThenFightsAndRecruitsDrusk) {
+    // Any one butterfly left: the greeting only, and the challenge stays armed.
+    for (int missing : sets::kButterflySet) {
+        for (int id : sets::kButterflySet) rig.list.state[id] = id == missing ? EVENT_ARMED : EVENT_DONE;
+        StartOn(10, 1019);
+        rig.Frame();
+        EXPECT_EQ(rig.Event()->step, 10) << missing;
+        PlayOut();
+        EXPECT_EQ(rig.eventBattles, 0) << missing;
+        EXPECT_EQ(rig.list.state[1019], EVENT_ARMED) << missing;
+        EXPECT_EQ(rig.party.joined[23], 0);
+    }
+    // All ten: the fight (group 23) and Drusk's recruit page, which waits 120 frames.
+    for (int id : sets::kButterflySet) rig.list.state[id] = EVENT_DONE;
+    StartOn(10, 1019);
+    rig.Frame();
+    EXPECT_EQ(rig.Event()->step, 100);
+    ASSERT_TRUE(rig.PressUntilStep(180));
+    EXPECT_EQ(rig.battle.encounterGroup, 23);
+    ASSERT_TRUE(rig.PressUntilStep(190));
+    rig.WinBattle();
+    ASSERT_TRUE(rig.PressUntilStep(270));
+    for (int i = 0; i < 119; ++i) rig.Frame(true);
+    EXPECT_EQ(rig.party.joined[23], 0);
+    EXPECT_EQ(rig.Frame(true), 1);
+    EXPECT_EQ(rig.party.joined[23], 1);
+    EXPECT_EQ(rig.list.state[1019], EVENT_DONE);
+    EXPECT_NE(rig.dungeon.state, DUNGEON_TP_CHECK);
+}
+
+TEST_F(Floors10to12SetsTest, FloorTenButterflyIsDoneAfterItsBattleWithTheTpCheck) {
+    StartOn(10, 1020);
+    PlayOut();
+    EXPECT_EQ(rig.eventBattles, 1);
+    EXPECT_EQ(rig.battle.encounterGroup, 24);
+    EXPECT_EQ(rig.list.state[1020], EVENT_DONE);
+    EXPECT_EQ(rig.dungeon.state, DUNGEON_TP_CHECK);
+}
+
+// ---------------------------------------------------------------------------------------
+// Rematches
+
+TEST_F(Floors10to12SetsTest, RematchesEarnTheAchievementOnlyWithTheWholeSet) {
+    struct Case {
+        int id, floor, group, missing;  // missing: another member not yet done (0: none)
+    };
+    const Case cases[] = {
+        {1036, 10, 61, 428}, {1241, 12, 62, 2036}, {1242, 12, 63, 1241},
+        {1036, 10, 61, 0},   {1241, 12, 62, 0},    {1242, 12, 63, 0},
+    };
+    for (const Case& c : cases) {
+        for (int id : sets::kRematchSet) rig.list.state[id] = id == c.missing ? EVENT_ARMED : EVENT_DONE;
+        rig.party.achievement[ACHIEVEMENT_REMATCH_BOSSES] = 0;
+        rig.dungeon.state = DUNGEON_IDLE;
+        StartOn(c.floor, c.id);
+        for (int i = 0; i < 61; ++i) rig.Frame(true, true);  // handed over on the 61st frame; no key counts
+        ASSERT_EQ(rig.battle.activeFlag, 1) << c.id;
+        EXPECT_EQ(rig.battle.encounterGroup, c.group);
+        rig.WinBattle();
+        PlayOut();
+        EXPECT_EQ(rig.list.state[c.id], EVENT_DONE);
+        EXPECT_EQ(rig.dungeon.state, DUNGEON_TP_CHECK);
+        EXPECT_EQ(rig.party.achievement[ACHIEVEMENT_REMATCH_BOSSES], c.missing == 0 ? 1 : 0)
+            << c.id << " missing " << c.missing;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The black cat sightings
+
+TEST_F(Floors10to12SetsTest, BlackCatSightingsPlayTheLongSceneOnlyAbove200Battles) {
+    struct Sighting {
+        int id, floor, watched;
+    };
+    const Sighting sightings[] = {{1021, 10, 9}, {1123, 11, 4}, {1124, 11, 5}};
+    // Runs `s` with its watched character at `battles`, every other sighting done but
+    // `missing`; returns the step after the first frame.
+    auto run = [&](const Sighting& s, int battles, int missing) {
+        for (int id : sets::kBlackCatSet) rig.list.state[id] = id == missing ? EVENT_ARMED : EVENT_DONE;
+        rig.list.state[1406] = EVENT_LOCKED;
+        rig.party.joined[s.watched] = 0;  // counted whether or not she has joined
+        rig.party.chara[s.watched]->battleCount = battles;
+        StartOn(s.floor, s.id);
+        rig.Frame();
+        const int step = rig.Event()->step;
+        PlayOut();
+        return step;
+    };
+    for (const Sighting& s : sightings) {
+        SCOPED_TRACE(s.id);
+        // At 200 battles the short scene, however often: nothing changes.
+        rig.system.work[1] = 7;
+        for (int visit = 0; visit < 2; ++visit) {
+            EXPECT_EQ(run(s, 200, s.id), 10);
+            EXPECT_EQ(rig.list.state[s.id], EVENT_ARMED);
+            EXPECT_EQ(rig.list.state[1406], EVENT_LOCKED);
+            EXPECT_EQ(rig.system.work[1], 7);
+        }
+        // Above 200 the long scene; 1406 waits for every one of the four.
+        rig.system.work[1] = 0;
+        for (int missing : {918, 1021, 1123, 1124, 0}) {
+            if (missing == s.id) continue;
+            EXPECT_EQ(run(s, 201, missing), 300) << missing;
+            EXPECT_EQ(rig.list.state[s.id], EVENT_DONE);
+            EXPECT_EQ(rig.list.state[1406], missing == 0 ? EVENT_ARMED : EVENT_LOCKED) << missing;
+            EXPECT_EQ(rig.system.work[1], 0);
+        }
+    }
+}
+
+TEST_F(Floors10to12SetsTest, BlackCatFadeHoldsThePageFortyFramesAndFallsInStepsOfSix) {
+    const std::vector<uint32_t> white(64 * 48, 0xFFFFFFFFu);
+    for (int id : {1021, 1123}) {
+        SCOPED_TRACE(id);
+        rig.party.chara[id == 1021 ? 9 : 4]->battleCount = 500;
+        rig.system.work[1] = 0;
+        StartOn(id == 1021 ? 10 : 11, id);
+        rig.system.whiteScreen = kit::ImageFromPixels(64, 48, white.data());
+        if (rig.system.whiteScreen <= 0) GTEST_SKIP() << "the renderer does not paint here";
+        ASSERT_TRUE(rig.PressUntilStep(310));
+        rig.Frame();
+        ClearDrawTarget();
+        rig.Frame(true);  // the key of page 310 starts the fade on its own frame
+        EXPECT_EQ(rig.Event()->step, 320);
+        EXPECT_EQ(rig.system.work[1], 40);
+        EXPECT_NEAR(static_cast<int>(Pixel(30, 30) & 0xFF), 240, 2);
+        for (int f = 1; f < 40; ++f) {
+            ClearDrawTarget();
+            rig.Frame(true);  // held keys do nothing
+            ASSERT_EQ(rig.Event()->step, 320) << f;
+            EXPECT_NEAR(static_cast<int>(Pixel(30, 30) & 0xFF), 240 - 6 * f, 2) << f;
+        }
+        ClearDrawTarget();
+        rig.Frame(true);
+        EXPECT_EQ(rig.Event()->step, 330);
+        EXPECT_EQ(Pixel(30, 30), 0u);
+        rig.list.DeleteCurrent();
+        rig.system.whiteScreen = 0;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The shards and Isolet
+
+TEST_F(Floors10to12SetsTest, ShardsMarkOnlyThemselvesAndIsoletsSceneArmsFloorTwelves) {
+    for (int id : {1122, 1230}) {
+        const int pts = rig.party.skillPts;
+        StartOn(id / 100, id);
+        PlayOut();
+        EXPECT_EQ(rig.list.state[id], EVENT_DONE);
+        EXPECT_EQ(rig.party.skillPts, pts);
+    }
+    rig.list.state[1232] = EVENT_LOCKED;
+    StartOn(11, 1125);
+    ASSERT_TRUE(rig.PressUntilStep(81));
+    ASSERT_TRUE(rig.PressUntilStep(90));
+    ASSERT_TRUE(rig.PressUntilStep(110));
+    rig.Idle(4);
+    rig.Frame(true);
+    EXPECT_EQ(rig.Event()->step, 120);
+    EXPECT_EQ(rig.Event()->counter, 4);  // page 110 keeps its portraits in place
+    PlayOut();
+    EXPECT_EQ(rig.list.state[1125], EVENT_DONE);
+    EXPECT_EQ(rig.list.state[1232], EVENT_ARMED);
+}
