@@ -6,8 +6,9 @@
 // and 12 are released, the door is met shut (the party steps onto it and is put back) and
 // then open, and the stairs lead on to floor 11, floor 12 and floor 13.
 //
-// Floor 12's long scene (1224, on the party's way north of the door) is another file's:
-// the walk counts it as played and takes the stairs beyond it.
+// North of the door the party walks onto the trio's cell, where floor 12's long scene
+// (1224) plays with its battle and two recruits; its battle is fought with plain attacks
+// through a test-only seam that leaves every enemy with 1 HP and strikes with nothing.
 #include <gtest/gtest.h>
 
 #include "scenario/events_scenario.h"
@@ -16,6 +17,10 @@ namespace {
 
 class Floors10to12Scenario : public EventsScenario {
 protected:
+    void SetUp() override {
+        EventsScenario::SetUp();
+        battleSeam = &HoldEnemiesAtOneHp;
+    }
     void WaitIdle() {
         for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current ||
                                     game->system->transitionMode != TRANSITION_NONE);
@@ -147,8 +152,24 @@ TEST_F(Floors10to12Scenario, SwitchesConsolesAndTheDoorFromFloorTenToFloorThirte
     EXPECT_EQ(d.y, 20);
     EXPECT_EQ(list.state[1221], EVENT_DONE);
 
-    // North past the long scene (played elsewhere) to the stairs up: floor 13.
-    list.state[1224] = EVENT_DONE;
+    // North from the door onto the trio's cell (25, 16): the long scene with its battle
+    // (group 22: enemies 104-106, fought through the test-only seam) and its two recruits.
+    for (int guard = 0; guard < 8 && d.y > 16; ++guard) {
+        StepNorth();
+        if (list.current && d.y != 16) PlayEvent();
+    }
+    ASSERT_EQ(d.y, 16);
+    ASSERT_NE(list.current, nullptr);
+    EXPECT_EQ(d.FindCellEvent(), 1224);
+    PlayEvent(30000, 1120, "floor12_story_join");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(battles, 1);
+    EXPECT_EQ(list.state[1224], EVENT_DONE);
+    EXPECT_EQ(list.state[1225], EVENT_ARMED);
+    EXPECT_EQ(g.party->joined[21], 1);
+    EXPECT_EQ(g.party->joined[22], 1);
+
+    // On to the stairs up: floor 13.
     Stairs(1226, 25, 9, 13);
     EXPECT_EQ(d.x, 25);
     EXPECT_EQ(d.y, 11);
