@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <memory>
 
 #include "dungeon/dungeon.h"
@@ -150,4 +152,14 @@ TEST(EventBase, CleanUpStaysWithinItsTables) {
     f->lastSound = -7;
     delete static_cast<CEvent*>(f);
     SUCCEED();
+}
+
+// The town and floors 1 to 12 are written: every id of the trigger table there has its class.
+TEST(EventRegistryTest, EveryClassOfTheWrittenFloorsIsRegistered) {
+    constexpr int kLastWrittenFloor = 12;
+    const EventRegistry& r = EventFactory();
+    std::string missing;
+    for (const EventTableRow& row : kEventTable)
+        if (row.id < (kLastWrittenFloor + 1) * 100 && !r.maker[row.id]) missing += std::to_string(row.id) + " ";
+    EXPECT_EQ(missing, "");
 }

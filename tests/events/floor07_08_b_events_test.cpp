@@ -197,14 +197,27 @@ TEST_F(Floors7To8Test, VanishingFlashFadesFromFullAndTheTalksGiveTheSlotBackAtZe
     };
     struct Case {
         int id, floor, leftOver, armed;
+        bool gateFirst;  // floor 9's star gate 919 run (and passed) just before, sharing the slot
     };
     // 0 as floor 9's star gates leave it; a count left by some other user starts from full too.
-    const Case cases[] = {{764, 7, 0, 0}, {811, 8, 0, 906}, {764, 7, 37, 0}};
+    const Case cases[] = {{764, 7, 0, 0, false}, {811, 8, 0, 906, false}, {764, 7, 37, 0, false},
+                          {811, 8, 0, 906, true}};
     for (const Case& c : cases) {
+        rig.system.work[0] = c.leftOver;
+        if (c.gateFirst) {
+            rig.dungeon.floor = 9;
+            rig.dungeon.x = rig.dungeon.fromX = 9;
+            rig.dungeon.y = 0;
+            rig.dungeon.fromY = 1;
+            rig.party.achievement[0] = rig.party.achievement[1] = 1;
+            rig.list.state[919] = EVENT_ARMED;
+            ASSERT_TRUE(rig.Start(919));
+            for (int i = 0; i < 20; ++i) frame(false);  // the notice fades in from the slot
+            while (rig.list.current) rig.Frame(true);
+        }
         rig.dungeon.floor = c.floor;
         rig.list.state[c.id] = EVENT_ARMED;
         if (c.armed) rig.list.state[c.armed] = EVENT_LOCKED;
-        rig.system.work[0] = c.leftOver;
         ASSERT_TRUE(rig.Start(c.id));
         ASSERT_TRUE(rig.PressUntilStep(120));
         for (int i = 0; i < 4; ++i) frame(false);
