@@ -44,7 +44,16 @@ void AppendUtf8(std::string& s, char32_t c) {
 std::u32string Cp932ToCodePoints(const char* s) {
     std::u32string out;
     if (!s) return out;
-    static iconv_t cd = iconv_open("UTF-32LE", "CP932");
+    // An iconv descriptor keeps conversion state, so every thread that draws or converts
+    // text (the asset tool writes pictures on several) has its own.
+    struct Converter {
+        iconv_t cd = iconv_open("UTF-32LE", "CP932");
+        ~Converter() {
+            if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+        }
+    };
+    thread_local Converter converter;
+    const iconv_t cd = converter.cd;
     const size_t n = std::strlen(s);
     for (size_t i = 0; i < n;) {
         const auto c = static_cast<unsigned char>(s[i]);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/kit_internal.h"
 
@@ -75,4 +79,18 @@ TEST(Cp932, DecodesTrailBytesThatLookLikeBackslash) {
     EXPECT_EQ(Cp932ToUtf8("\x94\x5c\x95\x5c\x83\x5c"), "\xe8\x83\xbd\xe8\xa1\xa8\xe3\x82\xbd");
     EXPECT_EQ(Cp932ToUtf8("A\xb1"), "A\xef\xbd\xb1");  // half-width katakana
     EXPECT_EQ(Cp932ToCodePoints("\x81").size(), 1u);  // a lone lead byte at the end
+}
+
+// The asset tool converts names on several threads at once: each conversion stands alone.
+TEST(Cp932, ConvertsOnManyThreadsAtOnce) {
+    const std::string expected = Cp932ToUtf8("\x94\x5c\x95\x5c\x83\x5c");
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 2000; ++i)
+                if (Cp932ToUtf8("\x94\x5c\x95\x5c\x83\x5c") != expected) ++wrong;
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
