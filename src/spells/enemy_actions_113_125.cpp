@@ -152,44 +152,12 @@ public:
                       ELEMENT_COLD, 5000};
         p.buff[BUFF_AGILITY] = -100;
         Setup(b, "氷柱撃ち", p);
-        LoadPicture("img/Spell_Spell36_Graph0.png");
-        shared_scripts::LoadIceCells(this, shared_scripts::kIceShardRects);
-        LoadPicture("img/Spell_Spell10_Graph0.png");
+        shared_scripts::LoadIceLances(this);
         LoadSoundFile(SOUND_WATER_06);
         LoadSoundFile("wav/water02.wav");
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override {
-        const Dimming dim = Dim128Held();
-        Dim(this, f, dim);
-        if (f >= 30) TintedWash(this, BLEND_ADD, DimParam(dim, f), 0, 0, 255, 1);
-        Blend(BLEND_NONE, 0);
-        const int t = Target(this);
-        static const int kBurst[3][3] = {{60, 212, 426}, {70, 242, 386}, {80, 272, 426}};
-        for (const auto& bu : kBurst) {
-            if (f < bu[0]) continue;
-            const int n = f - bu[0];
-            Rot(114 * t + bu[1], bu[2], 0.3 + 0.3 * n, 0, image[8], BLEND_ADD, 255 - 20 * n);
-        }
-        Pool shards(this, 0, 30, 6);
-        shared_scripts::DrawIceShards(this, shards, 0.8, 0.1 * f, false);
-        if (In(f, 30, 59))
-            Rot(114 * t + 132 + f, 246 + 3 * f, 2.0 - 0.04 * (f - 30), 0.3 * f, image[0], BLEND_ADD, 255);
-        if (f == 60) shared_scripts::SpawnIceShards(shards, 0, 114 * t + 192, 426, 10, 4, 8, 2);
-        if (In(f, 40, 69))
-            Rot(114 * t + 312 - f, 176 + 3 * f, 2.0 - 0.04 * (f - 40), 0.3 * (f - 40), image[0],
-                BLEND_ADD, 255);
-        if (f == 70) shared_scripts::SpawnIceShards(shards, 6, 114 * t + 242, 386, 10, 4, 8, 2);
-        if (In(f, 50, 79))
-            Rot(114 * t + 602 - 4 * f, 356 + f, 2.0 - 0.04 * (f - 50), 0.3 * (f - 50), image[0],
-                BLEND_ADD, 255);
-        if (f == 80) shared_scripts::SpawnIceShards(shards, 12, 114 * t + 282, 436, 10, 4, 8, 2);
-        for (int s0 : {60, 70, 80})
-            if (In(f, s0, s0 + 8)) WhiteFlash(this, 128 - 17 * (f - s0), 0);
-        for (int c : {30, 46, 62}) Cue(this, f, c, {0, 1});
-        for (int c : {60, 76, 92}) Cue(this, f, c, {2});
-        return Done(f, 108);
-    }
+    int Animate(int f) override { return shared_scripts::IceLances(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -201,61 +169,14 @@ public:
                       ELEMENT_COLD, 5000};
         p.ailment[AILMENT_PARALYSIS] = 40;
         Setup(b, "氷輪", p);
-        LoadPicture("img/Spell_Spell37_Graph0.png");
-        shared_scripts::LoadIceCells(this, shared_scripts::kIceShardRects);
-        LoadPicture("img/Spell_Spell36_Graph0.png");
-        LoadPicture("img/Spell_Spell10_Graph0.png");
+        shared_scripts::LoadBlizzard(this);
         LoadSoundFile("wav/風.wav");
         LoadSoundFile(SOUND_FIRE_06);
         LoadSoundFile("wav/water02.wav");
         LoadSoundFile(SOUND_WATER_06);
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override {
-        Dim(this, f, Dim128Held());
-        Pool rings(this, 0, 20, 2);  // (age, angle in degrees)
-        if (f >= 30 && (f - 30) % 8 == 0) {
-            if (int* r = rings.SpawnAt((f - 30) / 8)) r[1] = RandomUpTo(360);
-        }
-        for (int i = 0; i < rings.count; ++i) {
-            int* r = rings.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(320, 240, 0.1 + 0.15 * r[0], r[1] * DEG, image[0], BLEND_ADD, 20 * r[0]);
-            ++r[0];
-        }
-        static const int kBurst[5][3] = {{80, 140, 270}, {88, 230, 150}, {96, 320, 270},
-                                         {104, 410, 390}, {112, 440, 300}};
-        for (const auto& bu : kBurst) {
-            if (f < bu[0]) continue;
-            const int n = f - bu[0];
-            Rot(bu[1], bu[2], 0.3 + 0.3 * n, 0, image[9], BLEND_ADD, 255 - 20 * n);
-        }
-        Pool shards(this, 1000, 100, 6);
-        for (int k = 0; k < 5; ++k) {
-            const int s0 = 50 + 8 * k;
-            if (In(f, s0, s0 + 29)) {
-                const int n = f - s0;
-                int x = 320, y = 240;
-                double angle = 0.3 * n;
-                switch (k) {
-                    case 0: x = 320 - 6 * n; y = 190 + f; angle = 0.3 * f; break;
-                    case 1: x = 320 - 3 * n; y = 240 - 3 * n; break;
-                    case 2: x = 320; y = 240 - n; break;
-                    case 3: x = 320 + 3 * n; y = 240 + 5 * n; break;
-                    default: x = 4 * f - 8; y = 2 * f + 76; break;
-                }
-                Rot(x, y, 0.2 + 0.06 * n, angle, image[8], BLEND_ADD, 255);
-            }
-            if (f == s0 + 30) shared_scripts::SpawnIceShards(shards, 6 * k, kBurst[k][1], kBurst[k][2], 15, 6, 12, 2);
-        }
-        shared_scripts::DrawIceShards(this, shards, 2.0, 0.1 * f, false);
-        for (const auto& bu : kBurst)
-            if (In(f, bu[0], bu[0] + 8)) WhiteFlash(this, 128 - 17 * (f - bu[0]), 0);
-        Cue(this, f, 30, {0, 1});
-        for (int c : {50, 62, 74, 86, 98}) Cue(this, f, c, {2, 3});
-        for (int c : {80, 92, 104, 116, 128}) Cue(this, f, c, {4});
-        return Done(f, 134);
-    }
+    int Animate(int f) override { return shared_scripts::Blizzard(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -286,53 +207,14 @@ public:
     explicit CSpell119(CBattle* b) {
         Setup(b, "強撃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 175, 9999999, 0,
                           ELEMENT_NONE, 5000});
-        LoadPicture("img/Spell_Spell46_Graph0.png");
-        LoadPicture("img/Spell_Spell46_Graph1.png");
-        LoadPicture("img/Spell_Spell46_Graph2.png");
-        LoadPicture("img/Spell_Spell10_Graph0.png");
+        shared_scripts::LoadFlashCut(this);
         LoadSoundFile("wav//warp02.wav");
         LoadSoundFile("wav//warp01.wav");
         LoadSoundFile(SOUND_METALHIT_000);
         LoadSoundFile(SOUND_METALHIT_001);
         LoadSoundFile(SOUND_SLASH_003);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(90));
-        const int t = Target(this);
-        const Point p = TargetPanel(this);
-        Pool impacts(this, 0, 10, 3);  // (age, x, y)
-        if (f == 60 || f == 64 || f == 68 || f == 72) {
-            if (int* r = impacts.SpawnAt((f - 60) / 4)) {
-                const int xr = RandomUpTo(50);
-                const int xl = RandomUpTo(100);
-                r[1] = 114 * t + 257 + xr - xl;
-                const int yr = RandomUpTo(50);
-                const int yl = RandomUpTo(100);
-                r[2] = 421 + yr - yl;
-            }
-        }
-        if (In(f, 30, 40)) {
-            const int n = f - 30;
-            Stretch(114 * t + 142 - 150 * n, 386 - n, 114 * t + 342 + 150 * n, 396 + f, image[1],
-                    BLEND_ADD, 300 - 30 * n);
-            Rot(p.x, p.y, 0.4 + 0.1 * n, 0, image[3], BLEND_ADD, 300 - 30 * n);
-        }
-        for (int i = 0; i < impacts.count; ++i) {
-            int* r = impacts.Rec(i);
-            const int age = r[0];
-            if (age < 1) continue;
-            const int y = r[2] + 8;
-            Rot(r[1], y, 0.4 + 0.12 * age, 0.1 * age, image[0], BLEND_ADD, 600 - 40 * age);
-            Rot(r[1], y, 0.3 + 0.15 * age, -0.1 * age, image[0], BLEND_ADD, 600 - 50 * age);
-            Rot(r[1], y, 0.2 + 0.24 * age, 0, image[2], BLEND_ADD, 500 - 60 * age);
-            ++r[0];
-        }
-        if (In(f, 30, 40)) WhiteFlash(this, 128 - 14 * (f - 30), 1);
-        if (In(f, 60, 75)) WhiteFlash(this, 128 - 24 * ((f - 60) % 4), 1);
-        Cue(this, f, 30, {0, 1, 2});
-        for (int c : {64, 68, 72}) Cue(this, f, c, {3, 4});
-        return Done(f, 90);
-    }
+    int Animate(int f) override { return shared_scripts::FlashCut(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -342,10 +224,7 @@ public:
     explicit CSpell120(CBattle* b) {
         Setup(b, "百裂斬", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 250, 9999999, 0,
                             ELEMENT_NONE, 5000});
-        LoadPicture("img/Spell_Spell46_Graph0.png");
-        LoadPicture("img/Spell_Spell47_Graph1.png");
-        LoadPicture("img/Spell_Spell46_Graph2.png");
-        LoadPicture("img/Spell_Spell47_Graph3.png");
+        shared_scripts::LoadSlashStorm(this);
         LoadSoundFile(SOUND_MAGIC_26);
         LoadSoundFile(SOUND_MAGIC_15);
         LoadSoundFile("wav//hit34.wav");
@@ -354,62 +233,7 @@ public:
         LoadSoundFile(SOUND_METALHIT_001);
         LoadSoundFile(SOUND_METALHIT_000);
     }
-    enum { LAST_DIRECTIONS = 1000 };  // work[1000..1002]: the last three directions, newest first
-    int Animate(int f) override {
-        Dim(this, f, DimGone(200));
-        const int t = Target(this);
-        const Point p = TargetPanel(this);
-        if (In(f, 30, 169)) {
-            const int param = f <= 39 ? 12 * (f - 30) : (f <= 119 ? 128 : 128 + 12 * (f - 120));
-            const double angle = f < 150 ? Power(150 - f, 1.5) * DEG : 0.0;
-            Rot(p.x, p.y, 1.0, angle, image[3], BLEND_ADD, param);
-        } else if (f >= 170) {
-            const int n = f - 170;
-            Rot(p.x, p.y, 1.2 + 0.15 * n, 0, image[3], BLEND_ADD, 255 - 15 * n);
-            Rot(p.x, p.y, 1.0 + 0.06 * n, 0, image[3], BLEND_ADD, 255 - 13 * n);
-        }
-        Pool slashes(this, 0, 200, 4);  // (age, x, y, angle in degrees)
-        const bool slashFrame = In(f, 30, 120) && f % 4 == 0;
-        if (slashFrame) {
-            int* last = work + LAST_DIRECTIONS;
-            int dir = RandomUpTo(7);
-            while (dir == last[0] || dir == last[1] || dir == last[2]) dir = RandomUpTo(7);
-            last[2] = last[1];
-            last[1] = last[0];
-            last[0] = dir;
-            static const int kPos[8][2] = {{242, 306}, {308, 340}, {342, 406}, {308, 472},
-                                           {242, 506}, {176, 472}, {142, 406}, {176, 340}};
-            if (int* r = slashes.SpawnAt(f / 2)) {
-                r[1] = 114 * t + kPos[dir][0];
-                r[2] = kPos[dir][1];
-                r[3] = 45 * dir;
-            }
-        }
-        for (int i = 0; i < slashes.count; ++i) {
-            int* r = slashes.Rec(i);
-            const int age = r[0];
-            if (!In(age, 1, 20)) continue;
-            const int x = r[1], y = r[2] + 8;
-            Rot(x, y, 0.4 + 0.09 * age, 0.1 * age, image[0], BLEND_ADD, 600 - 33 * age);
-            Rot(x, y, 0.3 + 0.12 * age, -0.1 * age, image[0], BLEND_ADD, 600 - 40 * age);
-            Rot(x, y, 1.0 + age, r[3] * DEG, image[1], BLEND_ADD, 400 - 24 * age);
-            Rot(x, y, 0.2 + 0.4 * age, 0, image[2], BLEND_ADD, 500 - 50 * age);
-            ++r[0];
-        }
-        if (f >= 170) {
-            const int n = f - 170;
-            Rot(p.x, p.y, 2.0 + 1.2 * n, 90 * DEG, image[1], BLEND_ADD, 1000 - 38 * n);
-            Rot(p.x, p.y, 1.2 + 0.14 * n, 0.07 * n, image[0], BLEND_ADD, 600 - 20 * n);
-            Rot(p.x, p.y, 0.9 + 0.18 * n, -0.07 * n, image[0], BLEND_ADD, 600 - 26 * n);
-        }
-        if (In(f, 30, 125)) WhiteFlash(this, 100 - 24 * (f % 4), 1);
-        if (In(f, 170, 190)) WhiteFlash(this, 255 - 18 * (f - 170), 1);
-        Cue(this, f, 30, {0, 1});
-        if (slashFrame) Cue(this, f, f, {2, 3});
-        Cue(this, f, 120, {4});
-        Cue(this, f, 170, {5, 6});
-        return Done(f, 200);
-    }
+    int Animate(int f) override { return shared_scripts::SlashStorm(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -442,14 +266,7 @@ public:
     explicit CSpell122(CBattle* b) {
         Setup(b, "岩石嵐", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 100, 0, 50, 0, 100, 100, 9999999, 0,
                             ELEMENT_NATURE, 3000});
-        LoadPicture("img/Spell_Spell49_Graph0.png");
-        LoadPicture("img/Spell_Spell49_Graph1.png");
-        LoadPicture("img/Spell_Spell49_Graph2.png");
-        const int strip = LoadPicture("img/Spell_Spell49_Graph3.png");
-        for (int k = 0; k < 6; ++k) CutPicture(strip, 40 * k, 0, 40, 40);
-        LoadPicture("img/Spell_Spell16_Graph0.png");
-        LoadPicture("img/Spell_Spell49_Graph11.png");
-        LoadPicture("img/Spell_Spell49_Graph12.png");
+        shared_scripts::LoadDebrisStorm(this);
         LoadSoundFile("wav/風00.wav");
         LoadSoundFile(SOUND_GUN_002);
         LoadSoundFile("wav/crash17.wav");
@@ -458,97 +275,7 @@ public:
         LoadSoundFile("wav/freeze07.wav");
         LoadSoundFile("wav/freeze06.wav");
     }
-    // A rock record: (age, x, y, dx, vy, cell).
-    static void SpawnRock(int* r, int x, int yHigh, int yLow, bool first) {
-        r[0] = 1 + RandomUpTo(5);
-        r[1] = PlusMinus(x, 60);
-        const int coin = RandomUpTo(1);
-        if (coin == 1)
-            r[2] = yHigh + RandomUpTo(40);
-        else
-            r[2] = yLow - RandomUpTo(40);
-        if (first) {
-            const int dxCoin = RandomUpTo(1);
-            r[3] = dxCoin == 1 ? RandomUpTo(4) : -RandomUpTo(8);
-            r[4] = 30 + RandomUpTo(120);
-        } else {
-            r[3] = -4 - RandomUpTo(10);
-            r[4] = RandomUpTo(150);
-        }
-        r[5] = RandomUpTo(5);
-    }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(210));
-        Pool rocks(this, 0, 250, 6);
-        Pool streaks(this, 2000, 600, 3);  // (age, speed, y)
-        if (In(f, 30, 59))
-            Rot(320, 340, 1.0 + 0.5 * (f - 30), 0, image[10], BLEND_ADD, 300 - 10 * (f - 30));
-        if (f == 30)
-            for (int i = 0; i < 100; ++i) SpawnRock(rocks.Rec(i), 320, 340, 240, true);
-        if (In(f, 64, 164)) {
-            for (int k = 0; k < 3; ++k) {
-                if (int* r = streaks.SpawnAt(3 * (f - 64) + k)) {
-                    r[1] = 20 + RandomUpTo(30);
-                    r[2] = 150 + RandomUpTo(300);
-                }
-            }
-        }
-        if (f >= 64) {
-            for (int i = 0; i < streaks.count; ++i) {
-                int* r = streaks.Rec(i);
-                if (r[0] < 1) continue;
-                Stretch(r[1] * r[0] - 140, r[2], r[1] * r[0] + 20, r[2] + 3, image[12], BLEND_NONE, 0);
-                ++r[0];
-            }
-        }
-        static const int kPoint[3][2] = {{320, 440}, {400, 370}, {200, 400}};
-        for (int k = 0; k < 3; ++k) {
-            const int s0 = 70 + 4 * k;
-            if (!In(f, s0, s0 + 15)) continue;
-            const int n = f - s0;
-            Rot(kPoint[k][0], kPoint[k][1], 0.5 + 0.6 * n, 0, image[1], BLEND_ADD, 600 - 60 * n);
-            Rot(kPoint[k][0], kPoint[k][1], 0.3 + 0.1 * n, 0, image[11], BLEND_ADD, 300 - 12 * n);
-        }
-        static const int kGround[3][4] = {{120, 320, 440, 240}, {132, 400, 370, 170}, {144, 200, 400, 280}};
-        for (int k = 0; k < 3; ++k) {
-            if (f < kGround[k][0]) continue;
-            const int c = f - kGround[k][0];
-            const int x = kPoint[k][0], y = kPoint[k][1];
-            Rot(x, y, 0.5 + 0.3 * c, 0, image[11], BLEND_ADD, 300 - 10 * c);
-            Rot(x, y, 1.2 + 0.1 * c, 0.1 * c, image[0], BLEND_ADD, 600 - 32 * c);
-            Rot(x, y, 0.9 + 0.14 * c, -0.1 * c, image[0], BLEND_ADD, 600 - 40 * c);
-            Rot(x, y, 0.9 + 0.14 * c, 0, image[2], BLEND_ADD, 600 - 50 * c);
-            Rot(x, y, 0.5 + 0.3 * c, 0, image[1], BLEND_ADD, 600 - 24 * c);
-            if (c == 0)
-                for (int i = 0; i < 50; ++i)
-                    SpawnRock(rocks.Rec(100 + 50 * k + i), kGround[k][1], kGround[k][2], kGround[k][3],
-                              false);
-        }
-        for (int i = 0; i < rocks.count; ++i) {
-            int* r = rocks.Rec(i);
-            if (r[0] < 1) continue;
-            const int cell = r[5] >= 0 && r[5] < 6 ? image[4 + r[5]] : -1;
-            Rot(r[1], r[2], 0.8, 0, cell, BLEND_ADD, 255);
-            ++r[0];
-            r[1] += r[3];
-            r[2] -= r[4] / 10;
-            if (f >= 70) ++r[3];
-            if (r[4] > -20) r[4] -= 3;
-            if (r[0] % 5 == 0) r[5] = (r[5] + 1) % 6;
-        }
-        if (In(f, 30, 39)) WhiteFlash(this, 128 - 12 * (f - 30), 0);
-        if (In(f, 70, 81)) WhiteFlash(this, 70 - 20 * ((f - 70) % 4), 0);
-        if (In(f, 120, 149)) WhiteFlash(this, 200 - 25 * ((f - 120) % 8), 0);
-        Cue(this, f, 30, {1, 2});
-        Cue(this, f, 64, {0});
-        Cue(this, f, 70, {3});
-        Cue(this, f, 74, {2});
-        Cue(this, f, 78, {4});
-        Cue(this, f, 120, {5});
-        Cue(this, f, 134, {6});
-        Cue(this, f, 144, {5});
-        return Done(f, 210);
-    }
+    int Animate(int f) override { return shared_scripts::DebrisStorm(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------

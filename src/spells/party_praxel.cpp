@@ -11,9 +11,6 @@ namespace party_spells {
 
 namespace {
 
-using shared_scripts::DrawIceShards;
-using shared_scripts::SpawnIceShards;
-
 // ---------------------------------------------------------------------------
 // 36: three ice lances fly at the target enemy and shatter into shards.
 class CSpell36 : public CSpell {
@@ -22,43 +19,12 @@ public:
         SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 20, 150, 150, 50, 50, 130, 130, 115, 1, ELEMENT_COLD, 5000};
         p.buff[BUFF_AGILITY] = -50;
         Setup(b, "アイスランス", p);
-        LoadPicture("img/Spell_Spell36_Graph0.png");
-        shared_scripts::LoadIceCells(this, shared_scripts::kIceShardRects);
-        LoadPicture("img/Spell_Spell10_Graph0.png");
+        shared_scripts::LoadIceLances(this);
         LoadSoundFile(SOUND_WATER_06);
         LoadSoundFile("wav/water02_0.wav");
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override {
-        Dim(this, f, DimBlueGone(120));
-        const Point e = TargetEnemy(this);
-        const Point hit[3] = {{e.x - 50, e.y + 20}, {e.x, e.y - 20}, {e.x + 40, e.y + 30}};
-        const Point burst[3] = {{e.x - 30, e.y + 20}, {e.x, e.y - 20}, {e.x + 30, e.y + 20}};
-        for (int g = 0; g < 3; ++g) {
-            const int s = 60 + 16 * g;
-            if (f >= s) Rot(burst[g].x, burst[g].y, 0.3 * (f - s) + 0.3, 0, image[8], BLEND_ADD, 255 - 20 * (f - s));
-        }
-        Pool shards(this, 0, 30, 6);
-        DrawIceShards(this, shards, 0.8, 0.1 * f, false);
-        // The lances: each flies for 30 frames and would reach its point on the frame after.
-        for (int g = 0; g < 3; ++g) {
-            const int s = 30 + 16 * g, reach = s + 30;
-            if (In(f, s, reach - 1)) {
-                const int n = reach - f;
-                static const int kDx[3] = {-2, 1, 4}, kDy[3] = {-3, -3, -1};
-                Rot(hit[g].x + kDx[g] * n, hit[g].y + kDy[g] * n, 2 - 0.04 * (f - s), 0.3 * (g == 0 ? f : f - s),
-                    image[0], BLEND_ADD, 255);
-            }
-            if (f == reach) SpawnIceShards(shards, 6 * g, hit[g].x, hit[g].y, 10, 4, 8, 2);
-        }
-        for (int g = 0; g < 3; ++g) {
-            const int s = 60 + 16 * g;
-            if (In(f, s, s + 15)) WhiteFlash(this, 128 - 8 * (f - s), 0);
-        }
-        for (int s : {30, 46, 62}) Cue(this, f, s, {0, 1});
-        for (int s : {60, 76, 92}) Cue(this, f, s, {2});
-        return Done(f, 120);
-    }
+    int Animate(int f) override { return shared_scripts::IceLancesParty(this, f, TargetEnemy(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -69,57 +35,14 @@ public:
         SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 40, 200, 0, 50, 0, 100, 165, 135, 1, ELEMENT_COLD, 4000};
         p.ailment[AILMENT_PARALYSIS] = 35;
         Setup(b, "ブリザード", p);
-        LoadPicture("img/Spell_Spell37_Graph0.png");
-        shared_scripts::LoadIceCells(this, shared_scripts::kIceShardRects);
-        LoadPicture("img/Spell_Spell36_Graph0.png");
-        LoadPicture("img/Spell_Spell10_Graph0.png");
+        shared_scripts::LoadBlizzard(this);
         LoadSoundFile("wav/風04.wav");
         LoadSoundFile(SOUND_FIRE_06);
         LoadSoundFile("wav/water02_0.wav");
         LoadSoundFile(SOUND_WATER_06);
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override {
-        Dim(this, f, DimBlueGone(160));
-        Pool rings(this, 800, 20, 2);  // (counter, angle in degrees)
-        if (f >= 30 && f < 120 && (f - 30) % 8 == 0)
-            if (int* r = rings.SpawnAt((f - 30) / 8)) r[1] = RandomUpTo(360);
-        for (int i = 0; i < rings.count; ++i) {
-            int* r = rings.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(320, 240, 0.15 * r[0] + 0.1, r[1] * DEG, image[0], BLEND_ADD, 20 * r[0]);
-            ++r[0];
-        }
-        // The five strikes: burst start s, point, scale offset o.
-        static const struct { int s, x, y, o; } kBurst[5] = {
-            {80, 140, 270, 80}, {92, 230, 150, 88}, {104, 320, 270, 96}, {116, 410, 390, 104}, {128, 440, 300, 112}};
-        for (const auto& k : kBurst)
-            if (f >= k.s) Rot(k.x, k.y, 0.3 * (f - k.o) + 0.3, 0, image[9], BLEND_ADD, 255 - 20 * (f - k.s));
-        Pool shards(this, 0, 100, 6);
-        for (int b = 0; b < 5; ++b) {
-            const int s = 50 + 12 * b;
-            if (In(f, s, s + 29)) {
-                const int t = f - s;
-                Point at = SCREEN_CENTRE;
-                switch (b) {
-                    case 0: at = {620 - 6 * f, f + 190}; break;
-                    case 1: at = {320 - 3 * t, 240 - 3 * t}; break;
-                    case 2: at = {320, 314 - f}; break;
-                    case 3: at = {320 + 3 * t, 240 + 5 * t}; break;
-                    default: at = {4 * f - 72, 2 * f + 44}; break;
-                }
-                Rot(at.x, at.y, 0.2 + 0.06 * t, 0.3 * (b == 0 ? f : t), image[8], BLEND_ADD, 255);
-            }
-            if (f == kBurst[b].s) SpawnIceShards(shards, 6 * b, kBurst[b].x, kBurst[b].y, 15, 6, 12, 2);
-        }
-        DrawIceShards(this, shards, 2, 0.1 * f, false);
-        for (const auto& k : kBurst)
-            if (In(f, k.s, k.s == 128 ? 136 : k.s + 12)) WhiteFlash(this, 128 - 17 * (f - k.s), 0);
-        Cue(this, f, 30, {0, 1});
-        for (int s : {50, 62, 74, 86, 98}) Cue(this, f, s, {2, 3});
-        for (const auto& k : kBurst) Cue(this, f, k.s, {4});
-        return Done(f, 160);
-    }
+    int Animate(int f) override { return shared_scripts::BlizzardParty(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------

@@ -535,4 +535,366 @@ int BladeGale(CSpell* s, int f, const GaleRows& rows) {
     return Done(f, 180);
 }
 
+// ---------------------------------------------------------------------------
+// Ice lances: shard records from work[0].
+void LoadIceLances(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell36_Graph0.png");
+    LoadIceCells(s, kIceShardRects);
+    s->LoadPicture("img/Spell_Spell10_Graph0.png");
+}
+
+namespace {
+struct LanceTimes {
+    Dimming dim;
+    bool blueWash;               // a blue wash over the dimming, in the dimming's param
+    int spacing;                 // frames between the lances, and between their bursts
+    int firstDx;                 // the first lance's x step a frame
+    int flashFrames, flashStep;  // each burst's flash: 128 − step a frame over frames b to b + frames
+    int end;
+};
+
+int IceLancesWith(CSpell* s, int f, Point at, const LanceTimes& t) {
+    Dim(s, f, t.dim);
+    if (t.blueWash) {
+        if (f >= 30) TintedWash(s, BLEND_ADD, DimParam(t.dim, f), 0, 0, 255, 1);
+        Blend(BLEND_NONE, 0);
+    }
+    const int* img = s->image;
+    const Point hit[3] = {{at.x - 50, at.y + 20}, {at.x, at.y - 20}, {at.x + 40, at.y + 30}};
+    const Point burst[3] = {{at.x - 30, at.y + 20}, {at.x, at.y - 20}, {at.x + 30, at.y + 20}};
+    for (int g = 0; g < 3; ++g) {
+        const int b = 60 + t.spacing * g;
+        if (f >= b) Rot(burst[g].x, burst[g].y, 0.3 * (f - b) + 0.3, 0, img[8], BLEND_ADD, 255 - 20 * (f - b));
+    }
+    Pool shards(s, 0, 30, 6);
+    DrawIceShards(s, shards, 0.8, 0.1 * f, false);
+    // Each lance flies for 30 frames and would reach its point on the frame after.
+    const int dx[3] = {t.firstDx, 1, 4}, dy[3] = {-3, -3, -1};
+    for (int g = 0; g < 3; ++g) {
+        const int start = 30 + t.spacing * g, reach = start + 30;
+        if (In(f, start, reach - 1)) {
+            const int n = reach - f;
+            Rot(hit[g].x + dx[g] * n, hit[g].y + dy[g] * n, 2 - 0.04 * (f - start),
+                0.3 * (g == 0 ? f : f - start), img[0], BLEND_ADD, 255);
+        }
+        if (f == reach) SpawnIceShards(shards, 6 * g, hit[g].x, hit[g].y, 10, 4, 8, 2);
+    }
+    for (int g = 0; g < 3; ++g) {
+        const int b = 60 + t.spacing * g;
+        if (In(f, b, b + t.flashFrames)) WhiteFlash(s, 128 - t.flashStep * (f - b), 0);
+    }
+    for (int c : {30, 46, 62}) Cue(s, f, c, {0, 1});
+    for (int c : {60, 76, 92}) Cue(s, f, c, {2});
+    return Done(f, t.end);
+}
+}  // namespace
+
+int IceLances(CSpell* s, int f, Point at) {
+    return IceLancesWith(s, f, at, {Dim128Held(), true, 10, -1, 8, 17, 108});
+}
+int IceLancesParty(CSpell* s, int f, Point at) {
+    return IceLancesWith(s, f, at, {DimBlueGone(120), false, 16, -2, 15, 8, 120});
+}
+
+// ---------------------------------------------------------------------------
+// Blizzard: shard records from work[0], ring records (age, angle in degrees) from work[800].
+void LoadBlizzard(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell37_Graph0.png");
+    LoadIceCells(s, kIceShardRects);
+    s->LoadPicture("img/Spell_Spell36_Graph0.png");
+    s->LoadPicture("img/Spell_Spell10_Graph0.png");
+}
+
+namespace {
+struct BlizzardTimes {
+    Dimming dim;
+    int ringsBefore;  // a ring starts every 8 frames from frame 30 before this one
+    int spacing;      // frames between the icicles, and between their bursts
+    int flashFrames;  // how long each burst flashes (the fifth: 8 frames)
+    int end;
+};
+
+int BlizzardWith(CSpell* s, int f, const BlizzardTimes& t) {
+    Dim(s, f, t.dim);
+    const int* img = s->image;
+    Pool rings(s, 800, 20, 2);
+    if (f >= 30 && f < t.ringsBefore && (f - 30) % 8 == 0)
+        if (int* r = rings.SpawnAt((f - 30) / 8)) r[1] = RandomUpTo(360);
+    for (int i = 0; i < rings.count; ++i) {
+        int* r = rings.Rec(i);
+        if (r[0] < 1) continue;
+        Rot(320, 240, 0.15 * r[0] + 0.1, r[1] * DEG, img[0], BLEND_ADD, 20 * r[0]);
+        ++r[0];
+    }
+    // Icicle b flies from the centre by (dx, dy) a frame and bursts at its point 30 frames
+    // after it starts; each burst grows from frame 80 + 8b whatever the spacing.
+    static const struct {
+        int dx, dy;
+        Point burst;
+    } kIcicle[5] = {{-6, 1, {140, 270}}, {-3, -3, {230, 150}}, {0, -1, {320, 270}},
+                    {3, 5, {410, 390}},  {4, 2, {440, 300}}};
+    for (int b = 0; b < 5; ++b) {
+        const int start = 80 + t.spacing * b, grow = 80 + 8 * b;
+        const Point p = kIcicle[b].burst;
+        if (f >= start) Rot(p.x, p.y, 0.3 * (f - grow) + 0.3, 0, img[9], BLEND_ADD, 255 - 20 * (f - start));
+    }
+    Pool shards(s, 0, 100, 6);
+    for (int b = 0; b < 5; ++b) {
+        const int start = 50 + t.spacing * b;
+        if (In(f, start, start + 29)) {
+            const int n = f - start;
+            Rot(320 + kIcicle[b].dx * n, 240 + kIcicle[b].dy * n, 0.2 + 0.06 * n, 0.3 * (b == 0 ? f : n), img[8],
+                BLEND_ADD, 255);
+        }
+        const Point p = kIcicle[b].burst;
+        if (f == start + 30) SpawnIceShards(shards, 6 * b, p.x, p.y, 15, 6, 12, 2);
+    }
+    DrawIceShards(s, shards, 2.0, 0.1 * f, false);
+    for (int b = 0; b < 5; ++b) {
+        const int start = 80 + t.spacing * b;
+        if (In(f, start, start + (b == 4 ? 8 : t.flashFrames))) WhiteFlash(s, 128 - 17 * (f - start), 0);
+    }
+    Cue(s, f, 30, {0, 1});
+    for (int c : {50, 62, 74, 86, 98}) Cue(s, f, c, {2, 3});
+    for (int c : {80, 92, 104, 116, 128}) Cue(s, f, c, {4});
+    return Done(f, t.end);
+}
+}  // namespace
+
+int Blizzard(CSpell* s, int f, Point) { return BlizzardWith(s, f, {Dim128Held(), 190, 8, 8, 134}); }
+int BlizzardParty(CSpell* s, int f, Point) { return BlizzardWith(s, f, {DimBlueGone(160), 120, 12, 12, 160}); }
+
+// ---------------------------------------------------------------------------
+// Flash cut: spark records (age, x, y) from work[0].
+void LoadFlashCut(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell46_Graph0.png");
+    s->LoadPicture("img/Spell_Spell46_Graph1.png");
+    s->LoadPicture("img/Spell_Spell46_Graph2.png");
+    s->LoadPicture("img/Spell_Spell10_Graph0.png");
+}
+
+int FlashCut(CSpell* s, int f, Point at) {
+    Dim(s, f, DimGone(90));
+    const int* img = s->image;
+    Pool sparks(s, 0, 10, 3);
+    if (In(f, 60, 72) && f % 4 == 0) {
+        if (int* r = sparks.SpawnAt((f - 60) / 4)) {
+            const int dx = RandomUpTo(50);
+            r[1] = at.x + 15 + dx - RandomUpTo(100);
+            const int dy = RandomUpTo(50);
+            r[2] = at.y + 15 + dy - RandomUpTo(100);
+        }
+    }
+    if (In(f, 30, 40)) {
+        const int d = f - 30;
+        Stretch(at.x - 100 - 150 * d, at.y - 20 - d, at.x + 100 + 150 * d, at.y + 20 + d, img[1], BLEND_ADD,
+                300 - 30 * d);
+        Rot(at.x, at.y, 0.4 + 0.1 * d, 0, img[3], BLEND_ADD, 300 - 30 * d);
+    }
+    for (int i = 0; i < sparks.count; ++i) {
+        int* r = sparks.Rec(i);
+        if (r[0] < 1) continue;
+        Spark(img[0], img[2], r[1], r[2] + 8, r[0]);
+        ++r[0];
+    }
+    if (In(f, 30, 40)) WhiteFlash(s, 128 - 14 * (f - 30), 1);
+    if (In(f, 60, 75)) WhiteFlash(s, 128 - 24 * ((f - 60) % 4), 1);
+    Cue(s, f, 30, {0, 1, 2});
+    for (int c : {64, 68, 72}) Cue(s, f, c, {3, 4});
+    return Done(f, 90);
+}
+
+// ---------------------------------------------------------------------------
+// Slash storm: slash records (age, x, y, angle in degrees) from work[0].
+void LoadSlashStorm(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell46_Graph0.png");
+    s->LoadPicture("img/Spell_Spell47_Graph1.png");
+    s->LoadPicture("img/Spell_Spell46_Graph2.png");
+    s->LoadPicture("img/Spell_Spell47_Graph3.png");
+}
+
+int SlashStorm(CSpell* s, int f, Point at) {
+    Dim(s, f, DimGone(200));
+    const int* img = s->image;
+    if (In(f, 30, 169)) {
+        const int param = f <= 39 ? 12 * (f - 30) : (f <= 119 ? 128 : 128 + 12 * (f - 120));
+        const double angle = f < 150 ? Power(150 - f, 1.5) * DEG : 0.0;
+        Rot(at.x, at.y, 1.0, angle, img[3], BLEND_ADD, param);
+    } else if (f >= 170) {
+        const int n = f - 170;
+        Rot(at.x, at.y, 1.2 + 0.15 * n, 0, img[3], BLEND_ADD, 255 - 15 * n);
+        Rot(at.x, at.y, 1.0 + 0.06 * n, 0, img[3], BLEND_ADD, 255 - 13 * n);
+    }
+    Pool slashes(s, 0, 200, 4);
+    const bool spawn = In(f, 30, 120) && f % 4 == 0;
+    if (spawn) {
+        // The last four directions, newest in last[3]; a new one is none of the three before.
+        int* last = s->work + 9996;
+        last[0] = last[1];
+        last[1] = last[2];
+        last[2] = last[3];
+        do {
+            last[3] = RandomUpTo(7);
+        } while (last[3] == last[0] || last[3] == last[1] || last[3] == last[2]);
+        static const int kFrom[8][2] = {{0, -100}, {66, -66}, {100, 0}, {66, 66},
+                                        {0, 100},  {-66, 66}, {-100, 0}, {-66, -66}};
+        if (int* r = slashes.SpawnAt(f / 2)) {
+            r[1] = at.x + kFrom[last[3]][0];
+            r[2] = at.y + kFrom[last[3]][1];
+            r[3] = 45 * last[3];
+        }
+    }
+    for (int i = 0; i < slashes.count; ++i) {
+        int* r = slashes.Rec(i);
+        const int a = r[0];
+        if (!In(a, 1, 20)) continue;
+        const int x = r[1], y = r[2] + 8;
+        Rot(x, y, 0.4 + 0.09 * a, 0.1 * a, img[0], BLEND_ADD, 600 - 33 * a);
+        Rot(x, y, 0.3 + 0.12 * a, -0.1 * a, img[0], BLEND_ADD, 600 - 40 * a);
+        Rot(x, y, 1.0 + a, r[3] * DEG, img[1], BLEND_ADD, 400 - 24 * a);
+        Rot(x, y, 0.2 + 0.4 * a, 0, img[2], BLEND_ADD, 500 - 50 * a);
+        ++r[0];
+    }
+    if (f >= 170) {
+        const int n = f - 170;
+        Rot(at.x, at.y, 2.0 + 1.2 * n, 90 * DEG, img[1], BLEND_ADD, 1000 - 38 * n);
+        Rot(at.x, at.y, 1.2 + 0.14 * n, 0.07 * n, img[0], BLEND_ADD, 600 - 20 * n);
+        Rot(at.x, at.y, 0.9 + 0.18 * n, -0.07 * n, img[0], BLEND_ADD, 600 - 26 * n);
+    }
+    if (In(f, 30, 125)) WhiteFlash(s, 100 - 24 * (f % 4), 1);
+    if (In(f, 170, 190)) WhiteFlash(s, 255 - 18 * (f - 170), 1);
+    Cue(s, f, 30, {0, 1});
+    if (spawn) Cue(s, f, f, {2, 3});
+    Cue(s, f, 120, {4});
+    Cue(s, f, 170, {5, 6});
+    return Done(f, 200);
+}
+
+// ---------------------------------------------------------------------------
+// Debris storm: piece records (age, x, y, x step, rise, cell) from work[0], streak records
+// (age, speed, y) from work[3000].
+void LoadDebrisStorm(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell49_Graph0.png");
+    s->LoadPicture("img/Spell_Spell49_Graph1.png");
+    s->LoadPicture("img/Spell_Spell49_Graph2.png");
+    const int strip = s->LoadPicture("img/Spell_Spell49_Graph3.png");
+    for (int k = 0; k < 6; ++k) s->CutPicture(strip, 40 * k, 0, 40, 40);
+    s->LoadPicture("img/Spell_Spell16_Graph0.png");
+    s->LoadPicture("img/Spell_Spell49_Graph11.png");
+    s->LoadPicture("img/Spell_Spell49_Graph12.png");
+}
+
+namespace {
+// A point of the storm: drawn at (x, y); its cloud rises from y + 0-40 or from lowY − 0-40
+// on a coin.
+struct DebrisSpot {
+    int x, y, lowY;
+};
+struct DebrisTimes {
+    DebrisSpot opening;        // the opening ring and the first cloud
+    DebrisSpot bursts[3];      // the bursts of frames 70 + 4k and 120 + 12k, and their clouds
+    int streakTop;             // streaks race at heights streakTop + 0-300
+    bool cloudsAfterStreaks;   // a burst's cloud rolls after that frame's streaks
+};
+
+// Pieces first .. first + n − 1 around a spot: the opening cloud rises high and drifts
+// either way, the later ones blow to the left.
+void SpawnDebris(Pool& pieces, int first, int n, const DebrisSpot& at, bool opening) {
+    for (int i = first; i < first + n; ++i) {
+        int* r = pieces.SpawnAt(i);
+        if (!r) continue;
+        r[0] = 1 + RandomUpTo(5);
+        r[1] = PlusMinus(at.x, 60);
+        r[2] = RandomUpTo(1) == 1 ? at.y + RandomUpTo(40) : at.lowY - RandomUpTo(40);
+        if (opening) {
+            r[3] = RandomUpTo(1) == 1 ? RandomUpTo(4) : -RandomUpTo(8);
+            r[4] = 30 + RandomUpTo(120);
+        } else {
+            r[3] = -4 - RandomUpTo(10);
+            r[4] = RandomUpTo(150);
+        }
+        r[5] = RandomUpTo(5);
+    }
+}
+
+int DebrisStormWith(CSpell* s, int f, const DebrisTimes& t) {
+    Dim(s, f, DimGone(210));
+    const int* img = s->image;
+    if (In(f, 30, 59)) Rot(t.opening.x, t.opening.y, 1 + 0.5 * (f - 30), 0, img[10], BLEND_ADD, 600 - 10 * f);
+    Pool pieces(s, 0, 250, 6);
+    const auto clouds = [&] {
+        if (f == 30) SpawnDebris(pieces, 0, 100, t.opening, true);
+        for (int k = 0; k < 3; ++k)
+            if (f == 120 + 12 * k) SpawnDebris(pieces, 100 + 50 * k, 50, t.bursts[k], false);
+    };
+    if (!t.cloudsAfterStreaks) clouds();
+    Pool streaks(s, 3000, 600, 3);
+    if (In(f, 64, 164)) {
+        for (int i = 0; i < 3; ++i) {
+            if (int* r = streaks.SpawnAt(3 * (f - 64) + i)) {
+                r[1] = 20 + RandomUpTo(30);
+                r[2] = t.streakTop + RandomUpTo(300);
+            }
+        }
+    }
+    if (t.cloudsAfterStreaks) clouds();
+    if (f >= 64) {
+        for (int i = 0; i < streaks.count; ++i) {
+            int* r = streaks.Rec(i);
+            const int a = r[0];
+            if (a < 1) continue;
+            Stretch(r[1] * a - 140, r[2], r[1] * a + 20, r[2] + 3, img[12], BLEND_NONE, 0);
+            ++r[0];
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        const int b = f - (70 + 4 * k);
+        if (!In(b, 0, 15)) continue;
+        const DebrisSpot& p = t.bursts[k];
+        Rot(p.x, p.y, 0.5 + 0.6 * b, 0, img[1], BLEND_ADD, 600 - 60 * b);
+        Rot(p.x, p.y, 0.3 + 0.1 * b, 0, img[11], BLEND_ADD, 300 - 12 * b);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const int c = f - (120 + 12 * k);
+        if (c < 0) continue;
+        const DebrisSpot& p = t.bursts[k];
+        Rot(p.x, p.y, 0.5 + 0.3 * c, 0, img[11], BLEND_ADD, 300 - 10 * c);
+        Rot(p.x, p.y, 1.2 + 0.1 * c, 0.1 * c, img[0], BLEND_ADD, 600 - 32 * c);
+        Rot(p.x, p.y, 0.9 + 0.14 * c, -0.1 * c, img[0], BLEND_ADD, 600 - 40 * c);
+        Rot(p.x, p.y, 0.9 + 0.14 * c, 0, img[2], BLEND_ADD, 600 - 50 * c);
+        Rot(p.x, p.y, 0.5 + 0.3 * c, 0, img[1], BLEND_ADD, 600 - 24 * c);
+    }
+    for (int i = 0; i < pieces.count; ++i) {
+        int* r = pieces.Rec(i);
+        if (r[0] < 1) continue;
+        Rot(r[1], r[2], 0.8, 0, img[4 + (In(r[5], 0, 5) ? r[5] : 0)], BLEND_ADD, 255);
+        ++r[0];
+        r[1] += r[3];
+        r[2] -= r[4] / 10;
+        if (f >= 70) ++r[3];
+        if (r[4] > -20) r[4] -= 3;
+        if (r[0] % 5 == 0 && ++r[5] == 6) r[5] = 0;
+    }
+    if (In(f, 30, 39)) WhiteFlash(s, 128 - 12 * (f - 30), 0);
+    if (In(f, 70, 81)) WhiteFlash(s, 70 - 20 * ((f - 70) % 4), 0);
+    if (In(f, 120, 149)) WhiteFlash(s, 200 - 25 * ((f - 120) % 8), 0);
+    Cue(s, f, 30, {1, 2});
+    Cue(s, f, 64, {0});
+    Cue(s, f, 70, {3});
+    Cue(s, f, 74, {2});
+    Cue(s, f, 78, {4});
+    Cue(s, f, 120, {5});
+    Cue(s, f, 134, {6});
+    Cue(s, f, 144, {5});
+    return Done(f, 210);
+}
+}  // namespace
+
+int DebrisStorm(CSpell* s, int f, Point) {
+    return DebrisStormWith(s, f, {{320, 340, 240}, {{320, 440, 240}, {400, 370, 170}, {200, 400, 280}}, 150, true});
+}
+int DebrisStormParty(CSpell* s, int f, Point) {
+    return DebrisStormWith(s, f, {{320, 240, 240}, {{320, 240, 240}, {400, 170, 170}, {200, 280, 280}}, 50, false});
+}
+
 }  // namespace shared_scripts

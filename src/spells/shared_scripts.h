@@ -20,6 +20,15 @@
 //   BreathingRings   58            136            the rings, (320, 180)
 //   CrystalLattice   38            118            none (the screen centre)
 //   BladeGale        48            121            the rows the gale and the blades take
+//   IceLances        36            116            the struck enemy's position / member panel
+//   Blizzard         37            117            none (five fixed points)
+//   FlashCut         46            119            the struck enemy's position / member panel
+//   SlashStorm       47            120            the struck enemy's position / member panel
+//   DebrisStorm      49            122            none (three fixed points each)
+//
+// Where the two copies keep other timings or points, the enemy's form is the plain name
+// and the party's form ends in Party (as in anchored_scripts.h); their pictures load with
+// the script's loader, their sounds in each class (the two copies spell some apart).
 #pragma once
 
 #include "spells/anim.h"
@@ -88,5 +97,44 @@ struct GaleRows {
     int sweepY;                 // the row of the sweep and the panels
 };
 int BladeGale(CSpell* s, int f, const GaleRows& rows);
+
+// Three icicles fly at the anchor, each shattering into six shards under a burst and a
+// flash (cues on 30/46/62 and 60/76/92 in both forms). The enemy's form: lances ten frames
+// apart over a held dimming with a blue wash, short flashes (end frame 108); the party's:
+// sixteen frames apart over the blue dimming, the first lance flatter (end frame 120).
+// Pictures: icicle, the shard sheet and its six cuts, burst.
+void LoadIceLances(CSpell* s);
+int IceLances(CSpell* s, int f, anim::Point at);
+int IceLancesParty(CSpell* s, int f, anim::Point at);
+
+// Rings turning at the screen centre while five icicles fly out to five fixed points and
+// shatter there. The enemy's form: eight frames apart over the held dimming, rings until
+// the pool is full (end frame 134); the party's: twelve apart over the blue dimming, rings
+// before frame 120, longer flashes (end frame 160). Pictures: ring, the shard sheet and
+// its six cuts, icicle, burst.
+void LoadBlizzard(CSpell* s);
+int Blizzard(CSpell* s, int f, anim::Point at);
+int BlizzardParty(CSpell* s, int f, anim::Point at);
+
+// A wide slash across the anchor, then four blade sparks around it (end frame 90).
+// Pictures: blade, slash, spark, glow.
+void LoadFlashCut(CSpell* s);
+int FlashCut(CSpell* s, int f, anim::Point at);
+
+// An emblem spins down on the anchor while 23 slashes strike it from eight directions,
+// never one of the last three (kept in work[9996..9999]), then it bursts (end frame 200).
+// Pictures: blade, slash, spark, emblem.
+void LoadSlashStorm(CSpell* s);
+int SlashStorm(CSpell* s, int f, anim::Point at);
+
+// A cloud of strip pieces rises from an opening ring and blows with the wind, streaks race
+// across, three small and three large bursts at three points each throw another cloud
+// (end frame 210). The party's petals rise from the centre and burst at the middle of the
+// screen; the enemy's rocks rise from lower points, each cloud split between its burst
+// point and a higher line, and roll after the frame's streaks. Pictures: blade, burst,
+// spark, the strip and its six cuts, ring, glow, streak.
+void LoadDebrisStorm(CSpell* s);
+int DebrisStorm(CSpell* s, int f, anim::Point at);
+int DebrisStormParty(CSpell* s, int f, anim::Point at);
 
 }  // namespace shared_scripts
