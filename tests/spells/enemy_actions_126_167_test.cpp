@@ -1,5 +1,7 @@
 // Enemy actions 126-167: the battle state they write, the scripts they share with party
 // spells, and the slots they draw on.
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 
 #include "spell_fixture.h"
@@ -95,6 +97,10 @@ TEST_F(SpellTest, SharedScriptsDrawTheSameFramesInBothCopies) {
         ScriptProbe::Script script;
         anim::Point anchor;  // where the enemy copy draws
         bool anchored;       // whether the frames follow the anchor
+        // The party copy, checked here where it plays its own form of the script (the
+        // others draw the enemy copy's frames, checked with the party spells).
+        int party = 0, partyEnd = 0;
+        ScriptProbe::Script partyForm = nullptr;
     } cases[] = {
         {126, 70, loadWarCry, at(WarCry), enemy, true},
         {134, 150, LoadTwinLights, at(TwinLights), panel, true},
@@ -103,6 +109,11 @@ TEST_F(SpellTest, SharedScriptsDrawTheSameFramesInBothCopies) {
         {147, 200, LoadCornerBarrage, barrage, {0, 0}, false},
         {148, 180, LoadSpiralFigures, at(SpiralFigures), {320, 180}, true},
         {149, 120, LoadFallingStar, at(FallingStar), enemy, true},
+        {116, 108, LoadIceLances, at(IceLances), panel, true, 36, 120, at(IceLancesParty)},
+        {117, 134, LoadBlizzard, at(Blizzard), {0, 0}, false, 37, 160, at(BlizzardParty)},
+        {119, 90, LoadFlashCut, at(FlashCut), panel, true, 46, 90, at(FlashCut)},
+        {120, 200, LoadSlashStorm, at(SlashStorm), panel, true, 47, 200, at(SlashStorm)},
+        {122, 210, LoadDebrisStorm, at(DebrisStorm), {0, 0}, false, 49, 210, at(DebrisStormParty)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("action " + std::to_string(c.id));
@@ -115,6 +126,13 @@ TEST_F(SpellTest, SharedScriptsDrawTheSameFramesInBothCopies) {
         ASSERT_EQ(partyCopy.size(), enemyCopy.size());
         EXPECT_EQ(partyCopy[10], enemyCopy[10]) << "nothing is drawn before frame 30";
         EXPECT_EQ(partyCopy != enemyCopy, c.anchored);
+        if (!c.party) continue;
+        // The party spell draws its form at the struck enemy's anchor.
+        const auto partySpell = ActionHashes(battle.get(), c.party, c.partyEnd);
+        EXPECT_EQ(partySpell, ProbeHashes(battle.get(), c.load, c.partyForm, enemy, c.partyEnd)) << c.party;
+        EXPECT_LT(std::count(partySpell.begin(), partySpell.end(), partySpell[10]),
+                  static_cast<std::ptrdiff_t>(partySpell.size()))
+            << "the frames show something";
     }
     // Party spell 29 is the war cry of 126 on the caster's panel: with the ally standing on
     // that panel's centre both copies draw the same frames.

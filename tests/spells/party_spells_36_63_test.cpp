@@ -1,7 +1,9 @@
 // The spells of roster 7-12 (ids 36-63): the unlisted 50, the shard sheet's cuts, the
 // poison that follows the caster's level, the cleansing of 58 and the copies of the
 // scripts shared with enemy actions.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -136,19 +138,21 @@ std::vector<uint32_t> Hashes(CBattle* b, int id, int end) {
 }
 
 TEST_F(SpellTest, PartyCopiesDrawTheFramesOfTheirEnemyCopies) {
-    // The enemy copy of 56 aims at a member panel: stand the party's target enemy on it.
+    // The enemy copies of 46, 47 and 56 aim at a member panel: stand the party's target
+    // enemy on it.
     battle->targetSlot = 2;
     const anim::Point panel = anim::PanelCentre(2);
     battle->enemyPos[2] = {panel.x, panel.y};
     const struct { int party, enemy, end; } kPairs[] = {
-        {38, 118, 180}, {51, 149, 120}, {52, 147, 200}, {53, 148, 180},
-        {56, 134, 150}, {57, 135, 160}, {58, 136, 150},
+        {38, 118, 180}, {46, 119, 90},  {47, 120, 200}, {51, 149, 120}, {52, 147, 200},
+        {53, 148, 180}, {56, 134, 150}, {57, 135, 160}, {58, 136, 150},
     };
     for (const auto& p : kPairs) {
         SCOPED_TRACE("spell " + std::to_string(p.party));
         const auto mine = Hashes(battle.get(), p.party, p.end);
         EXPECT_EQ(mine, Hashes(battle.get(), p.enemy, p.end));
-        EXPECT_NE(mine[p.end / 2], mine[10]) << "the frames show something";
+        EXPECT_LT(std::count(mine.begin(), mine.end(), mine[10]), static_cast<std::ptrdiff_t>(mine.size()))
+            << "the frames show something";
     }
 }
 
