@@ -306,6 +306,16 @@ void SparkBurst(Pool& p, int first, int n, int x, int y, const SparkRoll& roll) 
     }
 }
 
+void DrawRacingStreaks(Pool& p, int picture, int mode, int param) {
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
+        const int a = r[0];
+        if (a < 1) continue;
+        Stretch(r[1] * a - 140, r[2], r[1] * a + 20, r[2] + 3, picture, mode, param);
+        ++r[0];
+    }
+}
+
 void DrawSparks(Pool& p, int picture, int maxAge, int base, double div, double add) {
     for (int i = 0; i < p.count; ++i) {
         int* r = p.Rec(i);

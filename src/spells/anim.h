@@ -250,6 +250,11 @@ void DrawGale(const Gale& g, int f, Pool& wide, Pool& thin, int picture, const P
     }
 }
 
+// Thin streaks racing across the screen: records of (age, speed, y); each of age 1 or more
+// is stretched from speed × age − 140 to speed × age + 20, 3 pixels high, under (mode,
+// param), then ages (they leave the screen on the right, never fading).
+void DrawRacingStreaks(Pool& p, int picture, int mode, int param);
+
 // A circle of healing: from frame 30 a flattened circle (image[0]) turns ten degrees a
 // frame against the clock on (x, groundY); every five frames from frame 50 one of nine
 // whirls grows above it (records of 4 ints from work[0]), turning, stretched to a third

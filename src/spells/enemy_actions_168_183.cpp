@@ -491,15 +491,7 @@ public:
                 }
             }
         }
-        if (f >= 30) {
-            for (int i = 0; i < streaks.count; ++i) {
-                int* r = streaks.Rec(i);
-                const int a = r[0];
-                if (a < 1) continue;
-                Stretch(r[1] * a - 140, r[2], r[1] * a + 20, r[2] + 3, image[12], BLEND_ADD, 255);
-                ++r[0];
-            }
-        }
+        if (f >= 30) DrawRacingStreaks(streaks, image[12], BLEND_ADD, 255);
         for (int i = 0; i < rocks.count; ++i) {
             int* r = rocks.Rec(i);
             if (r[0] < 1) continue;

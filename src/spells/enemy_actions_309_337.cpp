@@ -1123,12 +1123,7 @@ public:
                 r[2] = RandomUpTo(360) + 100;
             }
         }
-        for (int i = 0; f >= 30 && i < streaks.count; ++i) {
-            int* r = streaks.Rec(i);
-            if (r[0] < 1) continue;
-            Stretch(r[1] * r[0] - 140, r[2], r[1] * r[0] + 20, r[2] + 3, image[12], BLEND_ADD, 255);
-            ++r[0];
-        }
+        if (f >= 30) DrawRacingStreaks(streaks, image[12], BLEND_ADD, 255);
         Cue(this, f, 30, {0});
         return Done(f, 110);
     }

@@ -234,12 +234,7 @@ public:
                     r[2] = RandomUpTo(300) + 50;
                 }
             }
-            for (int i = 0; i < lines.count; ++i) {
-                int* r = lines.Rec(i);
-                if (r[0] < 1) continue;
-                Stretch(r[1] * r[0] - 140, r[2], r[1] * r[0] + 20, r[2] + 3, image[0], BLEND_NONE, 0);
-                ++r[0];
-            }
+            DrawRacingStreaks(lines, image[0], BLEND_NONE, 0);
         }
         static const struct { int s, x, y; } kChains[3] = {{50, 150, 260}, {60, 400, 210}, {70, 500, 240}};
         for (int g = 0; g < 3; ++g) {

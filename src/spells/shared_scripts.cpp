@@ -838,15 +838,7 @@ int DebrisStormWith(CSpell* s, int f, const DebrisTimes& t) {
         }
     }
     if (t.cloudsAfterStreaks) clouds();
-    if (f >= 64) {
-        for (int i = 0; i < streaks.count; ++i) {
-            int* r = streaks.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            Stretch(r[1] * a - 140, r[2], r[1] * a + 20, r[2] + 3, img[12], BLEND_NONE, 0);
-            ++r[0];
-        }
-    }
+    if (f >= 64) DrawRacingStreaks(streaks, img[12], BLEND_NONE, 0);
     for (int k = 0; k < 3; ++k) {
         const int b = f - (70 + 4 * k);
         if (!In(b, 0, 15)) continue;
