@@ -62,41 +62,43 @@ inline TempGameFolder& Folder() {
 
 inline std::string GameRoot() { return Folder().Path(); }
 
-// A new game for each input, so that nothing an input did is seen by the next one: the
-// save/ folder as built, the kit reset, the random numbers from the same seed, the ten
-// objects built anew. What does not depend on the input is kept across inputs: the kit
-// prepares each picture file once and hands out copies. Nothing is painted (draw calls
-// keep their state effects), which is where the game's time went, input after input.
-inline CGame& FreshGame() {
-    namespace fs = std::filesystem;
-    static CGame* game = nullptr;
-    static const bool once = [] {
-        Folder();  // made first, so it is removed after the last game is gone
-        std::atexit([] {
-            delete game;
-            game = nullptr;
-        });
-        return true;
-    }();
-    (void)once;
-    delete game;  // its running event goes with it
-    game = nullptr;
-    kit::ResetForTests();
-    kit::SetPictureReuse(true);
-    kit::SetRasterizer(false);
-    const fs::path save = fs::path(Folder().Path()) / "save";
-    std::error_code ec;
-    fs::remove_all(save, ec);
-    fs::copy(fs::path(QUARROWEN_GAME_DIR) / "save", save, fs::copy_options::recursive, ec);
-    SetRootDirectory(Folder().Path());
-    SeedRandom(1);
-    kit::SetDriver(std::make_unique<kit::HeadlessDriver>());
-    SetWindowCaption(QUARROWEN_CAPTION);
-    StartKit(1);
-    game = new CGame();
-    game->system->gameMode = GAME_MODE_PLAY;
-    game->system->transitionMode = TRANSITION_NONE;
-    return *game;
-}
+// The game of one input, so that nothing an input did is seen by the next one: built on
+// the save/ folder as built, a reset kit and the random numbers from the same seed; gone at
+// the end of the input with all the kit held for it (the leak check of each input sees its
+// own allocations only). What does not depend on the input is kept across inputs: the kit
+// prepares each picture file once and hands it out again. Nothing is painted (draw calls
+// keep their state effects), which is where the time went, input after input.
+class InputGame {
+public:
+    InputGame() {
+        namespace fs = std::filesystem;
+        kit::ResetForTests();
+        kit::SetPictureReuse(true);
+        kit::SetRasterizer(false);
+        const fs::path save = fs::path(Folder().Path()) / "save";
+        std::error_code ec;
+        fs::remove_all(save, ec);
+        fs::copy(fs::path(QUARROWEN_GAME_DIR) / "save", save, fs::copy_options::recursive, ec);
+        SetRootDirectory(Folder().Path());
+        SeedRandom(1);
+        kit::SetDriver(std::make_unique<kit::HeadlessDriver>());
+        SetWindowCaption(QUARROWEN_CAPTION);
+        StartKit(1);
+        game_ = std::make_unique<CGame>();
+        game_->system->gameMode = GAME_MODE_PLAY;
+        game_->system->transitionMode = TRANSITION_NONE;
+    }
+    ~InputGame() {
+        game_.reset();  // its running event goes with it
+        kit::ResetForTests();
+    }
+    InputGame(const InputGame&) = delete;
+    InputGame& operator=(const InputGame&) = delete;
+
+    CGame& Game() { return *game_; }
+
+private:
+    std::unique_ptr<CGame> game_;
+};
 
 }  // namespace fuzz
