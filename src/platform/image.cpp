@@ -1,15 +1,19 @@
 // Pictures: PNG loading, strips, cuts, blank pictures and screen capture.
-// Handles are positive ints counted upward and never reused; each picture owns its pixels.
+// Handles are positive ints counted upward and never reused; each picture owns its pixels,
+// but for the pictures of files kept while reuse is on, which handles share until one is
+// written to.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/render_internal.h"
 
 namespace kit {
 namespace {
-std::vector<std::unique_ptr<Picture>> g_pictures(1);  // index = handle; slot 0 never used
+std::vector<std::shared_ptr<Picture>> g_pictures(1);  // index = handle; slot 0 never used
 int g_live = 0;
 
 // The shape of the texels of p whose premultiplied value has some bit of `mask`. The
@@ -101,11 +105,47 @@ PictureShape ShapeOf(const Picture& p, uint32_t mask) {
 
 constexpr int kMaxSide = 16384;
 
-int AddPicture(std::unique_ptr<Picture> pic) {
-    Premultiply(*pic);
+// Takes a picture whose premultiplied texels are already made.
+int AddPrepared(std::shared_ptr<Picture> pic) {
     g_pictures.push_back(std::move(pic));
     ++g_live;
     return static_cast<int>(g_pictures.size() - 1);
+}
+
+int AddPicture(std::unique_ptr<Picture> pic) {
+    Premultiply(*pic);
+    return AddPrepared(std::move(pic));
+}
+
+// While reuse is on: the prepared pictures of each file (or strip of a file) loaded so far,
+// by resolved path and grid. A load hands out new handles to them; a file that failed is
+// not kept.
+bool g_reuse = false;
+std::map<std::string, std::vector<std::shared_ptr<Picture>>> g_kept;
+
+// New handles to what is kept under key, or false when nothing is.
+bool AddKept(const std::string& key, int* handles, int count) {
+    const auto it = g_kept.find(key);
+    if (it == g_kept.end() || static_cast<int>(it->second.size()) != count) return false;
+    for (int i = 0; i < count; ++i) handles[i] = AddPrepared(it->second[static_cast<size_t>(i)]);
+    return true;
+}
+
+void Keep(const std::string& key, const int* handles, int count) {
+    auto& kept = g_kept[key];
+    kept.clear();
+    for (int i = 0; i < count; ++i) kept.push_back(g_pictures[static_cast<size_t>(handles[i])]);
+}
+
+// The picture behind a handle, its own to write to: a shared one is copied first.
+Picture* WritablePicture(int handle) {
+    if (!FindPicture(handle)) return nullptr;
+    std::shared_ptr<Picture>& p = g_pictures[static_cast<size_t>(handle)];
+    if (p.use_count() > 1) {
+        FinishDrawing();  // recorded draws read the shared one
+        p = std::make_shared<Picture>(*p);
+    }
+    return p.get();
 }
 
 std::unique_ptr<Picture> NewPicture(int w, int h) {
@@ -205,6 +245,11 @@ void PeakMap::Build(std::vector<uint8_t> texels, int w, int h) {
     }
 }
 
+void SetPictureReuse(bool on) {
+    g_reuse = on;
+    if (!on) g_kept.clear();
+}
+
 void ReleaseAllPictures() {
     for (auto& p : g_pictures) p.reset();
     g_live = 0;
@@ -231,8 +276,14 @@ const uint32_t* ImagePixels(int handle, int* w, int* h) {
 using namespace kit;
 
 int LoadImageFile(const char* path, int) {
+    const std::string key = g_reuse && path ? ResolvePath(path) : std::string();
+    int handle = -1;
+    if (g_reuse && path && AddKept(key, &handle, 1)) return handle;
     auto pic = LoadPicture(path);
-    return pic ? AddPicture(std::move(pic)) : -1;
+    if (!pic) return -1;
+    handle = AddPicture(std::move(pic));
+    if (g_reuse) Keep(key, &handle, 1);
+    return handle;
 }
 
 int LoadImageStrip(const char* path, int count, int across, int down, int w, int h, int* handles,
@@ -240,6 +291,12 @@ int LoadImageStrip(const char* path, int count, int across, int down, int w, int
     if (!handles || count <= 0) return -1;
     for (int i = 0; i < count; ++i) handles[i] = -1;
     if (across <= 0 || down <= 0 || count > across * down || w <= 0 || h <= 0) return -1;
+    std::string key;
+    if (g_reuse && path) {
+        key = ResolvePath(path) + "|" + std::to_string(count) + "|" + std::to_string(across) + "|" +
+              std::to_string(w) + "x" + std::to_string(h);
+        if (AddKept(key, handles, count)) return 0;
+    }
     auto sheet = LoadPicture(path);
     if (!sheet) return -1;
     std::vector<std::unique_ptr<Picture>> cells;
@@ -249,6 +306,7 @@ int LoadImageStrip(const char* path, int count, int across, int down, int w, int
         cells.push_back(std::move(cell));
     }
     for (int i = 0; i < count; ++i) handles[i] = AddPicture(std::move(cells[i]));
+    if (g_reuse && path) Keep(key, handles, count);
     return 0;
 }
 
@@ -283,9 +341,9 @@ int ReleaseImage(int handle, int) {
 }
 
 int CaptureScreenToImage(int x1, int y1, int x2, int y2, int handle, int) {
-    Picture* p = FindPicture(handle);
-    if (!p) return -1;
+    if (!FindPicture(handle)) return -1;
     if (!RasterizerOn()) return 0;
+    Picture* p = WritablePicture(handle);
     const uint32_t* fb = FrameBuffer();  // paints what is recorded, which may read the picture
     // Clip the screen rectangle to the screen and to what fits in the picture; the
     // rectangle's top-left goes to the picture's (0, 0), even when it lies off screen.

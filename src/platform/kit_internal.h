@@ -87,6 +87,11 @@ void CurrentTint(int* r, int* g, int* b);
 
 // Pictures: pixels are 0xAARRGGBB.
 int LiveImageCount();
+// When on, each picture file (and each strip cut from one) is decoded and prepared once:
+// later loads of it hand out copies, fast. For the fuzz targets, which load the same
+// unchanging asset files for every input; off (the default) forgets what was kept. The
+// files must not change while it is on.
+void SetPictureReuse(bool on);
 int ImageFromPixels(int w, int h, const uint32_t* argb);
 const uint32_t* ImagePixels(int handle, int* w, int* h);  // null for a bad handle
 bool SavePng(const std::string& utf8Path, int w, int h, const uint32_t* argb);

@@ -6,15 +6,16 @@
 #include "dungeon/floor_info.h"
 #include "fuzz/fuzz_common.h"
 
-// The game is built before the first input, so its start-up is no input's doing.
+// A first game before the first input: the pictures are prepared then, not in an input's time.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Game();
+    fuzz::InputGame();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
-    CGame& g = fuzz::Game();
+    fuzz::InputGame run;
+    CGame& g = run.Game();
     CDungeon& d = *g.dungeon;
     const int floor = 1 + data[0] % FLOOR_COUNT;
     const int x = data[1] % 60 - 5, y = data[2] % 60 - 5;  // also outside the map

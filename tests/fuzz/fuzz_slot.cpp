@@ -5,15 +5,16 @@
 #include "fuzz/fuzz_common.h"
 #include "fuzz/fuzz_slot.h"
 
-// The game is built before the first input, so its start-up is no input's doing.
+// A first game before the first input: the pictures are prepared then, not in an input's time.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::Game();
+    fuzz::InputGame();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     namespace fs = std::filesystem;
-    CGame& g = fuzz::Game();
+    fuzz::InputGame run;
+    CGame& g = run.Game();
     const fs::path slot = fs::path(fuzz::GameRoot()) / "save" / "save1";
     fs::remove_all(slot);
     fs::create_directories(slot);

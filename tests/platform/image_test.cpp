@@ -32,6 +32,7 @@ protected:
     void TearDown() override {
         SetRootDirectory(".");
         fs::remove_all(dir);
+        kit::SetPictureReuse(false);
         kit::ResetForTests();
     }
     // A w x h picture whose pixel (x, y) is 0xFF000000 | (x << 8) | y.
@@ -144,6 +145,51 @@ TEST_F(ImageTest, CutSurvivesItsReleasedSource) {
     DrawImage(0, 0, cut, 0);
     EXPECT_EQ(Px(0, 0), 0x00000203u);
     EXPECT_EQ(Px(3, 1), 0x00000504u);
+}
+
+// Reuse (the fuzz targets): a file is decoded once and its handles share the pictures,
+// yet each handle still behaves as a picture of its own.
+TEST_F(ImageTest, ReusedPicturesComeFromTheFirstLoadAndStayApart) {
+    WriteGrid("grid.png", 4, 2);
+    WriteGrid("strip.png", 4, 2);
+    kit::SetPictureReuse(true);
+    const int a = LoadImageFile("img/grid.png");
+    int cells[2] = {}, narrow[4] = {};
+    ASSERT_EQ(LoadImageStrip("img/strip.png", 2, 2, 1, 2, 2, cells), 0);
+    WriteGrid("grid.png", 3, 3);  // changed on disk: the kept pictures are handed out
+    WriteGrid("strip.png", 3, 3);
+    const int b = LoadImageFile("img/grid.png");
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, a);
+    int w = 0, h = 0;
+    EXPECT_EQ(kit::ImagePixels(b, &w, &h)[5], 0xFF000101u);
+    EXPECT_EQ(w * 10 + h, 42);
+    int again[2] = {};
+    ASSERT_EQ(LoadImageStrip("img/strip.png", 2, 2, 1, 2, 2, again), 0);
+    EXPECT_EQ(kit::ImagePixels(again[1], nullptr, nullptr)[0], 0xFF000200u);
+    // Another grid of the same file is cut from the file as it is now.
+    ASSERT_EQ(LoadImageStrip("img/strip.png", 4, 3, 3, 1, 1, narrow), 0);
+    EXPECT_EQ(kit::ImagePixels(narrow[3], nullptr, nullptr)[0], 0xFF000001u);
+
+    // A capture into one handle leaves the others and later loads as they were.
+    std::fill(kit::FrameBuffer(), kit::FrameBuffer() + SCREEN_WIDTH * SCREEN_HEIGHT, 0x123456u);
+    EXPECT_EQ(CaptureScreenToImage(0, 0, 4, 2, a), 0);
+    EXPECT_EQ(kit::ImagePixels(a, nullptr, nullptr)[0], 0xFF123456u);
+    EXPECT_EQ(kit::ImagePixels(b, nullptr, nullptr)[0], 0xFF000000u);
+    const int c = LoadImageFile("img/grid.png");
+    EXPECT_EQ(kit::ImagePixels(c, nullptr, nullptr)[7], 0xFF000301u);
+    // Releasing a handle leaves the others drawable.
+    EXPECT_EQ(ReleaseImage(b), 0);
+    std::fill(kit::FrameBuffer(), kit::FrameBuffer() + SCREEN_WIDTH * SCREEN_HEIGHT, 0u);
+    DrawImage(0, 0, c, 0);
+    EXPECT_EQ(Px(3, 1), 0x00000301u);
+    EXPECT_EQ(kit::LiveImageCount(), 10);
+
+    // Off: forgotten, the file is read as it is now.
+    kit::SetPictureReuse(false);
+    const int d = LoadImageFile("img/grid.png");
+    EXPECT_EQ(GetImageSize(d, &w, &h), 0);
+    EXPECT_EQ(w * 10 + h, 33);
 }
 
 TEST_F(ImageTest, HandlesAreNeverReused) {

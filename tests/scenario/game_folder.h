@@ -10,10 +10,11 @@
 
 class TempGameFolder {
 public:
-    TempGameFolder() {
+    // Made in `under` (the temporary folder by default).
+    explicit TempGameFolder(const std::filesystem::path& under = std::filesystem::temp_directory_path()) {
         namespace fs = std::filesystem;
         static std::atomic<int> serial{0};
-        path_ = fs::temp_directory_path() /
+        path_ = under /
                 ("quarrowen_game_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
         fs::remove_all(path_);
         fs::create_directories(path_);
