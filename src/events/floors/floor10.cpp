@@ -49,16 +49,13 @@ constexpr int ArmedCount() {
 }
 static_assert(ArmedCount() == 353, "the arrival on floor 10 arms 353 events");
 
-// The chests of floor 7, armed once the party has come this far unless already found.
-constexpr int kFloor7Chests[2] = {765, 771};
-
 void OnEnd(CEvent& e) {
     for (const auto& r : kArmed)
         for (int id = r[0]; id <= r[1]; ++id) ev::SetState(e, id, EVENT_ARMED);
     if (CParty* p = e.eventList ? e.eventList->party : nullptr)
         for (int& earned : p->achievement) earned = 0;
-    for (int id = kFloor7Chests[0]; id <= kFloor7Chests[1]; ++id)
-        if (ev::StateOf(e, id) == EVENT_LOCKED) ev::SetState(e, id, EVENT_ARMED);
+    // The chests of floor 7, armed once the party has come this far unless already found.
+    ev::ArmLocked(e, ev::FLOOR7_CHEST_FIRST, ev::FLOOR7_CHEST_LAST);
 }
 }  // namespace ev1000
 
