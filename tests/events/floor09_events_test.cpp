@@ -7,35 +7,18 @@
 #include <vector>
 
 #include "events/event_rig.h"
+#include "events/floor_events_fixture.h"
 #include "events/event_steps.h"
 #include "platform/kit_internal.h"
 
 namespace {
 
-class Floor9Test : public ::testing::Test {
+class Floor9Test : public FloorEventsTest {
 protected:
     void SetUp() override {
+        FloorEventsTest::SetUp();
         rig.dungeon.floor = 9;
-        rig.dungeon.activeFlag = 1;
-        for (int k = 0; k < 5; ++k) rig.party.joined[k] = 1;
-        for (int k = 0; k < 5; ++k) rig.party.formation[k] = k;
     }
-    // Starts `id` with the party on (x, y), arrived from (fromX, fromY).
-    void StartOn(int id, int x, int y, int fromX = -1, int fromY = -1) {
-        rig.dungeon.x = x;
-        rig.dungeon.y = y;
-        rig.dungeon.fromX = fromX < 0 ? x : fromX;
-        rig.dungeon.fromY = fromY < 0 ? y : fromY;
-        rig.dungeon.cellChecked = 1;  // as the dungeon leaves it when it starts an event
-        rig.list.state[id] = EVENT_ARMED;
-        ASSERT_TRUE(rig.Start(id)) << id;
-    }
-    // Z on every frame until the event ends, battles won as they are handed over.
-    void PlayOut(int limit = 5000) {
-        rig.PlayWinning(limit);
-        EXPECT_EQ(rig.list.current, nullptr);
-    }
-    EventRig rig;
 };
 
 }  // namespace
@@ -58,11 +41,11 @@ TEST_F(Floor9Test, StarGatesCountAchievementsAboveZero) {
     for (const Case& c : cases) {
         for (int i = 0; i < ACHIEVEMENT_COUNT; ++i) rig.party.achievement[i] = c.achievements[i];
         // 920 from the south, 919 on row 0 from the cell below it.
-        StartOn(920, 31, 18, 31, 19);
+        StartOn(9, 920, 31, 18, 31, 19);
         PlayOut();
         EXPECT_EQ(rig.dungeon.x, c.pass ? 9 : 31);
         EXPECT_EQ(rig.dungeon.y, c.pass ? 0 : 19);
-        StartOn(919, 9, 0, 9, 1);
+        StartOn(9, 919, 9, 0, 9, 1);
         PlayOut();
         EXPECT_EQ(rig.dungeon.x, c.pass ? 31 : 9);
         EXPECT_EQ(rig.dungeon.y, c.pass ? 18 : 1);
@@ -78,7 +61,7 @@ TEST_F(Floor9Test, GateOnRowZeroSendsBackToTheArrivalCellWhateverTheFacing) {
     // facing it would land on row -1. It goes back where it came from, on the map.
     for (int facing : {FACING_WEST, FACING_SOUTH, FACING_EAST, FACING_NORTH}) {
         rig.dungeon.observedMap[1][9] = 255;
-        StartOn(919, 9, 0, 9, 1);
+        StartOn(9, 919, 9, 0, 9, 1);
         rig.dungeon.facing = facing;
         PlayOut();
         EXPECT_EQ(rig.dungeon.x, 9) << facing;
@@ -88,7 +71,7 @@ TEST_F(Floor9Test, GateOnRowZeroSendsBackToTheArrivalCellWhateverTheFacing) {
         EXPECT_EQ(rig.dungeon.cellChecked, 1);  // the cell it came from does not fire again
     }
     // A recorded cell off the map (never written by a step) is kept inside it.
-    StartOn(919, 9, 0, 9, -1);
+    StartOn(9, 919, 9, 0, 9, -1);
     PlayOut();
     EXPECT_EQ(rig.dungeon.y, 0);
 }
@@ -96,7 +79,7 @@ TEST_F(Floor9Test, GateOnRowZeroSendsBackToTheArrivalCellWhateverTheFacing) {
 TEST_F(Floor9Test, GateTimingAndItsNoticeCounterGivenBackAtZero) {
     rig.party.achievement[0] = rig.party.achievement[1] = 1;
     rig.system.work[0] = 0;
-    StartOn(919, 9, 0, 9, 1);
+    StartOn(9, 919, 9, 0, 9, 1);
     rig.Idle(20);  // the notice waits for its key, fading in from the shared counter
     EXPECT_EQ(rig.Event()->step, 0);
     EXPECT_EQ(rig.Event()->counter, 4);
@@ -118,7 +101,7 @@ TEST_F(Floor9Test, GateTimingAndItsNoticeCounterGivenBackAtZero) {
     // The story switches' flashes of floors 7 and 8 count in the same slot from 0.
     EXPECT_EQ(rig.system.work[0], 0);
     // Z on the first frame: the notice is never drawn and the slot stays at 0.
-    StartOn(920, 31, 18, 30, 18);
+    StartOn(9, 920, 31, 18, 30, 18);
     rig.Frame(true);
     EXPECT_EQ(rig.Event()->step, 10);
     EXPECT_EQ(rig.system.work[0], 0);
@@ -136,7 +119,7 @@ TEST_F(Floor9Test, GateNoticeFadesInOverEightFrames) {
     const std::vector<uint32_t> red(20 * 4, 0xFFFF0000u);
     rig.system.messageBox = kit::ImageFromPixels(20, 4, red.data());
     if (rig.system.messageBox <= 0) GTEST_SKIP() << "the renderer does not paint here";
-    StartOn(919, 9, 0, 9, 1);
+    StartOn(9, 919, 9, 0, 9, 1);
     for (int frame = 1; frame <= 9; ++frame) {
         ClearDrawTarget();
         rig.Frame();
@@ -157,7 +140,7 @@ TEST_F(Floor9Test, GateNoticeFadesInOverEightFrames) {
 TEST_F(Floor9Test, BarrierSendsBackWithoutTuppaAndLetsHerThrough) {
     for (int facing : {FACING_EAST, FACING_NORTH}) {
         rig.party.joined[5] = 0;
-        StartOn(907, 19, 11, 18, 11);
+        StartOn(9, 907, 19, 11, 18, 11);
         rig.dungeon.facing = facing;
         rig.Idle(41);  // the branch, then the white rising to full
         EXPECT_EQ(rig.dungeon.x, 19);
@@ -174,7 +157,7 @@ TEST_F(Floor9Test, BarrierSendsBackWithoutTuppaAndLetsHerThrough) {
     // Tuppa joined, resting outside the formation: the explained branch.
     rig.party.joined[5] = 1;
     rig.party.formation[5] = 255;
-    StartOn(907, 19, 11, 18, 11);
+    StartOn(9, 907, 19, 11, 18, 11);
     rig.Frame();
     EXPECT_EQ(rig.Event()->step, 200);
     PlayOut();
@@ -184,7 +167,7 @@ TEST_F(Floor9Test, BarrierSendsBackWithoutTuppaAndLetsHerThrough) {
 
 TEST_F(Floor9Test, TileAfterTheClearArmsItsPartner) {
     rig.list.state[922] = EVENT_LOCKED;
-    StartOn(921, 24, 16);
+    StartOn(9, 921, 24, 16);
     rig.Frame();
     EXPECT_EQ(rig.list.state[922], EVENT_ARMED);
     PlayOut();
@@ -207,7 +190,7 @@ TEST_F(Floor9Test, GorriskAndOstrelJoinWithTheirFixedFields) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         rig.list.state[7] = EVENT_DONE;
-        StartOn(c.id, c.x, c.y);
+        StartOn(9, c.id, c.x, c.y);
         PlayOut(20000);
         EXPECT_EQ(rig.battle.encounterGroup, c.group);
         EXPECT_EQ(rig.list.state[c.id], EVENT_DONE);
@@ -229,7 +212,7 @@ TEST_F(Floor9Test, GorriskAndOstrelJoinWithTheirFixedFields) {
 }
 
 TEST_F(Floor9Test, OstrelsPausesIgnoreKeys) {
-    StartOn(908, 21, 11);
+    StartOn(9, 908, 21, 11);
     ASSERT_TRUE(rig.PressUntilStep(20));
     for (int i = 0; i < 59; ++i) rig.Frame(true);
     EXPECT_EQ(rig.Event()->step, 20);
@@ -247,7 +230,7 @@ TEST_F(Floor9Test, BlackCatSightingNeedsDovessasBattlesAndCompletesTheSet) {
     // Under the threshold: the short scene, no state changed, the fade slot untouched.
     dovessa.battleCount = 149;
     rig.system.work[1] = 3;
-    StartOn(918, 36, 18);
+    StartOn(9, 918, 36, 18);
     rig.Frame();
     EXPECT_EQ(rig.Event()->step, 10);
     PlayOut();
@@ -259,7 +242,7 @@ TEST_F(Floor9Test, BlackCatSightingNeedsDovessasBattlesAndCompletesTheSet) {
     for (int missing : {1021, 1123, 1124, 0}) {
         for (int id : {1021, 1123, 1124}) rig.list.state[id] = id == missing ? EVENT_ARMED : EVENT_DONE;
         rig.list.state[1406] = EVENT_LOCKED;
-        StartOn(918, 36, 18);
+        StartOn(9, 918, 36, 18);
         ASSERT_TRUE(rig.PressUntilStep(370));
         rig.Frame(true);  // the cat fades out: 40 frames, no key read
         for (int i = 0; i < 39; ++i) {
@@ -282,7 +265,7 @@ TEST_F(Floor9Test, ArrivalRaisesTheDeepestFloorAndArmsFloorSevensShutChests) {
     for (int deepest : {8, 12}) {
         rig.party.deepestFloor = deepest;
         for (int id = 765; id <= 771; ++id) rig.list.state[id] = id % 2 ? EVENT_DONE : EVENT_LOCKED;
-        StartOn(900, 26, 12);
+        StartOn(9, 900, 26, 12);
         rig.Idle(179);
         EXPECT_EQ(rig.Event()->step, 0);  // the title card takes no key
         rig.Frame(true);

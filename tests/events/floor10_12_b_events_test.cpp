@@ -9,31 +9,14 @@
 #include <vector>
 
 #include "events/event_rig.h"
+#include "events/floor_events_fixture.h"
 #include "events/event_steps.h"
 #include "events/floors/floor_sets.h"
 #include "platform/kit_internal.h"
 
 namespace {
 
-class Floors10to12SetsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        rig.dungeon.activeFlag = 1;
-        for (int k = 0; k < 5; ++k) rig.party.joined[k] = 1;
-        for (int k = 0; k < 5; ++k) rig.party.formation[k] = k;
-    }
-    void StartOn(int floor, int id) {
-        rig.dungeon.floor = floor;
-        rig.list.state[id] = EVENT_ARMED;
-        ASSERT_TRUE(rig.Start(id)) << id;
-    }
-    // Z on every frame until the event ends, battles won as they are handed over.
-    void PlayOut(int limit = 5000) {
-        rig.PlayWinning(limit);
-        EXPECT_EQ(rig.list.current, nullptr);
-    }
-    EventRig rig;
-};
+using Floors10to12SetsTest = FloorEventsTest;
 
 uint32_t Pixel(int x, int y) { return kit::FrameBuffer()[y * SCREEN_WIDTH + x] & 0xFFFFFF; }
 

@@ -14,11 +14,17 @@ protected:
         for (int k = 0; k < 5; ++k) rig.party.joined[k] = 1;
         for (int k = 0; k < 5; ++k) rig.party.formation[k] = k;
     }
-    // Starts `id` on (x, y) of `floor` with the event armed.
-    void StartOn(int floor, int id, int x, int y) {
+    // Starts `id` on (x, y) of `floor` with the event armed, the party arrived from (fromX,
+    // fromY) (by default from the cell itself); without a cell the party stays where it is.
+    void StartOn(int floor, int id, int x = -1, int y = -1, int fromX = -1, int fromY = -1) {
         rig.dungeon.floor = floor;
-        rig.dungeon.x = x;
-        rig.dungeon.y = y;
+        if (x >= 0) {
+            rig.dungeon.x = x;
+            rig.dungeon.y = y;
+        }
+        rig.dungeon.fromX = fromX < 0 ? rig.dungeon.x : fromX;
+        rig.dungeon.fromY = fromY < 0 ? rig.dungeon.y : fromY;
+        rig.dungeon.cellChecked = 1;  // as the dungeon leaves it when it starts an event
         rig.list.state[id] = EVENT_ARMED;
         ASSERT_TRUE(rig.Start(id)) << id;
     }
