@@ -243,11 +243,7 @@ public:
     explicit CSpell121(CBattle* b) {
         Setup(b, "烈風刃", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 100, 0, 50, 0, 100, 200, 9999999, 0,
                             ELEMENT_WIND, 3000});
-        LoadPicture("img/Spell_Spell48_Graph0.png");
-        LoadPicture("img/Spell_Spell48_Graph1.png");
-        LoadPicture("img/Spell_Spell48_Graph2.png");
-        LoadPicture("img/Spell_Spell33_Graph5.png");
-        LoadPicture("img/Spell_Spell23_Graph0.png");
+        shared_scripts::LoadBladeGale(this);
         LoadSoundFile("wav/風04.wav");
         LoadSoundFile(SOUND_WATER_07);
         LoadSoundFile(SOUND_SLASH_003);

@@ -53,11 +53,7 @@ class CSpell48 : public CSpell {
 public:
     explicit CSpell48(CBattle* b) {
         Setup(b, "疾風剣", {TARGET_OTHER_SIDE, SCOPE_ALL, 110, 250, 0, 50, 0, 100, 250, 110, 0, ELEMENT_WIND, 0});
-        LoadPicture("img/Spell_Spell48_Graph0.png");
-        LoadPicture("img/Spell_Spell48_Graph1.png");
-        LoadPicture("img/Spell_Spell48_Graph2.png");
-        LoadPicture("img/Spell_Spell33_Graph5.png");
-        LoadPicture("img/Spell_Spell23_Graph0.png");
+        shared_scripts::LoadBladeGale(this);
         LoadSoundFile("wav/風02.wav");
         LoadSoundFile(SOUND_WATER_07);
         LoadSoundFile(SOUND_SLASH_003);

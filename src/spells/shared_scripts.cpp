@@ -773,6 +773,14 @@ int SlashStorm(CSpell* s, int f, Point at) {
 // ---------------------------------------------------------------------------
 // Debris storm: piece records (age, x, y, x step, rise, cell) from work[0], streak records
 // (age, speed, y) from work[3000].
+void LoadBladeGale(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell48_Graph0.png");
+    s->LoadPicture("img/Spell_Spell48_Graph1.png");
+    s->LoadPicture("img/Spell_Spell48_Graph2.png");
+    s->LoadPicture("img/Spell_Spell33_Graph5.png");
+    s->LoadPicture("img/Spell_Spell23_Graph0.png");
+}
+
 void LoadDebrisStorm(CSpell* s) {
     s->LoadPicture("img/Spell_Spell49_Graph0.png");
     s->LoadPicture("img/Spell_Spell49_Graph1.png");

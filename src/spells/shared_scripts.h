@@ -97,6 +97,8 @@ struct GaleRows {
     int sweepY;                 // the row of the sweep and the panels
 };
 int BladeGale(CSpell* s, int f, const GaleRows& rows);
+// Its five pictures, in the order the script draws them.
+void LoadBladeGale(CSpell* s);
 
 // Three icicles fly at the anchor, each shattering into six shards under a burst and a
 // flash (cues on 30/46/62 and 60/76/92 in both forms). The enemy's form: lances ten frames

@@ -69,6 +69,16 @@ protected:
         SetRootDirectory(".");
     }
 
+    // The field every cast is made on: floor 1, one dummy enemy in slot 0, the battle active.
+    CBattle& DummyField() {
+        CBattle& battle = *game->battle;
+        game->dungeon->floor = 1;
+        battle.enemy[0] = new TestDummy(&battle);
+        battle.enemyPos[0] = {320, 170};
+        battle.SetActive(1);
+        return battle;
+    }
+
     TempGameFolder folder;
     std::unique_ptr<CGame> game;
 };
@@ -76,13 +86,9 @@ protected:
 TEST_F(PartySpellsScenario, EachNewGameMemberCastsEachOfItsSpellsOnFloorOne) {
     CGame& g = *game;
     CParty& party = *g.party;
-    CBattle& battle = *g.battle;
     // The new game's party: roster 0-3 in front, Bramwyn (4) in reserve slot 4.
     ASSERT_EQ(party.formation[4], 4);
-    g.dungeon->floor = 1;
-    battle.enemy[0] = new TestDummy(&battle);
-    battle.enemyPos[0] = {320, 170};
-    battle.SetActive(1);
+    CBattle& battle = DummyField();
 
     const std::map<int, int> kEnd = {
         {1, 220}, {2, 150}, {3, 270}, {4, 200}, {5, 120}, {6, 130}, {7, 200}, {8, 180},
@@ -146,11 +152,7 @@ TEST_F(PartySpellsScenario, EachNewGameMemberCastsEachOfItsSpellsOnFloorOne) {
 TEST_F(PartySpellsScenario, EachLaterMemberOfRoster7To12CastsEachOfItsSpells) {
     CGame& g = *game;
     CParty& party = *g.party;
-    CBattle& battle = *g.battle;
-    g.dungeon->floor = 1;
-    battle.enemy[0] = new TestDummy(&battle);
-    battle.enemyPos[0] = {320, 170};
-    battle.SetActive(1);
+    CBattle& battle = DummyField();
 
     const std::map<int, int> kEnd = {
         {36, 120}, {37, 160}, {38, 180}, {39, 140}, {41, 120}, {42, 152}, {43, 120}, {44, 130},
