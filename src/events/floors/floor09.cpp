@@ -144,9 +144,7 @@ int Own(CEvent& e, const ev::PageTable& t) {
         // Page 370 stands where it stopped while the cat fades out in the white.
         int& fade = ev::WorkCounter(e, FADE_SLOT);
         if (fade > 0) --fade;
-        const TalkPage& page = *ev::FindPage(t, 370);
-        e.DrawTalk(page.left, page.right, page.speaker, e.eventList ? e.eventList->system : nullptr);
-        ev::DrawLines(page.speaker, page.line, page.LineCount(), t.lineGap);
+        ev::DrawHeldPage(e, *ev::FindPage(t, 370), t.lineGap);
         if (fade == 0) ev::Goto(e, 380);
     }
     return 0;

@@ -243,8 +243,7 @@ int Own(CEvent& e, const ev::PageTable&) {
         case FADE_OUT: {
             if (black < FADE_TOP) ++black;
             const TalkPage* page = ev::FindPage(kTable, TUNE_OFF_PAGE);
-            e.DrawTalk(page->left, page->right, page->speaker, Sys(e));  // the counter stands
-            ev::DrawLines(page->speaker, page->line, page->LineCount());
+            ev::DrawHeldPage(e, *page);  // the counter stands
             if (black < FADE_TOP) break;
             ev::Goto(e, FADE_IN);
             [[fallthrough]];  // the fade back starts on the same frame

@@ -294,10 +294,7 @@ int RunBlackCat(CEvent& e, const ev::PageTable& t, const BlackCatData& d) {
     } else if (d.flash && e.step == FLASH_STEP) {
         // Page 310 held where it stood, its counter not raised; no key until the white is gone.
         if (fade > 0) --fade;
-        if (const TalkPage* page = ev::FindPage(t, FLASH_PAGE)) {
-            e.DrawTalk(page->left, page->right, page->speaker, e.eventList ? e.eventList->system : nullptr);
-            ev::DrawLines(page->speaker, page->line, page->LineCount(), t.lineGap);
-        }
+        if (const TalkPage* page = ev::FindPage(t, FLASH_PAGE)) ev::DrawHeldPage(e, *page, t.lineGap);
         if (fade <= 0) ev::Goto(e, AFTER_FLASH);
     } else {
         const TalkPage* turned = nullptr;
