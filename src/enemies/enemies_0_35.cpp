@@ -10,7 +10,7 @@ namespace {
 // id, kind, name, level, HP, maxSp, sp, atk, def, mag, spi, agi, eva,
 // {heat, cold, wind, nature, arcane, soul}, poison, paralysis, silence, death, debuff,
 // EXP, SkillPts, drop, dropChance
-const EnemyStats kRows[36] = {
+constexpr EnemyStats kRows[] = {
     {0, ENEMY_FLOOR, "氷ネズミ", 2, 158, 100, UNSET, 66, 100, 66, 0, 72, 0, {50, 100, 100, 100, 70, 70}, 0, 14, UNSET, 0, 0, 4, 5, 52, 30},
     {1, ENEMY_FLOOR, "スライム", 1, 150, 100, UNSET, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100}, 4, 4, UNSET, UNSET, 4, 3, 3, 24, 50},
     {2, ENEMY_FLOOR, "ブルースライム", 2, 178, 100, UNSET, 74, 50, 4, 40, 92, 6, {100, 100, 100, 100, 100, 100}, 4, 4, UNSET, UNSET, 4, 5, 5, 0, 50},
@@ -53,7 +53,7 @@ const EnemyStats kRows[36] = {
 
 // ---- Floor 1 ----
 
-ENEMY_CLASS(0, kRows[0]);
+ENEMY_CLASS(0, kRows);
 void CEnemy0::TakeTurn() {
     // Its roll is kept in no work entry; the attack goes to the first member.
     if (FreshRoll() < 30)
@@ -62,13 +62,13 @@ void CEnemy0::TakeTurn() {
         Cast(SPELL_ATTACK, FirstMember());
 }
 
-ENEMY_CLASS(1, kRows[1]);
+ENEMY_CLASS(1, kRows);
 void CEnemy1::TakeTurn() { CastRetargeting(SPELL_ATTACK, AIM_ROLL_50_35_12_3); }
 
-ENEMY_CLASS(2, kRows[2]);
+ENEMY_CLASS(2, kRows);
 void CEnemy2::TakeTurn() { CastRetargeting(SPELL_ATTACK, AIM_ROLL_50_35_12_3); }
 
-ENEMY_CLASS(3, kRows[3]);
+ENEMY_CLASS(3, kRows);
 void CEnemy3::TakeTurn() {
     static const EnemyMove moves[] = {
         {64, SPELL_ATTACK, AIM_FIRST_MEMBER},
@@ -77,7 +77,7 @@ void CEnemy3::TakeTurn() {
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-ENEMY_CLASS(4, kRows[4]);
+ENEMY_CLASS(4, kRows);
 void CEnemy4::TakeTurn() {
     static const EnemyMove moves[] = {
         {64, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
@@ -86,7 +86,7 @@ void CEnemy4::TakeTurn() {
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-ENEMY_CLASS(5, kRows[5]);
+ENEMY_CLASS(5, kRows);
 void CEnemy5::TakeTurn() {
     static const EnemyMove moves[] = {
         {64, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
@@ -117,10 +117,10 @@ void EnemyTurn6(CEnemy& e) {
         return e.Cast(108);
     }
 }
-ENEMY_CLASS(6, kRows[6]);
+ENEMY_CLASS(6, kRows);
 void CEnemy6::TakeTurn() { EnemyTurn6(*this); }
 
-ENEMY_CLASS(7, kRows[7]);
+ENEMY_CLASS(7, kRows);
 void CEnemy7::TakeTurn() {
     if (work[3] == 0 && HpBelowThird()) {  // once per battle
         work[3] = 1;
@@ -135,7 +135,7 @@ void CEnemy7::TakeTurn() {
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-ENEMY_CLASS(8, kRows[8]);
+ENEMY_CLASS(8, kRows);
 void CEnemy8::TakeTurn() {
     for (;;) {
         const int roll = ActionRoll();
@@ -157,7 +157,7 @@ void CEnemy8::TakeTurn() {
     }
 }
 
-ENEMY_CLASS(9, kRows[9]);
+ENEMY_CLASS(9, kRows);
 void CEnemy9::TakeTurn() {
     static const EnemyMove strong[] = {
         {14, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
@@ -178,13 +178,13 @@ void CEnemy9::TakeTurn() {
 
 // ---- Floor 2 ----
 
-ENEMY_CLASS(10, kRows[10]);
+ENEMY_CLASS(10, kRows);
 void CEnemy10::TakeTurn() {
     static const EnemyMove moves[] = {{99, SPELL_ATTACK, AIM_ROLL_50_35_12_3}};
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-ENEMY_CLASS(11, kRows[11]);
+ENEMY_CLASS(11, kRows);
 void CEnemy11::TakeTurn() {
     static const EnemyMove moves[] = {
         {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
@@ -193,7 +193,7 @@ void CEnemy11::TakeTurn() {
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-ENEMY_CLASS(12, kRows[12]);
+ENEMY_CLASS(12, kRows);
 void CEnemy12::TakeTurn() {
     static const EnemyMove moves[] = {
         {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
@@ -202,7 +202,7 @@ void CEnemy12::TakeTurn() {
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-ENEMY_CLASS(13, kRows[13]);
+ENEMY_CLASS(13, kRows);
 void CEnemy13::TakeTurn() {
     static const EnemyMove moves[] = {
         {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
@@ -211,7 +211,7 @@ void CEnemy13::TakeTurn() {
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-ENEMY_CLASS(14, kRows[14]);
+ENEMY_CLASS(14, kRows);
 void CEnemy14::TakeTurn() {
     static const EnemyMove moves[] = {
         {49, 100, AIM_NONE},
@@ -220,7 +220,7 @@ void CEnemy14::TakeTurn() {
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-ENEMY_CLASS(15, kRows[15]);
+ENEMY_CLASS(15, kRows);
 void CEnemy15::TakeTurn() {
     static const EnemyMove moves[] = {
         {19, SPELL_ATTACK, AIM_ROLL_40_30_20_10},
@@ -229,7 +229,7 @@ void CEnemy15::TakeTurn() {
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-ENEMY_CLASS(16, kRows[16]);
+ENEMY_CLASS(16, kRows);
 void CEnemy16::TakeTurn() {
     static const EnemyMove moves[] = {
         {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
@@ -238,7 +238,7 @@ void CEnemy16::TakeTurn() {
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-ENEMY_CLASS(17, kRows[17]);
+ENEMY_CLASS(17, kRows);
 void CEnemy17::TakeTurn() {
     // Its fire bolt (115) hides behind a roll above 99, which never comes: it always
     // throws ice.
@@ -248,7 +248,7 @@ void CEnemy17::TakeTurn() {
 
 // ---- Bosses of floor 2: the sorcerer (slot 0) and the knight (slot 1) ----
 
-ENEMY_CLASS(18, kRows[18]);
+ENEMY_CLASS(18, kRows);
 void CEnemy18::TakeTurn() {
     static const EnemyMove withKnight[] = {
         {49, 100, AIM_NONE},
@@ -293,18 +293,18 @@ void EnemyTurn19(CEnemy& e) {
     const int spell = roll < 20 ? SPELL_ATTACK : 119;
     e.Cast(spell, e.FirstOrSecondPick());
 }
-ENEMY_CLASS(19, kRows[19]);
+ENEMY_CLASS(19, kRows);
 void CEnemy19::TakeTurn() { EnemyTurn19(*this); }
 
 // ---- The dolls of floors 3 and 4 ----
 
-ENEMY_CLASS(20, kRows[20]);
+ENEMY_CLASS(20, kRows);
 void CEnemy20::TakeTurn() { CastRetargeting(SPELL_ATTACK, AIM_ROLL_40_30_20_10); }
-ENEMY_CLASS(21, kRows[21]);
+ENEMY_CLASS(21, kRows);
 void CEnemy21::TakeTurn() { CastRetargeting(SPELL_ATTACK, AIM_ROLL_40_30_20_10); }
-ENEMY_CLASS(22, kRows[22]);
+ENEMY_CLASS(22, kRows);
 void CEnemy22::TakeTurn() { CastRetargeting(SPELL_ATTACK, AIM_ROLL_40_30_20_10); }
-ENEMY_CLASS(23, kRows[23]);
+ENEMY_CLASS(23, kRows);
 void CEnemy23::TakeTurn() { CastRetargeting(SPELL_ATTACK, AIM_ROLL_40_30_20_10); }
 
 // ---- Quillane (slot 0) and her three dolls (slots 1, 2 and 3) ----
@@ -339,7 +339,7 @@ void EnemyTurn24(CEnemy& e) {
     else
         e.ChooseMove(alone, REROLL_ACTION_AND_TARGET);
 }
-ENEMY_CLASS(24, kRows[24]);
+ENEMY_CLASS(24, kRows);
 void CEnemy24::TakeTurn() { EnemyTurn24(*this); }
 
 void EnemyTurn25(CEnemy& e) {
@@ -348,10 +348,10 @@ void EnemyTurn25(CEnemy& e) {
     if (e.AllyBuffBelow(2, BUFF_SPIRIT, 50)) return e.Cast(151, 2);
     e.Cast(songs[e.work[2]]);
 }
-ENEMY_CLASS(25, kRows[25]);
+ENEMY_CLASS(25, kRows);
 void CEnemy25::TakeTurn() { EnemyTurn25(*this); }
 
-ENEMY_CLASS(26, kRows[26]);
+ENEMY_CLASS(26, kRows);
 void CEnemy26::TakeTurn() {
     for (;;) {
         if (AllyHpBelow(0, 18000)) return Cast(156, 0);
@@ -365,7 +365,7 @@ void CEnemy26::TakeTurn() {
     }
 }
 
-ENEMY_CLASS(27, kRows[27]);
+ENEMY_CLASS(27, kRows);
 void CEnemy27::TakeTurn() {
     if (AllyBuffBelow(2, BUFF_DEFENCE, 50)) return Cast(159, 2);
     static const EnemyMove moves[] = {
@@ -378,7 +378,7 @@ void CEnemy27::TakeTurn() {
 
 // ---- Bosses of floor 3 ----
 
-ENEMY_CLASS(28, kRows[28]);
+ENEMY_CLASS(28, kRows);
 void CEnemy28::TakeTurn() {
     // A cycle of three; a missed target roll goes on with the next step in the same turn.
     for (;;) {
@@ -411,12 +411,12 @@ void EnemyTurn29(CEnemy& e) {
         return e.Cast(136);
     }
 }
-ENEMY_CLASS(29, kRows[29]);
+ENEMY_CLASS(29, kRows);
 void CEnemy29::TakeTurn() { EnemyTurn29(*this); }
 
 // ---- Floor 3 ----
 
-ENEMY_CLASS(30, kRows[30]);
+ENEMY_CLASS(30, kRows);
 void CEnemy30::TakeTurn() {
     static const EnemyMove moves[] = {
         {34, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
@@ -433,10 +433,10 @@ void EnemyTurn31(CEnemy& e) {
     };
     e.ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
-ENEMY_CLASS(31, kRows[31]);
+ENEMY_CLASS(31, kRows);
 void CEnemy31::TakeTurn() { EnemyTurn31(*this); }
 
-ENEMY_CLASS(32, kRows[32]);
+ENEMY_CLASS(32, kRows);
 void CEnemy32::TakeTurn() {
     static const EnemyMove moves[] = {
         {64, 115, AIM_ROLL_50_35_12_3},
@@ -445,7 +445,7 @@ void CEnemy32::TakeTurn() {
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-ENEMY_CLASS(33, kRows[33]);
+ENEMY_CLASS(33, kRows);
 void CEnemy33::TakeTurn() {
     static const EnemyMove moves[] = {
         {39, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
@@ -455,7 +455,7 @@ void CEnemy33::TakeTurn() {
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-ENEMY_CLASS(34, kRows[34]);
+ENEMY_CLASS(34, kRows);
 void CEnemy34::TakeTurn() {
     // Its sweep (132) comes only while the member of its latest target roll stands.
     static const EnemyMove moves[] = {
@@ -465,7 +465,7 @@ void CEnemy34::TakeTurn() {
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-ENEMY_CLASS(35, kRows[35]);
+ENEMY_CLASS(35, kRows);
 void CEnemy35::TakeTurn() {
     static const EnemyMove moves[] = {{99, 133, AIM_ROLL_25_25_25_25}};
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
