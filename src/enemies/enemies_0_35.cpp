@@ -68,32 +68,9 @@ void CEnemy1::TakeTurn() { CastRetargeting(SPELL_ATTACK, AIM_ROLL_50_35_12_3); }
 ENEMY_CLASS(2, kRows);
 void CEnemy2::TakeTurn() { CastRetargeting(SPELL_ATTACK, AIM_ROLL_50_35_12_3); }
 
-ENEMY_CLASS(3, kRows);
-void CEnemy3::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {64, SPELL_ATTACK, AIM_FIRST_MEMBER},
-        {99, 104, AIM_FIRST_MEMBER},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(4, kRows);
-void CEnemy4::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {64, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {99, 102, AIM_NONE},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(5, kRows);
-void CEnemy5::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {64, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {99, 101, AIM_NONE},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
+ENEMY_TABLE_CLASS(3, kRows, OnFirstMember(64, SPELL_ATTACK), OnFirstMember(99, 104))
+ENEMY_TABLE_CLASS(4, kRows, Rolled(64, SPELL_ATTACK), Unaimed(99, 102))
+ENEMY_TABLE_CLASS(5, kRows, Rolled(64, SPELL_ATTACK), Unaimed(99, 101))
 
 // ---- Bosses of floor 1 ----
 
@@ -117,8 +94,7 @@ void EnemyTurn6(CEnemy& e) {
         return e.Cast(108);
     }
 }
-ENEMY_CLASS(6, kRows);
-void CEnemy6::TakeTurn() { EnemyTurn6(*this); }
+ENEMY_SHARED_CLASS(6, kRows, EnemyTurn6)
 
 ENEMY_CLASS(7, kRows);
 void CEnemy7::TakeTurn() {
@@ -128,8 +104,8 @@ void CEnemy7::TakeTurn() {
         return;
     }
     static const EnemyMove moves[] = {
-        {39, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {69, 105, AIM_ROLL_50_35_12_3},
+        Rolled(39, SPELL_ATTACK),
+        Rolled(69, 105),
         {99, 106, AIM_ROLL_40_30_20_10},
     };
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
@@ -160,15 +136,15 @@ void CEnemy8::TakeTurn() {
 ENEMY_CLASS(9, kRows);
 void CEnemy9::TakeTurn() {
     static const EnemyMove strong[] = {
-        {14, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {35, 114, AIM_ROLL_25_25_25_25},
-        {75, 116, AIM_ROLL_25_25_25_25},
-        {99, 117, AIM_NONE},
+        Rolled(14, SPELL_ATTACK),
+        Quartered(35, 114),
+        Quartered(75, 116),
+        Unaimed(99, 117),
     };
     static const EnemyMove wounded[] = {
-        {19, 116, AIM_ROLL_25_25_25_25},
-        {60, 117, AIM_NONE},
-        {99, 118, AIM_NONE},
+        Quartered(19, 116),
+        Unaimed(60, 117),
+        Unaimed(99, 118),
     };
     if (!HpBelowTenths(4))
         ChooseMove(strong, REROLL_ACTION_AND_TARGET);
@@ -178,89 +154,31 @@ void CEnemy9::TakeTurn() {
 
 // ---- Floor 2 ----
 
-ENEMY_CLASS(10, kRows);
-void CEnemy10::TakeTurn() {
-    static const EnemyMove moves[] = {{99, SPELL_ATTACK, AIM_ROLL_50_35_12_3}};
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(11, kRows);
-void CEnemy11::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {99, 111, AIM_FIRST_MEMBER},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(12, kRows);
-void CEnemy12::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {99, 104, AIM_FIRST_MEMBER},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(13, kRows);
-void CEnemy13::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {99, 112, AIM_NONE},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(14, kRows);
-void CEnemy14::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {49, 100, AIM_NONE},
-        {99, 113, AIM_NONE},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(15, kRows);
-void CEnemy15::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {19, SPELL_ATTACK, AIM_ROLL_40_30_20_10},
-        {99, 114, AIM_ROLL_25_25_25_25},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(16, kRows);
-void CEnemy16::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {99, 104, AIM_ROLL_40_30_20_10},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(17, kRows);
-void CEnemy17::TakeTurn() {
-    // Its fire bolt (115) hides behind a roll above 99, which never comes: it always
-    // throws ice.
-    static const EnemyMove moves[] = {{99, 114, AIM_ROLL_25_25_25_25}};
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
+ENEMY_TABLE_CLASS(10, kRows, Rolled(99, SPELL_ATTACK))
+ENEMY_TABLE_CLASS(11, kRows, Rolled(49, SPELL_ATTACK), OnFirstMember(99, 111))
+ENEMY_TABLE_CLASS(12, kRows, Rolled(49, SPELL_ATTACK), OnFirstMember(99, 104))
+ENEMY_TABLE_CLASS(13, kRows, Rolled(49, SPELL_ATTACK), Unaimed(99, 112))
+ENEMY_TABLE_CLASS(14, kRows, Unaimed(49, 100), Unaimed(99, 113))
+ENEMY_TABLE_CLASS(15, kRows, {19, SPELL_ATTACK, AIM_ROLL_40_30_20_10}, Quartered(99, 114))
+ENEMY_TABLE_CLASS(16, kRows, Rolled(49, SPELL_ATTACK), {99, 104, AIM_ROLL_40_30_20_10})
+// Its fire bolt (115) hides behind a roll above 99, which never comes: it always throws ice.
+ENEMY_TABLE_CLASS(17, kRows, Quartered(99, 114))
 
 // ---- Bosses of floor 2: the sorcerer (slot 0) and the knight (slot 1) ----
 
 ENEMY_CLASS(18, kRows);
 void CEnemy18::TakeTurn() {
     static const EnemyMove withKnight[] = {
-        {49, 100, AIM_NONE},
-        {69, 113, AIM_NONE},
-        {94, 125, AIM_ROLL_25_25_25_25},
+        Unaimed(49, 100),
+        Unaimed(69, 113),
+        Quartered(94, 125),
         {99, 126, AIM_SLOT_1},  // on the knight
     };
     static const EnemyMove alone[] = {
-        {9, 100, AIM_NONE},
-        {59, 124, AIM_NONE},
-        {79, 125, AIM_ROLL_25_25_25_25},
-        {99, 113, AIM_NONE},
+        Unaimed(9, 100),
+        Unaimed(59, 124),
+        Quartered(79, 125),
+        Unaimed(99, 113),
     };
     if (Ally(1))
         ChooseMove(withKnight, REROLL_ACTION_AND_TARGET);
@@ -271,10 +189,10 @@ void CEnemy18::TakeTurn() {
 void EnemyTurn19(CEnemy& e) {
     if (!e.Ally(0)) {
         static const EnemyMove alone[] = {
-            {24, 119, AIM_ROLL_25_25_25_25},
-            {49, 120, AIM_FIRST_MEMBER},
-            {74, 121, AIM_NONE},
-            {99, 122, AIM_NONE},
+            Quartered(24, 119),
+            OnFirstMember(49, 120),
+            Unaimed(74, 121),
+            Unaimed(99, 122),
         };
         e.ChooseMove(alone, REROLL_ACTION_AND_TARGET);
         return;
@@ -293,8 +211,7 @@ void EnemyTurn19(CEnemy& e) {
     const int spell = roll < 20 ? SPELL_ATTACK : 119;
     e.Cast(spell, e.FirstOrSecondPick());
 }
-ENEMY_CLASS(19, kRows);
-void CEnemy19::TakeTurn() { EnemyTurn19(*this); }
+ENEMY_SHARED_CLASS(19, kRows, EnemyTurn19)
 
 // ---- The dolls of floors 3 and 4 ----
 
@@ -311,16 +228,16 @@ void CEnemy23::TakeTurn() { CastRetargeting(SPELL_ATTACK, AIM_ROLL_40_30_20_10);
 
 void EnemyTurn24(CEnemy& e) {
     static const EnemyMove guarded[] = {
-        {29, 146, AIM_ROLL_50_35_12_3},
-        {59, 150, AIM_NONE},
-        {89, 147, AIM_NONE},
-        {99, 148, AIM_NONE},
+        Rolled(29, 146),
+        Unaimed(59, 150),
+        Unaimed(89, 147),
+        Unaimed(99, 148),
     };
     static const EnemyMove alone[] = {
-        {24, 149, AIM_ROLL_50_35_12_3},
-        {49, 150, AIM_NONE},
-        {74, 147, AIM_NONE},
-        {99, 148, AIM_NONE},
+        Rolled(24, 149),
+        Unaimed(49, 150),
+        Unaimed(74, 147),
+        Unaimed(99, 148),
     };
     if (e.Ally(2)) {
         // While the healer stands, the rolls of 60-99 are drawn again: 139 and 145
@@ -339,8 +256,7 @@ void EnemyTurn24(CEnemy& e) {
     else
         e.ChooseMove(alone, REROLL_ACTION_AND_TARGET);
 }
-ENEMY_CLASS(24, kRows);
-void CEnemy24::TakeTurn() { EnemyTurn24(*this); }
+ENEMY_SHARED_CLASS(24, kRows, EnemyTurn24)
 
 void EnemyTurn25(CEnemy& e) {
     static const int songs[6] = {129, 124, 152, 153, 154, 155};
@@ -348,8 +264,7 @@ void EnemyTurn25(CEnemy& e) {
     if (e.AllyBuffBelow(2, BUFF_SPIRIT, 50)) return e.Cast(151, 2);
     e.Cast(songs[e.work[2]]);
 }
-ENEMY_CLASS(25, kRows);
-void CEnemy25::TakeTurn() { EnemyTurn25(*this); }
+ENEMY_SHARED_CLASS(25, kRows, EnemyTurn25)
 
 ENEMY_CLASS(26, kRows);
 void CEnemy26::TakeTurn() {
@@ -369,9 +284,9 @@ ENEMY_CLASS(27, kRows);
 void CEnemy27::TakeTurn() {
     if (AllyBuffBelow(2, BUFF_DEFENCE, 50)) return Cast(159, 2);
     static const EnemyMove moves[] = {
-        {39, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {69, 111, AIM_ROLL_50_35_12_3},
-        {99, 160, AIM_ROLL_50_35_12_3},
+        Rolled(39, SPELL_ATTACK),
+        Rolled(69, 111),
+        Rolled(99, 160),
     };
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
@@ -411,65 +326,19 @@ void EnemyTurn29(CEnemy& e) {
         return e.Cast(136);
     }
 }
-ENEMY_CLASS(29, kRows);
-void CEnemy29::TakeTurn() { EnemyTurn29(*this); }
+ENEMY_SHARED_CLASS(29, kRows, EnemyTurn29)
 
 // ---- Floor 3 ----
 
-ENEMY_CLASS(30, kRows);
-void CEnemy30::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {34, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {64, 104, AIM_ROLL_50_35_12_3},
-        {99, 127, AIM_FIRST_MEMBER},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
+ENEMY_TABLE_CLASS(30, kRows, Rolled(34, SPELL_ATTACK), Rolled(64, 104), OnFirstMember(99, 127))
 
-void EnemyTurn31(CEnemy& e) {
-    static const EnemyMove moves[] = {
-        {49, 111, AIM_ROLL_50_35_12_3},
-        {99, 128, AIM_FIRST_MEMBER},
-    };
-    e.ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-ENEMY_CLASS(31, kRows);
-void CEnemy31::TakeTurn() { EnemyTurn31(*this); }
-
-ENEMY_CLASS(32, kRows);
-void CEnemy32::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {64, 115, AIM_ROLL_50_35_12_3},
-        {99, 129, AIM_NONE},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(33, kRows);
-void CEnemy33::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {39, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {69, 130, AIM_OWN_SLOT},
-        {99, 131, AIM_NONE},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(34, kRows);
-void CEnemy34::TakeTurn() {
-    // Its sweep (132) comes only while the member of its latest target roll stands.
-    static const EnemyMove moves[] = {
-        {39, 104, AIM_ROLL_50_35_12_3},
-        {99, 132, AIM_NONE, ROW_GATE_REMEMBERED},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(35, kRows);
-void CEnemy35::TakeTurn() {
-    static const EnemyMove moves[] = {{99, 133, AIM_ROLL_25_25_25_25}};
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
+ENEMY_TABLE_TURN(EnemyTurn31, Rolled(49, 111), OnFirstMember(99, 128))
+ENEMY_SHARED_CLASS(31, kRows, EnemyTurn31)
+ENEMY_TABLE_CLASS(32, kRows, Rolled(64, 115), Unaimed(99, 129))
+ENEMY_TABLE_CLASS(33, kRows, Rolled(39, SPELL_ATTACK), OnOwnSlot(69, 130), Unaimed(99, 131))
+// Its sweep (132) comes only while the member of its latest target roll stands.
+ENEMY_TABLE_CLASS(34, kRows, Rolled(39, 104), {99, 132, AIM_NONE, ROW_GATE_REMEMBERED})
+ENEMY_TABLE_CLASS(35, kRows, Quartered(99, 133))
 
 void RegisterEnemies0to35(EnemyRegistry& r) {
     REGISTER_ENEMY(r, 0);
