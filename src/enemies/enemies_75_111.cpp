@@ -3,6 +3,7 @@
 // 79 calls in, and the two-form boss of group 27 (108, then 109).
 #include "battle/battle.h"
 #include "enemies/enemies_36_74.h"
+#include "enemies/enemies_75_111.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_factory.h"
 #include "party/equip.h"
@@ -56,23 +57,6 @@ constexpr EnemyStats kRows[] = {
 // The stat buffs, attack to evasion, that the bosses read of a slot.
 constexpr int kStatBuffs[] = {BUFF_ATTACK, BUFF_DEFENCE, BUFF_MAGIC, BUFF_SPIRIT, BUFF_AGILITY, BUFF_EVASION};
 
-// 91, 95 and 103 fight alike.
-void EnemyTurn91(CEnemy& e) {
-    static const EnemyMove moves[] = {Rolled(24, SPELL_ATTACK), Rolled(59, 104), OnSlot0(99, 199)};
-    e.ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-// 107 and 110: a fixed cycle of four steps, no action roll. The step moves on before the
-// target is tested, so a missed roll skips that step's action.
-void EnemyTurn107(CEnemy& e) {
-    static const EnemyMove cycle[] = {Unaimed(0, 144), Rolled(0, 104), Rolled(0, 111), Rolled(0, 104)};
-    for (;;) {
-        const EnemyMove& m = cycle[e.work[3] % 4];
-        e.work[3] = (e.work[3] + 1) % 4;
-        if (e.TryCast(m.spell, m.aim)) return;
-    }
-}
-
 // Chains of quick turns (the chain actions leave its gauge full or half full): at least two
 // of `link`, then each further one on a coin, at most six, and the chain closes with
 // `last`. work[4] is the chain's length so far; the rhythm counter moves on as it closes.
@@ -87,6 +71,26 @@ void Chain(CEnemy& e, int link, int last, int target) {
 }
 
 }  // namespace
+
+// ---- The turns that other kinds share ----
+
+ENEMY_TABLE_TURN(EnemyTurn88, Rolled(49, SPELL_ATTACK), Rolled(99, 104))
+// The second row comes after one that takes every roll: 104 is never chosen.
+ENEMY_TABLE_TURN(EnemyTurn89, Rolled(99, SPELL_ATTACK), Rolled(99, 104))
+ENEMY_TABLE_TURN(EnemyTurn91, Rolled(24, SPELL_ATTACK), Rolled(59, 104), OnSlot0(99, 199))
+ENEMY_TABLE_TURN(EnemyTurn92, {24, 111, AIM_ROLL_45_35_15_5}, {64, 127, AIM_ROLL_45_35_15_5},
+                 {99, 160, AIM_ROLL_45_35_15_5})
+
+// A fixed cycle of four steps, no action roll. The step moves on before the target is
+// tested, so a missed roll skips that step's action.
+void EnemyTurn107(CEnemy& e) {
+    static const EnemyMove cycle[] = {Unaimed(0, 144), Rolled(0, 104), Rolled(0, 111), Rolled(0, 104)};
+    for (;;) {
+        const EnemyMove& m = cycle[e.work[3] % 4];
+        e.work[3] = (e.work[3] + 1) % 4;
+        if (e.TryCast(m.spell, m.aim)) return;
+    }
+}
 
 // ---- Mirrow (group 18): two stances of five passes each ----
 
@@ -234,16 +238,14 @@ void CEnemy85::TakeTurn() {
 
 ENEMY_TABLE_CLASS(86, kRows, Quartered(29, 133), OnSlot0(69, 153), OnSlot0(99, 102))
 ENEMY_SHARED_CLASS(87, kRows, EnemyTurn36)
-ENEMY_TABLE_CLASS(88, kRows, Rolled(49, SPELL_ATTACK), Rolled(99, 104))
-// The second row comes after one that takes every roll: 104 is never chosen.
-ENEMY_TABLE_CLASS(89, kRows, Rolled(99, SPELL_ATTACK), Rolled(99, 104))
+ENEMY_SHARED_CLASS(88, kRows, EnemyTurn88)
+ENEMY_SHARED_CLASS(89, kRows, EnemyTurn89)
 ENEMY_TABLE_CLASS(90, kRows, Rolled(29, 169), Quartered(59, 170), OnSlot0(99, 152))
 ENEMY_SHARED_CLASS(91, kRows, EnemyTurn91)
 
 // ---- Floor 11 ----
 
-ENEMY_TABLE_CLASS(92, kRows, {24, 111, AIM_ROLL_45_35_15_5}, {64, 127, AIM_ROLL_45_35_15_5},
-                  {99, 160, AIM_ROLL_45_35_15_5})
+ENEMY_SHARED_CLASS(92, kRows, EnemyTurn92)
 // Never rolls a target: work[0] keeps the constructor's 0.
 ENEMY_TABLE_CLASS(93, kRows, {49, 301, AIM_WORK_0}, {99, 113, AIM_WORK_0})
 ENEMY_TABLE_CLASS(94, kRows, Rolled(29, 169), Quartered(59, 170), OnSlot0(99, 154))
