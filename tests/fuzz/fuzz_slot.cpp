@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::WriteFile(slot / f.name, f.bytes.data(), f.bytes.size());
 
     // The lists' summaries, then the load.
-    g.town->slotSummaryRead = 0;
-    g.town->ReadSlotSummaries();
+    g.town->slots.Read();
     g.party->Load(1);
     g.eventList->LoadState(1);
 
