@@ -62,6 +62,8 @@ void RegisterFloor10Events(EventRegistry& r);
 void RegisterFloor11Events(EventRegistry& r);
 void RegisterFloor12Events(EventRegistry& r);
 void RegisterFloor13Events(EventRegistry& r);
+// The memos and chests of floor 13.
+void RegisterFloor13EventsB(EventRegistry& r);
 void RegisterFloor14Events(EventRegistry& r);
 void RegisterFloor15Events(EventRegistry& r);
 void RegisterFloor16Events(EventRegistry& r);

@@ -278,6 +278,13 @@ void DrawPlatesFromRight(CSystem* s, const char* first, const char* second, int 
 // A whole question step (stairs and the like): the counter rises to 8 while the plates
 // slide in; the keys are read on every frame. Returns CHOICE_*.
 int QuestionStep(CEvent& e, const char* question, const char* first, const char* second);
+// The page prompt's plates under a held page the caller has drawn: on any step but
+// `answerStep` the plates slide in from the right (620 - 40c, five frames, no key), then
+// the step moves to `answerStep` with the counter at 5; there Z goes to `firstStep`, else X
+// to `secondStep`, each with the counter at 4 so that the branch's first page stands still.
+// Returns the choice taken (CHOICE_*).
+int PagePromptStep(CEvent& e, int answerStep, const char* first, const char* second, int firstStep,
+                   int secondStep);
 
 // Result box: upper form at (160, 160) with the text at (182, 162) (chest results), lower
 // form at (160, 180) with the text at (188, 182) (recruitment and gift notices).
@@ -294,6 +301,10 @@ void DrawNoticeRowsAlpha(CSystem* s, int alpha, const char* const rows[4]);
 // A notice step over the frame: the counter rises to 4, the window fades in; 1 on a Z
 // press at counter 4.
 int NoticeStep(CEvent& e, const char* const rows[4]);
+// The notice window fading in over 8 frames counted in CSystem::work[slot] (32 x the count;
+// full from the eighth): a notice drawn over a page whose counter belongs to the page. The
+// event that uses it sets the slot back to 0 when it ends.
+void DrawWorkNotice(CEvent& e, int slot, const char* const rows[4]);
 
 // The darkness veil over the map (black at alpha a, under the talk and the panels).
 void DrawDarkness(CSystem* s, int alpha);
@@ -686,3 +697,10 @@ int WipeStep(CEvent& e, int closing, int next);
 }  // namespace ev
 
 using ev::TalkPage;
+
+// ---------------------------------------------------------------------------------------
+// The kinds in their own files (src/events/kinds/<kind>.h, each with its worked example)
+// ---------------------------------------------------------------------------------------
+#include "events/kinds/binary_teleporter.h"
+#include "events/kinds/crystal_switch.h"
+#include "events/kinds/memo.h"

@@ -154,9 +154,9 @@ TEST(EventBase, CleanUpStaysWithinItsTables) {
     SUCCEED();
 }
 
-// The town and floors 1 to 12 are written: every id of the trigger table there has its class.
+// The town and floors 1 to 13 are written: every id of the trigger table there has its class.
 TEST(EventRegistryTest, EveryClassOfTheWrittenFloorsIsRegistered) {
-    constexpr int kLastWrittenFloor = 12;
+    constexpr int kLastWrittenFloor = 13;
     const EventRegistry& r = EventFactory();
     std::string missing;
     for (const EventTableRow& row : kEventTable)

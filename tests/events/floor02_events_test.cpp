@@ -379,7 +379,7 @@ TEST_F(Floor2Test, BugHuntIsDoneWithoutATpCheckAndTheButterflyWithOne) {
 namespace {
 
 // The last floor whose movers, stairs and relay points have their classes.
-constexpr int kLastWrittenFloor = 12;
+constexpr int kLastWrittenFloor = 13;
 
 class MoverTableTest : public ::testing::Test {
 protected:
@@ -457,6 +457,19 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
             ran.push_back(m.id);
             continue;
         }
+        if (m.kind == mkdata::MoverKind::Crystal) {
+            // The binary teleporter with its crystals as a new game leaves them, all
+            // unpowered; every value is the teleporter's own test.
+            EventRig rig;
+            if (!Run(rig, m.floor, m.id, m.x, m.y)) continue;
+            const mkdata::Cell to = mkdata::CrystalLanding(0);
+            EXPECT_EQ(rig.dungeon.x, to.x) << m.id;
+            EXPECT_EQ(rig.dungeon.y, to.y) << m.id;
+            EXPECT_EQ(rig.list.state[m.id], EVENT_ARMED) << m.id;
+            ++checked;
+            ran.push_back(m.id);
+            continue;
+        }
         EventRig rig;
         // A sender sends while its ids are still open (907: until Tuppa, whom 113 recruits,
         // has joined); every other mover moves once its ids are done.
@@ -474,7 +487,7 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     }
     EXPECT_GE(checked, 3 + 7);  // floor 2: the stairs down and up, the ice bridge; floor 9's
                                 // stairs, 907's send, the gates and the tile pair
-    // Every stairs and mover of floors 7 to 12 has its class and ran (the 51 tiles of the
+    // Every stairs and mover of floors 7 to 13 has its class and ran (the 51 tiles of the
     // maze among them).
     auto ranOnce = [&](int floor, int id) {
         if (floor >= 7 && floor <= kLastWrittenFloor) {
