@@ -1,9 +1,10 @@
 // Floor 13 on the whole game with the shipped data: a new game goes through the prologue
 // into floor 1; floor 10's arrival arms the events of floors 10 to 20, and the party takes
 // floor 12's stairs up. Floor 13's arrival starts on its own with its title card; the seven
-// crystals are set to 77 (1, 3, 4 and 7 powered), a memo is read on the way, the binary
-// teleporter puts the party three cells south of the stairs, and it walks round the wall
-// onto them and goes up, arriving on floor 14. Floor 13 has no event battle.
+// crystals are set to 77 (1, 3, 4 and 7 powered), a memo is read and Isolet heard on the
+// way (her song armed as floor 12's scene arms it), the binary teleporter puts the party
+// three cells south of the stairs, and it walks round the wall onto them and goes up,
+// arriving on floor 14. Floor 13 has no event battle.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -95,6 +96,16 @@ TEST_F(Floor13Scenario, ArrivalCrystalsAt77TheTeleporterAndTheStairsToFloorFourt
     PlayEvent();
     EXPECT_EQ(list.state[1324], EVENT_ARMED);
     EXPECT_EQ(g.system->work[0], 0);
+
+    // Isolet's song in the north-east, armed as floor 12's explosions (1232) arm it.
+    WaitIdle();
+    list.state[1333] = EVENT_ARMED;
+    StartCellEvent(1333, 45, 8);
+    for (int i = 0; i < 8; ++i) Frame(false);
+    Shot("floor13_isolet_voice");
+    PlayEvent(30000, 20, "floor13_isolet");
+    EXPECT_EQ(list.state[1333], EVENT_DONE);
+    EXPECT_EQ(list.state[1413], EVENT_ARMED);
 
     // The teleporter: beside the stairs.
     WaitIdle();
