@@ -34,6 +34,7 @@ void RegisterAll(EventRegistry& r) {
     RegisterFloor12EventsB(r);
     RegisterFloor13Events(r);
     RegisterFloor14Events(r);
+    RegisterFloor14EventsB(r);
     RegisterFloor15Events(r);
     RegisterFloor16Events(r);
     RegisterFloor17Events(r);

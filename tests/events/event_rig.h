@@ -91,6 +91,14 @@ public:
         system.transitionMode = TRANSITION_NONE;
         system.transitionCounter = 0;
     }
+    // A lost event battle: once a slot has been loaded, the battle deletes the running event
+    // through its base, without its end, and is cleared itself.
+    void LoseBattle() {
+        list.DeleteCurrent();
+        battle.activeFlag = 0;
+        system.transitionMode = TRANSITION_NONE;
+        system.transitionCounter = 0;
+    }
     int eventBattles = 0;
     // Presses Z on every frame until the event stands on `step` (at most `limit` frames):
     // pages turn on their first frame, waits on the frame they reach their limit.
