@@ -13,13 +13,16 @@
 
 #include "events/event_rig.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_sets.h"
 #include "platform/kit_internal.h"
 #include "scenario/game_folder.h"
 
 namespace {
 
-enum { TAMSK = 26, BOLVI = 28, NESSARET = 29, SELVANE = 24 };
+enum { TAMSK = 26, BOLVI = 28, NESSARET = 29 };
+// The sake shards of floors 3 to 12 and the black cat sightings of floors 9 to 11, as the
+// story places them (a copy of the sets, so a typo in either shows).
+constexpr int kShards[] = {324, 618, 774, 917, 1122, 1230};
+constexpr int kBlackCats[] = {918, 1021, 1123, 1124};
 
 class Floor14Test : public ::testing::Test {
 protected:
@@ -66,7 +69,7 @@ protected:
         return rig->list.current ? rig->list.current->step : -1;
     }
     void AllShards(int missing = 0) {
-        for (int id : sets::kSakeShardSet) rig->list.state[id] = id == missing ? EVENT_ARMED : EVENT_DONE;
+        for (int id : kShards) rig->list.state[id] = id == missing ? EVENT_ARMED : EVENT_DONE;
     }
     // The fields a recruitment writes over the record, in the order it writes them.
     std::vector<int> FixedFields(int chara) const {
@@ -168,17 +171,17 @@ TEST_F(Floor14Test, SetsDecideWhatTheNextArrivalFinds) {
     };
     std::vector<Case> cases;
     // Bolvi with one shard missing (each in turn), then with all six.
-    for (int missing : sets::kSakeShardSet) {
+    for (int missing : kShards) {
         std::vector<int> done;
-        for (int id : sets::kSakeShardSet)
+        for (int id : kShards)
             if (id != missing) done.push_back(id);
         cases.push_back({"1412 without " + std::to_string(missing), done, 1412, 10, 1412, EVENT_ARMED});
     }
-    cases.push_back({"1412 with six", {324, 618, 774, 917, 1122, 1230}, 1412, 300, 1412, EVENT_DONE});
+    cases.push_back({"1412 with six", {std::begin(kShards), std::end(kShards)}, 1412, 300, 1412, EVENT_DONE});
     // Nessaret, armed by whichever sighting of the black cat ends last; she stands on her cell.
-    for (int last : sets::kBlackCatSet) {
+    for (int last : kBlackCats) {
         std::vector<int> done;
-        for (int id : sets::kBlackCatSet)
+        for (int id : kBlackCats)
             if (id != last) done.push_back(id);
         cases.push_back({"black cat " + std::to_string(last), done, last, -1, 1406, EVENT_ARMED});
     }
@@ -189,8 +192,8 @@ TEST_F(Floor14Test, SetsDecideWhatTheNextArrivalFinds) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int id : sets::kSakeShardSet) rig->list.state[id] = EVENT_ARMED;
-        for (int id : sets::kBlackCatSet) rig->list.state[id] = EVENT_ARMED;
+        for (int id : kShards) rig->list.state[id] = EVENT_ARMED;
+        for (int id : kBlackCats) rig->list.state[id] = EVENT_ARMED;
         for (int id : c.done) rig->list.state[id] = EVENT_DONE;
         for (int id : {1406, 1505, 1400}) rig->list.state[id] = EVENT_LOCKED;
         rig->list.state[1225] = EVENT_ARMED;
