@@ -319,7 +319,7 @@ const ev::RecruitFields kFields = {.recoveryRate = 14,
 }  // namespace ev1412
 
 // ---------------------------------------------------------------------------------------
-// 1413: Isolet, who followed the party up from floor 13, bursts in and is gone again; her
+// 1413: Isolet, who has followed the party since floor 13, bursts in and is gone again; her
 // challenge waits on floor 15. Page 0 is her voice alone, and her portrait stands still from
 // page 10 on.
 namespace ev1413 {
@@ -327,7 +327,7 @@ enum { KELWIN = 1, ODRANA, ISOLET };
 const TalkPage kPages[] = {
     {0, 0, 0, L, {"見～つけたっ！", "あはは、やっぱりお姉さまだ！"}, PAGE_KEEP},
     {10, ISOLET, 0, L, {"じゃーん！"}},
-    {20, ISOLET, 0, L, {"十三階からずっと、", "後ろをついてきてたんだよ。"}},
+    {20, ISOLET, 0, L, {"十三階でお姉さまに会ってから、", "ずーっと後ろをついてきてたんだよ。"}},
     {30, ISOLET, 0, L, {"お姉さまたち、ぜんぜん気づかないんだもん。", "つまんないから、", "出てきちゃった！"}},
     {40, ISOLET, ODRANA, R, {"イゾレット！　あんた、まだうろついてたの！"}},
     {50, KELWIN, ODRANA, L, {"十三階から、ずっとだって？", "…全然気づかなかったぜ。"}},
