@@ -71,15 +71,7 @@ protected:
     void AllShards(int missing = 0) {
         for (int id : kShards) rig->list.state[id] = id == missing ? EVENT_ARMED : EVENT_DONE;
     }
-    // The fields a recruitment writes over the record, in the order it writes them.
-    std::vector<int> FixedFields(int chara) const {
-        const CChara& c = *rig->party.chara[chara];
-        std::vector<int> v{c.recoveryRate};
-        v.insert(v.end(), c.elementResist, c.elementResist + 6);
-        v.insert(v.end(), c.ailmentResist, c.ailmentResist + 3);
-        v.insert(v.end(), {c.deathResist, c.debuffResist, c.maxTp, c.tp});
-        return v;
-    }
+    std::vector<int> FixedFields(int chara) const { return RecruitFieldsOf(*rig->party.chara[chara]); }
 
     TempGameFolder folder;
     std::unique_ptr<EventRig> rig;

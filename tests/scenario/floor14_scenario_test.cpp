@@ -25,12 +25,6 @@ protected:
         EventsScenario::SetUp();
         battleSeam = &HoldEnemiesAtOneHp;
     }
-    void WaitIdle() {
-        for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current ||
-                                    game->system->transitionMode != TRANSITION_NONE);
-             ++i)
-            Frame(false);
-    }
     // A new game on floor 1, then what the floors between leave for floor 14.
     void ReadyForFloorFourteen() {
         CEventList& list = *game->eventList;
