@@ -35,6 +35,7 @@ void RegisterAll(EventRegistry& r) {
     RegisterFloor13Events(r);
     RegisterFloor13EventsB(r);
     RegisterFloor14Events(r);
+    RegisterFloor14EventsB(r);
     RegisterFloor15Events(r);
     RegisterFloor16Events(r);
     RegisterFloor17Events(r);

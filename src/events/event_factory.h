@@ -54,6 +54,8 @@ void RegisterFloor08EventsB(EventRegistry& r);
 void RegisterFloor10EventsB(EventRegistry& r);
 void RegisterFloor11EventsB(EventRegistry& r);
 void RegisterFloor12EventsB(EventRegistry& r);
+// The newcomers' stories of floor 14 (1406-1413).
+void RegisterFloor14EventsB(EventRegistry& r);
 void RegisterFloor07Events(EventRegistry& r);
 void RegisterFloor08Events(EventRegistry& r);
 void RegisterFloor09Events(EventRegistry& r);

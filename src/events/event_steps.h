@@ -98,6 +98,7 @@
 #include <vector>
 
 #include "events/event_list.h"
+#include "events/kinds/battle_chain.h"
 
 namespace ev {
 
@@ -176,6 +177,11 @@ constexpr const char* STAND_GIDERAL_B = "img/Chara_GideralB_Stand.png";
 constexpr const char* STAND_GORRISK = "img/Chara_Gorrisk_Stand.png";
 // The speakers of floors 10 to 12.
 constexpr const char* STAND_DRUSK = "img/Chara_Drusk_Stand.png";
+// The newcomers and speakers of floors 13 to 16.
+constexpr const char* STAND_NESSARET = "img/Chara_Nessaret_Stand.png";
+constexpr const char* STAND_TAMSK = "img/Chara_Tamsk_Stand.png";
+constexpr const char* STAND_BOLVI = "img/Chara_Bolvi_Stand.png";
+constexpr const char* STAND_ORMELDA = "img/Chara_Ormelda_Stand.png";
 constexpr const char* CHEST_PICTURE = "img/Event_TresureBox.png";
 constexpr const char* SEAL_PICTURE = "img/Event_EV117_Graph4.png";
 
@@ -456,6 +462,9 @@ struct ScriptData {
     // The recruitment notice's portraits led away to the left (RecruitNoticeStep).
     int noticeSlide = 0;
     int noticeSlideFrom = 0;
+    // Several battles in one script (events/kinds/battle_chain.h), beside or instead of
+    // battleStep.
+    BattleChain chain = {};
 };
 // A ready `own` step: the exit slide of the PAGE_OWN page of the current step; on its Z
 // press the script goes on after it.

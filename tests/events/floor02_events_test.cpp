@@ -378,8 +378,8 @@ TEST_F(Floor2Test, BugHuntIsDoneWithoutATpCheckAndTheButterflyWithOne) {
 
 namespace {
 
-// The last floor whose movers, stairs and relay points have their classes.
-constexpr int kLastWrittenFloor = 13;
+// The floors whose movers, stairs and relay points have their classes.
+bool Written(int floor) { return floor <= 14; }
 
 class MoverTableTest : public ::testing::Test {
 protected:
@@ -405,7 +405,6 @@ protected:
         EXPECT_EQ(rig.list.current, nullptr) << id;
         return true;
     }
-    // The floors whose movers have their classes: 2 to 6 and 10 to 12.
     std::filesystem::path root;
 };
 
@@ -415,7 +414,7 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     int checked = 0;
     std::vector<int> ran;  // the movers run
     for (const mkdata::StairsLink& s : mkdata::FloorStairs()) {
-        if (s.floor > kLastWrittenFloor) continue;
+        if (!Written(s.floor)) continue;
         EventRig rig;
         if (!Run(rig, s.floor, s.id, s.x, s.y)) continue;
         EXPECT_EQ(rig.dungeon.floor, s.toFloor) << s.id;
@@ -425,7 +424,7 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
         ran.push_back(s.id);
     }
     for (const mkdata::Mover& m : mkdata::FloorMovers()) {
-        if (m.floor > kLastWrittenFloor) continue;
+        if (!Written(m.floor)) continue;
         if (m.kind == mkdata::MoverKind::BarrierRgb) {
             // Passing: the party stays on the tile; blocked: back on the cell it came from.
             const int fromX = m.x == 49 ? m.x - 1 : m.x + 1;
@@ -487,10 +486,10 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     }
     EXPECT_GE(checked, 3 + 7);  // floor 2: the stairs down and up, the ice bridge; floor 9's
                                 // stairs, 907's send, the gates and the tile pair
-    // Every stairs and mover of floors 7 to 13 has its class and ran (the 51 tiles of the
-    // maze among them).
+    // Every stairs and mover of the written floors from 7 on has its class and ran (the 51
+    // tiles of the maze among them).
     auto ranOnce = [&](int floor, int id) {
-        if (floor >= 7 && floor <= kLastWrittenFloor) {
+        if (floor >= 7 && Written(floor)) {
             EXPECT_NE(std::find(ran.begin(), ran.end(), id), ran.end()) << id;
         }
     };
@@ -499,7 +498,7 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     // The relay points: done, their marker armed, and the restart cell that mkdata shapes
     // the map around is the one the town offers.
     for (const mkdata::Restart& r : mkdata::FloorRestarts()) {
-        if (r.floor > kLastWrittenFloor) continue;
+        if (!Written(r.floor)) continue;
         EventRig rig;
         rig.dungeon.floor = r.floor;
         rig.list.state[r.relayId] = EVENT_ARMED;
