@@ -33,7 +33,9 @@ void RegisterAll(EventRegistry& r) {
     RegisterFloor11EventsB(r);
     RegisterFloor12EventsB(r);
     RegisterFloor13Events(r);
+    RegisterFloor13EventsB(r);
     RegisterFloor14Events(r);
+    RegisterFloor14EventsB(r);
     RegisterFloor15Events(r);
     RegisterFloor16Events(r);
     RegisterFloor17Events(r);

@@ -54,6 +54,8 @@ void RegisterFloor08EventsB(EventRegistry& r);
 void RegisterFloor10EventsB(EventRegistry& r);
 void RegisterFloor11EventsB(EventRegistry& r);
 void RegisterFloor12EventsB(EventRegistry& r);
+// The newcomers' stories of floor 14 (1406-1413).
+void RegisterFloor14EventsB(EventRegistry& r);
 void RegisterFloor07Events(EventRegistry& r);
 void RegisterFloor08Events(EventRegistry& r);
 void RegisterFloor09Events(EventRegistry& r);
@@ -62,6 +64,8 @@ void RegisterFloor10Events(EventRegistry& r);
 void RegisterFloor11Events(EventRegistry& r);
 void RegisterFloor12Events(EventRegistry& r);
 void RegisterFloor13Events(EventRegistry& r);
+// The memos and chests of floor 13.
+void RegisterFloor13EventsB(EventRegistry& r);
 void RegisterFloor14Events(EventRegistry& r);
 void RegisterFloor15Events(EventRegistry& r);
 void RegisterFloor16Events(EventRegistry& r);

@@ -321,6 +321,22 @@ int QuestionStep(CEvent& e, const char* question, const char* first, const char*
     return ReadChoice(e);
 }
 
+int PagePromptStep(CEvent& e, int answerStep, const char* first, const char* second, int firstStep,
+                   int secondStep) {
+    enum { PLATES_IN = 5 };
+    const int answering = e.step == answerStep;
+    const int c = answering ? PLATES_IN : Rise(e, PLATES_IN);
+    DrawPlatesFromRight(Sys(e), first, second, 620, c);
+    if (!answering) {
+        if (c >= PLATES_IN) Goto(e, answerStep, PLATES_IN);
+        return CHOICE_NONE;
+    }
+    const int choice = ReadChoice(e);
+    if (choice == CHOICE_FIRST) Goto(e, firstStep, TALK_SLIDE);
+    else if (choice == CHOICE_SECOND) Goto(e, secondStep, TALK_SLIDE);
+    return choice;
+}
+
 void DrawResultBox(CSystem* s, const char* text, int form) {
     const int box = s ? s->lllChoices : 0;
     if (form == BOX_LOWER) {
@@ -351,6 +367,13 @@ int NoticeStep(CEvent& e, const char* const rows[4]) {
     const int c = Rise(e, 4);
     DrawNoticeRows(Sys(e), c, rows);
     return c >= 4 && Decided(e) ? 1 : 0;
+}
+
+void DrawWorkNotice(CEvent& e, int slot, const char* const rows[4]) {
+    enum { FADE_FRAMES = 8, FADE_STEP = 32 };
+    int& fade = WorkCounter(e, slot);
+    if (fade < FADE_FRAMES) ++fade;
+    DrawNoticeRowsAlpha(Sys(e), FADE_STEP * fade, rows);
 }
 
 void DrawDarkness(CSystem* s, int alpha) {
@@ -598,6 +621,8 @@ int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
         BattleHandOverStep(e, pauseStep);
     } else if (e.step == pauseStep) {
         VictoryPauseStep(e, pauseStep + t.stride);
+    } else if (BattleChainStep(e, d.chain, t.stride)) {
+        // a hand-over or a victory pause of the chain
     } else if (e.step == d.noticeStep) {
         const TalkPage* held = FindPage(t, d.noticeStep - t.stride);
         static const TalkPage kNobody{};
@@ -608,11 +633,14 @@ int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
         }
     } else {
         const TalkPage* turned = nullptr;
+        const ChainBattle* linked = ChainBattlePage(d.chain, e.step);
         // The battle page leaves the counter where it stands: the hand-over counts on from it.
-        const int r = ShowPage(e, t, &turned, e.step == d.battleStep);
+        const int r = ShowPage(e, t, &turned, e.step == d.battleStep || linked);
         if (r == PAGE_ENDING) return (turned->flags & PAGE_LEAVE) ? back() : end();
         if (r == PAGE_TURNED && turned->step == d.battleStep) {
             StartEventBattle(e, d.tune, d.group, e.step);
+        } else if (r == PAGE_TURNED && linked) {
+            StartEventBattle(e, linked->tune, linked->group, linked->step + t.stride);
         } else if (r == PAGE_TURNED && d.turn) {
             d.turn(e, *turned);
         }
@@ -620,7 +648,7 @@ int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
     }
     DrawDungeonPanels(e);
     if (d.overlay) d.overlay(e);
-    if (d.transition > 0 || (d.transition < 0 && d.battleStep >= 0)) RunTransition(e);
+    if (d.transition > 0 || (d.transition < 0 && (d.battleStep >= 0 || d.chain.count > 0))) RunTransition(e);
     return 0;
 }
 
@@ -858,20 +886,11 @@ int RunChest(CEvent& e, const ChestData& d) {
             ShowPage(e, kChestTable);  // 2 -> 3 -> 4
             break;
         case 4:
-        case 5: {
-            const int c = e.step == 4 ? Rise(e, 5) : 5;
+        case 5:
             DrawImage(220, d.cy, box, 1);
             DrawHeldPage(e, hmm);
-            DrawPlatesFromRight(s, "開ける…Ｚｷｰ", "やめる…Ｘｷｰ", 620, c);
-            if (e.step == 4) {
-                if (c >= 5) Goto(e, 5);
-            } else {
-                const int choice = ReadChoice(e);
-                if (choice == CHOICE_FIRST) Goto(e, 10, TALK_SLIDE);
-                else if (choice == CHOICE_SECOND) Goto(e, 20, TALK_SLIDE);
-            }
+            PagePromptStep(e, 5, "開ける…Ｚｷｰ", "やめる…Ｘｷｰ", 10, 20);
             break;
-        }
         case 10:
             DrawImage(220, d.cy, box, 1);
             ShowPage(e, kChestTable);  // on to step 11
@@ -1108,10 +1127,8 @@ int RunStarGate(CEvent& e, const StarGateData& d) {
     }
     DrawDungeonPanels(e);
     if (e.step == 0) {
-        int& fade = WorkCounter(e, 0);
-        if (fade < 8) ++fade;
         const char* const rows[4] = {StarGateLine(d.need), "この先に進む事能わず……", nullptr, nullptr};
-        DrawNoticeRowsAlpha(Sys(e), 32 * fade, rows);
+        DrawWorkNotice(e, 0, rows);
     }
     DrawWhiteFlash(Sys(e), e.counter);
     return 0;
@@ -1178,16 +1195,8 @@ int RunColourSwitch(CEvent& e, const PageTable& t, int flips) {
     enum { PROMPT = 40, ANSWER = 50, PRESS = 100, REFUSE = 200, STATE = 20, STATE_ON = 21 };
     DrawDungeonView(e);
     if (e.step == PROMPT || e.step == ANSWER) {
-        const int c = e.step == PROMPT ? Rise(e, 5) : 5;
         if (const TalkPage* held = FindPage(t, 30)) DrawHeldPage(e, *held, t.lineGap);
-        DrawPlatesFromRight(Sys(e), "押す…Ｚｷｰ", "やめる…Ｘｷｰ", 620, c);
-        if (e.step == PROMPT) {
-            if (c >= 5) Goto(e, ANSWER, 5);
-        } else {
-            const int choice = ReadChoice(e);
-            if (choice == CHOICE_FIRST) Goto(e, PRESS, TALK_SLIDE);
-            else if (choice == CHOICE_SECOND) Goto(e, REFUSE, TALK_SLIDE);
-        }
+        PagePromptStep(e, ANSWER, "押す…Ｚｷｰ", "やめる…Ｘｷｰ", PRESS, REFUSE);
     } else {
         if (e.step == STATE && flips != SWITCH_ALL && StateOf(e, flips) == 1 && FindPage(t, STATE_ON))
             e.step = STATE_ON;

@@ -98,6 +98,7 @@
 #include <vector>
 
 #include "events/event_list.h"
+#include "events/kinds/battle_chain.h"
 
 namespace ev {
 
@@ -176,6 +177,11 @@ constexpr const char* STAND_GIDERAL_B = "img/Chara_GideralB_Stand.png";
 constexpr const char* STAND_GORRISK = "img/Chara_Gorrisk_Stand.png";
 // The speakers of floors 10 to 12.
 constexpr const char* STAND_DRUSK = "img/Chara_Drusk_Stand.png";
+// The newcomers and speakers of floors 13 to 16.
+constexpr const char* STAND_NESSARET = "img/Chara_Nessaret_Stand.png";
+constexpr const char* STAND_TAMSK = "img/Chara_Tamsk_Stand.png";
+constexpr const char* STAND_BOLVI = "img/Chara_Bolvi_Stand.png";
+constexpr const char* STAND_ORMELDA = "img/Chara_Ormelda_Stand.png";
 constexpr const char* CHEST_PICTURE = "img/Event_TresureBox.png";
 constexpr const char* SEAL_PICTURE = "img/Event_EV117_Graph4.png";
 
@@ -278,6 +284,13 @@ void DrawPlatesFromRight(CSystem* s, const char* first, const char* second, int 
 // A whole question step (stairs and the like): the counter rises to 8 while the plates
 // slide in; the keys are read on every frame. Returns CHOICE_*.
 int QuestionStep(CEvent& e, const char* question, const char* first, const char* second);
+// The page prompt's plates under a held page the caller has drawn: on any step but
+// `answerStep` the plates slide in from the right (620 - 40c, five frames, no key), then
+// the step moves to `answerStep` with the counter at 5; there Z goes to `firstStep`, else X
+// to `secondStep`, each with the counter at 4 so that the branch's first page stands still.
+// Returns the choice taken (CHOICE_*).
+int PagePromptStep(CEvent& e, int answerStep, const char* first, const char* second, int firstStep,
+                   int secondStep);
 
 // Result box: upper form at (160, 160) with the text at (182, 162) (chest results), lower
 // form at (160, 180) with the text at (188, 182) (recruitment and gift notices).
@@ -294,6 +307,10 @@ void DrawNoticeRowsAlpha(CSystem* s, int alpha, const char* const rows[4]);
 // A notice step over the frame: the counter rises to 4, the window fades in; 1 on a Z
 // press at counter 4.
 int NoticeStep(CEvent& e, const char* const rows[4]);
+// The notice window fading in over 8 frames counted in CSystem::work[slot] (32 x the count;
+// full from the eighth): a notice drawn over a page whose counter belongs to the page. The
+// event that uses it sets the slot back to 0 when it ends.
+void DrawWorkNotice(CEvent& e, int slot, const char* const rows[4]);
 
 // The darkness veil over the map (black at alpha a, under the talk and the panels).
 void DrawDarkness(CSystem* s, int alpha);
@@ -445,6 +462,9 @@ struct ScriptData {
     // The recruitment notice's portraits led away to the left (RecruitNoticeStep).
     int noticeSlide = 0;
     int noticeSlideFrom = 0;
+    // Several battles in one script (events/kinds/battle_chain.h), beside or instead of
+    // battleStep.
+    BattleChain chain = {};
 };
 // A ready `own` step: the exit slide of the PAGE_OWN page of the current step; on its Z
 // press the script goes on after it.
@@ -686,3 +706,10 @@ int WipeStep(CEvent& e, int closing, int next);
 }  // namespace ev
 
 using ev::TalkPage;
+
+// ---------------------------------------------------------------------------------------
+// The kinds in their own files (src/events/kinds/<kind>.h, each with its worked example)
+// ---------------------------------------------------------------------------------------
+#include "events/kinds/binary_teleporter.h"
+#include "events/kinds/crystal_switch.h"
+#include "events/kinds/memo.h"

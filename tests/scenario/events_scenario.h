@@ -105,9 +105,12 @@ protected:
         d.ObserveCell(x, y);
         d.cellChecked = 0;
     }
-    // Frames until the dungeon is idle with no event running (a TP check done).
+    // Frames until the dungeon is idle with no event running (a TP check done) and no screen
+    // transition left to finish.
     void WaitIdle() {
-        for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current); ++i)
+        for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current ||
+                                    game->system->transitionMode != TRANSITION_NONE);
+             ++i)
             Frame(false);
     }
     // The town starting an event (town map or a facility).

@@ -42,6 +42,29 @@ constexpr int kBlackCatFollowUp = 1406;
 // At a sighting's end (its own id already done): arms the follow-up when the set is done.
 void CompleteBlackCatSet(CEvent& e);
 
+// ---------------------------------------------------------------------------------------
+// The sake shards of floors 3 to 12: each marks only itself done (ev::RunSakeShard); Bolvi's
+// recruit on floor 14 waits for all six.
+constexpr int kSakeShardSet[] = {324, 618, 774, 917, 1122, 1230};
+
+// ---------------------------------------------------------------------------------------
+// The seal guardians of floors 14 and 15 (1420, 1421, 1526, 1527): a short talk, the boss
+// battle of page 20 (30 hands over, 40 pauses), the talk after it and the end: the guardian
+// done, which is its seal broken (the sealed circles test nothing else), with the TP check.
+// Pictures: Vessa, Kelwin, Bramwyn (LoadGuardianPictures). A guardian's pages name its seal
+// on pages 10 and 60 and the floor of the circles it keeps shut on page 70: GuardianPages
+// gives the shared wording with those three lines.
+void LoadGuardianPictures(CEvent& e);
+ev::PageTable GuardianPages(const char* owner, const char* sealOn10, const char* sealOn60, const char* floorOn70);
+int RunSealGuardian(CEvent& e, const ev::PageTable& t, int ownId, int group);
+
+template <int kId, int kGroup, const ev::PageTable& kPages>
+class SealGuardian : public CEvent {
+public:
+    explicit SealGuardian(CEventList* owner) : CEvent(owner) { LoadGuardianPictures(*this); }
+    int Update() override { return RunSealGuardian(*this, kPages, kId, kGroup); }
+};
+
 // The classes of the members, each made from its id and numbers.
 // kPages: the member's own wording of a few lines (FrogVariant), else the shared pages.
 template <int kId, const ev::PageTable& kPages = kFrogPages>
