@@ -6,6 +6,9 @@
 #include "party/equip.h"
 
 class CSystem;
+struct PartyRecord;
+struct ItemRecord;
+struct CharaRecord;
 
 enum { FORMATION_SLOTS = 12, FRONT_SLOTS = 4, SLOT_EMPTY = 255 };
 enum { SAVE_SLOT_NEW_GAME = 0, SAVE_SLOT_COUNT = 4, EMPTY_SLOT_LEADER = 0xFFFF };
@@ -114,6 +117,11 @@ public:
     // emptySlot 1 the party file carries the empty-slot marker (a slot folder's placeholder).
     // 1 on success, 0 when a file could not be written completely.
     int WriteFolder(const char* folder, int emptySlot);
+
+    // What a load takes from the records of the slot's files (party/save_files.h).
+    void TakePartyRecord(const PartyRecord& r);
+    void TakeItemRecord(const ItemRecord& r);
+    static void TakeCharaRecord(CChara& c, const CharaRecord& r);
 
 private:
     void SanitizeChara(CChara& c);
