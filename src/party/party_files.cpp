@@ -84,7 +84,17 @@ const char* SlotFolder(int slot) {
     return kSlotFolders[slot];
 }
 
-void CParty::SanitizeChara(CChara& c) { SanitizeSavedValues(c); }
+void CParty::SanitizeChara(CChara& c) {
+    // A stored record never holds a zero rate, resistance or maximum TP: a zero can only
+    // come from a damaged file, and later rules divide by the values they produce.
+    for (int& v : c.statRate)
+        if (v <= 0) v = 100;
+    for (int& v : c.elementResist)
+        if (v <= 0) v = 100;
+    if (c.maxTp <= 0) c.maxTp = 1;
+    for (int& v : c.equipSlot)
+        if (v < 0 || v >= ITEM_COUNT) v = NO_ITEM;
+}
 
 void CParty::TakePartyRecord(const PartyRecord& r) {
     for (int k = 0; k < CHARA_COUNT; k++) joined[k] = r.joined[k];
@@ -103,31 +113,15 @@ void CParty::TakeItemRecord(const ItemRecord& r) {
     }
 }
 
-void CParty::TakeCharaRecord(CChara& c, const CharaRecord& r) {
-    c.level = r.level;
-    c.exp = r.exp;
-    c.maxTp = r.maxTp;
-    for (int i = 0; i < STAT_COUNT; i++) c.statRate[i] = r.statRate[i];
-    for (int i = 0; i < RESIST_ELEMENTS; i++) c.elementResist[i] = r.elementResist[i];
-    for (int i = 0; i < SKILL_COUNT; i++) c.skillLevel[i] = r.skillLevel[i];
-    for (int i = 0; i < SPELL_SLOTS; i++) c.spellByte[i] = r.spellByte[i];
-    c.savedByte = r.savedByte;
-    c.battleCount = r.battleCount;
-    c.recoveryRate = r.recoveryRate;
-    for (int i = 0; i < RESIST_AILMENTS; i++) c.ailmentResist[i] = r.ailmentResist[i];
-    c.deathResist = r.deathResist;
-    c.debuffResist = r.debuffResist;
-    for (int i = 0; i < EQUIP_SLOTS; i++) c.equipSlot[i] = r.equipSlot[i];
-}
-
 void CParty::LoadChara(int index, int slot) {
     const char* folder = SlotFolder(slot);
     CChara* c = (index >= 0 && index < CHARA_COUNT) ? chara[index] : nullptr;
     if (!folder || !c) return;
     std::vector<unsigned char> bytes;
     if (FileReadAll(PathIn(folder, CharaFileName(index).c_str()).c_str(), &bytes, CHARA_FILE_SIZE) == 0)
-        TakeCharaRecord(*c, ParseCharaFile(bytes.data(), static_cast<int>(bytes.size())));
-    SanitizeChara(*c);  // also a record that no file replaced
+        ParseCharaFile(bytes.data(), static_cast<int>(bytes.size()), *c);
+    else
+        SanitizeChara(*c);  // the record that no file replaced
 }
 
 void CParty::Load(int slot) {

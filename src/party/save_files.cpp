@@ -61,9 +61,8 @@ ItemRecord ParseItemFile(const unsigned char* bytes, int size) {
     return r;
 }
 
-CharaRecord ParseCharaFile(const unsigned char* bytes, int size) {
+void ParseCharaFile(const unsigned char* bytes, int size, CChara& c) {
     const Bytes b{bytes, size};
-    CharaRecord c;
     int at = 0;
     const auto u8 = [&] { return b.Byte(at++); };
     const auto u16 = [&] {
@@ -88,8 +87,7 @@ CharaRecord ParseCharaFile(const unsigned char* bytes, int size) {
     c.deathResist = u8();
     c.debuffResist = u8();
     for (int& v : c.equipSlot) v = u8();
-    SanitizeSavedValues(c);
-    return c;
+    CParty::SanitizeChara(c);
 }
 
 int ParseMapFile(const unsigned char* bytes, int size, unsigned char* cells, unsigned char fill) {

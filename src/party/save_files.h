@@ -1,6 +1,7 @@
 // The files of a save slot read from their bytes: the party file, the item file, the
 // character files and the floor maps give records that hold what the game takes from them,
-// every value within its range (the event states are read by DecodeEventStates). The game
+// every value within its range (the event states are read by DecodeEventStates, a
+// character file straight into the character's record). The game
 // reads a file's bytes and applies its record; the fuzz targets hand these the bytes alone.
 #pragma once
 
@@ -32,35 +33,12 @@ struct ItemRecord {
 };
 ItemRecord ParseItemFile(const unsigned char* bytes, int size);
 
-// A character file "Cnn.ngd". No rate, resistance or maximum TP is 0 (a zero can only come
-// from a damaged file, and later rules divide by what they produce); an equipment slot holds
-// an item id or NO_ITEM.
-struct CharaRecord {
-    int level = 0, exp = 0, maxTp = 1;
-    int statRate[STAT_COUNT] = {};
-    int elementResist[RESIST_ELEMENTS] = {};
-    int skillLevel[SKILL_COUNT] = {};
-    int spellByte[SPELL_SLOTS] = {};
-    int savedByte = 0;
-    int battleCount = 0;
-    int recoveryRate = 0;
-    int ailmentResist[RESIST_AILMENTS] = {};
-    int deathResist = 0, debuffResist = 0;
-    int equipSlot[EQUIP_SLOTS] = {};
-};
-CharaRecord ParseCharaFile(const unsigned char* bytes, int size);
-
-// The same rules for a character record in memory (also one that no file replaced).
-template <class Record>
-void SanitizeSavedValues(Record& c) {
-    for (int& v : c.statRate)
-        if (v <= 0) v = 100;
-    for (int& v : c.elementResist)
-        if (v <= 0) v = 100;
-    if (c.maxTp <= 0) c.maxTp = 1;
-    for (int& v : c.equipSlot)
-        if (v < 0 || v >= ITEM_COUNT) v = NO_ITEM;
-}
+// A character file "Cnn.ngd" into the saved fields of a character record (level,
+// experience, rates, resistances, skills, spell bytes, battles, equipment); the rest of the
+// record (its identity, the values RecalcStats derives) stays. Afterwards no rate,
+// resistance or maximum TP is 0 (a zero can only come from a damaged file, and later rules
+// divide by what they produce) and an equipment slot holds an item id or NO_ITEM.
+void ParseCharaFile(const unsigned char* bytes, int size, CChara& c);
 
 // A floor map file: 2,500 cells row by row into `cells`; the cells a short file lacks get
 // `fill`. Returns the number of cells the file held.

@@ -31,13 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 Require((r.known[i] == 0 || r.known[i] == 1) && r.count[i] >= 0 && r.count[i] <= 255);
             party.TakeItemRecord(r);
         } else if (f.number < 34) {
-            const CharaRecord r = ParseCharaFile(b, n);
-            for (int v : r.statRate) Require(v > 0 && v <= 0xFFFF);
-            for (int v : r.elementResist) Require(v > 0 && v <= 0xFFFF);
-            for (int v : r.equipSlot) Require((v >= 0 && v < ITEM_COUNT) || v == NO_ITEM);
-            Require(r.maxTp > 0 && r.maxTp <= 255 && r.level >= 0 && r.level <= 0xFFFF);
             CChara& c = *party.chara[f.number - 2];
-            CParty::TakeCharaRecord(c, r);
+            ParseCharaFile(b, n, c);
+            for (int v : c.statRate) Require(v > 0 && v <= 0xFFFF);
+            for (int v : c.elementResist) Require(v > 0 && v <= 0xFFFF);
+            for (int v : c.equipSlot) Require((v >= 0 && v < ITEM_COUNT) || v == NO_ITEM);
+            Require(c.maxTp > 0 && c.maxTp <= 255 && c.level >= 0 && c.level <= 0xFFFF);
             c.RecalcStats(0);
             Require(c.tp == c.maxTp && c.hp == c.maxHp);
         } else if (f.number == 34) {
