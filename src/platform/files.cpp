@@ -163,6 +163,12 @@ void SetSaveStepHookForTests(void (*hook)(int step)) {
     g_step = 0;
 }
 
+size_t ReadUpTo(std::FILE* f, uint8_t* into, size_t n) {
+    size_t got = 0;
+    for (size_t r; got < n && (r = std::fread(into + got, 1, n - got, f)) > 0;) got += r;
+    return got;
+}
+
 std::FILE* OpenRegularFile(const std::string& utf8Path, int* cause) {
     int unused;
     if (!cause) cause = &unused;
@@ -173,7 +179,12 @@ std::FILE* OpenRegularFile(const std::string& utf8Path, int* cause) {
         return nullptr;
     }
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        *cause = errno;
+        ::close(fd);
+        return nullptr;
+    }
+    if (!S_ISREG(st.st_mode)) {
         *cause = S_ISDIR(st.st_mode) ? EISDIR : kFileNotRegular;
         ::close(fd);
         return nullptr;
@@ -194,15 +205,14 @@ bool ReadRegularFile(const std::string& utf8Path, size_t maxBytes, std::vector<u
     std::FILE* f = OpenRegularFile(utf8Path, cause);
     if (!f) return false;
     struct stat st;
-    if (::fstat(::fileno(f), &st) == 0 && static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    const bool known = ::fstat(::fileno(f), &st) == 0;
+    if (!known || static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        *cause = known ? kFileTooLarge : errno;
         std::fclose(f);
-        *cause = kFileTooLarge;
         return false;
     }
     bytes->resize(static_cast<size_t>(st.st_size) + 1);  // one more shows a file that grew
-    size_t got = 0;
-    for (size_t n; got < bytes->size() && (n = std::fread(bytes->data() + got, 1, bytes->size() - got, f)) > 0;)
-        got += n;
+    const size_t got = ReadUpTo(f, bytes->data(), bytes->size());
     const bool readError = std::ferror(f) != 0;
     std::fclose(f);
     if (readError || got > maxBytes) {
@@ -272,9 +282,7 @@ int FileReadAll(const char* path, std::vector<unsigned char>* bytes, int size) {
         return -1;
     }
     bytes->resize(static_cast<size_t>(size) + 1);
-    size_t got = 0;
-    for (size_t n; got < bytes->size() && (n = std::fread(bytes->data() + got, 1, bytes->size() - got, f)) > 0;)
-        got += n;
+    const size_t got = kit::ReadUpTo(f, bytes->data(), bytes->size());
     std::fclose(f);
     bytes->resize(got);
     if (got != static_cast<size_t>(size) && FirstReport(path)) {

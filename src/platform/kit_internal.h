@@ -162,6 +162,8 @@ void RemoveStaleTemporaries(const std::string& dir);
 // why: the errno of the failed open (ENOENT, EACCES, ELOOP, ...) or one of these.
 enum : int { kFileDamaged = 0, kFileNotRegular = -1, kFileTooLarge = -2, kPictureTooLarge = -3 };
 std::FILE* OpenRegularFile(const std::string& utf8Path, int* cause);
+// Reads from f until n bytes or the end; the number of bytes read.
+size_t ReadUpTo(std::FILE* f, uint8_t* into, size_t n);
 // Reads a whole regular file of at most maxBytes bytes (a longer one is refused).
 bool ReadRegularFile(const std::string& utf8Path, size_t maxBytes, std::vector<uint8_t>* bytes, int* cause);
 // "the file is missing", "permission denied", ...
