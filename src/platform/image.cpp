@@ -169,10 +169,10 @@ std::unique_ptr<Picture> CutFrom(const Picture& src, int x, int y, int w, int h)
 
 std::unique_ptr<Picture> LoadPicture(const char* path) {
     if (!path || !*path) return nullptr;
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-    if (!LoadPngPixels(ResolvePath(path), &w, &h, &px)) {
-        ReportBrokenAsset(path);
+    int w = 0, h = 0, cause = 0;
+    Pixels px;
+    if (!LoadPngPixels(ResolvePath(path), &w, &h, &px, &cause)) {
+        ReportBrokenAsset(path, cause);
         return nullptr;
     }
     auto pic = std::make_unique<Picture>();

@@ -3,14 +3,40 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/kit.h"
 
 namespace kit {
+
+// Allocates without setting the new elements: for buffers written whole before they are read
+// (a decoder's output). Elements given a value (assign, resize with a value) get it.
+template <class T>
+struct UninitAllocator : std::allocator<T> {
+    using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = UninitAllocator<U>;
+    };
+    UninitAllocator() = default;
+    template <class U>
+    UninitAllocator(const UninitAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+// A picture's pixels, 0xAARRGGBB.
+using Pixels = std::vector<uint32_t, UninitAllocator<uint32_t>>;
 
 // ---------------------------------------------------------------------------
 // Drivers: the kit draws into its frame buffer and hands each finished frame to a driver.
@@ -96,8 +122,11 @@ int ImageFromPixels(int w, int h, const uint32_t* argb);
 const uint32_t* ImagePixels(int handle, int* w, int* h);  // null for a bad handle
 bool SavePng(const std::string& utf8Path, int w, int h, const uint32_t* argb);
 bool SaveScreenPng(const std::string& utf8Path);
-// Decodes a PNG file into ARGB pixels; false on any failure.
-bool LoadPngPixels(const std::string& utf8Path, int* w, int* h, std::vector<uint32_t>* argb);
+// Decodes a PNG file into ARGB pixels; false on any failure, with the cause (see
+// OpenRegularFile) when asked. A picture the file cannot hold, or larger than the game ever
+// draws (kMaxPictureSide a side), is refused before anything is allocated for it.
+constexpr int kMaxPictureSide = 2048;  // the largest picture the game ships is 640 x 512
+bool LoadPngPixels(const std::string& utf8Path, int* w, int* h, Pixels* argb, int* cause = nullptr);
 
 // ---------------------------------------------------------------------------
 // Sound
@@ -128,8 +157,21 @@ void SetSaveStepHookForTests(void (*hook)(int step));
 // Removes our temporaries ("NAME.tmpPID") that processes no longer running left in dir.
 void RemoveStaleTemporaries(const std::string& dir);
 
-// Names a picture, sound or tune that could not be loaded on stderr, once per file and run.
-void ReportBrokenAsset(const char* path);
+// Every loader of outside files opens them here: without blocking (a pipe or a device in
+// place of a file never hangs the game) and only a regular file. On failure *cause says
+// why: the errno of the failed open (ENOENT, EACCES, ELOOP, ...) or one of these.
+enum : int { kFileDamaged = 0, kFileNotRegular = -1, kFileTooLarge = -2, kPictureTooLarge = -3 };
+std::FILE* OpenRegularFile(const std::string& utf8Path, int* cause);
+// Reads from f until n bytes or the end; the number of bytes read.
+size_t ReadUpTo(std::FILE* f, uint8_t* into, size_t n);
+// Reads a whole regular file of at most maxBytes bytes (a longer one is refused).
+bool ReadRegularFile(const std::string& utf8Path, size_t maxBytes, std::vector<uint8_t>* bytes, int* cause);
+// "the file is missing", "permission denied", ...
+std::string FileCauseText(int cause);
+
+// Names a picture, sound or tune that could not be loaded on stderr with the cause, once
+// per file and run.
+void ReportBrokenAsset(const char* path, int cause);
 // Forgets which files were named (tests).
 void ForgetReportedAssetsForTests();
 

@@ -61,7 +61,7 @@ struct PeakMap {
 // their colour premultiplied by their alpha (what the renderer blends with).
 struct Picture {
     int w = 0, h = 0;
-    std::vector<uint32_t> argb;
+    Pixels argb;
     std::vector<uint32_t> premul;
     // Where the texels that can change the screen lie, for cutting a scaled or turned draw
     // down to them: texels with some alpha (what NONE, ALPHA and MULTIPLY can show) and

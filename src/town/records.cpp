@@ -5,6 +5,7 @@
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "party/party.h"
+#include "party/save_files.h"
 #include "platform/kit.h"
 #include "town/town.h"
 #include "town/town_draw.h"
@@ -51,7 +52,9 @@ int CTown::SaveGame(int slot) {
     // The slot is saved whole or not at all: its files go into a new folder that replaces
     // the slot only once everything is written.
     const char* folder = SlotFolder(slot);
-    if (slot == SAVE_SLOT_NEW_GAME || !folder || BeginSlotSave(folder) != 0) return 0;
+    const std::vector<SlotFileSpec>& files = SlotFileSet();
+    if (slot == SAVE_SLOT_NEW_GAME || !folder || BeginSlotSave(folder, files.data(), static_cast<int>(files.size())) != 0)
+        return 0;
     int ok = party->Save(slot) == 1 && eventList->SaveState(slot) == 1;
     for (int floor = 1; ok && floor <= FLOOR_COUNT; ++floor) ok = dungeon->SaveObservedMap(floor, slot) == 1;
     if (!ok) {

@@ -323,7 +323,7 @@ std::string CheckFile(const Asset& a, const std::string& path) {
         case Kind::Picture:
         case Kind::Strip: {
             int w = 0, h = 0;
-            std::vector<uint32_t> px;
+            kit::Pixels px;
             if (!kit::LoadPngPixels(path, &w, &h, &px)) return "not a PNG";
             if (w != a.width || h != a.height)
                 return "size " + std::to_string(w) + "x" + std::to_string(h) + ", want " + std::to_string(a.width) +
@@ -432,14 +432,14 @@ TEST(MkassetsGenerate, RunsAreIdentical) {
 TEST(MkassetsGenerate, StandingPicturesAndDigitsRead) {
     std::string root = MakeTempDir();
     ASSERT_FALSE(root.empty());
-    auto paint = [&](const char* path, int* w, int* h, std::vector<uint32_t>* px) {
+    auto paint = [&](const char* path, int* w, int* h, kit::Pixels* px) {
         const Asset* a = mkassets::FindAsset(path);
         EXPECT_NE(a, nullptr) << path;
         const std::string file = root + "/one.png";
         return a && mkassets::GenerateOne(*a, file) && kit::LoadPngPixels(file, w, h, px);
     };
     int w = 0, h = 0;
-    std::vector<uint32_t> px;
+    kit::Pixels px;
     for (const char* stand : {"img/Chara_Vessa_Stand.png", "img/Chara_Zelis_Stand.png", "img/Chara_GideralB_Stand.png",
                               "img/Town_DunmereShrine_Solvenna.png"}) {
         ASSERT_TRUE(paint(stand, &w, &h, &px)) << stand;

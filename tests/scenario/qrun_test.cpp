@@ -94,7 +94,7 @@ TEST(QrunRun, PlaysTheKeysTakesTheShotAndDumpsTheState) {
     EXPECT_EQ(result.end, "frames");
 
     int w = 0, h = 0;
-    std::vector<uint32_t> px;
+    kit::Pixels px;
     ASSERT_TRUE(kit::LoadPngPixels((out / "shot.png").string(), &w, &h, &px));
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
