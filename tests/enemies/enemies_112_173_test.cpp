@@ -13,30 +13,14 @@
 #include "platform/kit.h"
 
 using namespace enemy_test;
+using namespace enemy_test::band_names;
 
 namespace {
-
-enum { ATTACK = SPELL_ATTACK, NEW_PASS = BAND_NEW_PASS };
-enum Aim {
-    ROLL50 = AIM_ROLL_50_35_12_3,
-    ROLL25 = AIM_ROLL_25_25_25_25,
-    ROLL45 = AIM_ROLL_45_35_15_5,
-    ROLL3 = AIM_ROLL_3_12_35_50,
-    FIRST = AIM_FIRST_MEMBER,
-    SLOT0 = AIM_SLOT_0,
-    WORK0 = AIM_WORK_0,
-    NONE = AIM_NONE,
-};
-
-struct Kind {
-    int id;
-    std::vector<Band> bands;
-};
 
 // Every plain kind's action-roll rows. 118 fights as 89: its second row (104) comes after a
 // row that takes every roll, so only the attack is seen. Rows that move on (144, 149, 150)
 // and gated rows (134) never miss with the whole front row filled.
-const Kind kKinds[] = {
+const PlainKind kKinds[] = {
     {112, {{49, 164, ROLL25}, {99, 165, ROLL25}}},
     {113, {{24, 111, ROLL45}, {64, 127, ROLL45}, {99, 160, ROLL45}}},
     {114, {{49, 111, ROLL50}, {99, 128, FIRST}}},
@@ -77,7 +61,7 @@ const Kind kKinds[] = {
 
 TEST(Enemies112to173, EveryPlainKindsBandsAsOneTable) {
     CastRecorder recorder;
-    for (const Kind& k : kKinds) {
+    for (const PlainKind& k : kKinds) {
         ExpectBandsOfEveryTurn(k.id, HomeSlot(k.id, 2), 0, k.bands, static_cast<unsigned>(k.id * 7));
         if (HasFatalFailure()) return;
     }

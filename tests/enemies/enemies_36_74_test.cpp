@@ -11,19 +11,9 @@
 #include "platform/kit.h"
 
 using namespace enemy_test;
+using namespace enemy_test::band_names;
 
 namespace {
-
-enum { ATTACK = SPELL_ATTACK };
-enum Aim {
-    ROLL50 = AIM_ROLL_50_35_12_3,
-    ROLL25 = AIM_ROLL_25_25_25_25,
-    ROLL5 = AIM_ROLL_5_15_35_45,
-    FIRST = AIM_FIRST_MEMBER,
-    SLOT0 = AIM_SLOT_0,
-    OWN = AIM_OWN_SLOT,
-    NONE = AIM_NONE,
-};
 
 struct Kind {
     int id;

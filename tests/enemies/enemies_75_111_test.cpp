@@ -13,30 +13,13 @@
 #include "platform/kit.h"
 
 using namespace enemy_test;
+using namespace enemy_test::band_names;
 
 namespace {
 
-enum { ATTACK = SPELL_ATTACK, NEW_PASS = BAND_NEW_PASS };
-enum Aim {
-    ROLL50 = AIM_ROLL_50_35_12_3,
-    ROLL25 = AIM_ROLL_25_25_25_25,
-    ROLL45 = AIM_ROLL_45_35_15_5,
-    ROLL40 = AIM_ROLL_40_30_20_10,
-    FIRST = AIM_FIRST_MEMBER,
-    SLOT0 = AIM_SLOT_0,
-    OWN = AIM_OWN_SLOT,
-    WORK0 = AIM_WORK_0,
-    NONE = AIM_NONE,
-};
-
-struct Kind {
-    int id;
-    std::vector<Band> bands;
-};
-
 // Every plain kind's action-roll rows. 89's second row (104) comes after a row that takes
 // every roll, so only the attack is seen.
-const Kind kKinds[] = {
+const PlainKind kKinds[] = {
     {76, {{24, ATTACK, ROLL50}, {74, 186, ROLL50}, {99, 187, NONE}}},
     {77, {{29, 186, ROLL50}, {59, 187, NONE}, {89, 188, NONE}, {99, 189, OWN}}},
     {80, {{39, ATTACK, ROLL50}, {79, 127, ROLL50}, {99, 160, ROLL50}}},
@@ -66,7 +49,7 @@ const Kind kKinds[] = {
 
 TEST(Enemies75to111, EveryPlainKindsBandsAsOneTable) {
     CastRecorder recorder;
-    for (const Kind& k : kKinds) {
+    for (const PlainKind& k : kKinds) {
         ExpectBandsOfEveryTurn(k.id, HomeSlot(k.id, 2), 0, k.bands, static_cast<unsigned>(k.id * 7));
         if (HasFatalFailure()) return;
     }

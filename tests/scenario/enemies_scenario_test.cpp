@@ -172,6 +172,22 @@ protected:
         RecordProperty("outcome", b.phase == BATTLE_VICTORY ? "victory" : "defeat");
         RecordProperty("unbuilt", Unbuilt(chosen));
     }
+    // A random battle on (x, y) of `floor`: a formation of `pool` is placed, every enemy of
+    // it one of `kinds`, and fought with plain attacks to its end by the front row trained
+    // to `level` (0: as it stands).
+    void FightRandomBattle(int floor, int x, int y, int pool, const std::set<int>& kinds, int level) {
+        EnterDungeon(floor, x, y);
+        ASSERT_EQ(SelectRandomPool(floor, x, y), pool);
+        if (level) TrainFront(level);
+        StartBattle(ENCOUNTER_RANDOM);
+        if (HasFatalFailure()) return;
+
+        const int exp = PlacedFromPool(pool, kinds);
+        ASSERT_GT(exp, 0);
+
+        Fight(60000, [] { return false; });
+        ExpectFoughtToTheEnd(exp);
+    }
 };
 
 TEST_F(EnemiesScenario, TheHiddenBossOfTheFirstBloodSealFightsWithItsOwnActions) {
@@ -222,56 +238,21 @@ TEST_F(EnemiesScenario, TheHiddenBossOfTheFirstBloodSealFightsWithItsOwnActions)
 }
 
 TEST_F(EnemiesScenario, ARandomBattleOfFloorFivesPoolIsFoughtToTheEnd) {
-    EnterDungeon(5, 20, 20);
-    ASSERT_EQ(SelectRandomPool(5, 20, 20), ENCOUNTER_POOL_5);
-    StartBattle(ENCOUNTER_RANDOM);
-
-    const int exp = PlacedFromPool(ENCOUNTER_POOL_5, {40, 42, 43, 44, 45, 46, 47});
-    ASSERT_GT(exp, 0);
-
-    Fight(40000, [] { return false; });
-    ExpectFoughtToTheEnd(exp);
+    FightRandomBattle(5, 20, 20, ENCOUNTER_POOL_5, {40, 42, 43, 44, 45, 46, 47}, 0);
 }
 
 TEST_F(EnemiesScenario, ARandomBattleOfFloorElevensPoolIsFoughtToTheEnd) {
-    EnterDungeon(11, 40, 10);
-    ASSERT_EQ(SelectRandomPool(11, 40, 10), ENCOUNTER_POOL_10B);
-    TrainFront(99);
-    StartBattle(ENCOUNTER_RANDOM);
-
-    const int exp = PlacedFromPool(ENCOUNTER_POOL_10B, {86, 90, 92, 93, 94, 95, 96, 97});
-    ASSERT_GT(exp, 0);
-
-    Fight(40000, [] { return false; });
-    ExpectFoughtToTheEnd(exp);
+    FightRandomBattle(11, 40, 10, ENCOUNTER_POOL_10B, {86, 90, 92, 93, 94, 95, 96, 97}, 99);
     for (const Turn& t : Turns()) EXPECT_TRUE(t.slot >= 0 && t.slot < ENEMY_SLOTS);
 }
 
 TEST_F(EnemiesScenario, ARandomBattleOfFloorThirteensPoolIsFoughtToTheEnd) {
-    EnterDungeon(13, 20, 20);
-    ASSERT_EQ(SelectRandomPool(13, 20, 20), ENCOUNTER_POOL_13);
-    TrainFront(99);
-    StartBattle(ENCOUNTER_RANDOM);
-
-    const int exp = PlacedFromPool(ENCOUNTER_POOL_13, {112, 113, 114, 115, 116, 117});
-    ASSERT_GT(exp, 0);
-
-    Fight(60000, [] { return false; });
-    ExpectFoughtToTheEnd(exp);
+    FightRandomBattle(13, 20, 20, ENCOUNTER_POOL_13, {112, 113, 114, 115, 116, 117}, 99);
 }
 
 TEST_F(EnemiesScenario, ARandomBattleOfFloorSeventeensPoolIsFoughtToTheEnd) {
     // Its pool also holds 138 of floor 16, and a formation whose slot 0 stays empty.
-    EnterDungeon(17, 20, 20);
-    ASSERT_EQ(SelectRandomPool(17, 20, 20), ENCOUNTER_POOL_17);
-    TrainFront(99);
-    StartBattle(ENCOUNTER_RANDOM);
-
-    const int exp = PlacedFromPool(ENCOUNTER_POOL_17, {138, 143, 144, 145, 146, 147, 148, 149});
-    ASSERT_GT(exp, 0);
-
-    Fight(60000, [] { return false; });
-    ExpectFoughtToTheEnd(exp);
+    FightRandomBattle(17, 20, 20, ENCOUNTER_POOL_17, {138, 143, 144, 145, 146, 147, 148, 149}, 99);
 }
 
 TEST_F(EnemiesScenario, SelvaneOfGroup34ChangesOnceAndThenCasts343EveryTurn) {
