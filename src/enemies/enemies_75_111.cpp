@@ -81,14 +81,17 @@ ENEMY_TABLE_TURN(EnemyTurn91, Rolled(24, SPELL_ATTACK), Rolled(59, 104), OnSlot0
 ENEMY_TABLE_TURN(EnemyTurn92, {24, 111, AIM_ROLL_45_35_15_5}, {64, 127, AIM_ROLL_45_35_15_5},
                  {99, 160, AIM_ROLL_45_35_15_5})
 
-// A fixed cycle of four steps, no action roll. The step moves on before the target is
-// tested, so a missed roll skips that step's action.
-void EnemyTurn107(CEnemy& e) {
+// A fixed cycle of four steps in work[3], no action roll. The step moves on before the
+// target is tested, so a missed roll skips that step's action.
+int EnemyCycleStep107(CEnemy& e) {
     static const EnemyMove cycle[] = {Unaimed(0, 144), Rolled(0, 104), Rolled(0, 111), Rolled(0, 104)};
-    for (;;) {
-        const EnemyMove& m = cycle[e.work[3] % 4];
-        e.work[3] = (e.work[3] + 1) % 4;
-        if (e.TryCast(m.spell, m.aim)) return;
+    const EnemyMove& m = cycle[e.work[3] % 4];
+    e.work[3] = (e.work[3] + 1) % 4;
+    return e.TryCast(m.spell, m.aim);
+}
+
+void EnemyTurn107(CEnemy& e) {
+    while (!EnemyCycleStep107(e)) {
     }
 }
 

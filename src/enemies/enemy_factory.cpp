@@ -17,7 +17,9 @@ EnemyRegistry& EnemyFactory() {
         RegisterEnemies0to35(*r);
         RegisterEnemies36to74(*r);
         RegisterEnemies75to111(*r);
-        RegisterEnemies112to216(*r);
+        RegisterEnemies112to155(*r);
+        RegisterEnemies170to173(*r);
+        RegisterEnemies156to169And174to216(*r);
         return r;
     }();
     return *registry;
