@@ -11,69 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "events/event_rig.h"
 #include "events/event_steps.h"
+#include "events/story_events_fixture.h"
 #include "mkdata/lib_floor_data.h"
-#include "scenario/game_folder.h"
 #include "screen_probe.h"
 
 namespace {
 
-enum { ISOLET = 25, TUPPA = 5, ORMELDA = 30 };
+enum { ISOLET = 25, ORMELDA = 30 };
 // The seal guardians of floors 14 and 15.
 constexpr int kGuardians[] = {1420, 1421, 1526, 1527};
 
-class Floor15And16Test : public ::testing::Test {
+class Floor15And16Test : public StoryEventsTest {
 protected:
-    void SetUp() override {
-        SetRootDirectory(folder.Path());  // the shipped records and maps
-        rig = std::make_unique<EventRig>();
-        rig->dungeon.SetEventList(&rig->list);
-        rig->dungeon.activeFlag = 1;
-        for (int k = 0; k < 5; ++k) rig->party.joined[k] = 1;
-        for (int k = 0; k < 5; ++k) rig->party.formation[k] = k;
-    }
-    void TearDown() override {
-        rig.reset();
-        SetRootDirectory(".");
-    }
-    // Puts the party on `id`'s cell, arrived from (fromX, fromY) (the cell itself by default).
-    void Place(int id, int fromX = -1, int fromY = -1) {
-        const int code = rig->list.location[id];
-        CDungeon& d = rig->dungeon;
-        d.floor = code / 10000;
-        d.x = code / 100 % 100;
-        d.y = code % 100;
-        d.fromX = fromX < 0 ? d.x : fromX;
-        d.fromY = fromY < 0 ? d.y : fromY;
-    }
-    // Starts `id` on its own cell, armed, as the dungeon does on an arrival.
-    void StartOnItsCell(int id, int fromX = -1, int fromY = -1) {
-        Place(id, fromX, fromY);
-        rig->dungeon.cellChecked = 1;
-        rig->list.state[id] = EVENT_ARMED;
-        ASSERT_TRUE(rig->Start(id)) << id;
-    }
-    // Z on every frame until the event ends; each battle won as it takes over, its group kept.
-    std::vector<int> PlayOut(int limit = 20000) {
-        std::vector<int> groups;
-        for (int i = 0; i < limit && rig->list.current; ++i) {
-            rig->Frame(true);
-            if (rig->battle.activeFlag == 1) {
-                groups.push_back(rig->battle.encounterGroup);
-                rig->WinBattle();
-            }
-        }
-        EXPECT_EQ(rig->list.current, nullptr);
-        return groups;
-    }
     // The battle counts of the roster indexes 0 to 6, joined or not.
     void SetBattles(const std::vector<int>& counts) {
         for (int c = 0; c < 7; ++c) rig->party.chara[c]->battleCount = c < static_cast<int>(counts.size()) ? counts[c] : 0;
     }
-
-    TempGameFolder folder;
-    std::unique_ptr<EventRig> rig;
 };
 
 const mkdata::StairsLink* StairsOf(int id) {
@@ -324,12 +278,7 @@ TEST_F(Floor15And16Test, EveryChestGivesItsContentOnce) {
 }
 
 TEST_F(Floor15And16Test, RecruitsWriteTheirFixedFieldsOverTheirRecords) {
-    CParty& p = rig->party;
-    while (p.chara[0]->level < 40) {  // a party that has climbed: the join EXP is not 0
-        p.chara[0]->exp = p.ExpToNext(0);
-        p.LevelUp(0);
-    }
-    p.chara[0]->exp = 1234;
+    ClimbToLevelForty();
     SetBattles({3000});
     struct Case {
         int id, chara;
@@ -343,13 +292,7 @@ TEST_F(Floor15And16Test, RecruitsWriteTheirFixedFieldsOverTheirRecords) {
         SCOPED_TRACE(c.id);
         StartOnItsCell(c.id);
         PlayOut();
-        const CChara& who = *p.chara[c.chara];
-        EXPECT_EQ(p.joined[c.chara], 1);
-        EXPECT_EQ(RecruitFieldsOf(who), c.fields);
-        EXPECT_EQ(who.exp, p.JoinExp());
-        EXPECT_GT(who.exp, 0);
-        EXPECT_EQ(who.hp, who.maxHp);
-        EXPECT_EQ(who.sp, who.maxSp);
+        ExpectRecruited(c.chara, c.fields);
     }
     EXPECT_EQ(rig->system.work[0], 0);  // Ormelda's fade given back
 }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "scenario/walking_scenario.h"
 
@@ -49,32 +50,23 @@ protected:
         ASSERT_NE(game->eventList->current, nullptr);
         ASSERT_EQ(game->dungeon->FindCellEvent(), entry);
     }
+    // An arrival by the stairs up: the title card pictured at full strength, the talk at
+    // page `pageStep`, played to its end.
+    void PlayArrival(int floor, int x, int y, int entry, int pageStep) {
+        ArriveOnEntry(floor, x, y, entry);
+        if (HasFatalFailure()) return;
+        const std::string name = "floor" + std::to_string(floor);
+        ShotAt(0, (name + "_title_card").c_str(), 70);
+        PlayEvent(30000, pageStep, (name + "_arrival").c_str());
+        EXPECT_EQ(game->eventList->state[entry], EVENT_DONE);
+        EXPECT_EQ(game->party->deepestFloor, floor);
+    }
     // Frames with no key until the running event stands on `step`, then a screenshot.
     void ShotAt(int step, const char* name, int extra = 0) {
         CEventList& list = *game->eventList;
         for (int i = 0; i < 3000 && list.current && list.current->step != step; ++i) Frame(i % 2 == 1);
         for (int i = 0; i < extra; ++i) Frame(false);
         Shot(name);
-    }
-    // One step off the cell onto a free neighbour and back: one arrival, and the event it
-    // starts, played (pictured at `shotStep`).
-    void StepOffAndBack(int shotStep = -1, const char* shot = nullptr) {
-        const CDungeon& d = *game->dungeon;
-        struct Dir {
-            char name, back;
-            int bit, dx, dy;
-        };
-        for (const Dir& dir : {Dir{'N', 'S', PASS_NORTH, 0, -1}, Dir{'E', 'W', PASS_EAST, 1, 0},
-                               Dir{'S', 'N', PASS_SOUTH, 0, 1}, Dir{'W', 'E', PASS_WEST, -1, 0}}) {
-            const int x = d.x + dir.dx, y = d.y + dir.dy;
-            if (!(d.trueMap[d.y][d.x] & dir.bit) || HasArmedEvent(x, y) || TileTarget(x, y).x >= 0) continue;
-            TakeStep(dir.name);
-            ASSERT_EQ(d.x, x);
-            ASSERT_EQ(d.y, y);
-            TakeStep(dir.back, shotStep, shot);
-            return;
-        }
-        FAIL() << "no free cell beside " << d.x << "," << d.y;
     }
     // The battles of the six whose count Isolet weighs, as a party that has climbed this far
     // would have fought them.
@@ -94,12 +86,8 @@ TEST_F(Floor15And16Scenario, FloorFifteenToIsoletAndFloorSixteenToOrmeldaAndTheS
     if (HasFatalFailure()) return;
 
     // Floor 15's arrival: its title card standing at full strength, then the talk.
-    ArriveOnEntry(15, 42, 46, 1500);
+    PlayArrival(15, 42, 46, 1500, 60);
     if (HasFatalFailure()) return;
-    ShotAt(0, "floor15_title_card", 70);
-    PlayEvent(30000, 60, "floor15_arrival");
-    EXPECT_EQ(list.state[1500], EVENT_DONE);
-    EXPECT_EQ(p.deepestFloor, 15);
     WaitIdle();
 
     // The relay point beside it.
@@ -198,10 +186,8 @@ TEST_F(Floor15And16Scenario, FloorSixteensArrivalAndOrmeldasSceneInPictures) {
     CEventList& list = *game->eventList;
     ReadyForFloorFifteen();
     if (HasFatalFailure()) return;
-    ArriveOnEntry(16, 23, 21, 1600);
+    PlayArrival(16, 23, 21, 1600, 50);
     if (HasFatalFailure()) return;
-    ShotAt(0, "floor16_title_card", 70);
-    PlayEvent(30000, 50, "floor16_arrival");
     WaitIdle();
     StartCellEvent(1612, 26, 21);
     ShotAt(20, "ev1612_fade", 30);
@@ -228,14 +214,8 @@ TEST_F(Floor15And16Scenario, SeruvelJoinsOnFloorTwelveOnceFloorSixteensArrivalHa
     EXPECT_EQ(list.state[1600], EVENT_DONE);
 
     // Back on floor 12 beside the trio's cell, and one step north onto it.
-    WaitIdle();
-    ArriveBy(12, 25, 17);
-    d.encounterGauge = 0.0f;
-    WaitIdle();
-    ASSERT_EQ(list.current, nullptr);
-    Press(PAD_UP, 23);
-    ASSERT_NE(list.current, nullptr);
-    EXPECT_EQ(d.y, 16);
+    OntoTheTriosCell();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(d.FindCellEvent(), 1231);
     PlayEvent();
     if (HasFatalFailure()) return;

@@ -24,6 +24,13 @@ protected:
         char dir;
         Cell land;  // where the party stands once the step (and a tile's move) is over
     };
+    // The four steps: the key's letter, the way back, the open side and the move.
+    struct Dir {
+        char name, back;
+        int bit, dx, dy;
+    };
+    static constexpr Dir kDirs[] = {{'N', 'S', PASS_NORTH, 0, -1}, {'E', 'W', PASS_EAST, 1, 0},
+                                    {'S', 'N', PASS_SOUTH, 0, 1}, {'W', 'E', PASS_WEST, -1, 0}};
 
     // The armed tile (or open sealed circle) of the current floor on (x, y), as mkdata links
     // it: its target, or {-1, -1}.
@@ -62,12 +69,6 @@ protected:
     // event `through` (one that plays and leaves the party where it stands).
     std::vector<Step> Route(Cell goal, int through = -1) const {
         const CDungeon& d = *game->dungeon;
-        struct Dir {
-            char name;
-            int bit, dx, dy;
-        };
-        const Dir dirs[] = {{'N', PASS_NORTH, 0, -1}, {'E', PASS_EAST, 1, 0}, {'S', PASS_SOUTH, 0, 1},
-                            {'W', PASS_WEST, -1, 0}};
         std::vector<int> from(MAP_SIZE * MAP_SIZE, -1);
         std::vector<Step> how(MAP_SIZE * MAP_SIZE);
         const Cell start{d.x, d.y};
@@ -77,7 +78,7 @@ protected:
         while (!queue.empty() && from[goal.y * MAP_SIZE + goal.x] < 0) {
             const Cell c = queue.front();
             queue.pop_front();
-            for (const Dir& dir : dirs) {
+            for (const Dir& dir : kDirs) {
                 if (!(d.trueMap[c.y][c.x] & dir.bit)) continue;
                 Cell next{c.x + dir.dx, c.y + dir.dy};
                 if (!(next == goal)) {
@@ -128,6 +129,21 @@ protected:
             ASSERT_EQ(game->dungeon->x, route[k].land.x) << "step " << k << " to " << goal.x << "," << goal.y;
             ASSERT_EQ(game->dungeon->y, route[k].land.y) << "step " << k << " to " << goal.x << "," << goal.y;
         }
+    }
+    // One step off the cell onto a free neighbour and back: one arrival, and the event it
+    // starts, played (pictured at `shotStep`).
+    void StepOffAndBack(int shotStep = -1, const char* shot = nullptr) {
+        const CDungeon& d = *game->dungeon;
+        for (const Dir& dir : kDirs) {
+            const int x = d.x + dir.dx, y = d.y + dir.dy;
+            if (!(d.trueMap[d.y][d.x] & dir.bit) || HasArmedEvent(x, y) || TileTarget(x, y).x >= 0) continue;
+            TakeStep(dir.name);
+            ASSERT_EQ(d.x, x);
+            ASSERT_EQ(d.y, y);
+            TakeStep(dir.back, shotStep, shot);
+            return;
+        }
+        FAIL() << "no free cell beside " << d.x << "," << d.y;
     }
     // How many steps of a route to `goal` land by a tile.
     int TilesOnTheWay(Cell goal) const {
