@@ -221,24 +221,9 @@ TEST_F(Floor14Test, BolvisBoxWaitsAHundredAndTwentyFramesNessaretsAndTamsksNone)
 // The chests
 
 TEST_F(Floor14Test, EveryChestGivesItsContentOnce) {
-    struct Chest {
-        int id, item, skillPts;  // item -1: SkillPts
-    };
     const Chest chests[] = {{1414, 40, 0}, {1415, -1, 20000}, {1416, 43, 0},
                             {1417, -1, 20000}, {1418, 83, 0}, {1419, 82, 0}};
-    for (const Chest& c : chests) {
-        SCOPED_TRACE(c.id);
-        const int count = c.item >= 0 ? rig->party.itemCount[c.item] : 0;
-        const int pts = rig->party.skillPts;
-        StartOnItsCell(c.id);
-        PlayOut();
-        EXPECT_EQ(rig->list.state[c.id], EVENT_DONE);
-        if (c.item >= 0) {
-            EXPECT_EQ(rig->party.itemCount[c.item], count + 1);
-            EXPECT_EQ(rig->party.itemKnown[c.item], 1);
-        }
-        EXPECT_EQ(rig->party.skillPts, pts + c.skillPts);
-    }
+    for (const Chest& c : chests) ExpectChestGives(c);
 }
 
 // ---------------------------------------------------------------------------------------

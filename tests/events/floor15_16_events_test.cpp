@@ -252,9 +252,6 @@ TEST_F(Floor15And16Test, GuardiansAndArrivalsLeaveTheirWrites) {
 }
 
 TEST_F(Floor15And16Test, EveryChestGivesItsContentOnce) {
-    struct Chest {
-        int id, item, skillPts;  // item -1: SkillPts
-    };
     const Chest chests[] = {
         {1506, 72, 0},     {1507, 69, 0},     {1508, -1, 20000}, {1509, -1, 16000}, {1510, -1, 20000},
         {1511, 58, 0},     {1512, 41, 0},     {1513, 75, 0},     {1514, 30, 0},     {1515, 51, 0},
@@ -262,19 +259,7 @@ TEST_F(Floor15And16Test, EveryChestGivesItsContentOnce) {
         {1619, -1, 24000}, {1620, -1, 28000}, {1621, 82, 0},     {1622, 11, 0},     {1623, 50, 0},
         {1624, 84, 0},
     };
-    for (const Chest& c : chests) {
-        SCOPED_TRACE(c.id);
-        const int count = c.item >= 0 ? rig->party.itemCount[c.item] : 0;
-        const int pts = rig->party.skillPts;
-        StartOnItsCell(c.id);
-        PlayOut();
-        EXPECT_EQ(rig->list.state[c.id], EVENT_DONE);
-        if (c.item >= 0) {
-            EXPECT_EQ(rig->party.itemCount[c.item], count + 1);
-            EXPECT_EQ(rig->party.itemKnown[c.item], 1);
-        }
-        EXPECT_EQ(rig->party.skillPts, pts + c.skillPts);
-    }
+    for (const Chest& c : chests) ExpectChestGives(c);
 }
 
 TEST_F(Floor15And16Test, RecruitsWriteTheirFixedFieldsOverTheirRecords) {

@@ -57,6 +57,23 @@ protected:
         EXPECT_EQ(rig->list.current, nullptr);
         return groups;
     }
+    // A chest opened on its cell: done, and its content given once (item -1: skill points).
+    struct Chest {
+        int id, item, skillPts;
+    };
+    void ExpectChestGives(const Chest& c) {
+        SCOPED_TRACE(c.id);
+        const int count = c.item >= 0 ? rig->party.itemCount[c.item] : 0;
+        const int pts = rig->party.skillPts;
+        StartOnItsCell(c.id);
+        PlayOut();
+        EXPECT_EQ(rig->list.state[c.id], EVENT_DONE);
+        if (c.item >= 0) {
+            EXPECT_EQ(rig->party.itemCount[c.item], count + 1);
+            EXPECT_EQ(rig->party.itemKnown[c.item], 1);
+        }
+        EXPECT_EQ(rig->party.skillPts, pts + c.skillPts);
+    }
     std::vector<int> FixedFields(int chara) const { return RecruitFieldsOf(*rig->party.chara[chara]); }
     // Vessa at level 40 with some EXP toward the next: a party that has climbed, so that a
     // newcomer's join EXP is not 0.
