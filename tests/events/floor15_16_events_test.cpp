@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -190,6 +191,14 @@ TEST_F(Floor15And16Test, AnOrbsFlashTakesAHundredAndTwentyFramesWithItsPageHeld)
         EXPECT_EQ(rig->list.current->counter, 0);  // page 50 slides in
         rig->list.DeleteCurrent();
     }
+    // A count left above the top (by an event that failed to give it back) turns at once and
+    // falls: the flash cannot hang.
+    StartOnItsCell(1608);
+    ASSERT_TRUE(rig->PressUntilStep(20));
+    rig->system.work[0] = 75;
+    rig->Frame(true);
+    EXPECT_TRUE(rig->PressUntilStep(50, 200));
+    EXPECT_EQ(rig->system.work[0], 0);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -206,6 +215,7 @@ TEST_F(Floor15And16Test, IsoletCountsTheBattlesOfSixCharactersOnly) {
         {"3000", {500, 500, 500, 500, 500, 0, 500}, true},
         {"2999 and Tuppa's", {500, 500, 500, 500, 500, 100000, 499}, false},
         {"Tibbane alone, not joined", {0, 0, 0, 0, 0, 0, 3000}, true},
+        {"two records at the largest count", {INT_MAX, INT_MAX, 0, 0, 0, 0, 0}, true},  // no overflow
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
