@@ -37,7 +37,9 @@ void RegisterAll(EventRegistry& r) {
     RegisterFloor14Events(r);
     RegisterFloor14EventsB(r);
     RegisterFloor15Events(r);
+    RegisterFloor15EventsB(r);
     RegisterFloor16Events(r);
+    RegisterFloor16EventsB(r);
     RegisterFloor17Events(r);
     RegisterFloor18Events(r);
     RegisterFloor19Events(r);

@@ -68,7 +68,10 @@ void RegisterFloor13Events(EventRegistry& r);
 void RegisterFloor13EventsB(EventRegistry& r);
 void RegisterFloor14Events(EventRegistry& r);
 void RegisterFloor15Events(EventRegistry& r);
+// Isolet's battle on floor 15 (1505) and Ormelda's scene on floor 16 (1612).
+void RegisterFloor15EventsB(EventRegistry& r);
 void RegisterFloor16Events(EventRegistry& r);
+void RegisterFloor16EventsB(EventRegistry& r);
 void RegisterFloor17Events(EventRegistry& r);
 void RegisterFloor18Events(EventRegistry& r);
 void RegisterFloor19Events(EventRegistry& r);

@@ -605,7 +605,7 @@ int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
     if (d.battleStep >= 0) {
         const TalkPage* battlePage = FindPage(t, d.battleStep);
         waitStep = battlePage ? StepAfter(t, *battlePage) : d.battleStep + t.stride;
-        pauseStep = waitStep + t.stride;
+        pauseStep = d.battlePause >= 0 ? d.battlePause : waitStep + t.stride;
     }
     auto back = [&]() { return d.end.toTown ? HandBackTown(e) : HandBack(e); };
     auto end = [&]() {

@@ -465,6 +465,9 @@ struct ScriptData {
     // Several battles in one script (events/kinds/battle_chain.h), beside or instead of
     // battleStep.
     BattleChain chain = {};
+    // The victory pause after battleStep's battle, where the hand-over is a sub-step of the
+    // battle page (a page's `next`); -1: one stride after the hand-over.
+    int battlePause = -1;
 };
 // A ready `own` step: the exit slide of the PAGE_OWN page of the current step; on its Z
 // press the script goes on after it.
@@ -711,5 +714,6 @@ using ev::TalkPage;
 // The kinds in their own files (src/events/kinds/<kind>.h, each with its worked example)
 // ---------------------------------------------------------------------------------------
 #include "events/kinds/binary_teleporter.h"
+#include "events/kinds/black_fade.h"
 #include "events/kinds/crystal_switch.h"
 #include "events/kinds/memo.h"

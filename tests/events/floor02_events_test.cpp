@@ -379,7 +379,7 @@ TEST_F(Floor2Test, BugHuntIsDoneWithoutATpCheckAndTheButterflyWithOne) {
 namespace {
 
 // The floors whose movers, stairs and relay points have their classes.
-bool Written(int floor) { return floor <= 14; }
+bool Written(int floor) { return floor <= 16; }
 
 class MoverTableTest : public ::testing::Test {
 protected:
@@ -437,6 +437,23 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
                 EXPECT_EQ(rig.dungeon.x, value == m.value ? m.x : fromX) << m.id << " at " << value;
                 EXPECT_EQ(rig.dungeon.y, m.y) << m.id << " at " << value;
                 EXPECT_EQ(rig.list.state[m.id], EVENT_ARMED) << m.id;
+                ++checked;
+            }
+            ran.push_back(m.id);
+            continue;
+        }
+        if (m.kind == mkdata::MoverKind::BarrierOrb) {
+            // Back on the cell it came from while its orb is still there; the orb's end
+            // marks the tile done with it, so the dungeon no longer starts it at all.
+            const int fromX = m.x == 49 ? m.x - 1 : m.x + 1;
+            for (const bool orbDone : {false, true}) {
+                EventRig rig;
+                rig.list.state[m.need[0]] = orbDone ? EVENT_DONE : EVENT_ARMED;
+                rig.dungeon.fromX = fromX;
+                rig.dungeon.fromY = m.y;
+                if (!Run(rig, m.floor, m.id, m.x, m.y)) break;
+                EXPECT_EQ(rig.dungeon.x, orbDone ? m.x : fromX) << m.id;
+                EXPECT_EQ(rig.dungeon.y, m.y) << m.id;
                 ++checked;
             }
             ran.push_back(m.id);

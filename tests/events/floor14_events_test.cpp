@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "events/event_rig.h"
 #include "events/event_steps.h"
+#include "events/story_events_fixture.h"
 #include "platform/kit_internal.h"
-#include "scenario/game_folder.h"
 
 namespace {
 
@@ -24,44 +23,8 @@ enum { TAMSK = 26, BOLVI = 28, NESSARET = 29 };
 constexpr int kShards[] = {324, 618, 774, 917, 1122, 1230};
 constexpr int kBlackCats[] = {918, 1021, 1123, 1124};
 
-class Floor14Test : public ::testing::Test {
+class Floor14Test : public StoryEventsTest {
 protected:
-    void SetUp() override {
-        SetRootDirectory(folder.Path());  // the shipped records
-        rig = std::make_unique<EventRig>();
-        rig->dungeon.SetEventList(&rig->list);
-        rig->dungeon.activeFlag = 1;
-        for (int k = 0; k < 5; ++k) rig->party.joined[k] = 1;
-        for (int k = 0; k < 5; ++k) rig->party.formation[k] = k;
-    }
-    void TearDown() override {
-        rig.reset();
-        SetRootDirectory(".");
-    }
-    // Starts `id` on its own cell, armed, as the dungeon does on an arrival.
-    void StartOnItsCell(int id) {
-        const int code = rig->list.location[id];
-        rig->dungeon.floor = code / 10000;
-        rig->dungeon.x = code / 100 % 100;
-        rig->dungeon.y = code % 100;
-        rig->dungeon.cellChecked = 1;
-        rig->list.state[id] = EVENT_ARMED;
-        ASSERT_TRUE(rig->Start(id)) << id;
-    }
-    // Z on every frame until the event ends; each battle is won as it takes over and its
-    // group recorded.
-    std::vector<int> PlayOut(int limit = 20000) {
-        std::vector<int> groups;
-        for (int i = 0; i < limit && rig->list.current; ++i) {
-            rig->Frame(true);
-            if (rig->battle.activeFlag == 1) {
-                groups.push_back(rig->battle.encounterGroup);
-                rig->WinBattle();
-            }
-        }
-        EXPECT_EQ(rig->list.current, nullptr);
-        return groups;
-    }
     // The step on the frame after the first (a set test has run).
     int FirstStep(int id) {
         StartOnItsCell(id);
@@ -71,10 +34,6 @@ protected:
     void AllShards(int missing = 0) {
         for (int id : kShards) rig->list.state[id] = id == missing ? EVENT_ARMED : EVENT_DONE;
     }
-    std::vector<int> FixedFields(int chara) const { return RecruitFieldsOf(*rig->party.chara[chara]); }
-
-    TempGameFolder folder;
-    std::unique_ptr<EventRig> rig;
 };
 
 uint32_t Px(int x, int y) { return kit::FrameBuffer()[y * SCREEN_WIDTH + x] & 0xFFFFFF; }
@@ -219,12 +178,7 @@ TEST_F(Floor14Test, SetsDecideWhatTheNextArrivalFinds) {
 // The three recruits
 
 TEST_F(Floor14Test, RecruitsWriteTheirFixedFieldsOverTheirRecords) {
-    CParty& p = rig->party;
-    while (p.chara[0]->level < 40) {  // a party that has climbed: the join EXP is not 0
-        p.chara[0]->exp = p.ExpToNext(0);
-        p.LevelUp(0);
-    }
-    p.chara[0]->exp = 1234;
+    ClimbToLevelForty();
     AllShards();
     struct Case {
         int id, chara;
@@ -239,13 +193,7 @@ TEST_F(Floor14Test, RecruitsWriteTheirFixedFieldsOverTheirRecords) {
         SCOPED_TRACE(c.id);
         StartOnItsCell(c.id);
         PlayOut();
-        const CChara& who = *p.chara[c.chara];
-        EXPECT_EQ(p.joined[c.chara], 1);
-        EXPECT_EQ(FixedFields(c.chara), c.fields);
-        EXPECT_EQ(who.exp, p.JoinExp());
-        EXPECT_GT(who.exp, 0);
-        EXPECT_EQ(who.hp, who.maxHp);
-        EXPECT_EQ(who.sp, who.maxSp);
+        ExpectRecruited(c.chara, c.fields);
     }
 }
 
@@ -273,24 +221,9 @@ TEST_F(Floor14Test, BolvisBoxWaitsAHundredAndTwentyFramesNessaretsAndTamsksNone)
 // The chests
 
 TEST_F(Floor14Test, EveryChestGivesItsContentOnce) {
-    struct Chest {
-        int id, item, skillPts;  // item -1: SkillPts
-    };
     const Chest chests[] = {{1414, 40, 0}, {1415, -1, 20000}, {1416, 43, 0},
                             {1417, -1, 20000}, {1418, 83, 0}, {1419, 82, 0}};
-    for (const Chest& c : chests) {
-        SCOPED_TRACE(c.id);
-        const int count = c.item >= 0 ? rig->party.itemCount[c.item] : 0;
-        const int pts = rig->party.skillPts;
-        StartOnItsCell(c.id);
-        PlayOut();
-        EXPECT_EQ(rig->list.state[c.id], EVENT_DONE);
-        if (c.item >= 0) {
-            EXPECT_EQ(rig->party.itemCount[c.item], count + 1);
-            EXPECT_EQ(rig->party.itemKnown[c.item], 1);
-        }
-        EXPECT_EQ(rig->party.skillPts, pts + c.skillPts);
-    }
+    for (const Chest& c : chests) ExpectChestGives(c);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -113,6 +113,19 @@ protected:
              ++i)
             Frame(false);
     }
+    // Floor 12 beside the trio's cell, then one step north onto it: the event that the
+    // arrival starts is running.
+    void OntoTheTriosCell() {
+        CDungeon& d = *game->dungeon;
+        WaitIdle();
+        ArriveBy(12, 25, 17);
+        d.encounterGauge = 0.0f;
+        WaitIdle();
+        ASSERT_EQ(game->eventList->current, nullptr);
+        Press(PAD_UP, 23);
+        ASSERT_NE(game->eventList->current, nullptr);
+        EXPECT_EQ(d.y, 16);
+    }
     // The town starting an event (town map or a facility).
     void StartTownEvent(int id, int facility) {
         game->town->facility = facility;

@@ -171,14 +171,8 @@ TEST_F(Floor14Scenario, SelvaneJoinsOnFloorTwelveOnceFloorFourteensArrivalHasPla
     EXPECT_EQ(list.state[1400], EVENT_DONE);
 
     // Back on floor 12 beside the trio's cell, and one step north onto it.
-    WaitIdle();
-    ArriveBy(12, 25, 17);
-    d.encounterGauge = 0.0f;
-    WaitIdle();
-    ASSERT_EQ(list.current, nullptr);
-    Press(PAD_UP, 23);
-    ASSERT_NE(list.current, nullptr);
-    EXPECT_EQ(d.y, 16);
+    OntoTheTriosCell();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(d.FindCellEvent(), 1225);
     PlayEvent();
     if (HasFatalFailure()) return;

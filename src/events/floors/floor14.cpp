@@ -1,12 +1,10 @@
 // The event classes of floor 14 (ids 1400-1499), the apartment maze: the arrival, the stairs,
 // the relay point, the long scene of Ormelda and Gideral (1403), the chests and the two seal
 // guardians. The story of its newcomers (1406-1413) is in floor14_b.cpp.
-#include "app/system.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
 #include "events/floors/floor_classes.h"
 #include "events/floors/floor_sets.h"
-#include "platform/kit.h"
 
 using ev::L;
 using ev::R;
@@ -38,7 +36,7 @@ const ev::PageTable kTable = ev::Table("CEvent1400", kPages, 10);
 // the bare view (step 21).
 namespace ev1403 {
 enum { VESSA = 1, KELWIN, OSTREL, ORMELDA, GIDERAL_B, BRAMWYN };
-enum { FADE_SLOT = 0, FADE_TOP = 60, FADE_FACTOR = 6, HELD_PAGE = 10, FADE_IN = 20, FADE_OUT = 21, AFTER = 30 };
+constexpr ev::BlackFade kFade = {.held = 10, .rise = 20, .fall = 21, .after = 30};
 const TalkPage kPages[] = {
     {0, VESSA, 0, L, {"…ちょっと待って。", "この先に、誰かいるわよ。"}},
     {10, VESSA, OSTREL, R, {"…静かに。あの声には聞き覚えがある。"}, PAGE_KEEP},
@@ -107,25 +105,6 @@ const TalkPage kPages[] = {
 };
 const ev::PageTable kTable = ev::Table("CEvent1403", kPages, 10);
 
-// The fade's two steps: page 10 held while the black rises, then the bare view while it falls.
-int Own(CEvent& e, const ev::PageTable& t) {
-    int& fade = ev::WorkCounter(e, FADE_SLOT);
-    if (e.step == FADE_IN) {
-        if (fade < FADE_TOP) ++fade;
-        if (const TalkPage* page = ev::FindPage(t, HELD_PAGE)) ev::DrawHeldPage(e, *page, t.lineGap);
-        if (fade >= FADE_TOP) ev::Goto(e, FADE_OUT);
-    } else if (e.step == FADE_OUT) {
-        if (fade > 0) --fade;
-        if (fade <= 0) ev::Goto(e, AFTER);
-    }
-    return 0;
-}
-
-// Over everything, on every frame but the last.
-void Overlay(CEvent& e) {
-    CSystem* s = e.eventList ? e.eventList->system : nullptr;
-    ev::DrawOverlay(s ? s->blackScreen : 0, BLEND_ALPHA, FADE_FACTOR * ev::WorkCounter(e, FADE_SLOT), 1);
-}
 }  // namespace ev1403
 
 // ---------------------------------------------------------------------------------------
@@ -177,7 +156,10 @@ CEvent1403::CEvent1403(CEventList* owner) : CEvent(owner) {
 int CEvent1403::Update() {
     using namespace ev1403;
     static constexpr ev::ScriptData kData = {
-        .end = {.ownId = 1403, .clearWork = FADE_SLOT}, .own = &Own, .overlay = &Overlay, .transition = 0};
+        .end = {.ownId = 1403, .clearWork = kFade.slot},
+        .own = &ev::BlackFadeOwn<kFade>,
+        .overlay = &ev::BlackFadeOverlay<kFade>,
+        .transition = 0};
     return ev::RunScript(*this, kTable, kData);
 }
 

@@ -222,6 +222,19 @@ int RunSealGuardian(CEvent& e, const ev::PageTable& t, int ownId, int group) {
     return ev::RunScript(e, t, d);
 }
 
+namespace sealedCircle {
+enum { VESSA = 1, BRAMWYN = 2 };
+// Page 110's first line names the seal.
+const TalkPage kPages[] = {
+    {100, VESSA, 0, L, {"…あら？　この魔法陣、動かないわね。", "乗っても、うんともすんとも言わないわ。"}},
+    {110, VESSA, BRAMWYN, R, {"この魔法陣は封印で閉ざされているのよ。", "番人を倒さない限り、動かないわね。"}, PAGE_END},
+};
+}  // namespace sealedCircle
+
+ev::PageTable SealedCirclePages(const char* owner, const char* sealOn110) {
+    return ev::Variant(owner, sealedCircle::kPages, 10, {{110, {sealOn110}}});
+}
+
 // ---------------------------------------------------------------------------------------
 // The black cat sightings.
 

@@ -65,6 +65,24 @@ public:
     int Update() override { return RunSealGuardian(*this, kPages, kId, kGroup); }
 };
 
+// The sealed circles of floors 15 and 16, in pairs on neighbouring cells: a circle carries
+// the party onto its twin's cell (kX, kY) once its guardian kGuardian is done, else Vessa
+// finds it still (page 100) and Bramwyn names the seal that holds it (page 110). It writes
+// no state and works every time. Pictures: Vessa, Bramwyn. SealedCirclePages gives the two
+// pages with the line of page 110 that names the seal.
+ev::PageTable SealedCirclePages(const char* owner, const char* sealOn110);
+
+template <int kGuardian, int kX, int kY, const ev::PageTable& kClosed>
+class SealedCircle : public CEvent {
+public:
+    explicit SealedCircle(CEventList* owner) : CEvent(owner) {
+        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_BRAMWYN});
+    }
+    int Update() override {
+        return ev::RunSealedCircle(*this, {.need = {kGuardian}, .x = kX, .y = kY, .closed = &kClosed});
+    }
+};
+
 // The classes of the members, each made from its id and numbers.
 // kPages: the member's own wording of a few lines (FrogVariant), else the shared pages.
 template <int kId, const ev::PageTable& kPages = kFrogPages>
@@ -100,12 +118,16 @@ public:
 };
 
 // A teleport tile: to (kX, kY) on its floor under the white flash (steps 0, 10, 20); it
-// loads nothing and stays armed.
-template <int kX, int kY>
+// loads nothing and stays armed. An outward tile arms its return tile kArms on every frame
+// of its rising flash, so the first use of the one opens the other (0: a plain tile).
+template <int kX, int kY, int kArms = 0>
 class TeleportTile : public CEvent {
 public:
     explicit TeleportTile(CEventList* owner) : CEvent(owner) {}
-    int Update() override { return ev::RunTeleport(*this, {.x = kX, .y = kY, .rise = 0, .stride = 10}); }
+    int Update() override {
+        if (kArms > 0 && step == 0) ev::SetState(*this, kArms, EVENT_ARMED);
+        return ev::RunTeleport(*this, {.x = kX, .y = kY, .rise = 0, .stride = 10});
+    }
 };
 
 // ---------------------------------------------------------------------------------------
