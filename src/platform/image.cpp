@@ -1,8 +1,12 @@
 // Pictures: PNG loading, strips, cuts, blank pictures and screen capture.
 // Handles are positive ints counted upward and never reused; each picture owns its pixels,
-// but for the pictures of files kept while reuse is on, which handles share until one is
-// written to.
+// but for the pictures of files kept for later loads of the same files, which handles
+// share until one is written to.
+#include <sys/stat.h>
+#include <time.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -15,6 +19,7 @@ namespace kit {
 namespace {
 std::vector<std::shared_ptr<Picture>> g_pictures(1);  // index = handle; slot 0 never used
 int g_live = 0;
+std::atomic<long> g_filesLoaded{0};
 
 // The shape of the texels of p whose premultiplied value has some bit of `mask`. The
 // texels are taken in runs along rows; runs that touch (also corner to corner) are
@@ -105,36 +110,101 @@ PictureShape ShapeOf(const Picture& p, uint32_t mask) {
 
 constexpr int kMaxSide = 16384;
 
-// Takes a picture whose premultiplied texels are already made.
-int AddPrepared(std::shared_ptr<Picture> pic) {
+// A new handle to pic.
+int AddPicture(std::shared_ptr<Picture> pic) {
     g_pictures.push_back(std::move(pic));
     ++g_live;
     return static_cast<int>(g_pictures.size() - 1);
 }
 
-int AddPicture(std::unique_ptr<Picture> pic) {
-    Premultiply(*pic);
-    return AddPrepared(std::move(pic));
-}
+// Kept pictures of files. Each file (or strip of a file) loaded is kept with the stamp of
+// the file it was read from, by resolved path and grid, and a later load of the file while
+// its stamp is unchanged hands out new handles to the same pictures, prepared once. A file
+// changed in the last few seconds is read afresh and not kept: the file system's times are
+// coarse, and a file written again within one tick at the same size keeps its stamp. While
+// reuse is on (the fuzz targets) the stamp is not looked at. Pictures that only the keeping
+// holds are forgotten, those loaded longest ago first, beyond kIdleBytes.
+struct FileStamp {
+    dev_t dev;
+    ino_t ino;
+    off_t size;
+    timespec mtime, ctime;
+    bool operator==(const FileStamp& o) const {
+        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+constexpr time_t kSettledSeconds = 3;
+time_t g_settledSeconds = kSettledSeconds;
+constexpr size_t kIdleBytes = size_t{64} << 20;
 
-// While reuse is on: the prepared pictures of each file (or strip of a file) loaded so far,
-// by resolved path and grid. A load hands out new handles to them; a file that failed is
-// not kept.
-bool g_reuse = false;
-std::map<std::string, std::vector<std::shared_ptr<Picture>>> g_kept;
-
-// New handles to what is kept under key, or false when nothing is.
-bool AddKept(const std::string& key, int* handles, int count) {
-    const auto it = g_kept.find(key);
-    if (it == g_kept.end() || static_cast<int>(it->second.size()) != count) return false;
-    for (int i = 0; i < count; ++i) handles[i] = AddPrepared(it->second[static_cast<size_t>(i)]);
+// The stamp of a regular file last changed g_settledSeconds ago or earlier; false for any other.
+bool SettledStamp(const std::string& file, FileStamp* out) {
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_sec - st.st_ctim.tv_sec < g_settledSeconds || now.tv_sec - st.st_mtim.tv_sec < g_settledSeconds)
+        return false;
+    *out = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
     return true;
 }
 
-void Keep(const std::string& key, const int* handles, int count) {
-    auto& kept = g_kept[key];
-    kept.clear();
-    for (int i = 0; i < count; ++i) kept.push_back(g_pictures[static_cast<size_t>(handles[i])]);
+struct Kept {
+    FileStamp stamp{};
+    std::vector<std::shared_ptr<Picture>> pictures;
+    uint64_t loaded = 0;  // when it was last handed out, in loads
+};
+bool g_reuse = false;
+std::map<std::string, Kept> g_kept;
+uint64_t g_keptLoads = 0;
+
+// New handles to what is kept under key for a file with this stamp (null: unsettled), or
+// false when nothing is.
+bool AddKept(const std::string& key, const FileStamp* stamp, int* handles, int count) {
+    const auto it = g_kept.find(key);
+    if (it == g_kept.end() || static_cast<int>(it->second.pictures.size()) != count) return false;
+    if (!g_reuse && !(stamp && *stamp == it->second.stamp)) return false;
+    it->second.loaded = ++g_keptLoads;
+    for (int i = 0; i < count; ++i) handles[i] = AddPicture(it->second.pictures[static_cast<size_t>(i)]);
+    return true;
+}
+
+// Forgets kept pictures that no handle holds, those loaded longest ago first, until they
+// take kIdleBytes at most.
+void ForgetIdle() {
+    std::vector<std::pair<uint64_t, std::string>> idle;
+    size_t bytes = 0;
+    for (const auto& [key, kept] : g_kept) {
+        size_t size = 0;
+        bool held = false;
+        for (const auto& p : kept.pictures) {
+            held = held || p.use_count() > 1;
+            size += (p->argb.capacity() + p->premul.capacity()) * sizeof(uint32_t);
+        }
+        if (held) continue;
+        bytes += size;
+        idle.push_back({kept.loaded, key});
+    }
+    std::sort(idle.begin(), idle.end());
+    for (size_t i = 0; i < idle.size() && bytes > kIdleBytes; ++i) {
+        for (const auto& p : g_kept[idle[i].second].pictures)
+            bytes -= (p->argb.capacity() + p->premul.capacity()) * sizeof(uint32_t);
+        g_kept.erase(idle[i].second);
+    }
+}
+
+void Keep(const std::string& key, const FileStamp* stamp, const int* handles, int count) {
+    if (!g_reuse && !stamp) {
+        g_kept.erase(key);
+        return;
+    }
+    Kept& kept = g_kept[key];
+    kept.stamp = stamp ? *stamp : FileStamp{};
+    kept.loaded = ++g_keptLoads;
+    kept.pictures.clear();
+    for (int i = 0; i < count; ++i) kept.pictures.push_back(g_pictures[static_cast<size_t>(handles[i])]);
+    ForgetIdle();
 }
 
 // The picture behind a handle, its own to write to: a shared one is copied first.
@@ -156,32 +226,33 @@ std::unique_ptr<Picture> NewPicture(int w, int h) {
     return pic;
 }
 
-// Copies the w x h block at (x, y) of `src` into a new picture; null when it does not fit.
-std::unique_ptr<Picture> CutFrom(const Picture& src, int x, int y, int w, int h) {
-    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x > src.w - w || y > src.h - h) return nullptr;
-    auto pic = NewPicture(w, h);
+// Copies the w x h block at (x, y) of the sw x sh pixels px into a new picture; null when
+// it does not fit.
+std::unique_ptr<Picture> CutFrom(const uint32_t* px, int sw, int sh, int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x > sw - w || y > sh - h) return nullptr;
+    auto pic = std::make_unique<Picture>();
+    pic->w = w;
+    pic->h = h;
+    pic->argb.resize(static_cast<size_t>(w) * h);
     for (int row = 0; row < h; ++row) {
-        const uint32_t* from = &src.argb[static_cast<size_t>(y + row) * src.w + x];
+        const uint32_t* from = px + static_cast<size_t>(y + row) * sw + x;
         std::copy(from, from + w, &pic->argb[static_cast<size_t>(row) * w]);
     }
     return pic;
 }
 
-std::unique_ptr<Picture> LoadPicture(const char* path) {
-    if (!path || !*path) return nullptr;
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-    if (!LoadPngPixels(ResolvePath(path), &w, &h, &px)) {
-        ReportBrokenAsset(path);
-        return nullptr;
-    }
-    auto pic = std::make_unique<Picture>();
-    pic->w = w;
-    pic->h = h;
-    pic->argb = std::move(px);
-    return pic;
+// Decodes the picture file `path` (resolved: `file`) into px; false, with the file named on
+// stderr, when it cannot be read.
+bool DecodeFile(const char* path, const std::string& file, int* w, int* h, std::vector<uint32_t>* px) {
+    NoteFileLoaded();
+    if (LoadPngPixels(file, w, h, px)) return true;
+    ReportBrokenAsset(path);
+    return false;
 }
 }  // namespace
+
+void NoteFileLoaded() { g_filesLoaded.fetch_add(1, std::memory_order_relaxed); }
+long FilesLoaded() { return g_filesLoaded.load(std::memory_order_relaxed); }
 
 Picture* FindPicture(int handle) {
     if (handle <= 0 || handle >= static_cast<int>(g_pictures.size())) return nullptr;
@@ -189,10 +260,14 @@ Picture* FindPicture(int handle) {
 }
 
 void Premultiply(Picture& p) {
+    if (p.premultiplied) return;
+    p.premultiplied = true;
     p.premul.resize(p.argb.size());
+    uint32_t alphas = 0xFF000000u;
     for (size_t i = 0; i < p.argb.size(); ++i) {
         const uint32_t c = p.argb[i];
         const uint32_t a = c >> 24;
+        alphas &= c;
         if (a == 255) {
             p.premul[i] = c;
         } else if (a == 0) {
@@ -204,6 +279,13 @@ void Premultiply(Picture& p) {
             p.premul[i] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
+    p.opaque = alphas == 0xFF000000u;
+}
+
+void MakeShapes(Picture& p) {
+    if (p.shapes != Picture::Shapes::Later) return;
+    Premultiply(p);
+    p.shapes = Picture::Shapes::Known;
     p.showsAlpha = ShapeOf(p, 0xFF000000u);
     p.showsColour = ShapeOf(p, 0x00FFFFFFu);
     std::vector<uint8_t> alpha(p.premul.size()), colour(p.premul.size());
@@ -214,7 +296,6 @@ void Premultiply(Picture& p) {
     }
     p.peakAlpha.Build(std::move(alpha), p.w, p.h);
     p.peakColour.Build(std::move(colour), p.w, p.h);
-    p.shapeKnown = true;
 }
 
 void PeakMap::Build(std::vector<uint8_t> texels, int w, int h) {
@@ -244,6 +325,8 @@ void PeakMap::Build(std::vector<uint8_t> texels, int w, int h) {
         h = bh;
     }
 }
+
+void SetSettledSecondsForTests(int seconds) { g_settledSeconds = seconds < 0 ? kSettledSeconds : seconds; }
 
 void SetPictureReuse(bool on) {
     g_reuse = on;
@@ -276,13 +359,16 @@ const uint32_t* ImagePixels(int handle, int* w, int* h) {
 using namespace kit;
 
 int LoadImageFile(const char* path, int) {
-    const std::string key = g_reuse && path ? ResolvePath(path) : std::string();
+    if (!path || !*path) return -1;
+    const std::string file = ResolvePath(path);
+    FileStamp stamp;
+    const FileStamp* stamped = SettledStamp(file, &stamp) ? &stamp : nullptr;
     int handle = -1;
-    if (g_reuse && path && AddKept(key, &handle, 1)) return handle;
-    auto pic = LoadPicture(path);
-    if (!pic) return -1;
+    if (AddKept(file, stamped, &handle, 1)) return handle;
+    auto pic = std::make_unique<Picture>();
+    if (!DecodeFile(path, file, &pic->w, &pic->h, &pic->argb)) return -1;
     handle = AddPicture(std::move(pic));
-    if (g_reuse) Keep(key, &handle, 1);
+    Keep(file, stamped, &handle, 1);
     return handle;
 }
 
@@ -291,29 +377,32 @@ int LoadImageStrip(const char* path, int count, int across, int down, int w, int
     if (!handles || count <= 0) return -1;
     for (int i = 0; i < count; ++i) handles[i] = -1;
     if (across <= 0 || down <= 0 || count > across * down || w <= 0 || h <= 0) return -1;
-    std::string key;
-    if (g_reuse && path) {
-        key = ResolvePath(path) + "|" + std::to_string(count) + "|" + std::to_string(across) + "|" +
-              std::to_string(w) + "x" + std::to_string(h);
-        if (AddKept(key, handles, count)) return 0;
-    }
-    auto sheet = LoadPicture(path);
-    if (!sheet) return -1;
+    if (!path || !*path) return -1;
+    const std::string file = ResolvePath(path);
+    const std::string key = file + "|" + std::to_string(count) + "|" + std::to_string(across) + "|" +
+                            std::to_string(w) + "x" + std::to_string(h);
+    FileStamp stamp;
+    const FileStamp* stamped = SettledStamp(file, &stamp) ? &stamp : nullptr;
+    if (AddKept(key, stamped, handles, count)) return 0;
+    // The sheet is decoded into the same buffer every time and cut up there.
+    thread_local std::vector<uint32_t> sheet;
+    int sw = 0, sh = 0;
+    if (!DecodeFile(path, file, &sw, &sh, &sheet)) return -1;
     std::vector<std::unique_ptr<Picture>> cells;
     for (int i = 0; i < count; ++i) {
-        auto cell = CutFrom(*sheet, (i % across) * w, (i / across) * h, w, h);
+        auto cell = CutFrom(sheet.data(), sw, sh, (i % across) * w, (i / across) * h, w, h);
         if (!cell) return -1;  // the sheet is smaller than the grid: no handles at all
         cells.push_back(std::move(cell));
     }
     for (int i = 0; i < count; ++i) handles[i] = AddPicture(std::move(cells[i]));
-    if (g_reuse && path) Keep(key, handles, count);
+    Keep(key, stamped, handles, count);
     return 0;
 }
 
 int CutSubImage(int x, int y, int w, int h, int source) {
     const Picture* src = FindPicture(source);
     if (!src) return -1;
-    auto cut = CutFrom(*src, x, y, w, h);
+    auto cut = CutFrom(src->argb.data(), src->w, src->h, x, y, w, h);
     return cut ? AddPicture(std::move(cut)) : -1;
 }
 
@@ -342,8 +431,13 @@ int ReleaseImage(int handle, int) {
 
 int CaptureScreenToImage(int x1, int y1, int x2, int y2, int handle, int) {
     if (!FindPicture(handle)) return -1;
-    if (!RasterizerOn()) return 0;
+    if (!RasterizerOn()) {
+        // Nothing was painted to capture: draws of the picture show what it held before.
+        if (Picture* p = WritablePicture(handle)) p->staleCapture = true;
+        return 0;
+    }
     Picture* p = WritablePicture(handle);
+    p->staleCapture = false;
     const uint32_t* fb = FrameBuffer();  // paints what is recorded, which may read the picture
     // Clip the screen rectangle to the screen and to what fits in the picture; the
     // rectangle's top-left goes to the picture's (0, 0), even when it lies off screen.
@@ -352,14 +446,15 @@ int CaptureScreenToImage(int x1, int y1, int x2, int y2, int handle, int) {
     const long long ey = std::min<long long>({y2, SCREEN_HEIGHT, static_cast<long long>(y1) + p->h});
     if (sx >= ex || sy >= ey) return 0;
     const long long ox = sx - x1, oy = sy - y1;
-    p->shapeKnown = false;  // the captured pixels are opaque
+    p->shapes = Picture::Shapes::Unknown;
     for (long long y = sy; y < ey; ++y) {
         const size_t row = static_cast<size_t>(oy + y - sy) * p->w + static_cast<size_t>(ox);
         const uint32_t* from = fb + static_cast<size_t>(y) * SCREEN_WIDTH;
         for (long long x = sx; x < ex; ++x) {
+            // The captured pixels are opaque: premultiplied they stay as they are.
             const uint32_t c = from[x] | 0xFF000000u;
             p->argb[row + static_cast<size_t>(x - sx)] = c;
-            p->premul[row + static_cast<size_t>(x - sx)] = c;
+            if (p->premultiplied) p->premul[row + static_cast<size_t>(x - sx)] = c;
         }
     }
     return 0;

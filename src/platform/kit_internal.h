@@ -81,6 +81,20 @@ void SetRasterizer(bool on);
 bool RasterizerOn();
 // Number of draw calls since start (counted also with the rasterizer off).
 long DrawCallCount();
+// What the frames have cost since start, for per-frame profiles: the picture and sound
+// files read, the wall time the game's thread spent painting (or waiting for the workers
+// to paint) and the CPU time the other threads spent painting, in milliseconds.
+struct KitCosts {
+    long filesLoaded = 0;
+    double paintWallMs = 0;
+    double workerPaintCpuMs = 0;
+};
+KitCosts CostsSoFar();
+// Counts one picture or sound file read.
+void NoteFileLoaded();
+// Draws of a picture whose last capture of the screen was skipped because nothing was
+// painted then (what it shows is stale), since start.
+long StaleCaptureDraws();
 int CurrentBlendMode();
 int CurrentBlendParam();
 void CurrentTint(int* r, int* g, int* b);
@@ -92,11 +106,15 @@ int LiveImageCount();
 // unchanging asset files for every input; off (the default) forgets what was kept. The
 // files must not change while it is on.
 void SetPictureReuse(bool on);
+// A picture file is kept for later loads once it has not changed for a few seconds; tests
+// set how many (-1: back to the default).
+void SetSettledSecondsForTests(int seconds);
 int ImageFromPixels(int w, int h, const uint32_t* argb);
 const uint32_t* ImagePixels(int handle, int* w, int* h);  // null for a bad handle
 bool SavePng(const std::string& utf8Path, int w, int h, const uint32_t* argb);
 bool SaveScreenPng(const std::string& utf8Path);
-// Decodes a PNG file into ARGB pixels; false on any failure.
+// Decodes a PNG file into ARGB pixels (into argb's storage as it is, grown when it must);
+// false on any failure, argb's contents undefined then.
 bool LoadPngPixels(const std::string& utf8Path, int* w, int* h, std::vector<uint32_t>* argb);
 
 // ---------------------------------------------------------------------------

@@ -17,14 +17,14 @@ bool LoadPngPixels(const std::string& utf8Path, int* w, int* h, std::vector<uint
         return false;
     }
     image.format = PNG_FORMAT_BGRA;  // little-endian 0xAARRGGBB words
-    std::vector<uint32_t> pixels(static_cast<size_t>(image.width) * image.height);
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    // Decoded into the caller's buffer, whose storage a caller may reuse from load to load.
+    argb->resize(static_cast<size_t>(image.width) * image.height);
+    if (!png_image_finish_read(&image, nullptr, argb->data(), 0, nullptr)) {
         png_image_free(&image);
         return false;
     }
     *w = static_cast<int>(image.width);
     *h = static_cast<int>(image.height);
-    *argb = std::move(pixels);
     return true;
 }
 
