@@ -22,6 +22,7 @@
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 #include <time.h>
 
@@ -463,62 +464,22 @@ inline SseBlend SseBlendOf(uint32_t) { return {}; }
 #endif
 
 // --- rows of pixels, several at a time -------------------------------------------------
+//
+// BlendPixel on several pixels at once, to the bit: four at a time for SSE2 and eight for
+// AVX2 where the processor has it, from the one text of render_rows.h compiled for each.
 
-// (The vector types below are passed by value only to functions inlined into their
-// callers, so the warning about their calling convention does not apply.)
+// (The vector types are passed by value only to functions inlined into their callers, so
+// the warning about their calling convention does not apply.)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #define ROW_INLINE inline __attribute__((always_inline))
-//
-// BlendPixel on N pixels at once, to the bit, written once in the compiler's vector types
-// (16-bit lanes B, G, R, A per pixel) and compiled twice: four pixels at a time for SSE2,
-// eight for AVX2 where the processor has it. For NONE, ALPHA, ADD and INVERT the sources
-// are premultiplied (no colour above its alpha), so no lane leaves 0-255 where BlendPixel's
-// packed arithmetic relies on it; MULTIPLY divides by 255 with Div255 as BlendPixel does.
 
-// N pixels are blended as two halves, each in one register: 16-bit lanes of N / 2 pixels.
+// N pixels in one vector.
 template <int N>
-struct RowLanes {
+struct RowVector {
     typedef uint32_t Pixels __attribute__((vector_size(4 * N)));
-    typedef uint32_t Half __attribute__((vector_size(2 * N)));
-    typedef uint8_t Bytes __attribute__((vector_size(2 * N)));
-    typedef uint16_t Lanes __attribute__((vector_size(4 * N)));
-    typedef uint64_t Quads __attribute__((vector_size(4 * N)));  // one pixel's four lanes each
 };
 
-template <int N, class R = RowLanes<N>>
-ROW_INLINE typename R::Lanes Widened(typename R::Half p) {
-    return __builtin_convertvector((typename R::Bytes)p, typename R::Lanes);
-}
-// Back to pixels, each lane saturated to 255 as a saturating pack does (lanes stay below
-// 512), with the alpha byte cleared.
-template <int N, class R = RowLanes<N>>
-ROW_INLINE typename R::Half Narrowed(typename R::Lanes x) {
-    x |= -(x >> 8);
-    return (typename R::Half)__builtin_convertvector(x, typename R::Bytes) & 0x00FFFFFFu;
-}
-// Each pixel's alpha lane in all four of its lanes.
-template <int N, class R = RowLanes<N>>
-ROW_INLINE typename R::Lanes AlphaLanes(typename R::Lanes x) {
-    typename R::Quads a = (typename R::Quads)x >> 48;
-    a |= a << 16;
-    a |= a << 32;
-    return (typename R::Lanes)a;
-}
-// Four lanes repeated for every pixel.
-template <int N, class R = RowLanes<N>>
-ROW_INLINE typename R::Lanes Repeated(uint64_t four) {
-    return (typename R::Lanes)(four - typename R::Quads{});
-}
-template <int N, class R = RowLanes<N>>
-ROW_INLINE bool AllZero(typename R::Pixels p) {
-    uint64_t w[N / 2];
-    std::memcpy(w, &p, sizeof w);
-    uint64_t any = 0;
-    for (uint64_t x : w) any |= x;
-    return any == 0;
-}
-
-// The blend's factors as lanes: the parameter, and the tint (B, G, R and 256 for A).
+// The blend's factors as 16-bit lanes B, G, R, A: the parameter, and the tint (256 for A).
 struct RowBlend {
     uint64_t param, tint;
     bool tinted;
@@ -533,27 +494,6 @@ RowBlend RowBlendOf() {
             !t_r.look.tinted && (m == BLEND_NONE || (m == BLEND_ALPHA && p == 256))};
 }
 
-template <int N, int Mode>
-ROW_INLINE typename RowLanes<N>::Lanes BlendRowLanes(typename RowLanes<N>::Lanes dst, typename RowLanes<N>::Lanes s,
-                                                 const RowBlend& k) {
-    using R = RowLanes<N>;
-    if (k.tinted) s = (s * Repeated<N>(k.tint)) >> 8;
-    if constexpr (Mode == BLEND_NONE || Mode == BLEND_ALPHA) {
-        if constexpr (Mode == BLEND_ALPHA) s = (s * Repeated<N>(k.param)) >> 8;
-        const typename R::Lanes a = AlphaLanes<N>(s);
-        return s + ((dst * (256 - (a + (a >> 7)))) >> 8);
-    } else if constexpr (Mode == BLEND_ADD) {
-        return dst + ((s * Repeated<N>(k.param)) >> 8);
-    } else if constexpr (Mode == BLEND_INVERT) {
-        const typename R::Lanes t = (s * Repeated<N>(k.param)) >> 8;
-        return (dst - t) & (dst > t);
-    } else {  // BLEND_MULTIPLY
-        const typename R::Lanes f = 255 - AlphaLanes<N>(s) + s;  // 0..255
-        const typename R::Lanes x = dst * f + 128;
-        return (x + (x >> 8)) >> 8;
-    }
-}
-
 // Where a row's source pixels come from: a row of a picture, the same row right to left,
 // or one colour.
 struct Forward {
@@ -562,8 +502,8 @@ struct Forward {
     uint32_t operator()(int i) const { return from[i] | force; }
     Forward After(int i) const { return {from + i, force}; }
     template <int N>
-    ROW_INLINE typename RowLanes<N>::Pixels Load(int i) const {
-        typename RowLanes<N>::Pixels p;
+    ROW_INLINE typename RowVector<N>::Pixels Load(int i) const {
+        typename RowVector<N>::Pixels p;
         std::memcpy(&p, from + i, sizeof p);
         return p | force;
     }
@@ -574,13 +514,13 @@ struct Backward {
     uint32_t operator()(int i) const { return from[-i] | force; }
     Backward After(int i) const { return {from - i, force}; }
     template <int N>
-    ROW_INLINE typename RowLanes<N>::Pixels Load(int i) const {
-        typename RowLanes<N>::Pixels p;
+    ROW_INLINE typename RowVector<N>::Pixels Load(int i) const {
+        typename RowVector<N>::Pixels p;
         std::memcpy(&p, from - i - (N - 1), sizeof p);
         if constexpr (N == 4)
-            p = __builtin_shuffle(p, typename RowLanes<N>::Pixels{3, 2, 1, 0});
+            p = __builtin_shufflevector(p, p, 3, 2, 1, 0);
         else
-            p = __builtin_shuffle(p, typename RowLanes<N>::Pixels{7, 6, 5, 4, 3, 2, 1, 0});
+            p = __builtin_shufflevector(p, p, 7, 6, 5, 4, 3, 2, 1, 0);
         return p | force;
     }
 };
@@ -589,58 +529,26 @@ struct Colour {
     uint32_t operator()(int) const { return c; }
     Colour After(int) const { return *this; }
     template <int N>
-    ROW_INLINE typename RowLanes<N>::Pixels Load(int) const {
-        return c - typename RowLanes<N>::Pixels{};
+    ROW_INLINE typename RowVector<N>::Pixels Load(int) const {
+        return c - typename RowVector<N>::Pixels{};
     }
 };
 
-// Blends the first pixels of a row, N at a time, into d; returns how many (the rest are
-// fewer than N). Runs of N sources that change nothing (clear ones, or black ones where
-// only colour counts) are passed over.
-template <int N, int Mode, class Src>
-inline int BlendRowMode(uint32_t* d, int n, const Src& src, const RowBlend& k) {
-    using R = RowLanes<N>;
-    const uint32_t idle = Mode == BLEND_ADD || Mode == BLEND_INVERT ? 0x00FFFFFFu : 0xFFFFFFFFu;
-    int i = 0;
-    for (; i + N <= n; i += N) {
-        const typename R::Pixels p = src.template Load<N>(i);
-        if (AllZero<N>(p & idle)) continue;
-        if (k.copies && AllZero<N>(~p & 0xFF000000u)) {
-            const typename R::Pixels out = p & 0x00FFFFFFu;
-            std::memcpy(d + i, &out, sizeof out);
-            continue;
-        }
-        typename R::Half s[2], dst[2];
-        std::memcpy(s, &p, sizeof s);
-        std::memcpy(dst, d + i, sizeof dst);
-        for (int h = 0; h < 2; ++h) dst[h] = Narrowed<N>(BlendRowLanes<N, Mode>(Widened<N>(dst[h]), Widened<N>(s[h]), k));
-        std::memcpy(d + i, dst, sizeof dst);
-    }
-    return i;
-}
-
-template <int N, class Src>
-inline int BlendRow(uint32_t* d, int n, const Src& src) {
-    const RowBlend k = RowBlendOf();
-    switch (t_r.look.mode) {
-        case BLEND_ALPHA: return BlendRowMode<N, BLEND_ALPHA>(d, n, src, k);
-        case BLEND_ADD: return BlendRowMode<N, BLEND_ADD>(d, n, src, k);
-        case BLEND_INVERT: return BlendRowMode<N, BLEND_INVERT>(d, n, src, k);
-        case BLEND_MULTIPLY: return BlendRowMode<N, BLEND_MULTIPLY>(d, n, src, k);
-        default: return BlendRowMode<N, BLEND_NONE>(d, n, src, k);
-    }
-}
+namespace rows4 {
+#define ROW_PIXELS 4
+#include "platform/render_rows.h"
+#undef ROW_PIXELS
+}  // namespace rows4
 
 #if defined(__x86_64__)
-__attribute__((target("avx2"), flatten)) int BlendRowAvx2(uint32_t* d, int n, const Forward& src) {
-    return BlendRow<8>(d, n, src);
-}
-__attribute__((target("avx2"), flatten)) int BlendRowAvx2(uint32_t* d, int n, const Backward& src) {
-    return BlendRow<8>(d, n, src);
-}
-__attribute__((target("avx2"), flatten)) int BlendRowAvx2(uint32_t* d, int n, const Colour& src) {
-    return BlendRow<8>(d, n, src);
-}
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace rows8 {
+#define ROW_PIXELS 8
+#include "platform/render_rows.h"
+#undef ROW_PIXELS
+}  // namespace rows8
+#pragma GCC pop_options
 const bool g_avx2 = __builtin_cpu_supports("avx2");
 #endif
 bool g_wideRows = true;
@@ -654,9 +562,9 @@ void EmitSource(uint32_t* d, int n, const Src& src) {
     }
     int i = 0;
 #if defined(__x86_64__)
-    if (g_avx2 && g_wideRows) i = BlendRowAvx2(d, n, src);
+    if (g_avx2 && g_wideRows) i = rows8::BlendRow(d, n, src);
 #endif
-    i += BlendRow<4>(d + i, n - i, src.After(i));
+    i += rows4::BlendRow(d + i, n - i, src.After(i));
     if (i < n) Emit(d + i, n - i, src.After(i));
 }
 
