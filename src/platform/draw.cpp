@@ -75,15 +75,21 @@ struct Source {
     int w, h;
     const Picture* pic;  // whose shapes describe px; null for opaque draws
     bool opaque;         // every pixel is opaque
+    bool uniform;        // every pixel is `colour` (known for scaled and turned draws)
+    uint32_t colour;
 };
 
 // The source of a draw of pic; `mapped` when the draw scales or turns it (the shapes of
 // the picture are made then, for cutting the draw down).
 Source SourceOf(Picture& pic, int transparent, bool mapped) {
-    if (!transparent) return {pic.argb.data(), 0xFF000000u, pic.w, pic.h, nullptr, true};
-    Premultiply(pic);
-    if (mapped) MakeShapes(pic);
-    return {pic.premul.data(), 0u, pic.w, pic.h, &pic, pic.opaque};
+    Source src{pic.argb.data(), 0xFF000000u, pic.w, pic.h, nullptr, true, false, 0};
+    if (transparent) {
+        Premultiply(pic);
+        if (mapped) MakeShapes(pic);
+        src = {pic.premul.data(), 0u, pic.w, pic.h, &pic, pic.opaque, false, 0};
+    }
+    if (mapped) src.uniform = Uniform(pic, !transparent, &src.colour);
+    return src;
 }
 
 // --- blending a run of pixels ---------------------------------------------------
@@ -875,7 +881,17 @@ void PaintMapped(const MappedDraw& draw) {
     const int64_t du = ToFixed(m.a), dv = ToFixed(m.d);
     Cutter cutter(src, m);
     const ClearRuns clear(src, t_r.look.bilinear ? 1 : 0);
-    if (t_r.look.bilinear && src.w >= 2 && src.h >= 2) {
+    const bool filtered = t_r.look.bilinear && src.w >= 2 && src.h >= 2;
+    if (src.uniform && t_r.shortcuts && !(filtered && t_r.look.mode == BLEND_MULTIPLY)) {
+        // Every sample of a picture of one colour is that colour, filtered or not; such a
+        // picture is cut nowhere (all its texels show, or none and it is not drawn). The
+        // filtered path's MULTIPLY divides by 256, not by 255 as a fill does: it keeps to it.
+        ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
+            xs = std::max(xs, t_r.x0);
+            xe = std::min(xe, t_r.x1);
+            if (xs < xe) EmitFill(g_frame + y * W + xs, xe - xs, src.colour);
+        });
+    } else if (filtered) {
         const SseBlend blend = SseBlendOf(src.force);
         ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
             const double X = xs + 0.5, Y = y + 0.5;

@@ -259,27 +259,50 @@ Picture* FindPicture(int handle) {
     return g_pictures[static_cast<size_t>(handle)].get();
 }
 
+namespace {
+// premul[i] = argb[i] with its colour premultiplied by its alpha (colour x alpha / 255,
+// rounded, which leaves opaque texels as they are and makes clear ones 0); the AND of all
+// the alphas is returned. Red and blue are worked out together: neither channel's product
+// leaves its 16 bits. Written for the compiler to vectorise, for AVX2 where the processor
+// has it.
+__attribute__((target_clones("avx2", "default"))) uint32_t PremultiplyTexels(const uint32_t* argb, uint32_t* premul,
+                                                                           size_t n) {
+    uint32_t alphas = 0xFF000000u;
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t c = argb[i];
+        const uint32_t a = c >> 24;
+        uint32_t rb = (c & 0x00FF00FFu) * a + 0x00800080u;
+        rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        uint32_t g = ((c >> 8) & 255) * a + 128;
+        g = (g + (g >> 8)) >> 8;
+        premul[i] = (c & 0xFF000000u) | rb | g << 8;
+        alphas &= c;
+    }
+    return alphas & 0xFF000000u;
+}
+}  // namespace
+
 void Premultiply(Picture& p) {
     if (p.premultiplied) return;
     p.premultiplied = true;
     p.premul.resize(p.argb.size());
-    uint32_t alphas = 0xFF000000u;
-    for (size_t i = 0; i < p.argb.size(); ++i) {
-        const uint32_t c = p.argb[i];
-        const uint32_t a = c >> 24;
-        alphas &= c;
-        if (a == 255) {
-            p.premul[i] = c;
-        } else if (a == 0) {
-            p.premul[i] = 0;
-        } else {
-            const uint32_t r = Div255(((c >> 16) & 255) * a);
-            const uint32_t g = Div255(((c >> 8) & 255) * a);
-            const uint32_t b = Div255((c & 255) * a);
-            p.premul[i] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
+    p.opaque = PremultiplyTexels(p.argb.data(), p.premul.data(), p.argb.size()) == 0xFF000000u;
+}
+
+bool Uniform(Picture& p, bool opaque, uint32_t* colour) {
+    const std::vector<uint32_t>& px = opaque ? p.argb : p.premul;
+    const uint32_t mask = opaque ? 0x00FFFFFFu : 0xFFFFFFFFu;
+    int8_t& same = opaque ? p.sameStraight : p.samePremultiplied;
+    if (same < 0) {
+        same = 1;
+        for (uint32_t c : px)
+            if ((c ^ px[0]) & mask) {
+                same = 0;
+                break;
+            }
     }
-    p.opaque = alphas == 0xFF000000u;
+    *colour = px[0] | (opaque ? 0xFF000000u : 0u);
+    return same == 1;
 }
 
 void MakeShapes(Picture& p) {
@@ -447,6 +470,7 @@ int CaptureScreenToImage(int x1, int y1, int x2, int y2, int handle, int) {
     if (sx >= ex || sy >= ey) return 0;
     const long long ox = sx - x1, oy = sy - y1;
     p->shapes = Picture::Shapes::Unknown;
+    p->sameStraight = p->samePremultiplied = -1;
     for (long long y = sy; y < ey; ++y) {
         const size_t row = static_cast<size_t>(oy + y - sy) * p->w + static_cast<size_t>(ox);
         const uint32_t* from = fb + static_cast<size_t>(y) * SCREEN_WIDTH;

@@ -79,6 +79,9 @@ struct Picture {
     Shapes shapes = Shapes::Later;
     // Set when a capture into it was skipped because nothing was painted then.
     bool staleCapture = false;
+    // Whether every texel is alike, straight (colour only, drawn opaque) and premultiplied:
+    // -1 not looked at yet, else 0 or 1.
+    int8_t sameStraight = -1, samePremultiplied = -1;
 };
 
 // The live picture behind a handle, or null (0, -1, released, never given).
@@ -87,6 +90,9 @@ Picture* FindPicture(int handle);
 void Premultiply(Picture& p);
 // Makes the shapes and the peak maps (premultiplying first), once, unless unknowable.
 void MakeShapes(Picture& p);
+// True when every texel of the picture comes to the same source pixel, put in *colour:
+// drawn opaque (`opaque`, colour alone, alpha forced), or premultiplied. Looked at once.
+bool Uniform(Picture& p, bool opaque, uint32_t* colour);
 // Releases every picture; handles keep counting upward.
 void ReleaseAllPictures();
 // Picture and sound files read since start.

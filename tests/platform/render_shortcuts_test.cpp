@@ -67,6 +67,7 @@ const Pattern kPatterns[] = {
     {"two by two", 2, 2, [](int, int, int, int, uint32_t rnd) { return rnd | 0x80000000u; }},
     {"one texel high", 7, 1, [](int, int, int, int, uint32_t rnd) { return rnd; }},
     {"opaque", 40, 28, [](int, int, int, int, uint32_t rnd) { return rnd | 0xFF000000u; }},
+    {"one colour", 30, 20, [](int, int, int, int, uint32_t) { return 0x90C08040u; }},
 };
 
 // One random draw of picture h under a random blend, tint and filter.
@@ -172,8 +173,8 @@ TEST(RendererShortcuts, FaintDrawsLeaveOutOnlyWhatCannotShow) {
 
 // The block wipe over a busy screen: the later cells cover the earlier ones and the screen
 // beneath, whose covered tiles are left out. At several counters of the wipe, painted as
-// each draw is called and in bands by one and by four workers; the cells' picture is
-// coloured at random, so that a tile left out wrongly shows.
+// each draw is called and in bands by one and by four workers; the cells' picture is of one
+// colour (as the game's) or coloured at random, and a tile left out wrongly shows.
 TEST(RendererShortcuts, TheBlockWipeCoversExactlyWhatThePlainPathsPaint) {
     kit::ResetForTests();
     std::mt19937 rng(31);
@@ -184,13 +185,14 @@ TEST(RendererShortcuts, TheBlockWipeCoversExactlyWhatThePlainPathsPaint) {
             for (int x = 0; x < p.w; ++x) px[static_cast<size_t>(y) * p.w + x] = p.texel(x, y, p.w, p.h, rng());
         pictures.push_back(kit::ImageFromPixels(p.w, p.h, px.data()));
     }
-    std::vector<uint32_t> block(WIPE_CELL * WIPE_CELL);
-    for (auto& c : block) c = rng();  // drawn opaque
-    const int blockPicture = kit::ImageFromPixels(WIPE_CELL, WIPE_CELL, block.data());
+    std::vector<uint32_t> block(WIPE_CELL * WIPE_CELL, 0x00336699u);  // drawn opaque
+    const int oneColour = kit::ImageFromPixels(WIPE_CELL, WIPE_CELL, block.data());
+    for (auto& c : block) c = rng();
+    const int coloured = kit::ImageFromPixels(WIPE_CELL, WIPE_CELL, block.data());
     const unsigned sceneSeed = rng();
     // The scene, then the wipe at counter c, over what the screen held (left from other
     // runs: a tile left out wrongly shows it).
-    const auto paint = [&](int counter) {
+    const auto paint = [&](int counter, int blockPicture) {
         for (int i = 0; i < kPixels; ++i) kit::FrameBuffer()[i] = rng() & 0xFFFFFFu;
         ClearDrawTarget();
         std::mt19937 draws(sceneSeed);
@@ -204,19 +206,22 @@ TEST(RendererShortcuts, TheBlockWipeCoversExactlyWhatThePlainPathsPaint) {
         std::vector<uint32_t> screen(kit::FrameBuffer(), kit::FrameBuffer() + kPixels);
         return screen;
     };
-    for (int counter : {2, 9, 17, 25, 31, 36}) {
-        kit::SetRendererShortcuts(false);
-        kit::SetRenderThreads(0);
-        const std::vector<uint32_t> plain = paint(counter);
-        kit::SetRendererShortcuts(true);
-        for (int workers : {0, 1, 4}) {
-            kit::SetRenderThreads(workers);
-            const std::vector<uint32_t> screen = paint(counter);
-            int differing = 0;
-            for (int i = 0; i < kPixels; ++i) differing += screen[static_cast<size_t>(i)] != plain[static_cast<size_t>(i)];
-            EXPECT_EQ(differing, 0) << "counter " << counter << ", " << workers << " workers";
+    for (int blockPicture : {oneColour, coloured})
+        for (int counter : {2, 9, 17, 25, 31, 36}) {
+            kit::SetRendererShortcuts(false);
+            kit::SetRenderThreads(0);
+            const std::vector<uint32_t> plain = paint(counter, blockPicture);
+            kit::SetRendererShortcuts(true);
+            for (int workers : {0, 1, 4}) {
+                kit::SetRenderThreads(workers);
+                const std::vector<uint32_t> screen = paint(counter, blockPicture);
+                int differing = 0;
+                for (int i = 0; i < kPixels; ++i)
+                    differing += screen[static_cast<size_t>(i)] != plain[static_cast<size_t>(i)];
+                EXPECT_EQ(differing, 0) << "counter " << counter << ", " << workers << " workers"
+                                        << (blockPicture == oneColour ? ", one colour" : ", coloured");
+            }
         }
-    }
     kit::ResetForTests();
 }
 
