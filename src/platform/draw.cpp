@@ -1560,6 +1560,7 @@ long StaleCaptureDraws() { return g_staleDraws; }
 KitCosts CostsSoFar() {
     KitCosts c;
     c.filesLoaded = FilesLoaded();
+    c.takenAhead = PicturesTakenAhead();
     c.paintWallMs = g_paintWallMs;
     c.workerPaintCpuMs = g_workerPaintNs.load(std::memory_order_relaxed) / 1e6;
     return c;

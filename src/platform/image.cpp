@@ -2,15 +2,22 @@
 // Handles are positive ints counted upward and never reused; each picture owns its pixels,
 // but for the pictures of files kept for later loads of the same files, which handles
 // share until one is written to.
+#include <dirent.h>
 #include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/render_internal.h"
@@ -241,13 +248,183 @@ std::unique_ptr<Picture> CutFrom(const uint32_t* px, int sw, int sh, int x, int 
     return pic;
 }
 
-// Decodes the picture file `path` (resolved: `file`) into px; false, with the file named on
-// stderr, when it cannot be read.
-bool DecodeFile(const char* path, const std::string& file, int* w, int* h, std::vector<uint32_t>* px) {
+// --- pictures decoded ahead -----------------------------------------------------------------
+//
+// While it is on, the first picture loaded from a folder sets a worker of its own decoding
+// the other picture files of that folder, the largest first, each kept run-length encoded
+// with the stamp of its file until a load takes it (up to kMaxBytes of them): the load then
+// has the pixels at once, or the file's failure, as decoding it there would have given them.
+// A file changed since, or not settled yet, or not reached yet, is decoded by the load as ever.
+std::atomic<long> g_takenAhead{0};  // loads that took what was decoded ahead
+
+class Ahead {
+public:
+    ~Ahead() { Stop(); }
+
+    void Want(const std::string& folder) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!wanted_.insert(folder).second) return;
+        folders_.push_back(folder);
+        if (!worker_.joinable()) worker_ = std::thread(&Ahead::Run, this);
+        wake_.notify_one();
+    }
+
+    // What was decoded of `file` with this stamp: true with *ok (and, when the file could be
+    // decoded, its size and pixels), forgotten here then; false when nothing was.
+    bool Take(const std::string& file, const FileStamp& stamp, bool* ok, int* w, int* h, std::vector<uint32_t>* px) {
+        Decoded got;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            const auto it = decoded_.find(file);
+            if (it == decoded_.end()) return false;
+            got = std::move(it->second);
+            bytes_ -= got.runs.size() * sizeof(uint32_t);
+            decoded_.erase(it);
+        }
+        if (!(got.stamp == stamp)) return false;
+        g_takenAhead.fetch_add(1, std::memory_order_relaxed);
+        *ok = got.ok;
+        if (!got.ok) return true;
+        *w = got.w;
+        *h = got.h;
+        px->resize(static_cast<size_t>(got.w) * got.h);
+        uint32_t* to = px->data();
+        for (size_t i = 0; i + 1 < got.runs.size(); i += 2) to = std::fill_n(to, got.runs[i], got.runs[i + 1]);
+        return true;
+    }
+
+    // Waits until the worker has gone through every folder asked for.
+    void Wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return folders_.empty() && !busy_; });
+    }
+
+    // Stops the worker and forgets everything.
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        if (worker_.joinable()) worker_.join();
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = false;
+        folders_.clear();
+        wanted_.clear();
+        decoded_.clear();
+        bytes_ = 0;
+    }
+
+private:
+    static constexpr size_t kMaxBytes = size_t{64} << 20;
+
+    struct Decoded {
+        FileStamp stamp{};
+        bool ok = false;
+        int w = 0, h = 0;
+        std::vector<uint32_t> runs;  // count, pixel, count, pixel, ...
+    };
+
+    // The settled picture files of a folder, the most pixels first.
+    static std::vector<std::string> FilesOf(const std::string& folder) {
+        std::vector<std::pair<uint64_t, std::string>> found;
+        if (DIR* dir = opendir(folder.c_str())) {
+            while (const dirent* e = readdir(dir)) {
+                const std::string name = e->d_name;
+                if (name.size() < 5 || name.compare(name.size() - 4, 4, ".png") != 0) continue;
+                const std::string file = folder + "/" + name;
+                FileStamp stamp;
+                if (!SettledStamp(file, &stamp)) continue;
+                unsigned char head[24] = {};
+                std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(head), sizeof head);
+                const auto at = [&head](int i) {
+                    return uint64_t{head[i]} << 24 | uint64_t{head[i + 1]} << 16 | uint64_t{head[i + 2]} << 8 | head[i + 3];
+                };
+                found.push_back({at(16) * at(20), file});
+            }
+            closedir(dir);
+        }
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
+        std::vector<std::string> files;
+        for (auto& f : found) files.push_back(std::move(f.second));
+        return files;
+    }
+
+    void Run() {
+        std::vector<uint32_t> px;
+        for (;;) {
+            std::string folder;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return stop_ || !folders_.empty(); });
+                if (stop_) return;
+                folder = folders_.front();
+                folders_.pop_front();
+                busy_ = true;
+            }
+            for (const std::string& file : FilesOf(folder)) {
+                {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    if (stop_) return;
+                    if (bytes_ > kMaxBytes) break;
+                }
+                Decoded d;
+                if (!SettledStamp(file, &d.stamp)) continue;
+                d.ok = LoadPngPixels(file, &d.w, &d.h, &px);
+                if (d.ok) {
+                    const size_t n = static_cast<size_t>(d.w) * d.h;
+                    for (size_t i = 0; i < n;) {
+                        size_t j = i + 1;
+                        while (j < n && px[j] == px[i] && j - i < 0xFFFFFFFFu) ++j;
+                        d.runs.push_back(static_cast<uint32_t>(j - i));
+                        d.runs.push_back(px[i]);
+                        i = j;
+                    }
+                }
+                std::lock_guard<std::mutex> lock(mutex_);
+                bytes_ += d.runs.size() * sizeof(uint32_t);
+                decoded_[file] = std::move(d);
+            }
+            std::lock_guard<std::mutex> lock(mutex_);
+            busy_ = false;
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::thread worker_;
+    bool stop_ = false;
+    bool busy_ = false;  // going through a folder
+    std::deque<std::string> folders_;
+    std::set<std::string> wanted_;
+    std::map<std::string, Decoded> decoded_;
+    size_t bytes_ = 0;
+};
+
+Ahead& TheAhead() {
+    static Ahead ahead;
+    return ahead;
+}
+bool g_ahead = false;
+
+// Decodes the picture file `path` (resolved: `file`, stamped when settled) into px, or takes
+// it decoded ahead; false, with the file named on stderr, when it cannot be read.
+bool DecodeFile(const char* path, const std::string& file, const FileStamp* stamp, int* w, int* h,
+                std::vector<uint32_t>* px) {
     NoteFileLoaded();
-    if (LoadPngPixels(file, w, h, px)) return true;
-    ReportBrokenAsset(path);
-    return false;
+    bool ok = false;
+    if (g_ahead) {
+        const size_t slash = file.rfind('/');
+        TheAhead().Want(slash == std::string::npos ? std::string(".") : file.substr(0, slash));
+        if (!(stamp && TheAhead().Take(file, *stamp, &ok, w, h, px))) ok = LoadPngPixels(file, w, h, px);
+    } else {
+        ok = LoadPngPixels(file, w, h, px);
+    }
+    if (!ok) ReportBrokenAsset(path);
+    return ok;
 }
 }  // namespace
 
@@ -359,7 +536,15 @@ void SetPictureReuse(bool on) {
 void ReleaseAllPictures() {
     for (auto& p : g_pictures) p.reset();
     g_live = 0;
+    DecodePicturesAhead(false);
 }
+
+void DecodePicturesAhead(bool on) {
+    g_ahead = on;
+    if (!on) TheAhead().Stop();
+}
+void WaitForPicturesAheadForTests() { TheAhead().Wait(); }
+long PicturesTakenAhead() { return g_takenAhead.load(std::memory_order_relaxed); }
 
 int LiveImageCount() { return g_live; }
 
@@ -389,7 +574,7 @@ int LoadImageFile(const char* path, int) {
     int handle = -1;
     if (AddKept(file, stamped, &handle, 1)) return handle;
     auto pic = std::make_unique<Picture>();
-    if (!DecodeFile(path, file, &pic->w, &pic->h, &pic->argb)) return -1;
+    if (!DecodeFile(path, file, stamped, &pic->w, &pic->h, &pic->argb)) return -1;
     handle = AddPicture(std::move(pic));
     Keep(file, stamped, &handle, 1);
     return handle;
@@ -410,7 +595,7 @@ int LoadImageStrip(const char* path, int count, int across, int down, int w, int
     // The sheet is decoded into the same buffer every time and cut up there.
     thread_local std::vector<uint32_t> sheet;
     int sw = 0, sh = 0;
-    if (!DecodeFile(path, file, &sw, &sh, &sheet)) return -1;
+    if (!DecodeFile(path, file, stamped, &sw, &sh, &sheet)) return -1;
     std::vector<std::unique_ptr<Picture>> cells;
     for (int i = 0; i < count; ++i) {
         auto cell = CutFrom(sheet.data(), sw, sh, (i % across) * w, (i / across) * h, w, h);

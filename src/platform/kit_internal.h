@@ -86,6 +86,7 @@ long DrawCallCount();
 // to paint) and the CPU time the other threads spent painting, in milliseconds.
 struct KitCosts {
     long filesLoaded = 0;
+    long takenAhead = 0;  // of those, the pictures found decoded ahead
     double paintWallMs = 0;
     double workerPaintCpuMs = 0;
 };
@@ -106,6 +107,13 @@ int LiveImageCount();
 // unchanging asset files for every input; off (the default) forgets what was kept. The
 // files must not change while it is on.
 void SetPictureReuse(bool on);
+// When on, the first picture loaded from a folder sets a worker decoding that folder's other
+// picture files ahead, so that the loads of later scenes find them decoded (while the files
+// are unchanged; what a load gives is the same either way). The game and qrun turn it on;
+// off (the default, and after ResetForTests) stops the worker and forgets what it decoded.
+void DecodePicturesAhead(bool on);
+// Waits until the worker has gone through the folders asked for (tests).
+void WaitForPicturesAheadForTests();
 // A picture file is kept for later loads once it has not changed for a few seconds; tests
 // set how many (-1: back to the default).
 void SetSettledSecondsForTests(int seconds);

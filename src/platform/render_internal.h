@@ -95,8 +95,9 @@ void MakeShapes(Picture& p);
 bool Uniform(Picture& p, bool opaque, uint32_t* colour);
 // Releases every picture; handles keep counting upward.
 void ReleaseAllPictures();
-// Picture and sound files read since start.
+// Picture and sound files read since start, and the pictures of them found decoded ahead.
 long FilesLoaded();
+long PicturesTakenAhead();
 
 // Draw state shared by pictures, shapes and text.
 struct DrawState {

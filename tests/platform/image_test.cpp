@@ -235,6 +235,34 @@ TEST_F(ImageTest, AnUnchangedFileIsReadOnceAndAChangedOneAfresh) {
     EXPECT_EQ(kit::CostsSoFar().filesLoaded - before, 5);
 }
 
+// Pictures decoded ahead: the first load from a folder sets a worker on the folder's other
+// files, and a later load takes what it decoded, which is what the file holds, also when
+// the file is damaged; a file changed since it was decoded ahead is read as it is now.
+TEST_F(ImageTest, PicturesDecodedAheadAreWhatTheFilesHold) {
+    kit::SetSettledSecondsForTests(0);
+    WriteGrid("a.png", 5, 3);
+    WriteGrid("b.png", 7, 2);
+    WriteGrid("c.png", 2, 2);
+    std::ofstream(dir / "img" / "broken.png", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n broken");
+    kit::DecodePicturesAhead(true);
+    ASSERT_GT(LoadImageFile("img/a.png"), 0);
+    kit::WaitForPicturesAheadForTests();
+    const long before = kit::CostsSoFar().takenAhead;
+    int w = 0, h = 0;
+    const int b = LoadImageFile("img/b.png");
+    const uint32_t* px = kit::ImagePixels(b, &w, &h);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(w * 10 + h, 72);
+    EXPECT_EQ(px[1 * 7 + 6], 0xFF000601u);
+    EXPECT_EQ(LoadImageFile("img/broken.png"), -1);
+    EXPECT_EQ(kit::CostsSoFar().takenAhead - before, 2);
+    WriteGrid("c.png", 3, 3);
+    EXPECT_EQ(GetImageSize(LoadImageFile("img/c.png"), &w, &h), 0);
+    EXPECT_EQ(w * 10 + h, 33);
+    EXPECT_EQ(kit::CostsSoFar().takenAhead - before, 2);
+    kit::DecodePicturesAhead(false);
+}
+
 TEST_F(ImageTest, HandlesAreNeverReused) {
     const int a = CreateBlankImage(4, 4);
     ASSERT_GT(a, 0);

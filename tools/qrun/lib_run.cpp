@@ -147,6 +147,7 @@ bool Session::Start(const Options& options, const KeyScript& keys, std::string* 
         kit::SetDriver(nullptr);
         return false;
     }
+    kit::DecodePicturesAhead(true);
     game_ = std::make_unique<CGame>();
     return true;
 }
@@ -154,6 +155,7 @@ bool Session::Start(const Options& options, const KeyScript& keys, std::string* 
 Session::~Session() {
     if (!game_) return;
     game_.reset();
+    kit::DecodePicturesAhead(false);
     ShutdownPlatform();
     kit::SetDriver(nullptr);
 }
