@@ -1203,6 +1203,8 @@ struct Command {
 std::vector<Command> g_commands;
 int g_threads = -1;   // 0: each draw painted when called; -1: not chosen yet
 int g_bandRows = 0;   // 0: chosen by the number of threads
+constexpr long long kWorkPerThread = 400000;  // pixels
+long long g_workPerThread = kWorkPerThread;   // 0: every thread paints every batch
 
 // QUARROWEN_RENDER_THREADS when set (0 paints each draw when called), else one per core
 // up to eight.
@@ -1416,15 +1418,16 @@ class Pool {
 public:
     ~Pool() { Stop(); }
 
-    void Run(int threads, int count, void (*fn)(int)) {
-        threads = std::min(threads, count);
+    // `threads` of a pool of `size` threads take part (the others sleep on).
+    void Run(int size, int threads, int count, void (*fn)(int)) {
+        threads = std::min({threads, size, count});
         if (threads <= 1) {
             for (int i = 0; i < count; ++i) fn(i);
             return;
         }
-        if (static_cast<int>(workers_.size()) != threads - 1) {
+        if (static_cast<int>(workers_.size()) != size - 1) {
             Stop();
-            for (int k = 1; k < threads; ++k) workers_.emplace_back(&Pool::Loop, this, round_);
+            for (int k = 1; k < size; ++k) workers_.emplace_back(&Pool::Loop, this, round_);
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -1434,7 +1437,7 @@ public:
             open_ = true;
             ++round_;
         }
-        wake_.notify_all();
+        for (int k = 1; k < threads; ++k) wake_.notify_one();
         Work();
         // Every item is taken: close the round and wait for those still painting.
         std::unique_lock<std::mutex> lock(mutex_);
@@ -1503,16 +1506,34 @@ void PaintBand(int band) {
     for (const Command& c : g_commands) PaintUnhidden(c, b0, b1);
 }
 
+// About how many pixels command c paints at most.
+long long PixelsOf(const Command& c) {
+    const long long rows = c.y1 - c.y0;
+    struct Width {
+        long long operator()(const ClearDraw&) const { return W; }
+        long long operator()(const BlitDraw& d) const { return std::min(d.src.w, W); }
+        long long operator()(const MappedDraw&) const { return W / 2; }
+        long long operator()(const BoxDraw& d) const { return std::clamp<long long>(d.x2 - d.x1, 0, W); }
+        long long operator()(const LineDraw&) const { return 1; }
+        long long operator()(const ThickDraw& d) const { return static_cast<long long>(std::min<double>(d.thickness, W)); }
+        long long operator()(const PixelsDraw& d) const { return d.w; }
+    };
+    return rows * std::visit(Width{}, c.what);
+}
+
 // Paints what is recorded.
 void RunRecorded() {
     if (g_commands.empty()) return;
     const int64_t t0 = ClockNs(CLOCK_MONOTONIC);
     const int rows = BandRows(Threads());
     FindHidden();
-    // A few small draws are painted at once rather than waking the workers.
+    // Waking a worker costs about as much as painting some thousands of pixels: a frame of
+    // little work is painted by fewer threads, or by the game's alone.
     long long work = 0;
-    for (const Command& c : g_commands) work += c.y1 - c.y0;
-    g_pool.Run(work < 64 ? 1 : Threads(), (H + rows - 1) / rows, PaintBand);
+    for (const Command& c : g_commands) work += PixelsOf(c);
+    const int threads = g_workPerThread > 0 ? static_cast<int>(std::min<long long>(Threads(), 1 + work / g_workPerThread))
+                                            : Threads();
+    g_pool.Run(Threads(), threads, (H + rows - 1) / rows, PaintBand);
     g_commands.clear();
     g_pixels.clear();
     g_paintWallMs += (ClockNs(CLOCK_MONOTONIC) - t0) / 1e6;
@@ -1535,6 +1556,10 @@ int RenderThreads() { return Threads(); }
 void SetRenderBandRows(int rows) {
     RunRecorded();
     g_bandRows = std::clamp(rows, 0, H);
+}
+void SetEveryThreadPaintsForTests(bool on) {
+    RunRecorded();
+    g_workPerThread = on ? 0 : kWorkPerThread;
 }
 
 void BlendPixels(long long x, long long y, int w, int h, const uint32_t* premul) {
@@ -1575,6 +1600,7 @@ void ResetForTests() {
     g_pixels.clear();
     g_threads = -1;
     g_bandRows = 0;
+    g_workPerThread = kWorkPerThread;
     ReleaseAllPictures();
     g_state = DrawState();
     g_shortcuts = true;

@@ -76,6 +76,9 @@ void SetRenderThreads(int threads);
 int RenderThreads();
 // The height of the bands in rows; 0 chooses by the number of threads.
 void SetRenderBandRows(int rows);
+// A batch of little work is painted by fewer threads than there are; tests of the threads
+// have every thread paint every batch.
+void SetEveryThreadPaintsForTests(bool on);
 // When off, draw calls keep their state effects but paint nothing (fast scenario tests).
 void SetRasterizer(bool on);
 bool RasterizerOn();
