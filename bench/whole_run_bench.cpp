@@ -69,6 +69,15 @@ std::string LayOutFolder() {
     return folder.string();
 }
 
+// A fresh kit with this many workers, and the run's options on a fresh game folder.
+qrun::Options FreshRun(int workers) {
+    kit::ResetForTests();
+    kit::SetRenderThreads(workers);
+    qrun::Options options;
+    options.root = LayOutFolder();
+    return options;
+}
+
 bool LoadKeys(qrun::KeyScript* keys, benchmark::State& state) {
     std::string error;
     if (qrun::LoadKeyScript(QUARROWEN_SOURCE_DIR "/bench/whole_run.keys", keys, &error)) return true;
@@ -84,10 +93,7 @@ void BM_WholeRun(benchmark::State& state) {
     qrun::Result result;
     for (auto _ : state) {
         state.PauseTiming();
-        kit::ResetForTests();
-        kit::SetRenderThreads(workers);
-        qrun::Options options;
-        options.root = LayOutFolder();
+        qrun::Options options = FreshRun(workers);
         options.profileFile =
             (fs::path(QUARROWEN_GAME_DIR).parent_path() / ("whole_run_" + std::to_string(workers) + ".tsv")).string();
         state.ResumeTiming();
@@ -148,10 +154,7 @@ void BM_Moment(benchmark::State& state) {
     qrun::FrameCost cost;
     for (auto _ : state) {
         state.PauseTiming();
-        kit::ResetForTests();
-        kit::SetRenderThreads(workers);
-        qrun::Options options;
-        options.root = LayOutFolder();
+        const qrun::Options options = FreshRun(workers);
         std::string error;
         {
             qrun::Session session;

@@ -70,6 +70,18 @@ const Pattern kPatterns[] = {
     {"one colour", 30, 20, [](int, int, int, int, uint32_t) { return 0x90C08040u; }},
 };
 
+// A picture of each pattern, in the order of kPatterns.
+std::vector<int> PatternPictures(std::mt19937& rng) {
+    std::vector<int> pictures;
+    for (const Pattern& p : kPatterns) {
+        std::vector<uint32_t> px(static_cast<size_t>(p.w) * p.h);
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x) px[static_cast<size_t>(y) * p.w + x] = p.texel(x, y, p.w, p.h, rng());
+        pictures.push_back(kit::ImageFromPixels(p.w, p.h, px.data()));
+    }
+    return pictures;
+}
+
 // One random draw of picture h under a random blend, tint and filter.
 void RandomDraw(std::mt19937& rng, int h) {
     const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -103,13 +115,7 @@ void RandomDraw(std::mt19937& rng, int h) {
 TEST(RendererShortcuts, PaintExactlyWhatThePlainPathsPaint) {
     kit::ResetForTests();
     std::mt19937 rng(20240);
-    std::vector<int> pictures;
-    for (const Pattern& p : kPatterns) {
-        std::vector<uint32_t> px(static_cast<size_t>(p.w) * p.h);
-        for (int y = 0; y < p.h; ++y)
-            for (int x = 0; x < p.w; ++x) px[static_cast<size_t>(y) * p.w + x] = p.texel(x, y, p.w, p.h, rng());
-        pictures.push_back(kit::ImageFromPixels(p.w, p.h, px.data()));
-    }
+    const std::vector<int> pictures = PatternPictures(rng);
     std::vector<uint32_t> background(kPixels), plain(kPixels);
     for (auto& c : background) c = rng() & 0xFFFFFFu;
     for (int batch = 0; batch < 100; ++batch) {
@@ -178,13 +184,7 @@ TEST(RendererShortcuts, FaintDrawsLeaveOutOnlyWhatCannotShow) {
 TEST(RendererShortcuts, TheBlockWipeCoversExactlyWhatThePlainPathsPaint) {
     kit::ResetForTests();
     std::mt19937 rng(31);
-    std::vector<int> pictures;
-    for (const Pattern& p : kPatterns) {
-        std::vector<uint32_t> px(static_cast<size_t>(p.w) * p.h);
-        for (int y = 0; y < p.h; ++y)
-            for (int x = 0; x < p.w; ++x) px[static_cast<size_t>(y) * p.w + x] = p.texel(x, y, p.w, p.h, rng());
-        pictures.push_back(kit::ImageFromPixels(p.w, p.h, px.data()));
-    }
+    const std::vector<int> pictures = PatternPictures(rng);
     std::vector<uint32_t> block(WIPE_CELL * WIPE_CELL, 0x00336699u);  // drawn opaque
     const int oneColour = kit::ImageFromPixels(WIPE_CELL, WIPE_CELL, block.data());
     for (auto& c : block) c = rng();

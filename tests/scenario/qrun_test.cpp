@@ -76,11 +76,17 @@ std::map<std::string, std::string> ParseDump(const std::string& text) {
     return fields;
 }
 
+// A folder for the run's screenshots, dump and profile.
+std::filesystem::path OutFolder(const TempGameFolder& folder) {
+    const std::filesystem::path out = std::filesystem::path(folder.Path()) / "out";
+    std::filesystem::create_directories(out);
+    return out;
+}
+
 TEST(QrunRun, PlaysTheKeysTakesTheShotAndDumpsTheState) {
     TempGameFolder folder;
     namespace fs = std::filesystem;
-    const fs::path out = fs::path(folder.Path()) / "out";
-    fs::create_directories(out);
+    const fs::path out = OutFolder(folder);
 
     qrun::KeyScript keys;
     std::string error;
@@ -129,8 +135,7 @@ TEST(QrunRun, PlaysTheKeysTakesTheShotAndDumpsTheState) {
 TEST(QrunRun, SkipsPaintingWithoutChangingTheGameAndProfilesEachFrame) {
     TempGameFolder folder;
     namespace fs = std::filesystem;
-    const fs::path out = fs::path(folder.Path()) / "out";
-    fs::create_directories(out);
+    const fs::path out = OutFolder(folder);
     qrun::KeyScript keys;
     std::string error;
     // NEW GAME once the title's intro has run; the prologue's first pages.
