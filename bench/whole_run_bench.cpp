@@ -69,9 +69,11 @@ std::string LayOutFolder() {
     return folder.string();
 }
 
-// A fresh kit with this many workers, and the run's options on a fresh game folder.
+// A fresh kit with this many workers (and no pictures kept from an earlier run), and the
+// run's options on a fresh game folder.
 qrun::Options FreshRun(int workers) {
     kit::ResetForTests();
+    kit::SetPictureReuse(false);
     kit::SetRenderThreads(workers);
     qrun::Options options;
     options.root = LayOutFolder();
