@@ -440,10 +440,8 @@ namespace {
 // premul[i] = argb[i] with its colour premultiplied by its alpha (colour x alpha / 255,
 // rounded, which leaves opaque texels as they are and makes clear ones 0); the AND of all
 // the alphas is returned. Red and blue are worked out together: neither channel's product
-// leaves its 16 bits. Written for the compiler to vectorise, for AVX2 where the processor
-// has it.
-__attribute__((target_clones("avx2", "default"))) uint32_t PremultiplyTexels(const uint32_t* argb, uint32_t* premul,
-                                                                           size_t n) {
+// leaves its 16 bits. Written for the compiler to vectorise, and compiled for AVX2 too.
+inline __attribute__((always_inline)) uint32_t PremultiplyRow(const uint32_t* argb, uint32_t* premul, size_t n) {
     uint32_t alphas = 0xFF000000u;
     for (size_t i = 0; i < n; ++i) {
         const uint32_t c = argb[i];
@@ -456,6 +454,18 @@ __attribute__((target_clones("avx2", "default"))) uint32_t PremultiplyTexels(con
         alphas &= c;
     }
     return alphas & 0xFF000000u;
+}
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) uint32_t PremultiplyRowAvx2(const uint32_t* argb, uint32_t* premul, size_t n) {
+    return PremultiplyRow(argb, premul, n);
+}
+#endif
+uint32_t PremultiplyTexels(const uint32_t* argb, uint32_t* premul, size_t n) {
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) return PremultiplyRowAvx2(argb, premul, n);
+#endif
+    return PremultiplyRow(argb, premul, n);
 }
 }  // namespace
 
