@@ -3,6 +3,8 @@
 // but for the pictures of files kept for later loads of the same files, which handles
 // share until one is written to.
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -11,7 +13,6 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -142,7 +143,7 @@ struct FileStamp {
     }
 };
 constexpr time_t kSettledSeconds = 3;
-time_t g_settledSeconds = kSettledSeconds;
+std::atomic<time_t> g_settledSeconds{kSettledSeconds};  // read by the worker decoding ahead
 constexpr size_t kIdleBytes = size_t{64} << 20;
 
 // The stamp of a regular file last changed g_settledSeconds ago or earlier; false for any other.
@@ -151,8 +152,8 @@ bool SettledStamp(const std::string& file, FileStamp* out) {
     if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    if (now.tv_sec - st.st_ctim.tv_sec < g_settledSeconds || now.tv_sec - st.st_mtim.tv_sec < g_settledSeconds)
-        return false;
+    const time_t settled = g_settledSeconds.load(std::memory_order_relaxed);
+    if (now.tv_sec - st.st_ctim.tv_sec < settled || now.tv_sec - st.st_mtim.tv_sec < settled) return false;
     *out = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
     return true;
 }
@@ -335,8 +336,12 @@ private:
                 const std::string file = folder + "/" + name;
                 FileStamp stamp;
                 if (!SettledStamp(file, &stamp)) continue;
+                // The size from the header (none for a file too short to hold one: last).
                 unsigned char head[24] = {};
-                std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(head), sizeof head);
+                const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd < 0) continue;
+                if (read(fd, head, sizeof head) != static_cast<ssize_t>(sizeof head)) std::fill_n(head, sizeof head, 0);
+                close(fd);
                 const auto at = [&head](int i) {
                     return uint64_t{head[i]} << 24 | uint64_t{head[i + 1]} << 16 | uint64_t{head[i + 2]} << 8 | head[i + 3];
                 };
