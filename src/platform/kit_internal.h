@@ -102,11 +102,29 @@ void SetRenderThreads(int threads);
 int RenderThreads();
 // The height of the bands in rows; 0 chooses by the number of threads.
 void SetRenderBandRows(int rows);
+// A batch of little work is painted by fewer threads than there are; tests of the threads
+// have every thread paint every batch.
+void SetEveryThreadPaintsForTests(bool on);
 // When off, draw calls keep their state effects but paint nothing (fast scenario tests).
 void SetRasterizer(bool on);
 bool RasterizerOn();
 // Number of draw calls since start (counted also with the rasterizer off).
 long DrawCallCount();
+// What the frames have cost since start, for per-frame profiles: the picture and sound
+// files read, the wall time the game's thread spent painting (or waiting for the workers
+// to paint) and the CPU time the other threads spent painting, in milliseconds.
+struct KitCosts {
+    long filesLoaded = 0;
+    long takenAhead = 0;  // of those, the pictures found decoded ahead
+    double paintWallMs = 0;
+    double workerPaintCpuMs = 0;
+};
+KitCosts CostsSoFar();
+// Counts one picture or sound file read.
+void NoteFileLoaded();
+// Draws of a picture whose last capture of the screen was skipped because nothing was
+// painted then (what it shows is stale), since start.
+long StaleCaptureDraws();
 int CurrentBlendMode();
 int CurrentBlendParam();
 void CurrentTint(int* r, int* g, int* b);
@@ -118,11 +136,22 @@ int LiveImageCount();
 // unchanging asset files for every input; off (the default) forgets what was kept. The
 // files must not change while it is on.
 void SetPictureReuse(bool on);
+// When on, the first picture loaded from a folder sets a worker decoding that folder's other
+// picture files ahead, so that the loads of later scenes find them decoded (while the files
+// are unchanged; what a load gives is the same either way). The game and qrun turn it on;
+// off (the default, and after ResetForTests) stops the worker and forgets what it decoded.
+void DecodePicturesAhead(bool on);
+// Waits until the worker has gone through the folders asked for (tests).
+void WaitForPicturesAheadForTests();
+// A picture file is kept for later loads once it has not changed for a few seconds; tests
+// set how many (-1: back to the default).
+void SetSettledSecondsForTests(int seconds);
 int ImageFromPixels(int w, int h, const uint32_t* argb);
 const uint32_t* ImagePixels(int handle, int* w, int* h);  // null for a bad handle
 bool SavePng(const std::string& utf8Path, int w, int h, const uint32_t* argb);
 bool SaveScreenPng(const std::string& utf8Path);
-// Decodes a PNG file into ARGB pixels; false on any failure, with the cause (see
+// Decodes a PNG file into ARGB pixels (into argb's storage as it is, grown when it must);
+// false on any failure (argb's contents undefined then), with the cause (see
 // OpenRegularFile) when asked. A picture the file cannot hold, or larger than the game ever
 // draws (kMaxPictureSide a side), is refused before anything is allocated for it.
 constexpr int kMaxPictureSide = 2048;  // the largest picture the game ships is 640 x 512

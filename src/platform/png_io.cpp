@@ -32,14 +32,15 @@ bool LoadPngPixels(const std::string& utf8Path, int* w, int* h, Pixels* argb, in
         return false;
     }
     image.format = PNG_FORMAT_BGRA;  // little-endian 0xAARRGGBB words
-    Pixels decoded(static_cast<size_t>(pixels));  // every pixel is written by the decoder
-    if (!png_image_finish_read(&image, nullptr, decoded.data(), 0, nullptr)) {
+    // Decoded into the caller's buffer, whose storage a caller may reuse from load to load;
+    // its new pixels are not zeroed first: the decoder writes every one.
+    argb->resize(static_cast<size_t>(pixels));
+    if (!png_image_finish_read(&image, nullptr, argb->data(), 0, nullptr)) {
         png_image_free(&image);
         return false;
     }
     *w = static_cast<int>(image.width);
     *h = static_cast<int>(image.height);
-    *argb = std::move(decoded);
     return true;
 }
 

@@ -140,6 +140,7 @@ using namespace kit;
 int LoadSound(const char* path, int, int) {
     if (!path) return -1;
     const std::string name = Cp932ToUtf8(path);
+    NoteFileLoaded();
     auto v = std::make_unique<Voice>();
     int cause = 0;
     v->src = sound::OpenSource(ResolvePath(path), &cause);

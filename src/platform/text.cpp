@@ -324,6 +324,8 @@ int SetDefaultFontSize(int size) {
 }
 int SetDefaultFontFace(const char* face, int) {
     g_font.face = face ? face : "";
+    // The fonts are found and opened now, at start-up, rather than on the first text drawn.
+    EnsureFonts();
     return 0;
 }
 
