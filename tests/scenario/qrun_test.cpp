@@ -144,7 +144,7 @@ TEST(QrunRun, SkipsPaintingWithoutChangingTheGameAndProfilesEachFrame) {
     struct Run {
         qrun::Result result;
         unsigned nextRandom;
-        std::vector<uint32_t> shot;
+        kit::Pixels shot;
     } runs[2];
     for (int noPaint = 0; noPaint < 2; ++noPaint) {
         qrun::Options o;
