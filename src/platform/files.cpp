@@ -162,6 +162,7 @@ void RemoveStaleTemporaries(const std::string& dir) {
 
 namespace {
 std::set<std::string> g_reported;  // assets already named on stderr
+bool g_assetLoading = true;
 }
 
 namespace kit {
@@ -176,6 +177,9 @@ void ReportBrokenAsset(const char* path) {
 }
 
 void ForgetReportedAssetsForTests() { g_reported.clear(); }
+
+void SetAssetLoading(bool on) { g_assetLoading = on; }
+bool AssetLoadingOn() { return g_assetLoading; }
 
 }  // namespace kit
 

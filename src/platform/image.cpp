@@ -168,7 +168,7 @@ std::unique_ptr<Picture> CutFrom(const Picture& src, int x, int y, int w, int h)
 }
 
 std::unique_ptr<Picture> LoadPicture(const char* path) {
-    if (!path || !*path) return nullptr;
+    if (!path || !*path || !AssetLoadingOn()) return nullptr;
     int w = 0, h = 0;
     std::vector<uint32_t> px;
     if (!LoadPngPixels(ResolvePath(path), &w, &h, &px)) {
