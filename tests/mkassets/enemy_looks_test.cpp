@@ -104,7 +104,7 @@ TEST(EnemyLooks, EveryNameChoosesItsFigure) {
             unmatched += " " + std::to_string(id) + " " + Cp932ToUtf8(name.c_str()) + ";";
     }
     EXPECT_GT(built, 100);
-    EXPECT_EQ(unmatched, "") << "names without a word of tools/mkassets/lib_figures.cpp";
+    EXPECT_TRUE(unmatched.empty()) << "names without a word of tools/mkassets/lib_figures.cpp:" << unmatched;
     // A few names by the word that ends last, the head of the compound.
     const std::pair<const char*, const char*> heads[] = {
         {"ゴーストナイト", "knight"},   {"ナイトメアバット", "bat"},     {"ジャイアントマンティス", "insect"},
@@ -213,5 +213,5 @@ TEST(EnemyLooks, EveryFormationKeepsItsEnemiesOnTheFieldAndApart) {
         for (int i = 0; i <= PoolMaxIndex(pool); ++i)
             check(PoolFormation(pool, i), false, std::string("pool ") + PoolName(pool) + " #" + std::to_string(i));
     EXPECT_GT(placed, 300);
-    EXPECT_EQ(problems, "");
+    EXPECT_TRUE(problems.empty()) << problems;
 }
