@@ -256,6 +256,7 @@ namespace {
 std::set<std::string> g_reported;  // files already named on stderr
 
 bool FirstReport(const char* path) { return path && g_reported.insert(path).second; }
+bool g_assetLoading = true;
 }  // namespace
 
 namespace kit {
@@ -266,6 +267,9 @@ void ReportBrokenAsset(const char* path, int cause) {
 }
 
 void ForgetReportedAssetsForTests() { g_reported.clear(); }
+
+void SetAssetLoading(bool on) { g_assetLoading = on; }
+bool AssetLoadingOn() { return g_assetLoading; }
 
 }  // namespace kit
 

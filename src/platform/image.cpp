@@ -584,7 +584,7 @@ const uint32_t* ImagePixels(int handle, int* w, int* h) {
 using namespace kit;
 
 int LoadImageFile(const char* path, int) {
-    if (!path || !*path) return -1;
+    if (!path || !*path || !AssetLoadingOn()) return -1;
     const std::string file = ResolvePath(path);
     FileStamp stamp;
     const FileStamp* stamped = SettledStamp(file, &stamp) ? &stamp : nullptr;
@@ -602,7 +602,7 @@ int LoadImageStrip(const char* path, int count, int across, int down, int w, int
     if (!handles || count <= 0) return -1;
     for (int i = 0; i < count; ++i) handles[i] = -1;
     if (across <= 0 || down <= 0 || count > across * down || w <= 0 || h <= 0) return -1;
-    if (!path || !*path) return -1;
+    if (!path || !*path || !AssetLoadingOn()) return -1;
     const std::string file = ResolvePath(path);
     const std::string key = file + "|" + std::to_string(count) + "|" + std::to_string(across) + "|" +
                             std::to_string(w) + "x" + std::to_string(h);

@@ -97,6 +97,9 @@ unsigned PackColor(int r, int g, int b);
 // Text in code page 932; (x, y) is the top-left of the line.
 int DrawFormattedText(int x, int y, unsigned colour, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
+// The width in pixels of a code page 932 text (its widest line) as DrawFormattedText would
+// draw it with the current font; 0 without a font.
+int MeasureText(const char* text);
 int SetBlendMode(int mode, int param);
 int SetDrawTint(int r, int g, int b);
 

@@ -203,6 +203,10 @@ std::string FileCauseText(int cause);
 void ReportBrokenAsset(const char* path, int cause);
 // Forgets which files were named (tests).
 void ForgetReportedAssetsForTests();
+// When off, pictures and sounds are not read at all: every load fails quietly (-1), and
+// nothing is named on stderr. For the tools, which build game objects for their data only.
+void SetAssetLoading(bool on);
+bool AssetLoadingOn();
 
 // Resets all kit state (pictures, sounds, blend, tint, driver); for tests.
 void ResetForTests();

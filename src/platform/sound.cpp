@@ -138,7 +138,7 @@ void ResetSoundForTests() {
 using namespace kit;
 
 int LoadSound(const char* path, int, int) {
-    if (!path) return -1;
+    if (!path || !AssetLoadingOn()) return -1;
     const std::string name = Cp932ToUtf8(path);
     NoteFileLoaded();
     auto v = std::make_unique<Voice>();

@@ -95,7 +95,9 @@ TEST(Enemies75to111, OrmeldaSkipsHerPicturesWhenHerHpCrossesBothMarksAtOnce) {
             Casts().clear();
             arena.Turn(0);
             const int spell = Casts().at(0).spell;
-            if (skipped) EXPECT_TRUE(spell != 385 && spell != 386) << "turn " << t;
+            if (skipped) {
+                EXPECT_TRUE(spell != 385 && spell != 386) << "turn " << t;
+            }
             EXPECT_NE(spell, 383);
         }
         EXPECT_EQ(e->work[3], 2);
@@ -203,14 +205,20 @@ TEST(Enemies75to111, FixedBeatsOfThePassCounters) {
             arena.Turn(own);
             const int spell = Casts().at(0).spell;
             for (const Beat& b : beats)
-                if (b.id == id && b.pass == pass) EXPECT_EQ(spell, b.spell) << id << " pass " << pass;
+                if (b.id == id && b.pass == pass) {
+                    EXPECT_EQ(spell, b.spell) << id << " pass " << pass;
+                }
             if (id == 75) {
                 const bool guarded = (pass / 5) % 2 == 0;
                 EXPECT_EQ(e->defence, guarded ? 3200 : 1600) << pass;
                 EXPECT_EQ(e->spirit, guarded ? 1600 : 3200) << pass;
-                if (spell == 184) EXPECT_EQ(Casts()[0].target, 0);
+                if (spell == 184) {
+                    EXPECT_EQ(Casts()[0].target, 0);
+                }
             }
-            if (id == 78 && spell == 190) EXPECT_TRUE(pass == 2 || pass % 5 == 0) << pass;
+            if (id == 78 && spell == 190) {
+                EXPECT_TRUE(pass == 2 || pass % 5 == 0) << pass;
+            }
         }
     }
 }

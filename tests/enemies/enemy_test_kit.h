@@ -156,7 +156,7 @@ inline void ExpectLegalTurn(const Arena& arena, int id, int sentinel) {
         // A filled front slot for an action on the party, an enemy for one on its own side.
         const bool member = need == TARGET_ONE_MEMBER;
         ASSERT_GE(c.target, 0) << "enemy " << id << " action " << c.spell;
-        ASSERT_LT(c.target, member ? FRONT_SLOTS : ENEMY_SLOTS);
+        ASSERT_LT(c.target, member ? int(FRONT_SLOTS) : int(ENEMY_SLOTS));
         const bool filled = member ? arena.party.formation[c.target] != SLOT_EMPTY : arena.battle.enemy[c.target] != nullptr;
         ASSERT_TRUE(filled) << "enemy " << id << " action " << c.spell << " on slot " << c.target;
         ASSERT_EQ(c.targetSlot, c.target);

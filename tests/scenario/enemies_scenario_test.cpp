@@ -145,7 +145,9 @@ protected:
         }
         EXPECT_TRUE(matches);
         for (int id : ids)
-            if (id >= 0) EXPECT_EQ(kinds.count(id), 1u) << id;
+            if (id >= 0) {
+                EXPECT_EQ(kinds.count(id), 1u) << id;
+            }
         return exp;
     }
     // The battle's end as a victory (every enemy gone, `exp` in the pool when the enemies

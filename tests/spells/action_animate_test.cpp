@@ -82,8 +82,9 @@ void RunContract(CBattle* battle, int id, int end) {
         int tr = 0, tg = 0, tb = 0;
         kit::CurrentTint(&tr, &tg, &tb);
         ASSERT_TRUE(tr == 255 && tg == 255 && tb == 255) << "frame " << f;
-        if (f < FirstWriteFrame(id, end))
+        if (f < FirstWriteFrame(id, end)) {
             ASSERT_TRUE(Snapshot(battle) == before) << "battle written on frame " << f;
+        }
     }
     // Deleting through the base class releases every picture and sound it loaded. Enemies
     // the action called in (191, 321) are the battle's, not the action's: send them away

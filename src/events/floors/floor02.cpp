@@ -388,7 +388,7 @@ CEvent206::CEvent206(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV205_Graph1.png", ev::STAND_VESSA, ev::STAND_KELWIN});
 }
 int CEvent206::Update() {
-    static constexpr ev::ScriptData kData = {.before = &ev206::Figure, .own = &ev206::Own};  // stays armed
+    static constexpr ev::ScriptData kData = {.end = {}, .before = &ev206::Figure, .own = &ev206::Own};  // stays armed
     return ev::RunScript(*this, ev206::kTable, kData);
 }
 

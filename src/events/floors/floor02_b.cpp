@@ -476,7 +476,8 @@ CEvent212::CEvent212(CEventList* owner) : CEvent(owner) {
 }
 int CEvent212::Update() {
     // Without the porter the last page leaves the event armed.
-    static constexpr ev::ScriptData kData = {.onEnd = &CarryBlock, .before = &ev212::Block, .own = &ev212::Own};
+    static constexpr ev::ScriptData kData = {
+        .end = {}, .onEnd = &CarryBlock, .before = &ev212::Block, .own = &ev212::Own};
     return ev::RunScript(*this, ev212::kTable, kData);
 }
 
@@ -485,7 +486,7 @@ CEvent213::CEvent213(CEventList* owner) : CEvent(owner) {
                              ev::STAND_PRAXEL});
 }
 int CEvent213::Update() {
-    static constexpr ev::ScriptData kData = {.own = &ev213::Own};  // replays: no state is written
+    static constexpr ev::ScriptData kData = {.end = {}, .own = &ev213::Own};  // replays: no state is written
     return ev::RunScript(*this, ev213::kTable, kData);
 }
 
