@@ -141,7 +141,7 @@ TEST(EnemyLooks, BossesWhoArePeopleWearTheirLook) {
         const std::string file = root + "/boss.png";
         ASSERT_TRUE(mkassets::GenerateOne(*a, file));
         int w = 0, h = 0;
-        std::vector<uint32_t> px;
+        kit::Pixels px;
         ASSERT_TRUE(kit::LoadPngPixels(file, &w, &h, &px));
         mkassets::Rgb hair, cloth, trim;
         mkassets::PersonColours(who, &hair, &cloth, &trim);

@@ -518,7 +518,7 @@ TEST(MkassetsGenerate, TitleCardsNameTheirFloor) {
         const std::string file = root + "/card.png";
         ASSERT_TRUE(mkassets::GenerateOne(*card, file));
         int w = 0, h = 0;
-        std::vector<uint32_t> px;
+        kit::Pixels px;
         ASSERT_TRUE(kit::LoadPngPixels(file, &w, &h, &px));
         // The name is drawn in white; nothing else on the card is.
         std::vector<std::pair<int, int>> white;

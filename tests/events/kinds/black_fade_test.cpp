@@ -44,8 +44,12 @@ TEST_F(BlackFadeTest, HoldsItsPageWhileTheBlackRisesAndTakesNoKeyForAHundredAndT
             kit::FinishDrawing();
             ++frames;
             // The speaker at (340, 30), plain under the first of the black, gone with the page.
-            if (frames == 1) EXPECT_GT(screen_probe::At(345, 31) >> 16, 240u);
-            if (frames == 119) EXPECT_LT(screen_probe::At(345, 31) >> 16, 10u);
+            if (frames == 1) {
+                EXPECT_GT(screen_probe::At(345, 31) >> 16, 240u);
+            }
+            if (frames == 119) {
+                EXPECT_LT(screen_probe::At(345, 31) >> 16, 10u);
+            }
         }
         EXPECT_EQ(frames, 120);
         EXPECT_EQ(rig.system.work[c.fade.slot], 0);
