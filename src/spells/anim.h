@@ -359,10 +359,6 @@ void DrawFall(Pool& p, int picture, int add);
 // The six ice cells cut from "img/Spell_Spell36_Graph1.png" (the strip in image[strip]).
 void CutIceCells(CSpell* s, int strip);
 
-// The same change to attack, defence, magic, spirit and agility (evasion untouched).
-inline void SetFiveBuffs(SpellParams& p, int amount) {
-    for (int b : {BUFF_ATTACK, BUFF_DEFENCE, BUFF_MAGIC, BUFF_SPIRIT, BUFF_AGILITY}) p.buff[b] = amount;
-}
 // Loads the pictures, then the sounds, in the order listed.
 void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
              std::initializer_list<const char*> sounds);

@@ -35,8 +35,10 @@ void DropThenFlare(int f, int x, int top, int drop, int times, int flare) {
 class CSpell301 : public CSpell {
 public:
     explicit CSpell301(CBattle* b) {
-        Setup(b, "星霧", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 85, 0, 50, 100, 150, 99999, 0,
-                          ELEMENT_ARCANE, 4000});
+        Setup(b, "星霧",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 85, .spiritCoef = 50,
+               .power = 100, .multiplier = 150, .accuracy = 99999, .element = ELEMENT_ARCANE,
+               .gaugeAfter = 4000});
         LoadAll(this, {"img/Spell_Spell301_Graph0.png", "img/Spell_Spell81_Graph3.png"},
                 {"wav/warp00.wav", "wav/power05.wav", "wav/warp01.wav", "wav/warp02.wav"});
     }
@@ -81,8 +83,10 @@ public:
 class CSpell302 : public CSpell {
 public:
     explicit CSpell302(CBattle* b) {
-        Setup(b, "兜割り", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 165, 0, 50, 0, 100, 100, 9999999, 0,
-                            ELEMENT_NONE, 1000});
+        Setup(b, "兜割り",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 165,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 1000});
         LoadAll(this,
                 {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell46_Graph1.png",
                  "img/Spell_Spell46_Graph0.png", "img/Spell_Spell3_Graph13.png"},
@@ -112,8 +116,10 @@ public:
 class CSpell303 : public CSpell {
 public:
     explicit CSpell303(CBattle* b) {
-        Setup(b, "薙ぎ払い", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 100, 0, 50, 0, 100, 150,
-                              999999, 0, ELEMENT_NONE, 3000});
+        Setup(b, "薙ぎ払い",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 150, .accuracy = 999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 3000});
         LoadAll(this,
                 {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell46_Graph1.png",
                  "img/Spell_Spell3_Graph13.png"},
@@ -145,8 +151,10 @@ public:
 class CSpell304 : public CSpell {
 public:
     explicit CSpell304(CBattle* b) {
-        Setup(b, "落岩破", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 150, 0, 50, 0, 100, 200, 999999, 0,
-                            ELEMENT_NATURE, 3800});
+        Setup(b, "落岩破",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 150,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 999999,
+               .element = ELEMENT_NATURE, .gaugeAfter = 3800});
         LoadPicture("img/Spell_Spell304_Graph0.png");
         const int strip = LoadPicture("img/Spell_Spell304_Graph1.png");
         for (int k = 0; k < 6; ++k) CutPicture(strip, 100 * k, 0, 100, 100);
@@ -207,8 +215,10 @@ public:
 class CSpell305 : public CSpell {
 public:
     explicit CSpell305(CBattle* b) {
-        Setup(b, "岩山隆起", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 150, 0, 50, 0, 100, 300, 999999, 0,
-                              ELEMENT_NATURE, 3000});
+        Setup(b, "岩山隆起",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 150,
+               .defenceCoef = 50, .power = 100, .multiplier = 300, .accuracy = 999999,
+               .element = ELEMENT_NATURE, .gaugeAfter = 3000});
         LoadAll(this,
                 {"img/Spell_Spell305_Graph0.png", "img/Spell_Spell305_Graph1.png",
                  "img/Spell_Spell305_Graph2.png", "img/Spell_Spell3_Graph2.png",
@@ -247,10 +257,11 @@ public:
 class CSpell306 : public CSpell {
 public:
     explicit CSpell306(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 200, 999999, 1,
-                      ELEMENT_ARCANE, 4000};
-        SetFiveBuffs(p, -100);
-        Setup(b, "封魔の鉄槌", p);
+        Setup(b, "封魔の鉄槌",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 999999, .hasStatusStage = 1,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 4000,
+               .buff = Buffs{.attack = -100, .defence = -100, .magic = -100, .spirit = -100, .agility = -100}});
         LoadAll(this,
                 {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph4.png",
                  "img/Spell_Spell49_Graph0.png", "img/Spell_Spell306_Graph3.png"},
@@ -283,9 +294,11 @@ public:
 class CSpell307 : public CSpell {
 public:
     explicit CSpell307(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, ELEMENT_NONE, 5000};
-        p.buff[BUFF_DEFENCE] = p.buff[BUFF_SPIRIT] = 200;  // the battle caps them at +100
-        Setup(b, "金剛の守り", p);
+        // The battle caps the two buffs at +100.
+        Setup(b, "金剛の守り",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .accuracy = 999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
+               .buff = Buffs{.defence = 200, .spirit = 200}});
         LoadAll(this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell307_Graph1.png"},
                 {SOUND_POWER_001, "wav/warp01_a.wav", "wav/power36.wav"});
     }
@@ -322,8 +335,10 @@ public:
 class CSpell308 : public CSpell {
 public:
     explicit CSpell308(CBattle* b) {
-        Setup(b, "虹の雷雨", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 130, 999999, 0,
-                              ELEMENT_NONE, 3200});
+        Setup(b, "虹の雷雨",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 130, .accuracy = 999999, .element = ELEMENT_NONE,
+               .gaugeAfter = 3200});
         LoadAll(this,
                 {"img/Spell_Spell308_Graph0.png", "img/Spell_Spell9_Graph0.png",
                  "img/Spell_Spell308_Graph2.png"},
@@ -413,8 +428,9 @@ private:
 class CSpell316 : public CSpell {
 public:
     explicit CSpell316(CBattle* b) {
-        Setup(b, "癒しの雨", {TARGET_OWN_SIDE, SCOPE_SINGLE, 0, 0, -1280, 0, 0, 100, 100, 999999, 0,
-                              ELEMENT_NONE, 500});
+        Setup(b, "癒しの雨",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = -1280, .power = 100,
+               .multiplier = 100, .accuracy = 999999, .element = ELEMENT_NONE, .gaugeAfter = 500});
         LoadAll(this,
                 {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell4_Graph5.png",
                  "img/Spell_Spell73_Graph0.png", "img/Spell_Spell10_Graph1.png"},
@@ -454,8 +470,9 @@ public:
 class CSpell317 : public CSpell {
 public:
     explicit CSpell317(CBattle* b) {
-        Setup(b, "冥光輪", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 135, 0, 0, 100, 350, 999999, 0,
-                            ELEMENT_SOUL, 2000});
+        Setup(b, "冥光輪",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 135, .power = 100,
+               .multiplier = 350, .accuracy = 999999, .element = ELEMENT_SOUL, .gaugeAfter = 2000});
         LoadAll(this,
                 {"img/Spell_Spell31_Graph0.png", "img/Spell_Spell31_Graph1.png",
                  "img/Spell_Spell215_Graph3.png", "img/Spell_Spell67_Graph0.png",
@@ -502,8 +519,10 @@ public:
 class CSpell318 : public CSpell {
 public:
     explicit CSpell318(CBattle* b) {
-        Setup(b, "魔弾の円舞", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 100, 100, 50, 50, 100, 160, 999999,
-                                0, ELEMENT_NONE, 5000});
+        Setup(b, "魔弾の円舞",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 100, .magicCoef = 100,
+               .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 160, .accuracy = 999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 5000});
         LoadAll(this,
                 {"img/Spell_Spell10_Graph1.png", "img/Spell_Spell29_Graph1.png",
                  "img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png",
@@ -568,8 +587,10 @@ public:
 class CSpell319 : public CSpell {
 public:
     explicit CSpell319(CBattle* b) {
-        Setup(b, "千針", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 100, 0, 50, 0, 100, 200, 999999, 0,
-                          ELEMENT_NONE, 4000});
+        Setup(b, "千針",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 4000});
         LoadAll(this, {"img/Spell_Spell68_Graph1.png", "img/Spell_Spell2_Graph0.png"},
                 {"wav/cursor25.wav", "wav/chari15_a.wav", "wav/chari15_b.wav"});
     }
@@ -609,8 +630,10 @@ public:
 class CSpell320 : public CSpell {
 public:
     explicit CSpell320(CBattle* b) {
-        Setup(b, "魔光撃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 150, 0, 50, 100, 200, 999999, 0,
-                            ELEMENT_ARCANE, 3000});
+        Setup(b, "魔光撃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 150,
+               .spiritCoef = 50, .power = 100, .multiplier = 200, .accuracy = 999999,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 3000});
         LoadAll(this,
                 {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell10_Graph0.png",
                  "img/Spell_Spell133_Graph2.png", "img/Spell_Spell3_Graph13.png",
@@ -657,9 +680,10 @@ public:
 class CSpell321 : public CSpell {
 public:
     explicit CSpell321(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, ELEMENT_NONE, 0};
-        p.buff[BUFF_ATTACK] = p.buff[BUFF_DEFENCE] = p.buff[BUFF_MAGIC] = p.buff[BUFF_SPIRIT] = 50;
-        Setup(b, "真なる覚醒", p);
+        Setup(b, "真なる覚醒",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .accuracy = 999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE,
+               .buff = Buffs{.attack = 50, .defence = 50, .magic = 50, .spirit = 50}});
         LoadAll(this, {"img/Spell_Spell321_Graph0.png", "img/Spell_Spell29_Graph1.png"},
                 {SOUND_POWER_001, SOUND_MAGIC_14, SOUND_POWER_000, "wav/warp02.wav"});
     }
@@ -706,8 +730,10 @@ private:
 class CSpell322 : public CSpell {
 public:
     explicit CSpell322(CBattle* b) {
-        Setup(b, "双光薙ぎ", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 100, 0, 50, 100, 200,
-                              999999, 0, ELEMENT_NONE, 4000});
+        Setup(b, "双光薙ぎ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 200, .accuracy = 999999, .element = ELEMENT_NONE,
+               .gaugeAfter = 4000});
         LoadAll(this,
                 {"img/Spell_Spell52_Graph5.png", "img/Spell_Spell54_Graph3.png",
                  "img/Spell_Spell18_Graph1.png", "img/Spell_Spell46_Graph0.png",

@@ -57,9 +57,10 @@ void LiftEnemyDebuffs(CSpell* s, int first, int last) {
 class CSpell309 : public CSpell {
 public:
     explicit CSpell309(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_ALL, 0, 0, 0, 0, 0, 0, 0, 999999, 1, ELEMENT_NONE, 5000};
-        SetFiveBuffs(p, 33);
-        Setup(b, "鬨の星", p);
+        Setup(b, "鬨の星",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_ALL, .accuracy = 999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
+               .buff = Buffs{.attack = 33, .defence = 33, .magic = 33, .spirit = 33, .agility = 33}});
         LoadAll(this,
                 {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell10_Graph0.png",
                  "img/Spell_Spell54_Graph3.png", "img/Spell_Spell5_Graph1.png"},
@@ -113,8 +114,10 @@ public:
 class CSpell310 : public CSpell {
 public:
     explicit CSpell310(CBattle* b) {
-        Setup(b, "紅蓮環", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 150, 0, 50, 100, 100, 999999, 0,
-                            ELEMENT_HEAT, 3200});
+        Setup(b, "紅蓮環",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 150, .spiritCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 999999, .element = ELEMENT_HEAT,
+               .gaugeAfter = 3200});
         LoadAll(this,
                 {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph0.png",
                  "img/Spell_Spell308_Graph0.png"},
@@ -209,8 +212,10 @@ private:
 class CSpell311 : public CSpell {
 public:
     explicit CSpell311(CBattle* b) {
-        Setup(b, "花嵐", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 150, 999999, 0,
-                          ELEMENT_NATURE, 5000});
+        Setup(b, "花嵐",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 150, .accuracy = 999999, .element = ELEMENT_NATURE,
+               .gaugeAfter = 5000});
         LoadAll(this,
                 {"img/Spell_Spell56_Graph1.png", "img/Spell_Spell56_Graph0.png",
                  "img/Spell_Spell18_Graph0.png", "img/Spell_Spell7_Graph4.png",
@@ -272,8 +277,9 @@ public:
 class CSpell312 : public CSpell {
 public:
     explicit CSpell312(CBattle* b) {
-        Setup(b, "七彩弾幕", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 150, 0, 0, 100, 300, 999999, 0,
-                              ELEMENT_SOUL, 2000});
+        Setup(b, "七彩弾幕",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 150, .power = 100,
+               .multiplier = 300, .accuracy = 999999, .element = ELEMENT_SOUL, .gaugeAfter = 2000});
         LoadAll(this,
                 {"img/Spell_Spell312_Graph0.png", "img/Spell_Spell0_Graph0.png",
                  "img/Spell_Spell312_Graph2.png", "img/Spell_Spell308_Graph2.png"},
@@ -356,8 +362,10 @@ private:
 class CSpell313 : public CSpell {
 public:
     explicit CSpell313(CBattle* b) {
-        Setup(b, "螺旋魔弾", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 150, 50, 0, 100, 150, 999999, 0,
-                              ELEMENT_ARCANE, 4000});
+        Setup(b, "螺旋魔弾",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 150,
+               .defenceCoef = 50, .power = 100, .multiplier = 150, .accuracy = 999999,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 4000});
         LoadAll(this,
                 {"img/Spell_Spell312_Graph0.png", "img/Spell_Spell312_Graph2.png",
                  "img/Spell_Spell308_Graph2.png"},
@@ -444,10 +452,10 @@ private:
 class CSpell314 : public CSpell {
 public:
     explicit CSpell314(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 100, 999999, 1,
-                      ELEMENT_COLD, 3500};
-        p.buff[BUFF_ATTACK] = -30;
-        Setup(b, "氷霧の帳", p);
+        Setup(b, "氷霧の帳",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 999999, .hasStatusStage = 1,
+               .element = ELEMENT_COLD, .gaugeAfter = 3500, .buff = Buffs{.attack = -30}});
         LoadAll(this, {"img/Spell_Spell177_Graph0.png", "img/Spell_Spell314_Graph1.png"},
                 {SOUND_MAGIC_15, SOUND_WATER_04, SOUND_WATER_13});
     }
@@ -497,10 +505,10 @@ public:
 class CSpell315 : public CSpell {
 public:
     explicit CSpell315(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 100, 999999, 1,
-                      ELEMENT_NONE, 3500};
-        p.buff[BUFF_MAGIC] = -30;
-        Setup(b, "封魔円舞", p);
+        Setup(b, "封魔円舞",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 999999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 3500, .buff = Buffs{.magic = -30}});
         // Sound 4 is a second handle of sound 1's file.
         LoadAll(this,
                 {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell5_Graph0.png",
@@ -563,8 +571,10 @@ public:
 class CSpell324 : public CSpell {
 public:
     explicit CSpell324(CBattle* b) {
-        Setup(b, "烈風銃陣", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 200, 0, 50, 0, 100, 100, 999999, 0,
-                              ELEMENT_WIND, 2000});
+        Setup(b, "烈風銃陣",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 200,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 999999,
+               .element = ELEMENT_WIND, .gaugeAfter = 2000});
         LoadAll(this,
                 {"img/Spell_Spell130_Graph1.png", "img/Spell_Spell56_Graph0.png",
                  "img/Spell_Spell9_Graph6.png", "img/Spell_Spell44_Graph1.png"},
@@ -618,8 +628,10 @@ public:
 class CSpell325 : public CSpell {
 public:
     explicit CSpell325(CBattle* b, int gaugeAfter = 10000) {
-        Setup(b, "爆炎乱舞", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 100, 0, 50, 0, 100, 130, 999999, 0,
-                              ELEMENT_HEAT, gaugeAfter});
+        Setup(b, "爆炎乱舞",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 130, .accuracy = 999999,
+               .element = ELEMENT_HEAT, .gaugeAfter = gaugeAfter});
         // Slots 0-5 and 8 are loaded with the set but never drawn.
         LoadAll(this,
                 {"img/Spell_Spell69_Graph0.png", "img/Spell_Spell69_Graph1.png",
@@ -671,8 +683,10 @@ public:
 class CSpell327 : public CSpell {
 public:
     explicit CSpell327(CBattle* b, int gaugeAfter = 10000) {
-        Setup(b, "連鎖旋風", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 150, 0, 50, 0, 100, 150, 999999, 0,
-                              ELEMENT_WIND, gaugeAfter});
+        Setup(b, "連鎖旋風",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 150,
+               .defenceCoef = 50, .power = 100, .multiplier = 150, .accuracy = 999999,
+               .element = ELEMENT_WIND, .gaugeAfter = gaugeAfter});
         LoadAll(this,
                 {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png",
                  "img/Spell_Spell11_Graph5.png", "img/Spell_Spell25_Graph1.png"},
@@ -726,10 +740,10 @@ public:
 class CSpell329 : public CSpell {
 public:
     explicit CSpell329(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 100, 0, 50, 100, 175, 999999, 1,
-                      ELEMENT_NONE, 5000};
-        p.deathChance = 60;
-        Setup(b, "胡蝶の夢", p);
+        Setup(b, "胡蝶の夢",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 175, .accuracy = 999999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 5000, .deathChance = 60});
         LoadAll(this,
                 {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png",
                  "img/Spell_Spell0_Graph0.png", "img/Spell_Spell81_Graph3.png"},
@@ -776,8 +790,10 @@ public:
 class CSpell330 : public CSpell {
 public:
     explicit CSpell330(CBattle* b) {
-        Setup(b, "冥槍投擲", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 175, 0, 50, 100, 175,
-                              9999999, 0, ELEMENT_SOUL, 3800});
+        Setup(b, "冥槍投擲",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 175,
+               .spiritCoef = 50, .power = 100, .multiplier = 175, .accuracy = 9999999,
+               .element = ELEMENT_SOUL, .gaugeAfter = 3800});
         LoadAll(this,
                 {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell329_Graph0.png",
                  "img/Spell_Spell330_Graph2.png", "img/Spell_Spell330_Graph3.png",
@@ -853,10 +869,10 @@ private:
 class CSpell331 : public CSpell {
 public:
     explicit CSpell331(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 80, 0, 50, 100, 250, 9999999, 1,
-                      ELEMENT_SOUL, 2500};
-        p.deathChance = 60;
-        Setup(b, "幽蝶輪舞", p);
+        Setup(b, "幽蝶輪舞",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 80, .spiritCoef = 50,
+               .power = 100, .multiplier = 250, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 2500, .deathChance = 60});
         LoadAll(this,
                 {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png",
                  "img/Spell_Spell308_Graph2.png"},
@@ -930,10 +946,10 @@ public:
 class CSpell332 : public CSpell {
 public:
     explicit CSpell332(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 120, 0, 50, 100, 200, 9999999, 1,
-                      ELEMENT_SOUL, 500};
-        p.deathChance = 200;
-        Setup(b, "冥府の門", p);
+        Setup(b, "冥府の門",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 120, .spiritCoef = 50,
+               .power = 100, .multiplier = 200, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 500, .deathChance = 200});
         LoadAll(this,
                 {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell0_Graph0.png",
                  "img/Spell_Spell21_Graph4.png", "img/Spell_Spell52_Graph3.png",
@@ -1048,8 +1064,10 @@ public:
 class CSpell333 : public CSpell {
 public:
     explicit CSpell333(CBattle* b) {
-        Setup(b, "一閃", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 100, 0, 50, 0, 100, 160, 9999999,
-                          0, ELEMENT_NONE, 3000});
+        Setup(b, "一閃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 160, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 3000});
         LoadAll(this,
                 {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell81_Graph3.png",
                  "img/Spell_Spell49_Graph0.png", "img/Spell_Spell330_Graph2.png"},
@@ -1083,8 +1101,10 @@ public:
 class CSpell334 : public CSpell {
 public:
     explicit CSpell334(CBattle* b) {
-        Setup(b, "木枯らし", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 100, 100, 50, 50, 100, 100,
-                              9999999, 0, ELEMENT_NATURE, 2000});
+        Setup(b, "木枯らし",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
+               .magicCoef = 100, .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 100,
+               .accuracy = 9999999, .element = ELEMENT_NATURE, .gaugeAfter = 2000});
         LoadAll(this,
                 {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
                  "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"},
@@ -1134,8 +1154,10 @@ public:
 class CSpell335 : public CSpell {
 public:
     explicit CSpell335(CBattle* b) {
-        Setup(b, "三連斬", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 300, 9999999, 0,
-                            ELEMENT_NONE, 2000});
+        Setup(b, "三連斬",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 300, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 2000});
         LoadAll(this,
                 {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
                  "img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
@@ -1177,8 +1199,10 @@ private:
 class CSpell336 : public CSpell {
 public:
     explicit CSpell336(CBattle* b) {
-        Setup(b, "疾風掌", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 125, 9999999, 0,
-                            ELEMENT_NONE, 9900});
+        Setup(b, "疾風掌",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 125, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 9900});
         LoadAll(this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph0.png"},
                 {"wav/fm001.wav", "wav/fm000.wav", "wav/hit_p09.wav", "wav/warp01_a.wav"});
     }
@@ -1216,12 +1240,13 @@ public:
 class CSpell337 : public CSpell {
 public:
     explicit CSpell337(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 100, 0, 50, 0, 100, 200, 9999999, 1,
-                      ELEMENT_SOUL, 3000};
-        p.ailment[AILMENT_POISON] = 20 * CasterLevel(b);  // fixed when the action is built
-        p.ailment[AILMENT_SILENCE] = 100;
-        p.buff[BUFF_DEFENCE] = -100;
-        Setup(b, "蝕みの輪", p);
+        // The poison is fixed by the caster's level when the action is built.
+        Setup(b, "蝕みの輪",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 3000,
+               .ailment = Ailments{.poison = 20 * CasterLevel(b), .silence = 100},
+               .buff = Buffs{.defence = -100}});
         LoadAll(this,
                 {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell312_Graph2.png",
                  "img/Spell_Spell21_Graph5.png", "img/Spell_Spell21_Graph6.png"},

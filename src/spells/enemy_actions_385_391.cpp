@@ -24,10 +24,8 @@ void LoadFormPictures(CSpell* s) {
 
 // The parameter row: on the caster's own side, no damage, defence and spirit buffs.
 SpellParams FormParams(int scope, int buff) {
-    SpellParams p{TARGET_OWN_SIDE, scope, 0, 0, 0, 0, 0, 0, 0, 999999, 1, ELEMENT_NONE, 5000};
-    p.buff[BUFF_DEFENCE] = buff;
-    p.buff[BUFF_SPIRIT] = buff;
-    return p;
+    return {.targetSide = TARGET_OWN_SIDE, .targetScope = scope, .accuracy = 999999, .hasStatusStage = 1,
+            .element = ELEMENT_NONE, .gaugeAfter = 5000, .buff = Buffs{.defence = buff, .spirit = buff}};
 }
 
 // The enemy that cast the action (the one in the acting slot), or null.

@@ -13,8 +13,10 @@ namespace {
 class CSpell96 : public CSpell {
 public:
     explicit CSpell96(CBattle* b) {
-        Setup(b, "アイシクルフォール", {TARGET_OTHER_SIDE, SCOPE_ALL, 48, 100, 0, 50, 0, 100, 450, 180, 0,
-                                      ELEMENT_COLD, 4000});
+        Setup(b, "アイシクルフォール",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 48, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 450, .accuracy = 180, .element = ELEMENT_COLD,
+               .gaugeAfter = 4000});
         scripts::LoadColdDownpour(this);
     }
     int Animate(int f) override { return scripts::ColdDownpour(this, f, TargetEnemy(this)); }
@@ -24,8 +26,10 @@ public:
 class CSpell97 : public CSpell {
 public:
     explicit CSpell97(CBattle* b) {
-        Setup(b, "ガイアレイ", {TARGET_OTHER_SIDE, SCOPE_ALL, 50, 200, 0, 50, 0, 100, 200, 180, 0,
-                              ELEMENT_NATURE, 3600});
+        Setup(b, "ガイアレイ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 50, .attackCoef = 200,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 180, .element = ELEMENT_NATURE,
+               .gaugeAfter = 3600});
         scripts::LoadDartRings(this);
     }
     int Animate(int f) override { return scripts::DartRings(this, f, TargetEnemy(this)); }
@@ -35,12 +39,10 @@ public:
 class CSpell98 : public CSpell {
 public:
     explicit CSpell98(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 64, 0, 0, 0, 0, 0, 0, 9999, 1, ELEMENT_NATURE, 3600};
-        p.buff[BUFF_DEFENCE] = 35;
-        p.buff[BUFF_SPIRIT] = 35;
-        p.buff[BUFF_AGILITY] = 30;
-        p.buff[BUFF_EVASION] = 66;
-        Setup(b, "鉄壁", p);
+        Setup(b, "鉄壁",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .spCost = 64, .accuracy = 9999,
+               .hasStatusStage = 1, .element = ELEMENT_NATURE, .gaugeAfter = 3600,
+               .buff = Buffs{.defence = 35, .spirit = 35, .agility = 30, .evasion = 66}});
         scripts::LoadGuardGlowParty(this);
     }
     int Animate(int f) override { return scripts::GuardGlow(this, f, TargetPanel(this)); }
@@ -51,8 +53,9 @@ public:
 class CSpell99 : public CSpell {
 public:
     explicit CSpell99(CBattle* b) {
-        Setup(b, "バスターキャノン", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 88, 500, 0, 50, 0, 100, 125, 110, 0,
-                                    ELEMENT_HEAT, 0});
+        Setup(b, "バスターキャノン",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 88, .attackCoef = 500,
+               .defenceCoef = 50, .power = 100, .multiplier = 125, .accuracy = 110, .element = ELEMENT_HEAT});
         scripts::LoadLockOnShot(this);
     }
     int Animate(int f) override { return scripts::LockOnShot(this, f, TargetEnemy(this)); }

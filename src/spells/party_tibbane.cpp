@@ -14,8 +14,10 @@ namespace {
 class CSpell31 : public CSpell {
 public:
     explicit CSpell31(CBattle* b) {
-        Setup(b, "ソウルスラッシュ", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 20, 150, 0, 50, 0, 100, 300, 150,
-                                    0, ELEMENT_SOUL, 5000});
+        Setup(b, "ソウルスラッシュ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 20, .attackCoef = 150,
+               .defenceCoef = 50, .power = 100, .multiplier = 300, .accuracy = 150, .element = ELEMENT_SOUL,
+               .gaugeAfter = 5000});
         LoadPicture("img/Spell_Spell31_Graph0.png");
         LoadPicture("img/Spell_Spell31_Graph1.png");
         LoadPicture("img/Spell_Spell31_Graph2.png");
@@ -65,8 +67,10 @@ public:
 class CSpell32 : public CSpell {
 public:
     explicit CSpell32(CBattle* b) {
-        Setup(b, "渾身の一撃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 20, 450, 0, 50, 0, 100, 100, 95, 0,
-                              ELEMENT_NONE, 5000});
+        Setup(b, "渾身の一撃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 20, .attackCoef = 450,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 95, .element = ELEMENT_NONE,
+               .gaugeAfter = 5000});
         LoadPicture("img/Spell_Spell32_Graph0.png");
         LoadPicture("img/Spell_Spell32_Graph1.png");
         LoadPicture("img/Spell_Spell32_Graph2.png");
@@ -138,8 +142,10 @@ public:
 class CSpell33 : public CSpell {
 public:
     explicit CSpell33(CBattle* b) {
-        Setup(b, "セルフキュア", {TARGET_OWN_SIDE, SCOPE_SELF, 44, -120, -120, 0, 0, 100, 100, 9999, 0,
-                                ELEMENT_NONE, 5000});
+        Setup(b, "セルフキュア",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .spCost = 44, .attackCoef = -120,
+               .magicCoef = -120, .power = 100, .multiplier = 100, .accuracy = 9999, .element = ELEMENT_NONE,
+               .gaugeAfter = 5000});
         static const char* const kFiles[6] = {
             "img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png", "img/Spell_Spell33_Graph2.png",
             "img/Spell_Spell33_Graph3.png", "img/Spell_Spell33_Graph4.png", "img/Spell_Spell33_Graph5.png"};
@@ -168,12 +174,11 @@ public:
 class CSpell34 : public CSpell {
 public:
     explicit CSpell34(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SINGLE, 10, -33, -33, 0, 0, 100, 100, 99999, 1,
-                      ELEMENT_NONE, 5000};
-        p.ailment[AILMENT_POISON] = -1;
-        p.ailment[AILMENT_PARALYSIS] = -1;
-        p.ailment[AILMENT_SILENCE] = -1;
-        Setup(b, "応急手当", p);
+        Setup(b, "応急手当",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 10, .attackCoef = -33,
+               .magicCoef = -33, .power = 100, .multiplier = 100, .accuracy = 99999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 5000,
+               .ailment = Ailments{.poison = -1, .paralysis = -1, .silence = -1}});
         LoadPicture("img/Spell_Spell34_Graph0.png");
         LoadPicture("img/Spell_Spell34_Graph1.png");
         LoadPicture("img/Spell_Spell34_Graph2.png");
