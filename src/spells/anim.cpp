@@ -339,6 +339,27 @@ void SpawnScatter(int* r, int x, int y, int half, int growthMax, int fadeMin, in
     r[6] = fadeMin + RandomUpTo(fadeSpan);
 }
 
+void RiseStreak(int* r, int px, int py) {
+    r[0] = RandomUpTo(10);
+    const int x1 = RandomUpTo(30);
+    r[1] = px + x1 - RandomUpTo(60);
+    r[2] = py + RandomUpTo(30);
+    r[3] = RandomUpTo(4) + 4;
+    r[4] = RandomUpTo(20) + 10;
+    r[5] = RandomUpTo(4) + 4;
+}
+
+void DrawRiseStreaks(Pool& streaks, int picture, int fade) {
+    for (int i = 0; i < streaks.count; ++i) {
+        int* r = streaks.Rec(i);
+        const int c = r[0];
+        if (c < 1) continue;
+        Stretch(r[1], r[2] - r[4] * c, r[1] + r[5], r[2] - r[3] * c, picture, BLEND_ADD, 255 - fade * c);
+        ++r[0];
+    }
+    Blend(BLEND_NONE, 0);
+}
+
 void RayFan(int x, int y, int picture, const Ray (&rays)[8], int base, int c, int f) {
     for (const Ray& r : rays) Rot(x, y, 1.0, r.deg * DEG + r.rate * f, picture, BLEND_ADD, base - r.k * c);
 }

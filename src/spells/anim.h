@@ -413,6 +413,14 @@ void DrawDrift(const Drift& d, Pool& clouds, int picture);
 // fade fadeMin + RandomUpTo(fadeSpan), rolled in that order.
 void SpawnScatter(int* r, int x, int y, int half, int growthMax, int fadeMin, int fadeSpan);
 
+// Streaks rising from a point (the war cry, spells 34 and 74): records of (age, x, y, rise,
+// length, width). RiseStreak fills one from (px, py): age 0-10 (0 keeps it idle), x around
+// px, y, rise, length and width, the random draws in this order.
+void RiseStreak(int* r, int px, int py = 406);
+// Every streak with an age of 1 or more, stretched upwards and fading `fade` a frame; then
+// the blend is plain again.
+void DrawRiseStreaks(Pool& streaks, int picture, int fade = 15);
+
 // ---------------------------------------------------------------------------
 // Sounds and the end of a frame
 // ---------------------------------------------------------------------------

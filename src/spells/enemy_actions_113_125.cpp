@@ -3,8 +3,8 @@
 // tunnel of rings and a column of turning blades.
 #include "enemies/enemy.h"
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
-#include "spells/shared_scripts.h"
 #include "spells/spell_factory.h"
 
 using namespace anim;
@@ -158,12 +158,12 @@ public:
                .magicCoef = 100, .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 70,
                .accuracy = 9999999, .hasStatusStage = 1, .element = ELEMENT_COLD, .gaugeAfter = 5000,
                .buff = Buffs{.agility = -100}});
-        shared_scripts::LoadIceLances(this);
+        scripts::LoadIceLances(this);
         LoadSoundFile(SOUND_WATER_06);
         LoadSoundFile("wav/water02.wav");
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override { return shared_scripts::IceLances(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::IceLances(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -176,14 +176,14 @@ public:
                .defenceCoef = 15, .spiritCoef = 50, .power = 100, .multiplier = 75, .accuracy = 9999999,
                .hasStatusStage = 1, .element = ELEMENT_COLD, .gaugeAfter = 5000,
                .ailment = Ailments{.paralysis = 40}});
-        shared_scripts::LoadBlizzard(this);
+        scripts::LoadBlizzard(this);
         LoadSoundFile("wav/風.wav");
         LoadSoundFile(SOUND_FIRE_06);
         LoadSoundFile("wav/water02.wav");
         LoadSoundFile(SOUND_WATER_06);
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override { return shared_scripts::Blizzard(this, f, SCREEN_CENTRE); }
+    int Animate(int f) override { return scripts::Blizzard(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -196,16 +196,13 @@ public:
                .defenceCoef = 25, .spiritCoef = 50, .power = 100, .multiplier = 80, .accuracy = 9999999,
                .hasStatusStage = 1, .element = ELEMENT_COLD, .gaugeAfter = 3000,
                .buff = Buffs{.agility = -40}});
-        LoadPicture("img/Spell_Spell38_Graph0.png");
-        LoadPicture("img/Spell_Spell10_Graph0.png");
-        LoadPicture("img/Spell_Spell37_Graph0.png");
-        shared_scripts::LoadIceCells(this, shared_scripts::kIceShardRects);
+        scripts::LoadCrystalLattice(this);
         LoadSoundFile("wav/freeze04.wav");
         LoadSoundFile("wav/freeze02.wav");
         LoadSoundFile("wav/freeze01.wav");
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override { return shared_scripts::CrystalLattice(this, f); }
+    int Animate(int f) override { return scripts::CrystalLattice(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -217,14 +214,14 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
                .defenceCoef = 50, .power = 100, .multiplier = 175, .accuracy = 9999999,
                .element = ELEMENT_NONE, .gaugeAfter = 5000});
-        shared_scripts::LoadFlashCut(this);
+        scripts::LoadFlashCut(this);
         LoadSoundFile("wav//warp02.wav");
         LoadSoundFile("wav//warp01.wav");
         LoadSoundFile(SOUND_METALHIT_000);
         LoadSoundFile(SOUND_METALHIT_001);
         LoadSoundFile(SOUND_SLASH_003);
     }
-    int Animate(int f) override { return shared_scripts::FlashCut(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::FlashCut(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -236,7 +233,7 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
                .defenceCoef = 50, .power = 100, .multiplier = 250, .accuracy = 9999999,
                .element = ELEMENT_NONE, .gaugeAfter = 5000});
-        shared_scripts::LoadSlashStorm(this);
+        scripts::LoadSlashStorm(this);
         LoadSoundFile(SOUND_MAGIC_26);
         LoadSoundFile(SOUND_MAGIC_15);
         LoadSoundFile("wav//hit34.wav");
@@ -245,7 +242,7 @@ public:
         LoadSoundFile(SOUND_METALHIT_001);
         LoadSoundFile(SOUND_METALHIT_000);
     }
-    int Animate(int f) override { return shared_scripts::SlashStorm(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::SlashStorm(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -257,7 +254,7 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 100,
                .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 9999999,
                .element = ELEMENT_WIND, .gaugeAfter = 3000});
-        shared_scripts::LoadBladeGale(this);
+        scripts::LoadBladeGale(this);
         LoadSoundFile("wav/風04.wav");
         LoadSoundFile(SOUND_WATER_07);
         LoadSoundFile(SOUND_SLASH_003);
@@ -266,7 +263,7 @@ public:
         LoadSoundFile(SOUND_POWER_000);
         LoadSoundFile(SOUND_METALHIT_001);
     }
-    int Animate(int f) override { return shared_scripts::BladeGale(this, f, {250, 230, 250, 200, 360}); }
+    int Animate(int f) override { return scripts::BladeGale(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -278,7 +275,7 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 100,
                .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
                .element = ELEMENT_NATURE, .gaugeAfter = 3000});
-        shared_scripts::LoadDebrisStorm(this);
+        scripts::LoadDebrisStorm(this);
         LoadSoundFile("wav/風00.wav");
         LoadSoundFile(SOUND_GUN_002);
         LoadSoundFile("wav/crash17.wav");
@@ -287,7 +284,7 @@ public:
         LoadSoundFile("wav/freeze07.wav");
         LoadSoundFile("wav/freeze06.wav");
     }
-    int Animate(int f) override { return shared_scripts::DebrisStorm(this, f, SCREEN_CENTRE); }
+    int Animate(int f) override { return scripts::DebrisStorm(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------

@@ -3,10 +3,10 @@
 // stalks and a soul drain.
 #include "party/party.h"
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
-#include "spells/shared_scripts.h"
-#include "spells/spell_factory.h"
 #include "spells/enemy_actions_126_167.h"
+#include "spells/spell_factory.h"
 
 using namespace anim;
 using namespace assets;
@@ -21,10 +21,9 @@ public:
               {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .accuracy = 9999999,
                .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
                .buff = Buffs{.attack = 50, .defence = -10, .spirit = -10}});
-        LoadPicture("img/Spell_Spell11_Graph5.png");
-        LoadPicture("img/Spell_Spell29_Graph1.png");
+        scripts::LoadWarCry(this);
     }
-    int Animate(int f) override { return shared_scripts::WarCry(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::WarCry(this, f, TargetEnemy(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -285,9 +284,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 80,
                .spiritCoef = 100, .power = 100, .multiplier = 250, .accuracy = 9999999,
                .element = ELEMENT_ARCANE, .gaugeAfter = 5000});
-        shared_scripts::LoadTwinLights(this);
+        scripts::LoadTwinLights(this);
     }
-    int Animate(int f) override { return shared_scripts::TwinLights(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::TwinLights(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -298,9 +297,9 @@ public:
         Setup(b, "魔光乱舞",
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 80, .power = 100,
                .multiplier = 100, .accuracy = 9999999, .element = ELEMENT_ARCANE, .gaugeAfter = 3600});
-        shared_scripts::LoadFlareStorm(this);
+        scripts::LoadFlareStorm(this);
     }
-    int Animate(int f) override { return shared_scripts::FlareStorm(this, f, {320, 180}); }
+    int Animate(int f) override { return scripts::FlareStorm(this, f, scripts::FieldCentre(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -313,9 +312,9 @@ public:
                .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
                .element = ELEMENT_ARCANE, .gaugeAfter = 5000,
                .buff = Buffs{.attack = -50, .defence = -50, .magic = -50, .spirit = -50, .agility = -50}});
-        shared_scripts::LoadBreathingRings(this);
+        scripts::LoadBreathingRings(this);
     }
-    int Animate(int f) override { return shared_scripts::BreathingRings(this, f, {320, 180}); }
+    int Animate(int f) override { return scripts::BreathingRings(this, f, scripts::FieldCentre(this)); }
 };
 
 // ---------------------------------------------------------------------------

@@ -3,9 +3,9 @@
 // soul burst that empties the front row's SP.
 #include "party/party.h"
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
 #include "spells/enemy_actions_126_167.h"
-#include "spells/shared_scripts.h"
 #include "spells/spell_factory.h"
 
 using namespace anim;
@@ -125,7 +125,7 @@ public:
     int Animate(int f) override {
         Dim(this, f, DimGone(120));
         const Point q = TargetEnemy(this);
-        shared_scripts::StarFall(this, f, q);
+        scripts::StarFall(this, f, q);
         if (f >= 70) {
             const int b = f - 70;
             Rot(q.x, q.y + 40, 2 + 0.1 * b, 0, image[2], BLEND_ADD, 255 - 8 * b);
@@ -149,9 +149,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
                .power = 100, .multiplier = 100, .accuracy = 999999, .hasStatusStage = 1,
                .element = ELEMENT_ARCANE, .gaugeAfter = 4500, .buff = Buffs{.defence = -66}});
-        shared_scripts::LoadCornerBarrage(this);
+        scripts::LoadCornerBarrage(this);
     }
-    int Animate(int f) override { return shared_scripts::CornerBarrage(this, f); }
+    int Animate(int f) override { return scripts::CornerBarrage(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -163,9 +163,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 150, .defenceCoef = 50,
                .power = 100, .multiplier = 100, .accuracy = 999999, .element = ELEMENT_NONE,
                .gaugeAfter = 3000});
-        shared_scripts::LoadSpiralFigures(this);
+        scripts::LoadSpiralFigures(this);
     }
-    int Animate(int f) override { return shared_scripts::SpiralFigures(this, f, {320, 180}); }
+    int Animate(int f) override { return scripts::SpiralFigures(this, f, scripts::FieldCentre(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -178,9 +178,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 150,
                .defenceCoef = 70, .power = 100, .multiplier = 150, .accuracy = 999999,
                .element = ELEMENT_NONE, .gaugeAfter = 3000});
-        shared_scripts::LoadFallingStar(this);
+        scripts::LoadFallingStar(this);
     }
-    int Animate(int f) override { return shared_scripts::FallingStar(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::FallingStar(this, f, TargetEnemy(this)); }
 };
 
 // ---------------------------------------------------------------------------

@@ -549,7 +549,7 @@ public:
                .gaugeAfter = 3500});
         scripts::LoadBlueRain(this);
     }
-    int Animate(int f) override { return scripts::BlueRain(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::BlueRain(this, f, SCREEN_CENTRE); }
 };
 
 void RegisterEnemyActions168to183(SpellRegistry& r) {

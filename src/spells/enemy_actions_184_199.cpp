@@ -33,7 +33,7 @@ public:
                .power = 100, .multiplier = 175, .accuracy = 9999999, .element = ELEMENT_NATURE});
         scripts::LoadSwellingRings(this);
     }
-    int Animate(int f) override { return scripts::SwellingRings(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::SwellingRings(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -95,7 +95,7 @@ public:
                .element = ELEMENT_COLD, .gaugeAfter = 3000});
         scripts::LoadColdDownpour(this);
     }
-    int Animate(int f) override { return scripts::ColdDownpour(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::ColdDownpour(this, f, SCREEN_CENTRE); }
 };
 
 class CSpell188 : public CSpell {
@@ -107,7 +107,7 @@ public:
                .element = ELEMENT_NATURE, .gaugeAfter = 3000});
         scripts::LoadDartRings(this);
     }
-    int Animate(int f) override { return scripts::DartRings(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::DartRings(this, f, SCREEN_CENTRE); }
 };
 
 class CSpell189 : public CSpell {

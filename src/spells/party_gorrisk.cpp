@@ -19,7 +19,7 @@ public:
                .gaugeAfter = 4000});
         scripts::LoadColdDownpour(this);
     }
-    int Animate(int f) override { return scripts::ColdDownpour(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::ColdDownpour(this, f, SCREEN_CENTRE); }
 };
 
 // 97: a growing core at the screen centre sends out four rings of rays.
@@ -32,7 +32,7 @@ public:
                .gaugeAfter = 3600});
         scripts::LoadDartRings(this);
     }
-    int Animate(int f) override { return scripts::DartRings(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::DartRings(this, f, SCREEN_CENTRE); }
 };
 
 // 98: two counter-turning glows on the caster's panel, then a white fade.

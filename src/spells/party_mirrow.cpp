@@ -32,7 +32,7 @@ public:
                .element = ELEMENT_COLD, .gaugeAfter = 2800, .buff = Buffs{.spirit = -25}});
         scripts::LoadBlueRain(this);
     }
-    int Animate(int f) override { return scripts::BlueRain(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::BlueRain(this, f, SCREEN_CENTRE); }
 };
 
 // 88: two unseen emitters spiral out from the target, leaving sparks that glow, scatter and burst.
@@ -58,7 +58,7 @@ public:
                .element = ELEMENT_NATURE, .gaugeAfter = 2800, .buff = Buffs{.defence = -15}});
         scripts::LoadSwellingRings(this);
     }
-    int Animate(int f) override { return scripts::SwellingRings(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::SwellingRings(this, f, SCREEN_CENTRE); }
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Pirra's spells 46-50: the flash cut, the wild slashes, the gale blade, the petal storm
 // and the unlisted fifth spell.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/party_spells_36_63.h"
-#include "spells/shared_scripts.h"
 
 using namespace anim;
 using namespace assets;
@@ -20,14 +20,14 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 40, .attackCoef = 200,
                .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 120, .element = ELEMENT_NONE,
                .gaugeAfter = 4000});
-        shared_scripts::LoadFlashCut(this);
+        scripts::LoadFlashCut(this);
         LoadSoundFile("wav/warp02.wav");
         LoadSoundFile("wav/warp01.wav");
         LoadSoundFile(SOUND_METALHIT_000);
         LoadSoundFile(SOUND_METALHIT_001);
         LoadSoundFile(SOUND_SLASH_003);
     }
-    int Animate(int f) override { return shared_scripts::FlashCut(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::FlashCut(this, f, TargetEnemy(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -40,7 +40,7 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 88, .attackCoef = 250,
                .defenceCoef = 50, .power = 100, .multiplier = 300, .accuracy = 150, .element = ELEMENT_NONE,
                .gaugeAfter = 1000});
-        shared_scripts::LoadSlashStorm(this);
+        scripts::LoadSlashStorm(this);
         LoadSoundFile(SOUND_MAGIC_26);
         LoadSoundFile(SOUND_MAGIC_15);
         LoadSoundFile("wav/hit34.wav");
@@ -49,7 +49,7 @@ public:
         LoadSoundFile(SOUND_METALHIT_001);
         LoadSoundFile(SOUND_METALHIT_000);
     }
-    int Animate(int f) override { return shared_scripts::SlashStorm(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::SlashStorm(this, f, TargetEnemy(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -61,7 +61,7 @@ public:
         Setup(b, "疾風剣",
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 110, .attackCoef = 250,
                .defenceCoef = 50, .power = 100, .multiplier = 250, .accuracy = 110, .element = ELEMENT_WIND});
-        shared_scripts::LoadBladeGale(this);
+        scripts::LoadBladeGale(this);
         LoadSoundFile("wav/風02.wav");
         LoadSoundFile(SOUND_WATER_07);
         LoadSoundFile(SOUND_SLASH_003);
@@ -70,8 +70,7 @@ public:
         LoadSoundFile(SOUND_POWER_000);
         LoadSoundFile(SOUND_METALHIT_001);
     }
-    // Streaks from heights 50-350, bursts at 120-300, the sweep along the middle row.
-    int Animate(int f) override { return shared_scripts::BladeGale(this, f, {50, 300, 120, 180, 240}); }
+    int Animate(int f) override { return scripts::BladeGaleParty(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -84,7 +83,7 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 88, .attackCoef = 200,
                .defenceCoef = 25, .power = 100, .multiplier = 200, .accuracy = 125, .element = ELEMENT_NATURE,
                .gaugeAfter = 5000});
-        shared_scripts::LoadDebrisStorm(this);
+        scripts::LoadDebrisStorm(this);
         LoadSoundFile("wav/風02.wav");
         LoadSoundFile(SOUND_GUN_002);
         LoadSoundFile("wav/crash17.wav");
@@ -93,7 +92,7 @@ public:
         LoadSoundFile("wav/freeze07.wav");
         LoadSoundFile("wav/freeze06.wav");
     }
-    int Animate(int f) override { return shared_scripts::DebrisStormParty(this, f, SCREEN_CENTRE); }
+    int Animate(int f) override { return scripts::DebrisStormParty(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------

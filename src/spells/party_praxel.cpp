@@ -1,8 +1,8 @@
 // Praxel's spells 36-39: the ice lance, the blizzard, the ice age and the ice shield. All
 // four cut the shard sheet into pictures of their own.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/party_spells_36_63.h"
-#include "spells/shared_scripts.h"
 
 using namespace anim;
 using namespace assets;
@@ -21,12 +21,12 @@ public:
                .magicCoef = 150, .defenceCoef = 50, .spiritCoef = 50, .power = 130, .multiplier = 130,
                .accuracy = 115, .hasStatusStage = 1, .element = ELEMENT_COLD, .gaugeAfter = 5000,
                .buff = Buffs{.agility = -50}});
-        shared_scripts::LoadIceLances(this);
+        scripts::LoadIceLances(this);
         LoadSoundFile(SOUND_WATER_06);
         LoadSoundFile("wav/water02_0.wav");
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override { return shared_scripts::IceLancesParty(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::IceLancesParty(this, f, TargetEnemy(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -38,14 +38,14 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 40, .attackCoef = 200,
                .defenceCoef = 50, .power = 100, .multiplier = 165, .accuracy = 135, .hasStatusStage = 1,
                .element = ELEMENT_COLD, .gaugeAfter = 4000, .ailment = Ailments{.paralysis = 35}});
-        shared_scripts::LoadBlizzard(this);
+        scripts::LoadBlizzard(this);
         LoadSoundFile("wav/風04.wav");
         LoadSoundFile(SOUND_FIRE_06);
         LoadSoundFile("wav/water02_0.wav");
         LoadSoundFile(SOUND_WATER_06);
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override { return shared_scripts::BlizzardParty(this, f, SCREEN_CENTRE); }
+    int Animate(int f) override { return scripts::BlizzardParty(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -58,16 +58,13 @@ public:
                .magicCoef = 200, .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 135,
                .accuracy = 130, .hasStatusStage = 1, .element = ELEMENT_COLD, .gaugeAfter = 2500,
                .buff = Buffs{.agility = -30}});
-        LoadPicture("img/Spell_Spell38_Graph0.png");
-        LoadPicture("img/Spell_Spell10_Graph0.png");
-        LoadPicture("img/Spell_Spell37_Graph0.png");
-        shared_scripts::LoadIceCells(this, shared_scripts::kIceShardRects);
+        scripts::LoadCrystalLattice(this);
         LoadSoundFile("wav/freeze04_0.wav");
         LoadSoundFile("wav/freeze02.wav");
         LoadSoundFile("wav/freeze01.wav");
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override { return shared_scripts::CrystalLattice(this, f); }
+    int Animate(int f) override { return scripts::CrystalLattice(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -79,7 +76,7 @@ public:
               {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .spCost = 36, .accuracy = 9999,
                .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
                .buff = Buffs{.defence = 50, .spirit = 50}});
-        shared_scripts::LoadIceCells(this, shared_scripts::kIceShieldRects);
+        scripts::LoadIceCells(this, scripts::kIceShieldRects);
         LoadPicture("img/Spell_Spell36_Graph0.png");
         LoadSoundFile(SOUND_MAGIC_13);
         LoadSoundFile("wav/freeze01.wav");

@@ -1,8 +1,8 @@
 // Quillane's spells 51-54: the falling star, the corner barrage, the spiral figures (all
 // three shared with the enemies' 149, 147 and 148) and the arcane gate.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/party_spells_36_63.h"
-#include "spells/shared_scripts.h"
 
 using namespace anim;
 using namespace assets;
@@ -19,9 +19,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 36, .magicCoef = 250,
                .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 105, .hasStatusStage = 1,
                .element = ELEMENT_HEAT, .gaugeAfter = 4000, .buff = Buffs{.attack = -18}});
-        shared_scripts::LoadFallingStar(this);
+        scripts::LoadFallingStar(this);
     }
-    int Animate(int f) override { return shared_scripts::FallingStar(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::FallingStar(this, f, TargetEnemy(this)); }
 };
 
 // 52: fifteen figures in the upper corners fire one after another.
@@ -32,9 +32,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 48, .magicCoef = 150,
                .spiritCoef = 50, .power = 100, .multiplier = 275, .accuracy = 160, .hasStatusStage = 1,
                .element = ELEMENT_NONE, .gaugeAfter = 4000, .buff = Buffs{.magic = -18}});
-        shared_scripts::LoadCornerBarrage(this);
+        scripts::LoadCornerBarrage(this);
     }
-    int Animate(int f) override { return shared_scripts::CornerBarrage(this, f); }
+    int Animate(int f) override { return scripts::CornerBarrage(this, f, SCREEN_CENTRE); }
 };
 
 // 53: forty figures circle out from above the centre, each setting off a burst.
@@ -45,9 +45,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 60, .magicCoef = 200,
                .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 125, .hasStatusStage = 1,
                .element = ELEMENT_NONE, .gaugeAfter = 3000, .buff = Buffs{.defence = -25}});
-        shared_scripts::LoadSpiralFigures(this);
+        scripts::LoadSpiralFigures(this);
     }
-    int Animate(int f) override { return shared_scripts::SpiralFigures(this, f, {320, 180}); }
+    int Animate(int f) override { return scripts::SpiralFigures(this, f, scripts::FieldCentre(this)); }
 };
 
 // 54: a small picture spirals in; rings and white pulses spread around a figure at the

@@ -1,7 +1,7 @@
 // Tuppa's spells 26-29: the snap, the spin edge, the dodge stance and the all-out stance.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/party_spells_1_34.h"
-#include "spells/shared_scripts.h"
 
 using namespace anim;
 using namespace assets;
@@ -174,8 +174,7 @@ public:
               {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .spCost = 48, .accuracy = 9999,
                .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 9999,
                .buff = Buffs{.attack = 100, .defence = -50, .spirit = -50}});
-        LoadPicture("img/Spell_Spell11_Graph5.png");
-        LoadPicture("img/Spell_Spell29_Graph1.png");
+        scripts::LoadWarCry(this);
         LoadSoundFile("wav/noise15.wav");
         LoadSoundFile(SOUND_MAGIC_13);
         LoadSoundFile(SOUND_ICE_01);
@@ -183,7 +182,7 @@ public:
     int Animate(int f) override {
         Cue(this, f, 20, {1});
         Cue(this, f, 30, {0, 2});
-        return shared_scripts::WarCry(this, f, TargetPanel(this));
+        return scripts::WarCry(this, f, TargetPanel(this));
     }
 };
 

@@ -1,16 +1,19 @@
-// Scripts shared by a party spell and its enemy copy.
-#include "spells/shared_scripts.h"
-
+// Scripts shared by a party spell of 29-58 and its enemy copy.
 #include "platform/asset_names.h"
-#include "spells/party_spells_1_34.h"
+#include "spells/anchored_scripts.h"
 
 using namespace anim;
 using namespace assets;
 
-namespace shared_scripts {
+namespace scripts {
 
 // ---------------------------------------------------------------------------
 // War cry: pictures ring, streak; streak records (age, x, y, lower, upper, width) from work[0].
+void LoadWarCry(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell11_Graph5.png");
+    s->LoadPicture("img/Spell_Spell29_Graph1.png");
+}
+
 int WarCry(CSpell* s, int f, Point t) {
     Dim(s, f, Dim128Held());
     SetDrawTint(255, 180, 180);
@@ -19,8 +22,8 @@ int WarCry(CSpell* s, int f, Point t) {
     if (In(f, 58, 66)) Rot(t.x, t.y, 0.5 + 0.2 * (f - 58), 0, s->image[0], BLEND_ADD, 255 - 30 * (f - 58));
     Plain();
     Pool streaks(s, 0, 50, 6);
-    if (In(f, 30, 60)) party_spells::RiseStreak(streaks.Rec(f - 30), t.x, t.y);
-    if (f >= 30) party_spells::DrawRiseStreaks(streaks, s->image[1]);
+    if (In(f, 30, 60)) RiseStreak(streaks.Rec(f - 30), t.x, t.y);
+    if (f >= 30) DrawRiseStreaks(streaks, s->image[1]);
     return Done(f, 70);
 }
 
@@ -87,7 +90,7 @@ void LoadCornerBarrage(CSpell* s) {
     s->LoadSoundFile("wav/power01_b.wav");
 }
 
-int CornerBarrage(CSpell* s, int f) {
+int CornerBarrage(CSpell* s, int f, Point) {
     Dim(s, f, DimGone(200));
     Pool figures(s, 0, 50, 4);
     if (In(f, 30, 89) && (f - 30) % 4 == 0) {
@@ -408,7 +411,14 @@ void SpawnIceShards(Pool& shards, int first, int x, int y, int spreadX, int rise
 // ---------------------------------------------------------------------------
 // Crystal lattice: pictures crystal, burst ring, ring, sheet, six cuts; crystal records
 // (age, x, y, angle in degrees) from work[0], shard records from work[1000].
-int CrystalLattice(CSpell* s, int f) {
+void LoadCrystalLattice(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell38_Graph0.png");
+    s->LoadPicture("img/Spell_Spell10_Graph0.png");
+    s->LoadPicture("img/Spell_Spell37_Graph0.png");
+    LoadIceCells(s, kIceShardRects);
+}
+
+int CrystalLattice(CSpell* s, int f, Point) {
     const int* image = s->image;
     if (f >= 50) {
         TintedWash(s, BLEND_ADD, f <= 57 ? 13 * (f - 49) : 128, 0, 0, 255, 1);
@@ -478,7 +488,14 @@ int CrystalLattice(CSpell* s, int f) {
 // Blade gale: streak records from work[0] and work[3000] (or work[2000]), burst records
 // (age, x, y) and panel records (age, x, additive, step); the party copy keeps its records
 // where the enemy copy keeps them, as neither reads another's.
-int BladeGale(CSpell* s, int f, const GaleRows& rows) {
+namespace {
+struct GaleRows {
+    int galeTop, galeSpan;    // where the streaks start
+    int burstTop, burstSpan;  // where the bursts open
+    int sweepY;               // the row of the sweep and the panels
+};
+
+int BladeGaleAlong(CSpell* s, int f, const GaleRows& rows) {
     const int* image = s->image;
     Dim(s, f, DimGone(180));
     Pool wide(s, 0, 200, 6);
@@ -534,6 +551,10 @@ int BladeGale(CSpell* s, int f, const GaleRows& rows) {
     Cue(s, f, 140, {5, 6});
     return Done(f, 180);
 }
+}  // namespace
+
+int BladeGale(CSpell* s, int f, Point) { return BladeGaleAlong(s, f, {250, 230, 250, 200, 360}); }
+int BladeGaleParty(CSpell* s, int f, Point) { return BladeGaleAlong(s, f, {50, 300, 120, 180, 240}); }
 
 // ---------------------------------------------------------------------------
 // Ice lances: shard records from work[0].
@@ -897,4 +918,4 @@ int DebrisStormParty(CSpell* s, int f, Point) {
     return DebrisStormWith(s, f, {{320, 240, 240}, {{320, 240, 240}, {400, 170, 170}, {200, 280, 280}}, 50, false});
 }
 
-}  // namespace shared_scripts
+}  // namespace scripts
