@@ -41,6 +41,15 @@ inline anim::Point Unanchored(const CSpell*) { return anim::SCREEN_CENTRE; }
 void LoadWarCry(CSpell* s);
 int WarCry(CSpell* s, int f, anim::Point at);
 
+// An orb charged on the anchor spins down, bursts under four rings into thirty pieces of
+// coloured debris and a white flash (end frame 120). The party's form first drops a beam
+// and closes three rings onto the anchor, and its burst rings and debris grow and fade
+// slower. Pictures: beam, spare, ring, debris, orb (the enemy's form draws neither of the
+// first two); sounds: hit 09, magic 10, magic 14, crash 05, bom 36.
+void LoadOrbBurst(CSpell* s);
+int OrbBurst(CSpell* s, int f, anim::Point at);
+int OrbBurstParty(CSpell* s, int f, anim::Point at);
+
 // Three icicles fly at the anchor, each shattering into six shards under a burst and a
 // flash (cues on 30/46/62 and 60/76/92 in both forms). The enemy's form: lances ten frames
 // apart over a held dimming with a blue wash, short flashes (end frame 108); the party's:
@@ -218,6 +227,8 @@ inline constexpr Pair kPairs[] = {
     //  their forms of the script, their anchors
     {"war cry",         29, 126, 70,  70,  LoadWarCry,             LoadWarCry,
      WarCry,             WarCry,         TargetPanel, TargetEnemy},
+    {"orb burst",       32, 106, 120, 120, LoadOrbBurst,           LoadOrbBurst,
+     OrbBurstParty,      OrbBurst,       TargetEnemy, TargetPanel},
     {"ice lances",      36, 116, 120, 108, LoadIceLances,          LoadIceLances,
      IceLancesParty,     IceLances,      TargetEnemy, TargetPanel},
     {"blizzard",        37, 117, 160, 134, LoadBlizzard,           LoadBlizzard,

@@ -1,6 +1,7 @@
 // Enemy actions 100-112: frost, thorns, leaf storms, charges, slashes, fire winds, a war
 // cry, a healing circle, a falling blade and rising shadows.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
 
@@ -247,69 +248,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
                .defenceCoef = 15, .power = 100, .multiplier = 100, .accuracy = 9999999,
                .element = ELEMENT_NONE, .gaugeAfter = 5000});
-        LoadPicture("img/Spell_Spell32_Graph0.png");  // 0 and 1 are loaded, not drawn
-        LoadPicture("img/Spell_Spell32_Graph1.png");
-        LoadPicture("img/Spell_Spell32_Graph2.png");
-        LoadPicture("img/Spell_Spell32_Graph3.png");
-        LoadPicture("img/Spell_Spell33_Graph0.png");
-        LoadSoundFile("wav/hit_p09.wav");
-        LoadSoundFile(SOUND_MAGIC_10);
-        LoadSoundFile(SOUND_MAGIC_14);
-        LoadSoundFile("wav/crash05.wav");
-        LoadSoundFile("wav/bom36.wav");
+        scripts::LoadOrbBurst(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, Dim170Held());
-        const int t = Target(this);
-        const Point p = TargetPanel(this);
-        const Point q = {p.x, 374};
-        if (In(f, 30, 89)) {
-            const double angle = f <= 79 ? Power(80 - f, 1.7) * DEG : 0.0;
-            Rot(p.x, p.y, 0.6, angle, image[4], BLEND_ADD, 10 * (f - 30));
-        }
-        const int u = f - 90;
-        if (f >= 90) {
-            Rot(p.x, p.y, 0.6 + 0.03 * u, 0, image[4], BLEND_ADD, 60 - 4 * u);
-            Rot(p.x, p.y, 0.6 + 0.1 * u, 0, image[4], BLEND_ADD, 60 - 4 * u);
-            Rot(p.x, p.y, 1 + 1.2 * u, 0, image[2], BLEND_ADD, 300 - 20 * u);
-            Rot(q.x, q.y, 1 + 1.8 * u, 0, image[2], BLEND_ADD, 330 - 20 * u);
-            Rot(p.x, p.y, 1 + 0.5 * u, 0, image[2], BLEND_ADD, 300 - 20 * u);
-            Rot(q.x, q.y, 1.5 + 0.6 * u, 0, image[2], BLEND_ADD, 390 - 20 * u);
-        }
-        // Debris: 30 records of (age, x, y, dx, dy, colour); drawn whatever their age.
-        Pool debris(this, 0, 30, 6);
-        if (f == 90) {
-            for (int i = 0; i < debris.count; ++i) {
-                int* r = debris.Rec(i);
-                r[0] = RandomUpTo(6);
-                const int right = RandomUpTo(24);
-                const int left = RandomUpTo(48);
-                r[1] = 114 * t + 242 + right - left;
-                r[2] = 406 + RandomUpTo(32);
-                r[3] = NegateOnCoin(2 + RandomUpTo(10));
-                r[4] = 4 + RandomUpTo(12);
-                r[5] = RandomUpTo(5);
-            }
-        }
-        if (f >= 90) {
-            static const int kTint[6][3] = {{255, 180, 180}, {180, 255, 180}, {150, 150, 255},
-                                            {255, 255, 150}, {255, 128, 255}, {180, 255, 255}};
-            for (int i = 0; i < debris.count; ++i) {
-                int* r = debris.Rec(i);
-                const int c = r[5] >= 0 && r[5] < 6 ? r[5] : 0;
-                SetDrawTint(kTint[c][0], kTint[c][1], kTint[c][2]);
-                Put(r[1], r[2], image[3], 1, BLEND_ADD, 500 - 25 * r[0]);
-                r[1] += r[3];
-                r[2] -= r[4];
-                ++r[0];
-            }
-            SetDrawTint(255, 255, 255);
-        }
-        if (In(f, 90, 100)) WhiteFlash(this, 255 - 25 * u, 1);
-        Cue(this, f, 30, {0, 1, 2});
-        Cue(this, f, 90, {3, 4});
-        return Done(f, 120);
-    }
+    int Animate(int f) override { return scripts::OrbBurst(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------

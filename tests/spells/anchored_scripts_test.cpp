@@ -133,6 +133,7 @@ TEST_F(SpellTest, BothCopiesDrawTheSameFramesWhereTheirFormsAgree) {
     // The target enemy stands on the target member's panel and the acting enemy too, so
     // both copies draw about the same point. Where the forms differ, the frame they part on.
     const std::map<int, int> kFormsPart = {
+        {32, 30},  // the beam and the closing rings before the burst
         {36, 30},  // the lances' timing and dimming
         {37, 30},  // the blizzard's timing and dimming
         {48, 30},  // the gale's band
