@@ -436,6 +436,43 @@ void CentreRings(CSpell* s, int f, const CentreRingLook& k, int picture, int sec
     }
 }
 
+void GlowRings(CSpell* s, int f, const Glow& glow) {
+    if (f >= 30) TintedWash(s, BLEND_ADD, DimParam(DimGone(110), f), glow.r, glow.g, glow.b, 1);
+    Blend(BLEND_NONE, 0);
+    CentreRings(s, f, {90, glow.every, 0.5, 255, 8}, s->image[0]);
+}
+
+void LoadCloudAssets(CSpell* s, const char* first, const char* second) {
+    s->LoadPicture("img/Spell_Spell113_Graph0.png");
+    s->LoadPicture("img/Spell_Spell77_Graph3.png");
+    s->LoadSoundFile(first);
+    if (second) s->LoadSoundFile(second);
+    s->LoadSoundFile("wav/noise19.wav");
+}
+
+void ParalysingClouds(CSpell* s, int f, const Drift& drift, int clouds, int sparkLast, int sparkX0,
+                      int sparkSpan) {
+    Pool cloud(s, 0, clouds, 4);
+    SpawnDrift(drift, f, cloud);
+    DrawDrift(drift, cloud, s->image[0]);
+    Pool sparkles(s, 5000, 200, 4);
+    if (In(f, 30, sparkLast) && f % 3 == 0) {
+        if (int* r = sparkles.SpawnAt(f - 30)) {
+            r[1] = sparkX0 + RandomUpTo(sparkSpan);
+            r[2] = RandomUpTo(140) + 320;
+            r[3] = RandomUpTo(359);
+        }
+    }
+    for (int i = 0; i < sparkles.count; ++i) {
+        int* r = sparkles.Rec(i);
+        const int a = r[0];
+        if (!In(a, 1, 10)) continue;
+        Rot(r[1], r[2], 0.05 * a + 0.1, r[3] * DEG, s->image[1], BLEND_ADD, 255 - 20 * a);
+        ++r[0];
+    }
+    Blend(BLEND_NONE, 0);
+}
+
 void TwinSpin(int x, int y, int t, int picture) {
     Rot(x, y, 0.14 * t + 0.8, 0.07 * t, picture, BLEND_ADD, 300 - 12 * t);
     Rot(x, y, 0.15 * t + 1, -0.07 * t, picture, BLEND_ADD, 300 - 12 * t);
@@ -555,12 +592,6 @@ void DrawFall(Pool& p, int picture, int add) {
     }
 }
 
-void CutIceCells(CSpell* s, int strip) {
-    static const int kRect[6][4] = {{0, 0, 73, 76},   {73, 0, 135, 76}, {111, 0, 67, 76},
-                                    {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
-    for (const auto& c : kRect) s->CutPicture(strip, c[0], c[1], c[2], c[3]);
-}
-
 void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
              std::initializer_list<const char*> sounds) {
     for (const char* p : pictures) s->LoadPicture(p);
@@ -569,6 +600,11 @@ void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
 
 int StepX(double degrees, double distance) { return static_cast<int>(Cosine(degrees * DEG) * distance); }
 int StepY(double degrees, double distance) { return static_cast<int>(Sine(degrees * DEG) * distance); }
+
+void Advance(int* r, int heading, int speed) {
+    r[1] += StepX(heading, speed);
+    r[2] += StepY(heading, speed);
+}
 
 int PlusMinus(int c, int n) {
     const int coin = RandomUpTo(1);

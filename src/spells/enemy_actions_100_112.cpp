@@ -528,7 +528,7 @@ public:
     }
 };
 
-void RegisterEnemyActions100to125(SpellRegistry& r) {
+void RegisterEnemyActions100to112(SpellRegistry& r) {
     REGISTER_SPELL(r, 100);
     REGISTER_SPELL(r, 101);
     REGISTER_SPELL(r, 102);
@@ -542,5 +542,4 @@ void RegisterEnemyActions100to125(SpellRegistry& r) {
     REGISTER_SPELL(r, 110);
     REGISTER_SPELL(r, 111);
     REGISTER_SPELL(r, 112);
-    RegisterEnemyActions113to125(r);
 }

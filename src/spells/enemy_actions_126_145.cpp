@@ -5,12 +5,10 @@
 #include "platform/asset_names.h"
 #include "spells/anchored_scripts.h"
 #include "spells/anim.h"
-#include "spells/enemy_actions_126_167.h"
 #include "spells/spell_factory.h"
 
 using namespace anim;
 using namespace assets;
-using namespace enemy_actions;
 
 // ---------------------------------------------------------------------------
 // 126: reddish rings pulse on the ally and streaks rise from it (party spell 29's script).

@@ -329,7 +329,7 @@ public:
         LoadPicture("img/Spell_Spell177_Graph0.png");
         LoadPicture("img/Spell_Spell177_Graph1.png");
         LoadPicture("img/Spell_Spell46_Graph0.png");
-        CutIceCells(this, LoadPicture("img/Spell_Spell36_Graph1.png"));
+        scripts::LoadIceCells(this, scripts::kIceShardRects);
         LoadAll(this, {}, {"wav/風01.wav", SOUND_WATER_05, "wav/がらがら2.wav"});
     }
     int Animate(int f) override {

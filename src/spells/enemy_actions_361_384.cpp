@@ -1066,7 +1066,7 @@ public:
     }
 };
 
-// 373 is a summons: it is built with the other summoning actions.
+// 373 is a summons, to be written with the other summoning actions (a stub stands in).
 void RegisterEnemyActions361to384(SpellRegistry& r) {
     REGISTER_SPELL(r, 361);
     REGISTER_SPELL(r, 362);

@@ -3,7 +3,7 @@
 // the target enemy.
 #include "platform/asset_names.h"
 #include "spells/anchored_scripts.h"
-#include "spells/party_spells_65_99.h"
+#include "spells/party_spells_66_99.h"
 
 using namespace anim;
 using namespace assets;

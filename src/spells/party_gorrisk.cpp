@@ -1,7 +1,7 @@
 // Gorrisk's spells 96-99: the icicle fall, the gaia ray, the iron wall and the buster
 // cannon, the scripts the enemy's forms play (187-190) drawn for the party.
 #include "spells/anchored_scripts.h"
-#include "spells/party_spells_65_99.h"
+#include "spells/party_spells_66_99.h"
 
 using namespace anim;
 

@@ -1,7 +1,7 @@
 // Mirrow's spells 86-89: the arcana ring, the ice mist, the spark leaf and the earth ring,
 // the scripts the enemy's forms play (182-185) drawn for the party.
 #include "spells/anchored_scripts.h"
-#include "spells/party_spells_65_99.h"
+#include "spells/party_spells_66_99.h"
 
 using namespace anim;
 

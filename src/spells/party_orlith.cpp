@@ -1,7 +1,7 @@
 // Orlith's spells 91-94: the soul flare, the blade stream, the holy cure and the all boost.
 #include "battle/battle_rules.h"
 #include "platform/asset_names.h"
-#include "spells/party_spells_65_99.h"
+#include "spells/party_spells_66_99.h"
 
 using namespace anim;
 using namespace assets;

@@ -1,7 +1,7 @@
 // Thaddra's spells 81-84: the death scythe, the blood rain, the cursed miasma and the
 // judgement.
 #include "platform/asset_names.h"
-#include "spells/party_spells_65_99.h"
+#include "spells/party_spells_66_99.h"
 
 using namespace anim;
 using namespace assets;

@@ -1,7 +1,7 @@
 // Zelis's spells 71-74: the wind dive, the cyclone, the tailwind and the gale slashes.
 #include "battle/battle_rules.h"
 #include "platform/asset_names.h"
-#include "spells/party_spells_65_99.h"
+#include "spells/party_spells_66_99.h"
 
 using namespace anim;
 using namespace assets;

@@ -1,6 +1,6 @@
 // Zirrow's spells 76-79: the air break, the storm fall, the berserk song and the tempest.
 #include "platform/asset_names.h"
-#include "spells/party_spells_65_99.h"
+#include "spells/party_spells_66_99.h"
 
 using namespace anim;
 using namespace assets;

@@ -38,7 +38,7 @@ TEST_F(SpellTest, PartySpellsWriteTheBattleOnlyThroughItsClamps) {
         }
         const std::unique_ptr<CSpell> s(Make(c.id));
         int end = 0;
-        for (const ActionEnd& a : kActionEnds65to99)
+        for (const ActionEnd& a : kActionEnds66to99)
             if (a.id == c.id) end = a.end;
         for (int f = 0; f < end; ++f) s->Animate(f);
         for (int k = 0; k < 12; ++k) ASSERT_EQ(battle->partyBuff[row][k], c.before[k]) << "before the end, " << k;
