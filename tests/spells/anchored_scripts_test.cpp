@@ -36,9 +36,11 @@ struct Copy {
     scripts::Script form;
     scripts::Anchor at;
 };
-std::vector<Copy> Copies(const scripts::Pair& p) {
-    return {{p.partySpell, p.partyEnd, p.partyLoad, p.party, p.partyAt},
-            {p.enemyAction, p.enemyEnd, p.enemyLoad, p.enemy, p.enemyAt}};
+Copy PartyCopy(const scripts::Pair& p) {
+    return {p.partySpell, p.partyEnd, p.partyLoad, p.party, p.partyAt};
+}
+Copy EnemyCopy(const scripts::Pair& p) {
+    return {p.enemyAction, p.enemyEnd, p.enemyLoad, p.enemy, p.enemyAt};
 }
 
 std::vector<uint32_t> ActionFrames(CBattle* b, int id, int end) {
@@ -82,30 +84,44 @@ std::vector<std::string> SoundFiles(CBattle* b, int id) {
     return files;
 }
 
-TEST_F(SpellTest, EachCopyOfAPairIsItsFormOfTheScriptAtItsAnchor) {
-    // Anchors that all differ: member panel 2, the enemy standing in slot 2, the caster in
-    // slot 0, the field's middle and the screen's centre.
+// One copy against its form of the script at its anchor: the same frames, frame for frame,
+// and they show something; the loader loads every picture the copy holds, in its slots,
+// and its sounds too unless the copy loads its own after it. True when the loader loads
+// the sounds.
+bool CheckCopy(CBattle* b, const Copy& c) {
+    SCOPED_TRACE("action " + std::to_string(c.id));
+    SeedRandom(77);
+    const std::unique_ptr<CSpell> action(SpellFactory().Build(c.id, b));
+    EXPECT_NE(action, nullptr);
+    if (!action) return false;
+    const std::vector<uint32_t> frames = FrameHashes(action.get(), c.end);
+    EXPECT_EQ(ProbeFrames(b, c, c.at), frames);
+    EXPECT_LT(std::count(frames.begin(), frames.end(), frames[10]),
+              static_cast<std::ptrdiff_t>(frames.size()))
+        << "the frames show something";
+    const ScriptProbe probe(b, c.load, c.form, c.at);
+    EXPECT_EQ(Pictures(&probe), Pictures(action.get()));
+    if (probe.lastSound >= 0) {
+        EXPECT_EQ(probe.lastSound, action->lastSound);
+    }
+    return probe.lastSound >= 0;
+}
+
+// With target slot 2 the anchors all differ: member panel 2, the enemy standing in slot 2,
+// the caster in slot 0, the field's middle and the screen's centre.
+TEST_F(SpellTest, EachEnemyCopyIsTheEnemyFormOfItsScriptAtItsAnchor) {
     battle->targetSlot = 2;
     for (const scripts::Pair& p : scripts::kPairs) {
         SCOPED_TRACE(p.name);
-        bool loaderSounds = false;
-        for (const Copy& c : Copies(p)) {
-            SCOPED_TRACE("action " + std::to_string(c.id));
-            SeedRandom(77);
-            const std::unique_ptr<CSpell> action(Make(c.id));
-            ASSERT_NE(action, nullptr);
-            const std::vector<uint32_t> frames = FrameHashes(action.get(), c.end);
-            EXPECT_EQ(ProbeFrames(battle.get(), c, c.at), frames);
-            EXPECT_LT(std::count(frames.begin(), frames.end(), frames[10]),
-                      static_cast<std::ptrdiff_t>(frames.size()))
-                << "the frames show something";
-            // The loader loads every picture the copy holds, in its slots; and its sounds,
-            // unless the copy loads its own after it.
-            const ScriptProbe probe(battle.get(), c.load, c.form, c.at);
-            EXPECT_EQ(Pictures(&probe), Pictures(action.get()));
-            if (probe.lastSound >= 0) EXPECT_EQ(probe.lastSound, action->lastSound);
-            loaderSounds = probe.lastSound >= 0;
-        }
+        CheckCopy(battle.get(), EnemyCopy(p));
+    }
+}
+
+TEST_F(SpellTest, EachPartyCopyIsThePartyFormOfItsScriptAtItsAnchor) {
+    battle->targetSlot = 2;
+    for (const scripts::Pair& p : scripts::kPairs) {
+        SCOPED_TRACE(p.name);
+        const bool loaderSounds = CheckCopy(battle.get(), PartyCopy(p));
         // Sounds stay with the classes only where the two copies name different files.
         const auto party = SoundFiles(battle.get(), p.partySpell);
         const auto enemy = SoundFiles(battle.get(), p.enemyAction);
@@ -118,7 +134,7 @@ TEST_F(SpellTest, AScriptFollowsItsAnchorUnlessItDrawsAtFixedPoints) {
     const scripts::Anchor elsewhere = [](const CSpell*) { return anim::Point{200, 300}; };
     for (const scripts::Pair& p : scripts::kPairs) {
         SCOPED_TRACE(p.name);
-        for (const Copy& c : Copies(p)) {
+        for (const Copy& c : {PartyCopy(p), EnemyCopy(p)}) {
             SCOPED_TRACE("action " + std::to_string(c.id));
             const auto there = ProbeFrames(battle.get(), c, c.at);
             const auto moved = ProbeFrames(battle.get(), c, elsewhere);
@@ -159,7 +175,9 @@ TEST_F(SpellTest, BothCopiesDrawTheSameFramesWhereTheirFormsAgree) {
         EXPECT_EQ(firstDiff, part == kFormsPart.end() ? -1 : part->second);
         // One function draws both where the frames agree; 86's own form differs in its cues.
         EXPECT_EQ(p.party == p.enemy, firstDiff < 0 && p.partySpell != 86);
-        if (p.party == p.enemy) EXPECT_EQ(p.partyEnd, p.enemyEnd);
+        if (p.party == p.enemy) {
+            EXPECT_EQ(p.partyEnd, p.enemyEnd);
+        }
     }
 }
 
