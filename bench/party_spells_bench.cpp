@@ -36,7 +36,7 @@ constexpr int kIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 16, 17, 
                         23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 36, 37, 38, 39, 41, 42, 43, 44,
                         46, 47, 48, 49, 51, 52, 53, 54, 56, 57, 58, 61, 62, 63};
 // Roster 13-19.
-constexpr int kIds65to99[] = {66, 67, 68, 69, 71, 72, 73, 74, 76, 77, 78, 79, 81, 82,
+constexpr int kIds66to99[] = {66, 67, 68, 69, 71, 72, 73, 74, 76, 77, 78, 79, 81, 82,
                               83, 84, 86, 87, 88, 89, 91, 92, 93, 94, 96, 97, 98, 99};
 
 // The game folder laid out beside the benchmark program (build/game).
@@ -170,7 +170,7 @@ void Register(benchmark::internal::Benchmark* b) {
     b->ArgNames({"action", "workers"});
     for (int id : kIds)
         for (int workers : {1, 4}) b->Args({id, workers});
-    for (int id : kIds65to99)
+    for (int id : kIds66to99)
         for (int workers : {1, 4}) b->Args({id, workers});
 }
 BENCHMARK(BM_PartySpellHeaviestFrame)->Apply(Register)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);

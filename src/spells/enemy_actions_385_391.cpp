@@ -1,7 +1,8 @@
 // The form changes that rewrite their caster in place: 385 and 386 give Ormelda her second
 // and third picture; 390 and 391 move Gideral between his six element forms and his last form
 // (HP, resistances, picture and its size). Each is a flash over a dimmed field with the
-// change on one frame; the picture handle loaded then belongs to the enemy.
+// change on one frame; the picture handle loaded then belongs to the enemy. 387-389 are
+// copies of party spells and not written yet (a stub stands in).
 #include "enemies/enemy.h"
 #include "platform/asset_names.h"
 #include "spells/anim.h"
@@ -24,10 +25,8 @@ void LoadFormPictures(CSpell* s) {
 
 // The parameter row: on the caster's own side, no damage, defence and spirit buffs.
 SpellParams FormParams(int scope, int buff) {
-    SpellParams p{TARGET_OWN_SIDE, scope, 0, 0, 0, 0, 0, 0, 0, 999999, 1, ELEMENT_NONE, 5000};
-    p.buff[BUFF_DEFENCE] = buff;
-    p.buff[BUFF_SPIRIT] = buff;
-    return p;
+    return {.targetSide = TARGET_OWN_SIDE, .targetScope = scope, .accuracy = 999999, .hasStatusStage = 1,
+            .element = ELEMENT_NONE, .gaugeAfter = 5000, .buff = Buffs{.defence = buff, .spirit = buff}};
 }
 
 // The enemy that cast the action (the one in the acting slot), or null.

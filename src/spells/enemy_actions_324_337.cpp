@@ -1,6 +1,6 @@
-// Enemy actions 309-315: a war cry of bursting stars that clears the allies' lowered
-// stats, a ring of fire, a storm of petals, a rainbow barrage, a spiral of shots, an icy
-// veil and a pair of sweeping discs.
+// Enemy actions 324-337: a column of light with muzzle flashes, blasts thrown out from the
+// caster or dropping through one member, butterflies, spears and shards, a pillar of
+// light, sweeping cuts, blown leaves, puffs and circling motes.
 #include "platform/asset_names.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
@@ -9,20 +9,6 @@ using namespace anim;
 using namespace assets;
 
 namespace {
-
-// The rainbow tints of the barrages, by colour index 0-6.
-constexpr int kRainbow[7][3] = {{255, 100, 100}, {255, 175, 100}, {255, 255, 100}, {175, 255, 100},
-                                {100, 255, 255}, {100, 100, 255}, {255, 100, 255}};
-void Rainbow(int c) {
-    const int k = In(c, 0, 6) ? c : 0;
-    SetDrawTint(kRainbow[k][0], kRainbow[k][1], kRainbow[k][2]);
-}
-
-// A record of (age, x, y, heading, speed ...) moves one step along its heading.
-void Advance(int* r, int heading, int speed) {
-    r[1] += StepX(heading, speed);
-    r[2] += StepY(heading, speed);
-}
 
 // Every filled front slot's gauge is halved (truncated); reserve and enemy gauges stay.
 void HalvePartyGauges(CSpell* s) {
@@ -43,528 +29,17 @@ void StepFlake(int* r, int push, int firstCell) {
     if (r[5] == firstCell + 6) r[5] = firstCell;
 }
 
-// Every lowered stat (attack to evasion) of the enemies in slots first..last becomes 0;
-// raised stats and the element entries stay as they are.
-void LiftEnemyDebuffs(CSpell* s, int first, int last) {
-    for (int k = first; k <= last; ++k)
-        if (EnemyFilled(s, k)) LiftDebuffs(s->battle->enemyBuff[k]);
-}
-
 }  // namespace
-
-// ---------------------------------------------------------------------------
-// 309: stars flying out from the centre and bursting; lifts the allies' lowered stats.
-class CSpell309 : public CSpell {
-public:
-    explicit CSpell309(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_ALL, 0, 0, 0, 0, 0, 0, 0, 999999, 1, ELEMENT_NONE, 5000};
-        SetFiveBuffs(p, 33);
-        Setup(b, "鬨の星", p);
-        LoadAll(this,
-                {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell10_Graph0.png",
-                 "img/Spell_Spell54_Graph3.png", "img/Spell_Spell5_Graph1.png"},
-                {"wav/01.wav", "wav/00.wav", SOUND_LASER_002, SOUND_LASER_000});
-    }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(90));
-        Pool stars(this, 0, 30, 5);  // (age, x, y, speed, heading)
-        if (f == 30) {
-            for (int i = 0; i < stars.count; ++i) {
-                int* r = stars.SpawnAt(i);
-                r[1] = 320;
-                r[2] = 240;
-                r[3] = 18;
-                r[4] = RandomUpTo(359);
-            }
-        }
-        for (int i = 0; i < stars.count; ++i) {
-            int* r = stars.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            const int glow = a >= 30 ? 30 * a : 12 * a;
-            Rot(r[1], r[2], 0.5, 0, image[0], BLEND_ADD, glow);
-            Rot(r[1], r[2], 0.5, 0, image[0], BLEND_ADD, glow);
-            if (a >= 30) {
-                Rot(r[1], r[2], 0.02 * (a - 30) + 0.3, 0.1 * a, image[1], BLEND_ADD, 6 * a - 180);
-                Rot(r[1], r[2], 0.05 * (a - 30) + 0.3, (r[4] - 45) * DEG, image[2], BLEND_ADD,
-                    10 * a - 300);
-            }
-            ++r[0];
-            if (a <= 17) {
-                Advance(r, r[4], r[3]);
-                --r[3];
-            }
-        }
-        if (f >= 50) {
-            const int t = f - 50;
-            for (double s : {0.05 * t + 0.1, 0.1 * t + 0.1, 0.15 * t + 0.1})
-                Rot(320, 240, s, 0.1 * f, image[3], BLEND_ADD, 10 * t);
-        }
-        if (f >= 70) WhiteFlash(this, 12 * f - 840, 1);
-        Cue(this, f, 30, {0, 1});
-        Cue(this, f, 50, {2, 3});
-        if (f == 90) LiftEnemyDebuffs(this, 0, 2);  // slots 0-2 only; the status stage follows
-        return Done(f, 90);
-    }
-};
-
-// ---------------------------------------------------------------------------
-// 310: a ring of sparks in the upper screen, streaks and flames from two corners.
-class CSpell310 : public CSpell {
-public:
-    explicit CSpell310(CBattle* b) {
-        Setup(b, "紅蓮環", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 150, 0, 50, 100, 100, 999999, 0,
-                            ELEMENT_HEAT, 3200});
-        LoadAll(this,
-                {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph0.png",
-                 "img/Spell_Spell308_Graph0.png"},
-                {SOUND_FIRE_05, SOUND_DARK_01, SOUND_FIRE_08, "wav/gun11_r.wav"});
-    }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(150));
-        const int m = 3000 - 20 * f;
-        Pool sparks(this, 0, 300, 5);      // (age, x, y, heading, speed), records 0-299
-        Pool streaks(this, 1500, 300, 5);  // the same, records 300-599
-        Pool flames(this, 3600, 100, 6);   // (age, x, y, heading, speed, colour)
-        if (f >= 30) {
-            SpawnOnRing(sparks, 0, 1, -90, 0);
-            SpawnOnRing(sparks, 0, -1, 270, 0);
-            SpawnOnRing(streaks, 300, 1, 90, 16);
-            SpawnOnRing(streaks, 300, -1, 90, 16);
-        }
-        for (int i = 0; i < sparks.count; ++i) {
-            int* r = sparks.Rec(i);
-            if (In(r[0], 1, 19)) {
-                Rot(r[1], r[2], 0.5, 0, image[0], BLEND_ADD, m);
-                Rot(r[1], r[2], 0.5, 0, image[0], BLEND_ADD, m);
-                Rot(r[1], r[2], 0.5, 0, image[1], BLEND_ALPHA, 12 * r[0]);
-                ++r[0];
-            }
-            if (r[0] >= 20) {
-                const double s = 0.02 * (r[0] - 20) + 0.5;
-                Rot(r[1], r[2], s, 0, image[0], BLEND_ADD, m);
-                Rot(r[1], r[2], s, 0, image[0], BLEND_ADD, m);
-                ++r[0];
-                r[1] += StepX(r[3], r[4]) / 2;
-                r[2] += StepY(r[3], r[4]) / 2;
-                ++r[4];
-            }
-        }
-        for (int i = 0; i < streaks.count; ++i) {
-            int* r = streaks.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.04 * r[0] + 1, 0, image[0], BLEND_ADD, m);
-            ++r[0];
-            r[1] += StepX(r[3], r[4]) / 2;
-            r[2] += StepY(r[3], r[4]) / 2;
-        }
-        if (f >= 30 && f % 5 == 0) {
-            SpawnFlame(flames, 60, 120 - f);
-            SpawnFlame(flames, 580, f + 60);
-        }
-        SetDrawTint(255, 100, 100);
-        for (int i = 0; i < flames.count; ++i) {
-            int* r = flames.Rec(i);
-            if (r[0] < 1) continue;
-            for (int k = 0; k < 2; ++k)
-                Rot(r[1], r[2], 0.15 * r[0] + 0.01, r[3] * DEG, image[2], BLEND_ADD, 255);
-            ++r[0];
-            Advance(r, r[3], r[4]);
-        }
-        SetDrawTint(255, 255, 255);
-        if (f >= 30)
-            for (int x : {60, 60, 580, 580}) Rot(x, 60, 1, 0, image[0], BLEND_ADD, m);
-        Cue(this, f, 30, {0});
-        if (In(f, 30, 130) && f % 5 == 0) Cue(this, f, f, {1, 2});
-        if (f >= 30 && f % 5 == 0) Cue(this, f, f, {3});
-        return Done(f, 150);
-    }
-
-private:
-    // The first free record i (numbered from `number0`) on the circle of radius 150 about
-    // (320, 60), at turn x 6 i + 90 degrees, heading turn x 6 i + heading.
-    static void SpawnOnRing(Pool& p, int number0, int turn, int heading, int speed) {
-        const int free = p.FirstFree();
-        int* r = p.SpawnAt(free);
-        if (!r) return;
-        const int i = number0 + free;
-        const int at = 90 + turn * 6 * i;
-        r[1] = static_cast<int>(Cosine(at * DEG) * 150 + 320);
-        r[2] = static_cast<int>(Sine(at * DEG) * 150 + 60);
-        r[3] = turn * 6 * i + heading;
-        r[4] = speed;
-    }
-    static void SpawnFlame(Pool& p, int x, int heading) {
-        int* r = p.Spawn();
-        if (!r) return;
-        r[1] = x;
-        r[2] = 60;
-        r[3] = heading;
-        r[4] = 32;
-    }
-};
-
-// ---------------------------------------------------------------------------
-// 311: a ring of petals at the centre and four swirls of leaves turning out of it.
-class CSpell311 : public CSpell {
-public:
-    explicit CSpell311(CBattle* b) {
-        Setup(b, "花嵐", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 150, 999999, 0,
-                          ELEMENT_NATURE, 5000});
-        LoadAll(this,
-                {"img/Spell_Spell56_Graph1.png", "img/Spell_Spell56_Graph0.png",
-                 "img/Spell_Spell18_Graph0.png", "img/Spell_Spell7_Graph4.png",
-                 "img/Spell_Spell8_Graph1.png"},
-                {SOUND_POWER_001, "wav/shoot08.wav", SOUND_MAGIC_14, SOUND_SONIC_005});
-    }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(100));
-        const int v = 2000 - 20 * f;
-        Pool petals(this, 0, 36, 6);  // (age, x, y, heading, speed, kind)
-        if (f == 30) {
-            for (int i = 0; i < petals.count; ++i) {
-                int* r = petals.SpawnAt(i);
-                r[1] = static_cast<int>(Cosine(20 * i * DEG) * 60 + 320);
-                r[2] = static_cast<int>(Sine(20 * i * DEG) * 60 + 240);
-                r[5] = i < 18 ? 0 : 1;
-                r[3] = r[5] == 0 ? 20 * i - 90 : 20 * i + 90;
-            }
-        }
-        for (int i = 0; i < petals.count; ++i) {
-            int* r = petals.Rec(i);
-            if (r[0] < 1) continue;
-            if (r[5] == 0)
-                Rot(r[1], r[2], 5 - 0.1 * r[0], r[3] * DEG, image[2], BLEND_ADD, v);
-            else  // passes scale 0 at age 5 and negative scales after it, as computed
-                Rot(r[1], r[2], 0.5 - 0.1 * r[0], (r[3] - 90) * DEG, image[3], BLEND_ADD, v);
-            ++r[0];
-            Advance(r, r[3], r[4]);
-        }
-        Pool swirl(this, 1000, 200, 6);  // (age, x, y, heading, speed, turn)
-        for (int g = 0; g < 4; ++g) {
-            if (f != 30 + 10 * g) continue;
-            for (int i = 50 * g; i < 50 * g + 50; ++i) {
-                int* r = swirl.SpawnAt(i);
-                r[1] = 320;
-                r[2] = 240;
-                r[3] = RandomUpTo(359);
-                r[4] = 12;
-                r[5] = g % 2;
-            }
-        }
-        SetDrawTint(255, 100, 100);
-        for (int i = 0; i < swirl.count; ++i) {
-            int* r = swirl.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.03 * r[0] + 0.1, 0.1 * f, image[4], BLEND_ADD, v);
-            ++r[0];
-            Advance(r, r[3], r[4]);
-            r[3] += r[5] == 0 ? 5 : -5;
-        }
-        SetDrawTint(255, 255, 255);
-        Cue(this, f, 30, {0, 1, 2, 3});
-        return Done(f, 100);
-    }
-};
-
-// ---------------------------------------------------------------------------
-// 312: seven rainbow orbs firing fans of bullets under a rain of coloured shards.
-class CSpell312 : public CSpell {
-public:
-    explicit CSpell312(CBattle* b) {
-        Setup(b, "七彩弾幕", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 150, 0, 0, 100, 300, 999999, 0,
-                              ELEMENT_SOUL, 2000});
-        LoadAll(this,
-                {"img/Spell_Spell312_Graph0.png", "img/Spell_Spell0_Graph0.png",
-                 "img/Spell_Spell312_Graph2.png", "img/Spell_Spell308_Graph2.png"},
-                {SOUND_GUN_002, "wav/warp01.wav", "wav/warp02.wav", "wav/00.wav", "wav/gun11.wav",
-                 "wav/warp01_a.wav", "wav/eco00_r.wav", SOUND_LASER_002});
-    }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(150));
-        const int a = 3000 - 20 * f, b = f - 30;
-        if (f >= 30) {
-            for (int c = 0; c < 7; ++c) {
-                Rainbow(c);
-                Rot(OrbX(c), OrbY(c), 1.5, 0.1 * f, image[0], BLEND_ADD, a);
-            }
-            SetDrawTint(255, 255, 255);
-            Rot(320, 200, 3 * b + 0.5, 0, image[1], BLEND_ADD, 255 - 25 * b);
-        }
-        Pool bullets(this, 0, 100, 7);  // (age, x, y, heading, speed, colour, turned)
-        if (f == 50) {
-            for (int i = 0; i < 63; ++i) {
-                int* r = bullets.SpawnAt(i);
-                const int c = i / 9;
-                r[1] = OrbX(c);
-                r[2] = OrbY(c);
-                r[3] = (i % 9) * 30 + 150;
-                r[4] = 11;
-                r[5] = c;
-            }
-        }
-        Pool rain(this, 1000, 1000, 6);  // (age, x, y, heading, speed, colour)
-        if (f >= 30 && f % 2 == 0) {
-            for (int n = 0; n < 6; ++n) SpawnRain(rain, f + 60 * n, (b / 2) % 7);
-            for (int n = 0; n < 6; ++n) SpawnRain(rain, 60 * n - f, (b / 2) % 7);
-        }
-        for (int i = 0; i < rain.count; ++i) {
-            int* r = rain.Rec(i);
-            if (!In(r[0], 1, 50)) continue;
-            Rainbow(r[5]);
-            Rot(r[1], r[2], 0.03 * (f - 50) + 1, r[3] * DEG, image[3], BLEND_ADD, a);
-            ++r[0];
-            Advance(r, r[3], r[4]);
-        }
-        SetDrawTint(255, 255, 255);
-        for (int i = 0; i < bullets.count; ++i) {
-            int* r = bullets.Rec(i);
-            if (r[0] < 1) continue;
-            Rainbow(r[5]);
-            Rot(r[1], r[2], 0.03 * r[0] + 1, r[3] * DEG, image[2], BLEND_ALPHA, a);
-            ++r[0];
-            Advance(r, r[3], r[4]);
-            // Off the left, right or top edge: turns once toward the middle of the bottom.
-            if (r[6] == 0 && (r[1] < -20 || r[1] > 660 || r[2] < -20)) {
-                r[3] = static_cast<int>(ArcTangent2(480 - r[2], 320 - r[1]) * 180 / 3.14);
-                r[6] = 1;
-            }
-        }
-        SetDrawTint(255, 255, 255);
-        Cue(this, f, 30, {0, 1, 3, 4, 7});
-        Cue(this, f, 50, {2, 6});
-        if (In(f, 30, 130) && f % 4 == 2) Cue(this, f, f, {5});
-        return Done(f, 150);
-    }
-
-private:
-    static int OrbX(int c) { return 30 * c + 230; }
-    static int OrbY(int c) { return c <= 3 ? 230 - 10 * c : 10 * c + 170; }
-    static void SpawnRain(Pool& p, int heading, int colour) {
-        int* r = p.Spawn();
-        if (!r) return;
-        r[1] = 320;
-        r[2] = -100;
-        r[3] = heading;
-        r[4] = 14;
-        r[5] = colour;
-    }
-};
-
-// ---------------------------------------------------------------------------
-// 313: orbs spiralling out from one member, firing pairs of shots and sparks.
-class CSpell313 : public CSpell {
-public:
-    explicit CSpell313(CBattle* b) {
-        Setup(b, "螺旋魔弾", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 150, 50, 0, 100, 150, 999999, 0,
-                              ELEMENT_ARCANE, 4000});
-        LoadAll(this,
-                {"img/Spell_Spell312_Graph0.png", "img/Spell_Spell312_Graph2.png",
-                 "img/Spell_Spell308_Graph2.png"},
-                {SOUND_POWER_001, SOUND_SONIC_004, "wav/hit_p09.wav", "wav/バン.wav",
-                 "wav/warp01.wav", "wav/warp02.wav"});
-    }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(130));
-        const int v = 2600 - 20 * f;
-        const Point at = TargetPanel(this);
-        Pool orbs(this, 0, 10, 4);        // (age, x, y, angle in degrees)
-        Pool shots(this, 1000, 1000, 5);  // (age, x, y, heading, hue)
-        Pool sparks(this, 6000, 300, 4);  // (age, x, y, heading)
-        if (f == 30) {
-            for (int i = 0; i < orbs.count; ++i) {
-                int* r = orbs.SpawnAt(i);
-                r[1] = static_cast<int>(Cosine(36 * i * DEG) * 50 + at.x);
-                r[2] = static_cast<int>(Sine(36 * i * DEG) * 50 + 406);
-                r[3] = 36 * i;
-            }
-        }
-        SetDrawTint(128, 128, 255);
-        for (int i = 0; i < orbs.count; ++i) {
-            int* r = orbs.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.6, 0.1 * f, image[0], BLEND_ADD, v);
-            ++r[0];
-            r[1] = static_cast<int>(Cosine(r[3] * DEG) * (r[0] + 50) + at.x);
-            r[2] = static_cast<int>(Sine(r[3] * DEG) * (r[0] + 50) + 406);
-            r[3] += 3;
-            if (r[0] % 2 == 0) {
-                SpawnShot(shots, r, -56, 0);
-                SpawnShot(shots, r, -64, 0);
-                SpawnShot(shots, r, 56, 1);
-                SpawnShot(shots, r, 64, 1);
-            }
-            if (r[0] % 6 == 0) {
-                if (int* s = sparks.Spawn()) {
-                    s[1] = r[1];
-                    s[2] = r[2];
-                    s[3] = r[3] - 180;
-                }
-            }
-        }
-        SetDrawTint(255, 255, 255);
-        for (int i = 0; i < shots.count; ++i) {
-            int* r = shots.Rec(i);
-            if (r[0] < 1) continue;
-            if (r[4] == 1)
-                SetDrawTint(128, 128, 255);
-            else
-                SetDrawTint(255, 128, 128);
-            Rot(r[1], r[2], 1.5, r[3] * DEG, image[1], BLEND_ADD, v);
-            ++r[0];
-            Advance(r, r[3], 24);
-            if (r[1] < -20 || r[1] > 660 || r[2] < -20 || r[2] > 500) r[0] = 0;  // free again
-        }
-        SetDrawTint(255, 255, 255);
-        for (int i = 0; i < sparks.count; ++i) {
-            int* r = sparks.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.2, 0, image[2], BLEND_ADD, v);
-            ++r[0];
-            Advance(r, r[3], 8);
-        }
-        Cue(this, f, 30, {0, 1, 3});
-        if (In(f, 30, 100) && (f - 30) % 7 == 0) Cue(this, f, f, {2, 4, 5});
-        return Done(f, 130);
-    }
-
-private:
-    static void SpawnShot(Pool& shots, const int* orb, int turn, int hue) {
-        int* r = shots.Spawn();
-        if (!r) return;  // a full pool spawns nothing
-        r[1] = orb[1];
-        r[2] = orb[2];
-        r[3] = orb[3] + turn;
-        r[4] = hue;
-    }
-};
-
-// ---------------------------------------------------------------------------
-// 314: two cold glows crossing a blue veil and a scatter of growing droplets.
-class CSpell314 : public CSpell {
-public:
-    explicit CSpell314(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 100, 999999, 1,
-                      ELEMENT_COLD, 3500};
-        p.buff[BUFF_ATTACK] = -30;
-        Setup(b, "氷霧の帳", p);
-        LoadAll(this, {"img/Spell_Spell177_Graph0.png", "img/Spell_Spell314_Graph1.png"},
-                {SOUND_MAGIC_15, SOUND_WATER_04, SOUND_WATER_13});
-    }
-    int Animate(int f) override {
-        if (f >= 30) TintedWash(this, BLEND_ALPHA, DimParam(DimGone(120), f), 128, 128, 255, 1);
-        if (f >= 30) {
-            const int p = f >= 110 ? 1200 - 10 * f : 100;
-            Rot(4 * f + 120, 240, 2.8, 90 * DEG, image[0], BLEND_ADD, p);
-            Rot(520 - 4 * f, 240, 2.8, 270 * DEG, image[0], BLEND_ADD, p);
-        }
-        Pool drops(this, 0, 120, 8);  // (age, x, y, angle, speed, spin, growth, size)
-        if (In(f, 30, 89)) {
-            for (int k = 0; k < 2; ++k) {
-                int* r = drops.SpawnAt(k == 0 ? f - 30 : f + 20);
-                if (!r) continue;
-                r[1] = RandomUpTo(640);
-                r[2] = RandomUpTo(400);
-                r[3] = RandomUpTo(360);
-                r[4] = RandomUpTo(5) + 5;
-                r[5] = NegateOnCoin(RandomUpTo(2) + 1);
-                r[6] = RandomUpTo(14) - (k == 0 ? 6 : 8);
-                r[7] = f + RandomUpTo(40) - 30;
-            }
-        }
-        for (int i = 0; i < drops.count; ++i) {
-            int* r = drops.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            if (a <= 20)
-                Rot(r[1], r[2], r[7] / 100.0, r[3] * DEG, image[1], BLEND_ADD, 12 * a);
-            else
-                Rot(r[1], r[2], r[7] / 100.0, r[3] * DEG, image[1], BLEND_ALPHA, 240 - 12 * (a - 20));
-            ++r[0];
-            Advance(r, r[3], r[4]);
-            r[3] += r[5];
-            r[7] += r[6];
-        }
-        Cue(this, f, 0, {2});
-        Cue(this, f, 30, {0});
-        Cue(this, f, 40, {1});
-        return Done(f, 120);
-    }
-};
-
-// ---------------------------------------------------------------------------
-// 315: a glow at the centre, orbs sweeping across it and spinning discs; lowers magic.
-class CSpell315 : public CSpell {
-public:
-    explicit CSpell315(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 100, 999999, 1,
-                      ELEMENT_NONE, 3500};
-        p.buff[BUFF_MAGIC] = -30;
-        Setup(b, "封魔円舞", p);
-        // Sound 4 is a second handle of sound 1's file.
-        LoadAll(this,
-                {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell5_Graph0.png",
-                 "img/Spell_Spell3_Graph13.png", "img/Spell_Spell67_Graph0.png"},
-                {SOUND_POWER_001, "wav/power04.wav", "wav/01.wav", "wav/00.wav", "wav/power04.wav",
-                 SOUND_DARK_02, "wav/warp01.wav", "wav/warp02.wav", "wav/eco00_r.wav", SOUND_FIRE_05});
-    }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(110));
-        if (f >= 30) {
-            const int d = f - 30;
-            const int p = f < 80 ? 10 * d : 1100 - 10 * f;
-            Rot(320, 240, 0.05 * d + 3, 0, image[2], BLEND_ADD, p);
-            Rot(320, 240, 0.05 * d + 3, 0, image[2], BLEND_ADD, p);
-            Rot(320, 240, 0.007 * d + 0.3, 0.15 * f, image[1], BLEND_ADD, p);
-        }
-        Pool orbs(this, 0, 14, 7);  // (age, x, y, angle, unused, radius, radius step)
-        if (f == 30) {
-            for (int i = 0; i < orbs.count; ++i) {
-                int* r = orbs.SpawnAt(i);
-                r[1] = static_cast<int>(Cosine(20 * i * DEG) * 120 + 320);
-                r[2] = 240;
-                r[3] = 20 * i;
-                r[5] = 120;
-                r[6] = -4;
-            }
-        }
-        for (int i = 0; i < orbs.count; ++i) {
-            int* r = orbs.Rec(i);
-            if (r[0] < 1) continue;
-            const double s = r[0] < 50 ? 1.5 : 0.1 * (r[0] - 50) + 1.5;
-            Rot(r[1], r[2], s, 90 * DEG, image[0], BLEND_ADD, 1100 - 10 * f);
-            ++r[0];
-            r[1] = static_cast<int>(Cosine(r[3] * DEG) * r[5] + 320);
-            r[3] += 8;
-            r[5] += r[6];
-        }
-        int* discs = work + 9000;  // five counters; the fifth is never started
-        if (f == 30 || f == 40 || f == 50 || f == 60) {
-            for (int k = 0; k < 4; ++k) {
-                if (discs[k] != 0) continue;
-                discs[k] = 1;
-                break;
-            }
-        }
-        for (int k = 0; k < 5; ++k) {
-            const int q = discs[k];
-            if (q < 1) continue;
-            Quad(image[3], 120, 120, 0.1f * static_cast<float>(f), 0.2f * q, 0.06f * q, 320, 240,
-                 BLEND_ADD, 400 - 10 * q);
-            ++discs[k];
-        }
-        Cue(this, f, 30, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-        return Done(f, 110);
-    }
-};
 
 // ---------------------------------------------------------------------------
 // 324: two turning rings, a column of light and a rattle of muzzle flashes.
 class CSpell324 : public CSpell {
 public:
     explicit CSpell324(CBattle* b) {
-        Setup(b, "烈風銃陣", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 200, 0, 50, 0, 100, 100, 999999, 0,
-                              ELEMENT_WIND, 2000});
+        Setup(b, "烈風銃陣",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 200,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 999999,
+               .element = ELEMENT_WIND, .gaugeAfter = 2000});
         LoadAll(this,
                 {"img/Spell_Spell130_Graph1.png", "img/Spell_Spell56_Graph0.png",
                  "img/Spell_Spell9_Graph6.png", "img/Spell_Spell44_Graph1.png"},
@@ -618,8 +93,10 @@ public:
 class CSpell325 : public CSpell {
 public:
     explicit CSpell325(CBattle* b, int gaugeAfter = 10000) {
-        Setup(b, "爆炎乱舞", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 100, 0, 50, 0, 100, 130, 999999, 0,
-                              ELEMENT_HEAT, gaugeAfter});
+        Setup(b, "爆炎乱舞",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 130, .accuracy = 999999,
+               .element = ELEMENT_HEAT, .gaugeAfter = gaugeAfter});
         // Slots 0-5 and 8 are loaded with the set but never drawn.
         LoadAll(this,
                 {"img/Spell_Spell69_Graph0.png", "img/Spell_Spell69_Graph1.png",
@@ -671,8 +148,10 @@ public:
 class CSpell327 : public CSpell {
 public:
     explicit CSpell327(CBattle* b, int gaugeAfter = 10000) {
-        Setup(b, "連鎖旋風", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 150, 0, 50, 0, 100, 150, 999999, 0,
-                              ELEMENT_WIND, gaugeAfter});
+        Setup(b, "連鎖旋風",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 150,
+               .defenceCoef = 50, .power = 100, .multiplier = 150, .accuracy = 999999,
+               .element = ELEMENT_WIND, .gaugeAfter = gaugeAfter});
         LoadAll(this,
                 {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png",
                  "img/Spell_Spell11_Graph5.png", "img/Spell_Spell25_Graph1.png"},
@@ -726,10 +205,10 @@ public:
 class CSpell329 : public CSpell {
 public:
     explicit CSpell329(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 100, 0, 50, 100, 175, 999999, 1,
-                      ELEMENT_NONE, 5000};
-        p.deathChance = 60;
-        Setup(b, "胡蝶の夢", p);
+        Setup(b, "胡蝶の夢",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 175, .accuracy = 999999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 5000, .deathChance = 60});
         LoadAll(this,
                 {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png",
                  "img/Spell_Spell0_Graph0.png", "img/Spell_Spell81_Graph3.png"},
@@ -776,8 +255,10 @@ public:
 class CSpell330 : public CSpell {
 public:
     explicit CSpell330(CBattle* b) {
-        Setup(b, "冥槍投擲", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 175, 0, 50, 100, 175,
-                              9999999, 0, ELEMENT_SOUL, 3800});
+        Setup(b, "冥槍投擲",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 175,
+               .spiritCoef = 50, .power = 100, .multiplier = 175, .accuracy = 9999999,
+               .element = ELEMENT_SOUL, .gaugeAfter = 3800});
         LoadAll(this,
                 {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell329_Graph0.png",
                  "img/Spell_Spell330_Graph2.png", "img/Spell_Spell330_Graph3.png",
@@ -853,10 +334,10 @@ private:
 class CSpell331 : public CSpell {
 public:
     explicit CSpell331(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 80, 0, 50, 100, 250, 9999999, 1,
-                      ELEMENT_SOUL, 2500};
-        p.deathChance = 60;
-        Setup(b, "幽蝶輪舞", p);
+        Setup(b, "幽蝶輪舞",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 80, .spiritCoef = 50,
+               .power = 100, .multiplier = 250, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 2500, .deathChance = 60});
         LoadAll(this,
                 {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png",
                  "img/Spell_Spell308_Graph2.png"},
@@ -930,10 +411,10 @@ public:
 class CSpell332 : public CSpell {
 public:
     explicit CSpell332(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 120, 0, 50, 100, 200, 9999999, 1,
-                      ELEMENT_SOUL, 500};
-        p.deathChance = 200;
-        Setup(b, "冥府の門", p);
+        Setup(b, "冥府の門",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 120, .spiritCoef = 50,
+               .power = 100, .multiplier = 200, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 500, .deathChance = 200});
         LoadAll(this,
                 {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell0_Graph0.png",
                  "img/Spell_Spell21_Graph4.png", "img/Spell_Spell52_Graph3.png",
@@ -1048,8 +529,10 @@ public:
 class CSpell333 : public CSpell {
 public:
     explicit CSpell333(CBattle* b) {
-        Setup(b, "一閃", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 100, 0, 50, 0, 100, 160, 9999999,
-                          0, ELEMENT_NONE, 3000});
+        Setup(b, "一閃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 160, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 3000});
         LoadAll(this,
                 {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell81_Graph3.png",
                  "img/Spell_Spell49_Graph0.png", "img/Spell_Spell330_Graph2.png"},
@@ -1083,8 +566,10 @@ public:
 class CSpell334 : public CSpell {
 public:
     explicit CSpell334(CBattle* b) {
-        Setup(b, "木枯らし", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 100, 100, 50, 50, 100, 100,
-                              9999999, 0, ELEMENT_NATURE, 2000});
+        Setup(b, "木枯らし",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
+               .magicCoef = 100, .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 100,
+               .accuracy = 9999999, .element = ELEMENT_NATURE, .gaugeAfter = 2000});
         LoadAll(this,
                 {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
                  "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"},
@@ -1134,8 +619,10 @@ public:
 class CSpell335 : public CSpell {
 public:
     explicit CSpell335(CBattle* b) {
-        Setup(b, "三連斬", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 300, 9999999, 0,
-                            ELEMENT_NONE, 2000});
+        Setup(b, "三連斬",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 300, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 2000});
         LoadAll(this,
                 {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
                  "img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
@@ -1177,8 +664,10 @@ private:
 class CSpell336 : public CSpell {
 public:
     explicit CSpell336(CBattle* b) {
-        Setup(b, "疾風掌", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 125, 9999999, 0,
-                            ELEMENT_NONE, 9900});
+        Setup(b, "疾風掌",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 125, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 9900});
         LoadAll(this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph0.png"},
                 {"wav/fm001.wav", "wav/fm000.wav", "wav/hit_p09.wav", "wav/warp01_a.wav"});
     }
@@ -1216,12 +705,13 @@ public:
 class CSpell337 : public CSpell {
 public:
     explicit CSpell337(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 100, 0, 50, 0, 100, 200, 9999999, 1,
-                      ELEMENT_SOUL, 3000};
-        p.ailment[AILMENT_POISON] = 20 * CasterLevel(b);  // fixed when the action is built
-        p.ailment[AILMENT_SILENCE] = 100;
-        p.buff[BUFF_DEFENCE] = -100;
-        Setup(b, "蝕みの輪", p);
+        // The poison is fixed by the caster's level when the action is built.
+        Setup(b, "蝕みの輪",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 3000,
+               .ailment = Ailments{.poison = 20 * CasterLevel(b), .silence = 100},
+               .buff = Buffs{.defence = -100}});
         LoadAll(this,
                 {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell312_Graph2.png",
                  "img/Spell_Spell21_Graph5.png", "img/Spell_Spell21_Graph6.png"},
@@ -1293,14 +783,7 @@ public:
     }
 };
 
-void RegisterEnemyActions309to337(SpellRegistry& r) {
-    REGISTER_SPELL(r, 309);
-    REGISTER_SPELL(r, 310);
-    REGISTER_SPELL(r, 311);
-    REGISTER_SPELL(r, 312);
-    REGISTER_SPELL(r, 313);
-    REGISTER_SPELL(r, 314);
-    REGISTER_SPELL(r, 315);
+void RegisterEnemyActions324to337(SpellRegistry& r) {
     REGISTER_SPELL(r, 324);
     REGISTER_SPELL(r, 325);
     REGISTER_SPELL(r, 326);

@@ -1,4 +1,4 @@
-// Scripts shared by a party spell and an enemy action, drawn at a passed anchor.
+// Scripts shared by a party spell of 66-99 and its enemy copy, drawn at a passed anchor.
 #include "spells/anchored_scripts.h"
 
 #include <cmath>
@@ -662,19 +662,5 @@ int LockOnShot(CSpell* s, int f, Point at) {
     Cue(s, f, 80, {2, 3, 4});
     return Done(f, 140);
 }
-
-const AnchoredScript kAnchoredScripts[11] = {
-    {"cross runners", 66, 174, 110, LoadCrossRunners, CrossRunners, CrossRunners},
-    {"venom ring", 67, 175, 160, LoadVenomRing, VenomRing, VenomRing},
-    {"three blows", 69, 176, 180, LoadThreeBlows, ThreeBlows, ThreeBlowsParty},
-    {"turning blades", 86, 182, 140, LoadTurningBlades, TurningBlades, TurningBladesParty},
-    {"blue rain", 87, 183, 120, LoadBlueRain, BlueRain, BlueRain},
-    {"spark spirals", 88, 184, 150, LoadSparkSpirals, SparkSpirals, SparkSpiralsParty},
-    {"swelling rings", 89, 185, 150, LoadSwellingRings, SwellingRings, SwellingRings},
-    {"cold downpour", 96, 187, 140, LoadColdDownpour, ColdDownpour, ColdDownpour},
-    {"dart rings", 97, 188, 100, LoadDartRings, DartRings, DartRings},
-    {"guard glow", 98, 189, 90, LoadGuardGlow, GuardGlow, GuardGlow},
-    {"lock-on shot", 99, 190, 140, LoadLockOnShot, LockOnShot, LockOnShot},
-};
 
 }  // namespace scripts

@@ -1,45 +1,11 @@
-// The party spells of roster 13-19 (ids 66-99): the copies of enemy actions frame by
-// frame, and the battle state the animations and constructors write.
-#include <cstdint>
-#include <functional>
-#include <string>
+// The party spells of roster 13-19 (ids 66-99): the battle state the animations and
+// constructors write (their copies of enemy actions: anchored_scripts_test.cpp).
 #include <vector>
 
 #include "party/chara.h"
 #include "spell_fixture.h"
-#include "spells/anchored_scripts.h"
 
 namespace {
-
-
-TEST_F(SpellTest, PartyCopiesDrawTheirEnemyActionsFrameForFrame) {
-    // The target enemy stands on the target member's panel (and the acting enemy too, for
-    // the self spell), so both copies draw around the same point. Two pairs differ where
-    // their own rules differ: 69 throws its first shards from 40 pixels higher (from frame
-    // 38), 88
-    // leaves four sparks a step rolled sign first (frame 30 on).
-    battle->targetSlot = 1;
-    const BattlePoint panel = {242 + 114 * 1, 406};
-    battle->enemyPos[1] = panel;
-    battle->actingSlot = 0;
-    battle->enemyPos[0] = panel;
-    for (const scripts::AnchoredScript& sc : scripts::kAnchoredScripts) {
-        SCOPED_TRACE(sc.name);
-        SeedRandom(77);
-        const std::unique_ptr<CSpell> enemy(Make(sc.enemyAction));
-        const std::vector<uint32_t> want = FrameHashes(enemy.get(), sc.endFrame);
-        SeedRandom(77);
-        const std::unique_ptr<CSpell> party(Make(sc.partySpell));
-        ASSERT_NE(party, nullptr);
-        const std::vector<uint32_t> got = FrameHashes(party.get(), sc.endFrame);
-        int firstDiff = -1;
-        for (size_t f = 0; f < got.size() && firstDiff < 0; ++f)
-            if (got[f] != want[f]) firstDiff = static_cast<int>(f);
-        const int expected = sc.partySpell == 69 ? 38 : sc.partySpell == 88 ? 30 : -1;
-        EXPECT_EQ(firstDiff, expected);
-        EXPECT_EQ(sc.party == sc.animate, expected < 0 && sc.partySpell != 86);
-    }
-}
 
 TEST_F(SpellTest, PartySpellsWriteTheBattleOnlyThroughItsClamps) {
     // (spell, caster slot, target slot, buff row before, row after the end frame).
@@ -72,7 +38,7 @@ TEST_F(SpellTest, PartySpellsWriteTheBattleOnlyThroughItsClamps) {
         }
         const std::unique_ptr<CSpell> s(Make(c.id));
         int end = 0;
-        for (const ActionEnd& a : kActionEnds65to99)
+        for (const ActionEnd& a : kActionEnds66to99)
             if (a.id == c.id) end = a.end;
         for (int f = 0; f < end; ++f) s->Animate(f);
         for (int k = 0; k < 12; ++k) ASSERT_EQ(battle->partyBuff[row][k], c.before[k]) << "before the end, " << k;

@@ -1,5 +1,6 @@
 // Enemy actions 168-199, 301-337 and 361-384: the actions that change the battle from
-// their animation and the scripts they share with party spells and with each other.
+// their animation and the scripts they share with each other (those they share with party
+// spells: anchored_scripts_test.cpp).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -8,50 +9,8 @@
 #include "enemies/enemy_factory.h"
 #include "party/chara.h"
 #include "spell_fixture.h"
-#include "spells/anchored_scripts.h"
 
 namespace {
-
-
-// A bare action that plays one shared script at an anchor chosen per frame.
-class ScriptProbe : public CSpell {
-public:
-    ScriptProbe(CBattle* b, const scripts::AnchoredScript& sc, std::function<anim::Point(CSpell*)> at)
-        : script(sc), anchor(std::move(at)) {
-        Setup(b, "probe", {});
-        script.load(this);
-    }
-    int Animate(int f) override { return script.animate(this, f, anchor(this)); }
-    const scripts::AnchoredScript& script;
-    std::function<anim::Point(CSpell*)> anchor;
-};
-
-TEST_F(SpellTest, EnemyFormsDrawTheSharedScriptFrameForFrameAtTheMembersPanel) {
-    // Each enemy form is its shared script at the target member's panel; a party spell that
-    // plays the same script at the enemy's anchor is checked against the same helper.
-    for (const scripts::AnchoredScript& sc : scripts::kAnchoredScripts) {
-        SCOPED_TRACE(sc.name);
-        SeedRandom(77);
-        const std::unique_ptr<CSpell> action(Make(sc.enemyAction));
-        ASSERT_NE(action, nullptr);
-        const std::vector<uint32_t> enemy = FrameHashes(action.get(), sc.endFrame);
-        SeedRandom(77);
-        ScriptProbe probe(battle.get(), sc, [&sc](CSpell* s) {
-            return sc.enemyAction == 189 ? anim::CasterEnemy(s) : anim::TargetPanel(s);
-        });
-        EXPECT_EQ(probe.lastImage, action->lastImage);
-        EXPECT_EQ(probe.lastSound, action->lastSound);
-        EXPECT_EQ(FrameHashes(&probe, sc.endFrame), enemy);
-        // The anchor is what moves the script: drawn at the enemy anchor instead, the frames
-        // differ wherever the script uses it.
-        SeedRandom(77);
-        ScriptProbe moved(battle.get(), sc, [](CSpell* s) { return anim::TargetEnemy(s); });
-        const std::vector<uint32_t> there = FrameHashes(&moved, sc.endFrame);
-        const bool usesAnchor = sc.animate != scripts::BlueRain && sc.animate != scripts::SwellingRings &&
-                                sc.animate != scripts::ColdDownpour && sc.animate != scripts::DartRings;
-        EXPECT_EQ(there != enemy, usesAnchor);
-    }
-}
 
 // The battle state an action writes, read as a list of ints.
 struct WriteCase {

@@ -1,16 +1,19 @@
-// Scripts shared by a party spell and its enemy copy.
-#include "spells/shared_scripts.h"
-
+// Scripts shared by a party spell of 29-58 and its enemy copy.
 #include "platform/asset_names.h"
-#include "spells/party_spells_1_34.h"
+#include "spells/anchored_scripts.h"
 
 using namespace anim;
 using namespace assets;
 
-namespace shared_scripts {
+namespace scripts {
 
 // ---------------------------------------------------------------------------
 // War cry: pictures ring, streak; streak records (age, x, y, lower, upper, width) from work[0].
+void LoadWarCry(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell11_Graph5.png");
+    s->LoadPicture("img/Spell_Spell29_Graph1.png");
+}
+
 int WarCry(CSpell* s, int f, Point t) {
     Dim(s, f, Dim128Held());
     SetDrawTint(255, 180, 180);
@@ -19,9 +22,100 @@ int WarCry(CSpell* s, int f, Point t) {
     if (In(f, 58, 66)) Rot(t.x, t.y, 0.5 + 0.2 * (f - 58), 0, s->image[0], BLEND_ADD, 255 - 30 * (f - 58));
     Plain();
     Pool streaks(s, 0, 50, 6);
-    if (In(f, 30, 60)) party_spells::RiseStreak(streaks.Rec(f - 30), t.x, t.y);
-    if (f >= 30) party_spells::DrawRiseStreaks(streaks, s->image[1]);
+    if (In(f, 30, 60)) RiseStreak(streaks.Rec(f - 30), t.x, t.y);
+    if (f >= 30) DrawRiseStreaks(streaks, s->image[1]);
     return Done(f, 70);
+}
+
+// ---------------------------------------------------------------------------
+// Orb burst: pictures beam, spare, ring, debris, orb; sounds hit 09, magic 10, magic 14,
+// crash 05, bom 36; debris records (age, x, y, dx, dy, colour) from work[0].
+void LoadOrbBurst(CSpell* s) {
+    for (const char* p : {"img/Spell_Spell32_Graph0.png", "img/Spell_Spell32_Graph1.png",
+                          "img/Spell_Spell32_Graph2.png", "img/Spell_Spell32_Graph3.png",
+                          "img/Spell_Spell33_Graph0.png"})
+        s->LoadPicture(p);
+    s->LoadSoundFile("wav/hit_p09.wav");
+    s->LoadSoundFile(SOUND_MAGIC_10);
+    s->LoadSoundFile(SOUND_MAGIC_14);
+    s->LoadSoundFile("wav/crash05.wav");
+    s->LoadSoundFile("wav/bom36.wav");
+}
+
+namespace {
+struct OrbForm {
+    bool charge;          // the beam and three closing rings first (frames 30-52)
+    double ring[4][2];    // each burst ring's scale on frame 90 and its growth a frame
+    int ringFade;         // the burst rings fade this much a frame
+    int debrisFade;       // and each piece of debris this much a frame of its age
+};
+
+int OrbBurstAs(CSpell* s, int f, Point at, const OrbForm& form) {
+    const int* image = s->image;
+    Dim(s, f, Dim170Held());
+    if (form.charge) {
+        if (In(f, 30, 40))
+            Stretch(at.x + f - 60, at.y + 840 - 20 * f, at.x + 60 - f, at.y + 1360 - 30 * f, image[0], BLEND_ADD,
+                    500 - 50 * (f - 30));
+        if (In(f, 30, 44)) Rot(at.x, at.y + 180, 7 - 0.35 * (f - 30), 0, image[2], BLEND_ADD, 128 - 8 * (f - 30));
+        if (In(f, 34, 48)) Rot(at.x, at.y + 140, 6 - 0.3 * (f - 34), 0, image[2], BLEND_ADD, 128 - 8 * (f - 34));
+        if (In(f, 38, 52)) Rot(at.x, at.y + 100, 5 - 0.3 * (f - 38), 0, image[2], BLEND_ADD, 128 - 8 * (f - 38));
+    }
+    if (In(f, 30, 89)) {
+        const double angle = f <= 79 ? Power(80 - f, 1.7) * DEG : 0.0;
+        Rot(at.x, at.y, 0.6, angle, image[4], BLEND_ADD, 10 * (f - 30));
+    }
+    const int u = f - 90;
+    if (f >= 90) {
+        Rot(at.x, at.y, 0.6 + 0.03 * u, 0, image[4], BLEND_ADD, 60 - 4 * u);
+        Rot(at.x, at.y, 0.6 + 0.1 * u, 0, image[4], BLEND_ADD, 60 - 4 * u);
+        // Four rings, the second and fourth 32 pixels above the anchor.
+        static const int kRingFade[4] = {300, 330, 300, 390};
+        for (int k = 0; k < 4; ++k)
+            Rot(at.x, at.y - 32 * (k % 2), form.ring[k][0] + form.ring[k][1] * u, 0, image[2], BLEND_ADD,
+                kRingFade[k] - form.ringFade * u);
+    }
+    // Thirty pieces spawned once, on frame 90, and all drawn on every later frame.
+    Pool debris(s, 0, 30, 6);
+    if (f == 90) {
+        for (int i = 0; i < debris.count; ++i) {
+            int* r = debris.Rec(i);
+            r[0] = RandomUpTo(6);
+            const int right = RandomUpTo(24);
+            const int left = RandomUpTo(48);
+            r[1] = at.x + right - left;
+            r[2] = at.y + RandomUpTo(32);
+            r[3] = NegateOnCoin(2 + RandomUpTo(10));
+            r[4] = 4 + RandomUpTo(12);
+            r[5] = RandomUpTo(5);
+        }
+    }
+    if (f >= 90) {
+        static const int kTint[6][3] = {{255, 180, 180}, {180, 255, 180}, {150, 150, 255},
+                                        {255, 255, 150}, {255, 128, 255}, {180, 255, 255}};
+        for (int i = 0; i < debris.count; ++i) {
+            int* r = debris.Rec(i);
+            const int c = In(r[5], 0, 5) ? r[5] : 0;
+            SetDrawTint(kTint[c][0], kTint[c][1], kTint[c][2]);
+            Put(r[1], r[2], image[3], 1, BLEND_ADD, 500 - form.debrisFade * r[0]);
+            r[1] += r[3];
+            r[2] -= r[4];
+            ++r[0];
+        }
+        SetDrawTint(255, 255, 255);
+    }
+    if (In(f, 90, 100)) WhiteFlash(s, 255 - 25 * u, 1);
+    Cue(s, f, 30, {0, 1, 2});
+    Cue(s, f, 90, {3, 4});
+    return Done(f, 120);
+}
+}  // namespace
+
+int OrbBurst(CSpell* s, int f, Point at) {
+    return OrbBurstAs(s, f, at, {false, {{1, 1.2}, {1, 1.8}, {1, 0.5}, {1.5, 0.6}}, 20, 25});
+}
+int OrbBurstParty(CSpell* s, int f, Point at) {
+    return OrbBurstAs(s, f, at, {true, {{0.5, 0.7}, {0.5, 1.0}, {1, 0.4}, {1.5, 0.5}}, 12, 18});
 }
 
 // ---------------------------------------------------------------------------
@@ -87,7 +181,7 @@ void LoadCornerBarrage(CSpell* s) {
     s->LoadSoundFile("wav/power01_b.wav");
 }
 
-int CornerBarrage(CSpell* s, int f) {
+int CornerBarrage(CSpell* s, int f, Point) {
     Dim(s, f, DimGone(200));
     Pool figures(s, 0, 50, 4);
     if (In(f, 30, 89) && (f - 30) % 4 == 0) {
@@ -408,7 +502,14 @@ void SpawnIceShards(Pool& shards, int first, int x, int y, int spreadX, int rise
 // ---------------------------------------------------------------------------
 // Crystal lattice: pictures crystal, burst ring, ring, sheet, six cuts; crystal records
 // (age, x, y, angle in degrees) from work[0], shard records from work[1000].
-int CrystalLattice(CSpell* s, int f) {
+void LoadCrystalLattice(CSpell* s) {
+    s->LoadPicture("img/Spell_Spell38_Graph0.png");
+    s->LoadPicture("img/Spell_Spell10_Graph0.png");
+    s->LoadPicture("img/Spell_Spell37_Graph0.png");
+    LoadIceCells(s, kIceShardRects);
+}
+
+int CrystalLattice(CSpell* s, int f, Point) {
     const int* image = s->image;
     if (f >= 50) {
         TintedWash(s, BLEND_ADD, f <= 57 ? 13 * (f - 49) : 128, 0, 0, 255, 1);
@@ -478,7 +579,14 @@ int CrystalLattice(CSpell* s, int f) {
 // Blade gale: streak records from work[0] and work[3000] (or work[2000]), burst records
 // (age, x, y) and panel records (age, x, additive, step); the party copy keeps its records
 // where the enemy copy keeps them, as neither reads another's.
-int BladeGale(CSpell* s, int f, const GaleRows& rows) {
+namespace {
+struct GaleRows {
+    int galeTop, galeSpan;    // where the streaks start
+    int burstTop, burstSpan;  // where the bursts open
+    int sweepY;               // the row of the sweep and the panels
+};
+
+int BladeGaleAlong(CSpell* s, int f, const GaleRows& rows) {
     const int* image = s->image;
     Dim(s, f, DimGone(180));
     Pool wide(s, 0, 200, 6);
@@ -534,6 +642,10 @@ int BladeGale(CSpell* s, int f, const GaleRows& rows) {
     Cue(s, f, 140, {5, 6});
     return Done(f, 180);
 }
+}  // namespace
+
+int BladeGale(CSpell* s, int f, Point) { return BladeGaleAlong(s, f, {250, 230, 250, 200, 360}); }
+int BladeGaleParty(CSpell* s, int f, Point) { return BladeGaleAlong(s, f, {50, 300, 120, 180, 240}); }
 
 // ---------------------------------------------------------------------------
 // Ice lances: shard records from work[0].
@@ -897,4 +1009,4 @@ int DebrisStormParty(CSpell* s, int f, Point) {
     return DebrisStormWith(s, f, {{320, 240, 240}, {{320, 240, 240}, {400, 170, 170}, {200, 280, 280}}, 50, false});
 }
 
-}  // namespace shared_scripts
+}  // namespace scripts

@@ -1,5 +1,5 @@
 // The spells of roster 13-19 (ids 66-99): one file per character, each with its own
-// registration function; RegisterPartySpells65to99 calls all seven.
+// registration function; RegisterPartySpells66to99 calls all seven.
 #pragma once
 
 #include "spells/party_spells_1_34.h"

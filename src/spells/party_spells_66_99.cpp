@@ -1,7 +1,7 @@
 // Registration of the spells of roster 13-19 (ids 66-99).
-#include "spells/party_spells_65_99.h"
+#include "spells/party_spells_66_99.h"
 
-void RegisterPartySpells65to99(SpellRegistry& r) {
+void RegisterPartySpells66to99(SpellRegistry& r) {
     party_spells::RegisterBrakkaSpells(r);
     party_spells::RegisterZelisSpells(r);
     party_spells::RegisterZirrowSpells(r);
