@@ -27,12 +27,16 @@ SpellRegistry& SpellFactory() {
         RegisterPartySpells201to260(*r);
         RegisterEnemyActions301to322(*r);
         RegisterEnemyActions324to337(*r);
-        RegisterEnemyActions338to360(*r);
+        RegisterEnemyActions338to343(*r);
+        RegisterEnemyActions344to352(*r);
+        RegisterEnemyActions353to360(*r);
         RegisterEnemyActions361to384(*r);
         RegisterEnemyAction373(*r);
         RegisterEnemyActions385to391(*r);
         RegisterEnemyActions387to389(*r);
-        RegisterEnemyActions392to416(*r);
+        RegisterEnemyActions392to393(*r);
+        RegisterEnemyActions394to406(*r);
+        RegisterEnemyActions407to416(*r);
         return r;
     }();
     return *registry;

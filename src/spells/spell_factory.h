@@ -47,12 +47,16 @@ void RegisterEnemyActions126to145(SpellRegistry& r);
 void RegisterEnemyActions146to167(SpellRegistry& r);
 void RegisterEnemyActions168to183(SpellRegistry& r);
 void RegisterEnemyActions184to199(SpellRegistry& r);
-void RegisterPartySpells201to260(SpellRegistry& r);     // roster 20-31: a stub
+void RegisterPartySpells201to260(SpellRegistry& r);     // roster 20-31
 void RegisterEnemyActions301to322(SpellRegistry& r);    // 323 has no class
 void RegisterEnemyActions324to337(SpellRegistry& r);
-void RegisterEnemyActions338to360(SpellRegistry& r);    // a stub
+void RegisterEnemyActions338to343(SpellRegistry& r);    // a stub
+void RegisterEnemyActions344to352(SpellRegistry& r);    // a stub
+void RegisterEnemyActions353to360(SpellRegistry& r);    // a stub
 void RegisterEnemyActions361to384(SpellRegistry& r);    // but 373
 void RegisterEnemyAction373(SpellRegistry& r);          // a stub
 void RegisterEnemyActions385to391(SpellRegistry& r);    // but 387-389; the form changes in place
 void RegisterEnemyActions387to389(SpellRegistry& r);    // a stub
-void RegisterEnemyActions392to416(SpellRegistry& r);    // a stub
+void RegisterEnemyActions392to393(SpellRegistry& r);    // a stub
+void RegisterEnemyActions394to406(SpellRegistry& r);    // a stub
+void RegisterEnemyActions407to416(SpellRegistry& r);    // a stub
