@@ -431,7 +431,9 @@ const Word kShapeWords[] = {
     {"ベヒーモス", Beast}, {"ゴースト", Ghost}, {"ウィスプ", Ghost}, {"霊", Ghost}, {"スピリット", Ghost},
     {"ファントム", Ghost}, {"影", Ghost}, {"レイス", Ghost}, {"エレメント", Ghost}, {"バンシー", Ghost},
     {"シェイド", Ghost}, {"ストーカー", Ghost}, {"ソウルイーター", Ghost}, {"スペクター", Ghost}, {"死神", Ghost},
-    {"リーパー", Ghost},
+    {"リーパー", Ghost}, {"エレメンタル", Ghost}, {"ドルイド", Mage}, {"タランチュラ", Insect}, {"ドライアド", Plant},
+    {"剣鬼", Knight}, {"バーサーカー", Brute}, {"ソードマスター", Knight}, {"セラフィム", Fairy}, {"アサシン", Knight},
+    {"守護者", Golem},
 };
 // The first colour word of a name (the modifier comes first) colours it.
 const Word kColourWords[] = {
