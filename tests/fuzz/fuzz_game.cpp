@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::WriteFile(save / (f.number < fuzz::kSlotFiles ? "save1" : "data") / f.name, f.bytes.data(), f.bytes.size());
 
     // The lists' summaries, then the load.
-    g.town->slotSummaryRead = 0;
+    g.town->slots.read = 0;
     g.town->slots.Read();
     g.party->Load(1);
     g.eventList->LoadState(1);
