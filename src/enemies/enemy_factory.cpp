@@ -17,7 +17,9 @@ EnemyRegistry& EnemyFactory() {
         RegisterEnemies0to35(*r);
         RegisterEnemies36to74(*r);
         RegisterEnemies75to111(*r);
-        RegisterEnemies112to216(*r);
+        RegisterEnemies112to155And170to173And183to216(*r);
+        RegisterEnemies156to169(*r);
+        RegisterEnemies174to182(*r);
         return r;
     }();
     return *registry;

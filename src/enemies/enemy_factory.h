@@ -30,4 +30,6 @@ EnemyRegistry& EnemyFactory();
 void RegisterEnemies0to35(EnemyRegistry& r);
 void RegisterEnemies36to74(EnemyRegistry& r);
 void RegisterEnemies75to111(EnemyRegistry& r);
-void RegisterEnemies112to216(EnemyRegistry& r);
+void RegisterEnemies112to155And170to173And183to216(EnemyRegistry& r);
+void RegisterEnemies156to169(EnemyRegistry& r);
+void RegisterEnemies174to182(EnemyRegistry& r);

@@ -1,4 +1,4 @@
-// Stand-in: this group of enemies has no classes yet; its own file replaces this one.
+// Stand-in: these enemies have no classes yet; their own files replace this one.
 #include "enemies/enemy_factory.h"
 
-void RegisterEnemies112to216(EnemyRegistry&) {}
+void RegisterEnemies112to155And170to173And183to216(EnemyRegistry&) {}
