@@ -67,34 +67,8 @@ const Kind kKinds[] = {
 TEST(Enemies75to111, EveryPlainKindsBandsAsOneTable) {
     CastRecorder recorder;
     for (const Kind& k : kKinds) {
-        SCOPED_TRACE("enemy " + std::to_string(k.id));
-        Arena arena;
-        arena.SetFront(0xF);
-        const int own = HomeSlot(k.id, 2);
-        CEnemy* e = arena.Put(k.id, own);
-        ASSERT_NE(e, nullptr);
-        SeedRandom(static_cast<unsigned>(k.id * 7));
-        std::map<int, int> perBand;
-        std::set<int> rolls;
-        for (int t = 0; t < 3000; t++) {
-            Casts().clear();
-            arena.Turn(own);
-            ASSERT_EQ(Casts().size(), 1u);
-            const CastRecord& c = Casts()[0];
-            const int roll = e->work[2];
-            rolls.insert(roll);
-            const Band& b = BandOf(k.bands, roll);
-            ASSERT_NE(b.spell, NEW_PASS) << "a turn ended on roll " << roll;
-            ASSERT_EQ(c.spell, b.spell) << "roll " << roll;
-            ASSERT_EQ(c.target, ExpectedTarget(b, *e, own)) << "roll " << roll << " target roll " << e->work[1];
-            perBand[static_cast<int>(&b - k.bands.data())]++;
-        }
-        // Every roll that ends a turn came, so every band edge was seen from both sides.
-        int casting = 0;
-        for (const Band& b : k.bands) casting += b.spell != NEW_PASS;
-        EXPECT_EQ(perBand.size(), static_cast<size_t>(casting));
-        for (int r = 0; r < 100; r++)
-            if (BandOf(k.bands, r).spell != NEW_PASS) EXPECT_EQ(rolls.count(r), 1u) << "roll " << r;
+        ExpectBandsOfEveryTurn(k.id, HomeSlot(k.id, 2), 0, k.bands, static_cast<unsigned>(k.id * 7));
+        if (HasFatalFailure()) return;
     }
 }
 
