@@ -15,20 +15,9 @@
 #include "platform/kit.h"
 
 using namespace enemy_test;
+using namespace enemy_test::band_names;
 
 namespace {
-
-enum { ATTACK = SPELL_ATTACK };
-enum Aim {
-    ROLL50 = AIM_ROLL_50_35_12_3,
-    ROLL25 = AIM_ROLL_25_25_25_25,
-    ROLL45 = AIM_ROLL_45_35_15_5,
-    FIRST = AIM_FIRST_MEMBER,
-    SLOT0 = AIM_SLOT_0,
-    OWN = AIM_OWN_SLOT,
-    WORK0 = AIM_WORK_0,
-    NONE = AIM_NONE,
-};
 
 // One turn of the enemy in `slot`: its action and the target given to Cast.
 CastRecord TurnOf(Arena& arena, int slot) {

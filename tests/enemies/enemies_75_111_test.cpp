@@ -13,21 +13,9 @@
 #include "platform/kit.h"
 
 using namespace enemy_test;
+using namespace enemy_test::band_names;
 
 namespace {
-
-enum { ATTACK = SPELL_ATTACK, NEW_PASS = BAND_NEW_PASS };
-enum Aim {
-    ROLL50 = AIM_ROLL_50_35_12_3,
-    ROLL25 = AIM_ROLL_25_25_25_25,
-    ROLL45 = AIM_ROLL_45_35_15_5,
-    ROLL40 = AIM_ROLL_40_30_20_10,
-    FIRST = AIM_FIRST_MEMBER,
-    SLOT0 = AIM_SLOT_0,
-    OWN = AIM_OWN_SLOT,
-    WORK0 = AIM_WORK_0,
-    NONE = AIM_NONE,
-};
 
 struct Kind {
     int id;

@@ -257,6 +257,24 @@ inline int SlotOfRoll(int aim, int roll) {
     return -1;
 }
 
+// The short names of the kinds' band tables (`using namespace enemy_test::band_names;`).
+namespace band_names {
+enum : int { ATTACK = SPELL_ATTACK, NEW_PASS = BAND_NEW_PASS };
+enum : int {
+    ROLL50 = AIM_ROLL_50_35_12_3,
+    ROLL25 = AIM_ROLL_25_25_25_25,
+    ROLL45 = AIM_ROLL_45_35_15_5,
+    ROLL40 = AIM_ROLL_40_30_20_10,
+    ROLL3 = AIM_ROLL_3_12_35_50,
+    ROLL5 = AIM_ROLL_5_15_35_45,
+    FIRST = AIM_FIRST_MEMBER,
+    SLOT0 = AIM_SLOT_0,
+    OWN = AIM_OWN_SLOT,
+    WORK0 = AIM_WORK_0,
+    NONE = AIM_NONE,
+};
+}  // namespace band_names
+
 inline const Band& BandOf(const std::vector<Band>& bands, int roll) {
     size_t i = 0;
     while (roll > bands[i].last) i++;

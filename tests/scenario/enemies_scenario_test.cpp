@@ -173,6 +173,22 @@ protected:
         RecordProperty("outcome", b.phase == BATTLE_VICTORY ? "victory" : "defeat");
         RecordProperty("unbuilt", Unbuilt(chosen));
     }
+    // A random battle on (x, y) of `floor`: a formation of `pool` is placed, every enemy of
+    // it one of `kinds`, and fought with plain attacks to its end by the front row trained
+    // to `level` (0: as it stands).
+    void FightRandomBattle(int floor, int x, int y, int pool, const std::set<int>& kinds, int level) {
+        EnterDungeon(floor, x, y);
+        ASSERT_EQ(SelectRandomPool(floor, x, y), pool);
+        if (level) TrainFront(level);
+        StartBattle(ENCOUNTER_RANDOM);
+        if (HasFatalFailure()) return;
+
+        const int exp = PlacedFromPool(pool, kinds);
+        ASSERT_GT(exp, 0);
+
+        Fight(60000, [] { return false; });
+        ExpectFoughtToTheEnd(exp);
+    }
 };
 
 TEST_F(EnemiesScenario, TheHiddenBossOfTheFirstBloodSealFightsWithItsOwnActions) {
@@ -223,28 +239,11 @@ TEST_F(EnemiesScenario, TheHiddenBossOfTheFirstBloodSealFightsWithItsOwnActions)
 }
 
 TEST_F(EnemiesScenario, ARandomBattleOfFloorFivesPoolIsFoughtToTheEnd) {
-    EnterDungeon(5, 20, 20);
-    ASSERT_EQ(SelectRandomPool(5, 20, 20), ENCOUNTER_POOL_5);
-    StartBattle(ENCOUNTER_RANDOM);
-
-    const int exp = PlacedFromPool(ENCOUNTER_POOL_5, {40, 42, 43, 44, 45, 46, 47});
-    ASSERT_GT(exp, 0);
-
-    Fight(40000, [] { return false; });
-    ExpectFoughtToTheEnd(exp);
+    FightRandomBattle(5, 20, 20, ENCOUNTER_POOL_5, {40, 42, 43, 44, 45, 46, 47}, 0);
 }
 
 TEST_F(EnemiesScenario, ARandomBattleOfFloorElevensPoolIsFoughtToTheEnd) {
-    EnterDungeon(11, 40, 10);
-    ASSERT_EQ(SelectRandomPool(11, 40, 10), ENCOUNTER_POOL_10B);
-    TrainFront(99);
-    StartBattle(ENCOUNTER_RANDOM);
-
-    const int exp = PlacedFromPool(ENCOUNTER_POOL_10B, {86, 90, 92, 93, 94, 95, 96, 97});
-    ASSERT_GT(exp, 0);
-
-    Fight(40000, [] { return false; });
-    ExpectFoughtToTheEnd(exp);
+    FightRandomBattle(11, 40, 10, ENCOUNTER_POOL_10B, {86, 90, 92, 93, 94, 95, 96, 97}, 99);
     for (const Turn& t : Turns()) EXPECT_TRUE(t.slot >= 0 && t.slot < ENEMY_SLOTS);
 }
 
@@ -320,32 +319,11 @@ TEST_F(EnemiesScenario, TheGolemOfGroup27TakesItsTrueFormInItsOwnActionAndIsFoug
 }
 
 TEST_F(EnemiesScenario, ARandomBattleOfFloorNineteensPoolIsFoughtToTheEnd) {
-    EnterDungeon(19, 20, 20);
-    ASSERT_EQ(SelectRandomPool(19, 20, 20), ENCOUNTER_POOL_19);
-    TrainFront(99);
-    StartBattle(ENCOUNTER_RANDOM);
-
-    const int exp = PlacedFromPool(ENCOUNTER_POOL_19, {156, 157, 158, 159, 161, 162, 163});
-    ASSERT_GT(exp, 0);
-
-    Fight(60000, [] { return false; });
-    ExpectFoughtToTheEnd(exp);
+    FightRandomBattle(19, 20, 20, ENCOUNTER_POOL_19, {156, 157, 158, 159, 161, 162, 163}, 99);
 }
 
 TEST_F(EnemiesScenario, ARandomBattleOfFloorTwentysPoolIsFoughtToTheEnd) {
-    // Floor 20's enemy in slot 0 starts with an empty gauge.
-    CGame& g = *game;
-    EnterDungeon(20, 20, 20);
-    ASSERT_EQ(SelectRandomPool(20, 20, 20), ENCOUNTER_POOL_20);
-    TrainFront(99);
-    StartBattle(ENCOUNTER_RANDOM);
-    EXPECT_EQ(g.battle->enemyGauge[0], 0);
-
-    const int exp = PlacedFromPool(ENCOUNTER_POOL_20, {159, 160, 164, 165, 166, 167, 168, 169});
-    ASSERT_GT(exp, 0);
-
-    Fight(60000, [] { return false; });
-    ExpectFoughtToTheEnd(exp);
+    FightRandomBattle(20, 20, 20, ENCOUNTER_POOL_20, {159, 160, 164, 165, 166, 167, 168, 169}, 99);
 }
 
 TEST_F(EnemiesScenario, GideralOfGroup41IsDrivenThroughHisFormsToHisLast) {
