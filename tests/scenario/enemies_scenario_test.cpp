@@ -43,8 +43,10 @@ void LookAndCast(CEnemy& caster, int spell, int target) {
 
 class EnemiesScenario : public ScenarioGame {
 protected:
-    void SetUp() override {
-        StartGame(3);
+    void SetUp() override { NewGame(3); }
+    // A game on the shipped new-game data, its generator seeded with `seed`.
+    void NewGame(unsigned seed) {
+        StartGame(seed);
         Turns().clear();
         SetEnemyCastHook(&LookAndCast);
         CGame& g = *game;
@@ -133,23 +135,30 @@ protected:
         }
         return ids;
     }
-    // Checks that the placed group is one of the pool's formations, slot by slot, every
-    // enemy of it built and one of `kinds`; returns the EXP they are worth.
-    int PlacedFromPool(int pool, const std::set<int>& kinds) const {
+    // The first index of the pool whose formation is the placed group, slot by slot; -1
+    // when none is.
+    int PlacedIndex(int pool) const {
         int exp = 0;
         const std::vector<int> ids = PlacedIds(&exp);
-        bool matches = false;
-        for (int index = 0; index <= PoolMaxIndex(pool) && !matches; ++index) {
+        for (int index = 0; index <= PoolMaxIndex(pool); ++index) {
             const Formation& f = *PoolFormation(pool, index);
             bool same = true;
             for (int s = 0; s < ENEMY_SLOTS; ++s) same = same && ids[s] == f.slot[s].id;
-            matches = same;
+            if (same) return index;
         }
-        EXPECT_TRUE(matches);
-        for (int id : ids)
+        return -1;
+    }
+    // Checks that the placed group is one of the pool's formations, every enemy of it built
+    // and one of `kinds`; returns the EXP they are worth.
+    int PlacedFromPool(int pool, const std::set<int>& kinds) const {
+        int exp = 0;
+        const std::vector<int> ids = PlacedIds(&exp);
+        EXPECT_GE(PlacedIndex(pool), 0);
+        for (int id : ids) {
             if (id >= 0) {
                 EXPECT_EQ(kinds.count(id), 1u) << id;
             }
+        }
         return exp;
     }
     // The battle's end as a victory (every enemy gone, `exp` in the pool when the enemies
@@ -243,6 +252,47 @@ TEST_F(EnemiesScenario, TheHiddenBossOfTheFirstBloodSealFightsWithItsOwnActions)
 
 TEST_F(EnemiesScenario, ARandomBattleOfFloorFivesPoolIsFoughtToTheEnd) {
     FightRandomBattle(5, 20, 20, ENCOUNTER_POOL_5, {40, 42, 43, 44, 45, 46, 47}, 0);
+}
+
+TEST_F(EnemiesScenario, TheNewGamePartyWinsTheFirstBattlesOfFloorOneWithPlainAttacks) {
+    // A newcomer's first battles: the party as a new game ships it, in the box around floor
+    // 1's arrival cell (pool 1A), fights with plain attacks only. Each formation of the pool,
+    // the ice mouse's (defence 100) among them, is met on the first 20 seeds whose draw
+    // places it, the party reloaded from the new-game data each time; it wins at least 19.
+    const int last = PoolMaxIndex(ENCOUNTER_POOL_1A);
+    EnterDungeon(1, 19, 19);
+    ASSERT_EQ(SelectRandomPool(1, 19, 19), ENCOUNTER_POOL_1A);
+    std::ostringstream won;
+    for (int index = 0; index <= last; ++index) {
+        int wins = 0, fought = 0;
+        for (unsigned seed = 1; fought < 20; ++seed) {
+            SeedRandom(seed);
+            if (RandomUpTo(last) != index) continue;
+            ++fought;
+            game->party->Load(SAVE_SLOT_NEW_GAME);
+            StopSound(game->dungeon->bgm);  // as the encounter's roll does
+            SeedRandom(seed);
+            StartBattle(ENCOUNTER_RANDOM);
+            ASSERT_EQ(PlacedIndex(ENCOUNTER_POOL_1A), index) << "seed " << seed;
+            Fight(40000, [] { return false; });
+            const int phase = game->battle->phase;
+            ASSERT_TRUE(phase == BATTLE_VICTORY || phase == BATTLE_GAME_OVER) << "seed " << seed;
+            if (phase == BATTLE_VICTORY) {
+                ++wins;
+                game->battle->EndBattle();  // back to the dungeon
+            } else {
+                // A game over ends in the town's load list: a fresh game, without the
+                // voices of the stopped one playing on.
+                StopGame();
+                kit::ResetSoundForTests();
+                NewGame(seed);
+                EnterDungeon(1, 19, 19);
+            }
+        }
+        EXPECT_GE(wins, 19) << "formation " << index;
+        won << (index ? " " : "") << wins;
+    }
+    RecordProperty("won", won.str());
 }
 
 TEST_F(EnemiesScenario, ARandomBattleOfFloorElevensPoolIsFoughtToTheEnd) {
