@@ -1,0 +1,51 @@
+#include "events/kinds/colour_switch.h"
+
+#include "events/kinds/event_end.h"
+#include "events/kinds/prompt.h"
+#include "events/kinds/states.h"
+#include "events/kinds/steps.h"
+#include "events/kinds/view.h"
+
+namespace ev {
+
+namespace {
+
+void FlipSwitch(CEvent& e, int flips) {
+    if (flips == SWITCH_ALL) {
+        for (int id : {SWITCH_RED, SWITCH_GREEN, SWITCH_BLUE}) SetState(e, id, 1);
+        return;
+    }
+    // Anything but ON counts as OFF, on the state page as at the tiles.
+    SetState(e, flips, StateOf(e, flips) == 1 ? 0 : 1);
+}
+
+}  // namespace
+
+int RunColourSwitch(CEvent& e, const PageTable& t, int flips) {
+    enum { PROMPT = 40, ANSWER = 50, PRESS = 100, REFUSE = 200, STATE = 20, STATE_ON = 21 };
+    DrawDungeonView(e);
+    if (e.step == PROMPT || e.step == ANSWER) {
+        const int c = e.step == PROMPT ? Rise(e, 5) : 5;
+        if (const TalkPage* held = FindPage(t, 30)) DrawHeldPage(e, *held, t.lineGap);
+        DrawPlatesFromRight(Sys(e), "押す…Ｚｷｰ", "やめる…Ｘｷｰ", 620, c);
+        if (e.step == PROMPT) {
+            if (c >= 5) Goto(e, ANSWER, 5);
+        } else {
+            const int choice = ReadChoice(e);
+            if (choice == CHOICE_FIRST) Goto(e, PRESS, TALK_SLIDE);
+            else if (choice == CHOICE_SECOND) Goto(e, REFUSE, TALK_SLIDE);
+        }
+    } else {
+        if (e.step == STATE && flips != SWITCH_ALL && StateOf(e, flips) == 1 && FindPage(t, STATE_ON))
+            e.step = STATE_ON;
+        const TalkPage* turned = nullptr;
+        if (ShowPage(e, t, &turned) == PAGE_ENDING) {
+            if (!(turned->flags & PAGE_LEAVE)) FlipSwitch(e, flips);
+            return HandBack(e);  // the switch stays armed
+        }
+    }
+    DrawDungeonPanels(e);
+    return 0;
+}
+
+}  // namespace ev

@@ -1,0 +1,25 @@
+// Rematches: the battle starts on the first frame (no page), hands over 60 frames later,
+// and 40 frames after the victory the event is done, the TP check is asked for and, when
+// every id of `set` is done, the achievement is earned. A lost rematch stays armed.
+//
+// Worked example: floor 4's rematch, a member of the eighteen (group 64).
+//
+//   using CEvent428 = sets::Rematch<428, 64>;
+//   // by hand: return ev::RunRematch(*this, {.ownId = 428, .group = 64, .tune = assets::BGM_MIDBOSS_BATTLE});
+#pragma once
+
+#include "events/event_list.h"
+
+namespace ev {
+
+struct RematchData {
+    int ownId = -1;
+    int group = 0;
+    const char* tune = nullptr;
+    const int* set = nullptr;
+    int setCount = 0;
+    int achievement = -1;      // CParty::achievement index earned by the whole set
+};
+int RunRematch(CEvent& e, const RematchData& d);
+
+}  // namespace ev

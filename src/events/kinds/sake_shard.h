@@ -1,0 +1,18 @@
+// The sake shard (a member of the sake shard set): the same talk on every floor, Vessa
+// (image[1]) and Kelwin (image[2]); the shard is only marked done.
+//
+// Worked example:
+//
+//   CEvent618::CEvent618(CEventList* owner) : CEvent(owner) {
+//       ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
+//   }
+//   int CEvent618::Update() { return ev::RunSakeShard(*this, 618); }
+#pragma once
+
+#include "events/event_list.h"
+
+namespace ev {
+
+int RunSakeShard(CEvent& e, int ownId);
+
+}  // namespace ev

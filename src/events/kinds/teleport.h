@@ -1,0 +1,18 @@
+// A teleport tile: the party moved to a cell of the same floor under the white flash
+// (steps 0, 10, 20); it loads nothing and stays armed.
+//
+// Worked example: a tile of floor 5 (from (33, 19) to (33, 18)).
+//
+//   return ev::RunTeleport(*this, {.x = 33, .y = 18, .rise = 0, .stride = 10});
+#pragma once
+
+#include "events/event_list.h"
+#include "events/kinds/flash_move.h"
+
+namespace ev {
+
+// The flash move from step 0, the overlay on every frame below step 100; the tile stays
+// armed.
+int RunTeleport(CEvent& e, const FlashMove& m);
+
+}  // namespace ev
