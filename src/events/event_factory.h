@@ -29,6 +29,15 @@ public:
     int Add(int id, EventMaker make);
 };
 
+// The declaration of an event class: CEvent<N> on CEvent with its constructor and Update,
+// defined after it in the same file.
+#define QUARROWEN_FLOOR_EVENT(N)               \
+    class CEvent##N : public CEvent {          \
+    public:                                    \
+        explicit CEvent##N(CEventList* owner); \
+        int Update() override;                 \
+    }
+
 #define REGISTER_EVENT(registry, N) (registry).Add((N), &MakeEvent<CEvent##N>)
 
 // The registry of every place, built on first use.

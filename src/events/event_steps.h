@@ -13,6 +13,8 @@
 // kind does and a worked example), its test beside the others, and one include line below.
 #pragma once
 
+#include "events/event_factory.h"  // declaring and registering the classes
+
 // The pieces every kind is made of.
 #include "events/kinds/steps.h"         // step, counter, keys, pictures, work entries
 #include "events/kinds/view.h"          // the dungeon and town views, panels, floor names
@@ -46,3 +48,11 @@
 #include "events/kinds/sake_shard.h"     // the sake shards
 #include "events/kinds/scrapbook.h"      // Zelis's scrapbooks
 #include "events/kinds/colour_switch.h"  // the colour switches and the master switch
+#include "events/kinds/lock_console.h"   // the fail-safe lock consoles and the door's screen
+
+// The sets whose members lie on several floors.
+#include "events/kinds/frog.h"            // the frozen frogs
+#include "events/kinds/butterfly.h"       // the butterflies
+#include "events/kinds/remote_switch.h"   // the switches that act on another floor
+#include "events/kinds/black_cat.h"       // the black cat sightings
+#include "events/kinds/vanishing_talk.h"  // the talks after Gorrisk's rare battles

@@ -4,7 +4,6 @@
 #include "app/system.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
 #include "party/party.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"

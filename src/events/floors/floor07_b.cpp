@@ -3,7 +3,6 @@
 // and the butterfly.
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_sets.h"
 
 using ev::L;
 using ev::R;

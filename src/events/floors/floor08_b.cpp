@@ -3,7 +3,6 @@
 // butterfly and the rematch.
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_sets.h"
 #include "party/party.h"
 #include "platform/asset_names.h"
 

@@ -3,7 +3,6 @@
 // joining (908), whose end arms the town's next scene.
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
 #include "platform/asset_names.h"
 
 using ev::L;

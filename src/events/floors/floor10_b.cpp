@@ -5,8 +5,6 @@
 
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
-#include "events/floors/floor_sets.h"
 #include "platform/asset_names.h"
 
 using ev::L;

@@ -3,8 +3,6 @@
 // the fail-safe lock console.
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
-#include "events/floors/floor_sets.h"
 
 QUARROWEN_STAIRS(1100, .toFloor = 10, .x = 26, .y = 25, .up = 0)
 QUARROWEN_STAIRS(1101, .toFloor = 10, .x = 16, .y = 40, .up = 0)

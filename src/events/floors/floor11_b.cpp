@@ -3,8 +3,6 @@
 // are rows of the one chest table of floors 10 to 12 (floor10_b.cpp).
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
-#include "events/floors/floor_sets.h"
 
 using ev::L;
 using ev::R;

@@ -6,9 +6,11 @@
 //
 // Worked example: a blue barrier that lets the party through while the blue switch is ON.
 //
-//   return ev::RunBarrier(*this, {.channel = SWITCH_BLUE, .passAt = 1});
+//   QUARROWEN_BARRIER(1007, SWITCH_BLUE, 1)
+//   // by hand: return ev::RunBarrier(*this, {.channel = SWITCH_BLUE, .passAt = 1});
 #pragma once
 
+#include "events/event_factory.h"
 #include "events/event_list.h"
 
 namespace ev {
@@ -20,3 +22,9 @@ struct BarrierData {
 int RunBarrier(CEvent& e, const BarrierData& d);
 
 }  // namespace ev
+
+// A barrier tile: the story switch it reads and the value at which the party may stand on it.
+#define QUARROWEN_BARRIER(N, CHANNEL, PASS_AT)                                  \
+    QUARROWEN_FLOOR_EVENT(N);                                                   \
+    CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { lastImage = 0; } \
+    int CEvent##N::Update() { return ev::RunBarrier(*this, {.channel = CHANNEL, .passAt = PASS_AT}); }

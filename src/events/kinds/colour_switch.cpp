@@ -1,5 +1,7 @@
 #include "events/kinds/colour_switch.h"
 
+#include <array>
+
 #include "events/kinds/event_end.h"
 #include "events/kinds/prompt.h"
 #include "events/kinds/states.h"
@@ -49,3 +51,36 @@ int RunColourSwitch(CEvent& e, const PageTable& t, int flips) {
 }
 
 }  // namespace ev
+
+namespace sets {
+
+using ev::L;
+using ev::R;
+using ev::PAGE_END;
+
+// The colour switches: only the page that names the colour differs.
+namespace colourSwitch {
+enum { VESSA = 1, BRAMWYN = 2 };
+constexpr std::array<TalkPage, 8> Pages(const char* colour) {
+    return {{
+        {0, VESSA, 0, L, {"あら、壁に何か付いてるわ。", "…スイッチかしら？"}},
+        {10, VESSA, BRAMWYN, R, {colour}},
+        {20, VESSA, BRAMWYN, R, {"現在、このスイッチは", ev::kSwitchOffLine, "どうする？　スイッチを押す？"}},
+        {21, VESSA, BRAMWYN, R, {"現在、このスイッチは", ev::kSwitchOnLine, "どうする？　スイッチを押す？"}, 0, 30},
+        {30, VESSA, BRAMWYN, L, {"うーん、どうしようかしら…"}},
+        {100, VESSA, BRAMWYN, L, {"押してみましょ。", "何か変わるかもしれないし。"}},
+        {110, VESSA, BRAMWYN, R, {"同じ色の壁が開けば", "いいのだけど。"}, PAGE_END},
+        {200, VESSA, BRAMWYN, L, {"やめとくわ。", "今はこのままでいいでしょ。"}, ev::PAGE_LEAVE},
+    }};
+}
+constexpr auto kRed = Pages("赤いスイッチね。");
+constexpr auto kGreen = Pages("緑のスイッチね。");
+constexpr auto kBlue = Pages("青いスイッチね。");
+}  // namespace colourSwitch
+
+const ev::PageTable kRedSwitchPages = ev::MakeTable("red switch", colourSwitch::kRed.data(), 8, 10, ev::LINE_GAP);
+const ev::PageTable kGreenSwitchPages =
+    ev::MakeTable("green switch", colourSwitch::kGreen.data(), 8, 10, ev::LINE_GAP);
+const ev::PageTable kBlueSwitchPages = ev::MakeTable("blue switch", colourSwitch::kBlue.data(), 8, 10, ev::LINE_GAP);
+
+}  // namespace sets

@@ -11,8 +11,11 @@
 //   QUARROWEN_COLOUR_SWITCH(1016, sets::kRedSwitchPages, SWITCH_RED, ev::STAND_BRAMWYN)
 #pragma once
 
+#include "events/event_factory.h"
 #include "events/event_list.h"
+#include "events/kinds/steps.h"
 #include "events/kinds/talk_page.h"
+#include "events/portraits.h"
 
 namespace ev {
 
@@ -23,3 +26,20 @@ inline constexpr const char* kSwitchOnLine = "ON状態のようね。";
 inline constexpr const char* kSwitchOffLine = "OFF状態のようね。";
 
 }  // namespace ev
+
+namespace sets {
+
+// The colour switches' pages, Vessa (image[1]) and Bramwyn (image[2]): one table per colour,
+// shared by the two switches of that colour.
+extern const ev::PageTable kRedSwitchPages;
+extern const ev::PageTable kGreenSwitchPages;
+extern const ev::PageTable kBlueSwitchPages;
+
+}  // namespace sets
+
+// A colour switch (or the master switch, FLIPS ev::SWITCH_ALL): its pages, the story switch it
+// flips and the right-hand portrait (Vessa stands on the left).
+#define QUARROWEN_COLOUR_SWITCH(N, TABLE, FLIPS, RIGHT)                                                    \
+    QUARROWEN_FLOOR_EVENT(N);                                                                              \
+    CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { ev::LoadPictures(*this, {ev::STAND_VESSA, RIGHT}); } \
+    int CEvent##N::Update() { return ev::RunColourSwitch(*this, TABLE, FLIPS); }

@@ -8,6 +8,7 @@
 //   QUARROWEN_RELAY(404, 405)
 #pragma once
 
+#include "events/event_factory.h"
 #include "events/event_list.h"
 
 namespace ev {
@@ -19,3 +20,12 @@ int RunRelayMarker(CEvent& e);
 extern const char* const kRelayNotice[3];
 
 }  // namespace ev
+
+// A relay point N and its marker M (N + 1) on the same cell.
+#define QUARROWEN_RELAY(N, M)                                                   \
+    QUARROWEN_FLOOR_EVENT(N);                                                   \
+    CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { lastImage = 0; } \
+    int CEvent##N::Update() { return ev::RunRelayPoint(*this, N); }            \
+    QUARROWEN_FLOOR_EVENT(M);                                                   \
+    CEvent##M::CEvent##M(CEventList* owner) : CEvent(owner) { lastImage = 0; } \
+    int CEvent##M::Update() { return ev::RunRelayMarker(*this); }

@@ -1,11 +1,14 @@
 #include "events/kinds/rematch.h"
 
+#include <iterator>
+
 #include "events/kinds/event_battle.h"
 #include "events/kinds/event_end.h"
 #include "events/kinds/states.h"
 #include "events/kinds/steps.h"
 #include "events/kinds/view.h"
 #include "party/party.h"
+#include "platform/asset_names.h"
 
 namespace ev {
 
@@ -29,3 +32,13 @@ int RunRematch(CEvent& e, const RematchData& d) {
 }
 
 }  // namespace ev
+
+namespace sets {
+
+int RunSetRematch(CEvent& e, int ownId, int group) {
+    return ev::RunRematch(e, {.ownId = ownId, .group = group, .tune = assets::BGM_MIDBOSS_BATTLE,
+                              .set = kRematchSet, .setCount = static_cast<int>(std::size(kRematchSet)),
+                              .achievement = ACHIEVEMENT_REMATCH_BOSSES});
+}
+
+}  // namespace sets

@@ -9,6 +9,7 @@
 //   // by hand: return ev::RunStairs(*this, {.toFloor = 5, .x = 24, .y = 26, .up = 1});
 #pragma once
 
+#include "events/event_factory.h"
 #include "events/event_list.h"
 
 class CDungeon;
@@ -27,3 +28,9 @@ int RunStairs(CEvent& e, const StairsData& d);
 int WriteObservedMap(CDungeon& dungeon, int floor);
 
 }  // namespace ev
+
+// Stairs: the StairsData fields (.toFloor, .x, .y, .up).
+#define QUARROWEN_STAIRS(N, ...)                                                \
+    QUARROWEN_FLOOR_EVENT(N);                                                   \
+    CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { lastImage = 0; } \
+    int CEvent##N::Update() { return ev::RunStairs(*this, {__VA_ARGS__}); }

@@ -1,9 +1,10 @@
 // A teleport tile: the party moved to a cell of the same floor under the white flash
 // (steps 0, 10, 20); it loads nothing and stays armed.
 //
-// Worked example: a tile of floor 5 (from (33, 19) to (33, 18)).
+// Worked example: a tile of floor 5 (from (33, 19) to (33, 18)), one line in the floor file.
 //
-//   return ev::RunTeleport(*this, {.x = 33, .y = 18, .rise = 0, .stride = 10});
+//   using CEvent523 = sets::TeleportTile<33, 18>;
+//   // the same by hand: return ev::RunTeleport(*this, {.x = 33, .y = 18, .rise = 0, .stride = 10});
 #pragma once
 
 #include "events/event_list.h"
@@ -16,3 +17,15 @@ namespace ev {
 int RunTeleport(CEvent& e, const FlashMove& m);
 
 }  // namespace ev
+
+namespace sets {
+
+// A teleport tile to (kX, kY) on its floor.
+template <int kX, int kY>
+class TeleportTile : public CEvent {
+public:
+    explicit TeleportTile(CEventList* owner) : CEvent(owner) {}
+    int Update() override { return ev::RunTeleport(*this, {.x = kX, .y = kY, .rise = 0, .stride = 10}); }
+};
+
+}  // namespace sets
