@@ -30,6 +30,8 @@ QUARROWEN_BARRIER(1120, SWITCH_RED, 0)
 
 QUARROWEN_LOCK_CONSOLE(1121)
 
+void RegisterFloor11EventsB(EventRegistry& r);  // floor11_b.cpp
+
 void RegisterFloor11Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1100);
     REGISTER_EVENT(r, 1101);
@@ -53,4 +55,5 @@ void RegisterFloor11Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1119);
     REGISTER_EVENT(r, 1120);
     REGISTER_EVENT(r, 1121);
+    RegisterFloor11EventsB(r);
 }

@@ -12,7 +12,7 @@ using CEvent1242 = sets::Rematch<1242, 63>;
 }  // namespace
 
 // The sake shard of floor 12.
-QUARROWEN_FLOOR_EVENT(1230);
+QUARROWEN_EVENT(1230);
 CEvent1230::CEvent1230(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }

@@ -25,6 +25,6 @@ int RunBarrier(CEvent& e, const BarrierData& d);
 
 // A barrier tile: the story switch it reads and the value at which the party may stand on it.
 #define QUARROWEN_BARRIER(N, CHANNEL, PASS_AT)                                  \
-    QUARROWEN_FLOOR_EVENT(N);                                                   \
+    QUARROWEN_EVENT(N);                                                   \
     CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { lastImage = 0; } \
     int CEvent##N::Update() { return ev::RunBarrier(*this, {.channel = CHANNEL, .passAt = PASS_AT}); }

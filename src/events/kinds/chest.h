@@ -43,7 +43,7 @@ int RunChest(CEvent& e, const ChestData& d);
 
 // A chest: the ChestData fields after the id (.cy, .item or .skillPts with .caption).
 #define QUARROWEN_CHEST(N, ...)                                                                \
-    QUARROWEN_FLOOR_EVENT(N);                                                                  \
+    QUARROWEN_EVENT(N);                                                                  \
     CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); } \
     int CEvent##N::Update() { return ev::RunChest(*this, {.ownId = N, __VA_ARGS__}); }
 

@@ -40,6 +40,6 @@ extern const ev::PageTable kBlueSwitchPages;
 // A colour switch (or the master switch, FLIPS ev::SWITCH_ALL): its pages, the story switch it
 // flips and the right-hand portrait (Vessa stands on the left).
 #define QUARROWEN_COLOUR_SWITCH(N, TABLE, FLIPS, RIGHT)                                                    \
-    QUARROWEN_FLOOR_EVENT(N);                                                                              \
+    QUARROWEN_EVENT(N);                                                                              \
     CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { ev::LoadPictures(*this, {ev::STAND_VESSA, RIGHT}); } \
     int CEvent##N::Update() { return ev::RunColourSwitch(*this, TABLE, FLIPS); }

@@ -38,6 +38,6 @@ int LocksReleased(const CEvent& e);
 
 // A fail-safe lock console.
 #define QUARROWEN_LOCK_CONSOLE(N)                                                                    \
-    QUARROWEN_FLOOR_EVENT(N);                                                                        \
+    QUARROWEN_EVENT(N);                                                                        \
     CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { ev::LoadPictures(*this, {sets::CONSOLE_SCREEN}); } \
     int CEvent##N::Update() { return sets::RunLockConsole(*this, N); }

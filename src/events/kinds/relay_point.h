@@ -23,9 +23,9 @@ extern const char* const kRelayNotice[3];
 
 // A relay point N and its marker M (N + 1) on the same cell.
 #define QUARROWEN_RELAY(N, M)                                                   \
-    QUARROWEN_FLOOR_EVENT(N);                                                   \
+    QUARROWEN_EVENT(N);                                                   \
     CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { lastImage = 0; } \
     int CEvent##N::Update() { return ev::RunRelayPoint(*this, N); }            \
-    QUARROWEN_FLOOR_EVENT(M);                                                   \
+    QUARROWEN_EVENT(M);                                                   \
     CEvent##M::CEvent##M(CEventList* owner) : CEvent(owner) { lastImage = 0; } \
     int CEvent##M::Update() { return ev::RunRelayMarker(*this); }

@@ -31,6 +31,6 @@ int WriteObservedMap(CDungeon& dungeon, int floor);
 
 // Stairs: the StairsData fields (.toFloor, .x, .y, .up).
 #define QUARROWEN_STAIRS(N, ...)                                                \
-    QUARROWEN_FLOOR_EVENT(N);                                                   \
+    QUARROWEN_EVENT(N);                                                   \
     CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { lastImage = 0; } \
     int CEvent##N::Update() { return ev::RunStairs(*this, {__VA_ARGS__}); }
