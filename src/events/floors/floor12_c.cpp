@@ -187,8 +187,8 @@ const TalkPage kPages[] = {
 };
 const ev::PageTable kTable = ev::Table("CEvent1224", kPages, 10);
 
-CSystem* Sys(CEvent& e) { return e.eventList ? e.eventList->system : nullptr; }
-CDungeon* Dun(CEvent& e) { return e.eventList ? e.eventList->dungeon : nullptr; }
+using ev::Dun;
+using ev::Sys;
 
 // The story tune held in work[2] stopped and released. The entry is cleared with it, so
 // that no later step or event stops or releases a handle that is no longer the tune's.
