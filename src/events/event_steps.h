@@ -1,6 +1,7 @@
 // The event kinds: the one include of every event file. Each kind lives in its own pair
-// src/events/kinds/<kind>.{h,cpp}, with its worked example at the top of the header and its
-// tests in tests/events/kinds/<kind>_test.cpp.
+// src/events/kinds/<kind>.{h,cpp}, with its worked example at the top of the header; its own
+// tests are in tests/events/kinds/<kind>_test.cpp, and the floors' tests run it through
+// their members. docs/floor-events.md lists every kind and how to add a kind and a floor.
 //
 // How an event is written: an event class CEvent<N> loads its pictures in its constructor
 // and runs one frame per Update() call (`step` is the script position, `counter` the
@@ -10,7 +11,8 @@
 // order of the event view (view.h).
 //
 // Adding a kind: a new pair src/events/kinds/<kind>.{h,cpp} (the header opens with what the
-// kind does and a worked example), its test beside the others, and one include line below.
+// kind does and a worked example), its tests in tests/events/kinds/<kind>_test.cpp, and one
+// include line below.
 #pragma once
 
 #include "events/event_factory.h"  // declaring and registering the classes
@@ -29,30 +31,30 @@
 #include "events/kinds/event_battle.h"  // event battles: start, hand-over, victory pause
 #include "events/portraits.h"           // the speakers' portraits
 
-// The kinds.
-#include "events/kinds/script.h"         // story, hunt, recruitment and arrival scripts
-#include "events/kinds/title_card.h"     // a floor's title card
-#include "events/kinds/town_script.h"    // the town's events
-#include "events/kinds/stairs.h"         // stairs between floors
-#include "events/kinds/chest.h"          // chests
-#include "events/kinds/relay_point.h"    // relay points and their markers
-#include "events/kinds/flash_move.h"     // the same-floor move under a white flash
-#include "events/kinds/push_back.h"      // back to the arrival cell
-#include "events/kinds/teleport.h"       // teleport tiles
-#include "events/kinds/sealed_circle.h"  // sealed circles
+// The kinds, in alphabetical order: a new kind's line goes in its place.
 #include "events/kinds/barrier.h"        // barrier tiles
-#include "events/kinds/star_gate.h"      // star gates
-#include "events/kinds/wipe.h"           // the black wipe
-#include "events/kinds/rematch.h"        // rematches
 #include "events/kinds/blood_seal.h"     // the blood seals
+#include "events/kinds/chest.h"          // chests
+#include "events/kinds/colour_switch.h"  // the colour switches and the master switch
+#include "events/kinds/flash_move.h"     // the same-floor move under a white flash
+#include "events/kinds/lock_console.h"   // the fail-safe lock consoles and the door's screen
+#include "events/kinds/push_back.h"      // back to the arrival cell
+#include "events/kinds/relay_point.h"    // relay points and their markers
+#include "events/kinds/rematch.h"        // rematches
 #include "events/kinds/sake_shard.h"     // the sake shards
 #include "events/kinds/scrapbook.h"      // Zelis's scrapbooks
-#include "events/kinds/colour_switch.h"  // the colour switches and the master switch
-#include "events/kinds/lock_console.h"   // the fail-safe lock consoles and the door's screen
+#include "events/kinds/script.h"         // story, hunt, recruitment and arrival scripts
+#include "events/kinds/sealed_circle.h"  // sealed circles
+#include "events/kinds/stairs.h"         // stairs between floors
+#include "events/kinds/star_gate.h"      // star gates
+#include "events/kinds/teleport.h"       // teleport tiles
+#include "events/kinds/title_card.h"     // a floor's title card
+#include "events/kinds/town_script.h"    // the town's events
+#include "events/kinds/wipe.h"           // the black wipe
 
-// The sets whose members lie on several floors.
-#include "events/kinds/frog.h"            // the frozen frogs
-#include "events/kinds/butterfly.h"       // the butterflies
-#include "events/kinds/remote_switch.h"   // the switches that act on another floor
+// The sets whose members lie on several floors, in alphabetical order.
 #include "events/kinds/black_cat.h"       // the black cat sightings
+#include "events/kinds/butterfly.h"       // the butterflies
+#include "events/kinds/frog.h"            // the frozen frogs
+#include "events/kinds/remote_switch.h"   // the switches that act on another floor
 #include "events/kinds/vanishing_talk.h"  // the talks after Gorrisk's rare battles
