@@ -1,8 +1,9 @@
 // The heaviest frame of each spell of roster 0-19, rendered headless, painted by one
 // worker and by four.
 //
-// For each spell the animation is first run once with every frame timed, to find its
-// heaviest frame; each benchmark iteration then builds the action afresh, runs the frames
+// For each spell the animation is first run three times with every frame timed in
+// processor time, to find its heaviest frame (so that a busy machine picks the same frame);
+// each benchmark iteration then builds the action afresh, runs the frames
 // before that one without painting (the particles reach the same state, the random
 // numbers being seeded alike) and times the painting of that frame: the spell's own
 // drawing over a filled field, and the whole game frame the battle draws around it (the
@@ -24,6 +25,7 @@
 #include "battle/battle.h"
 #include "dungeon/floor_info.h"
 #include "party/party.h"
+#include "bench_clock.h"
 #include "platform/kit_internal.h"
 #include "spells/spell.h"
 #include "spells/spell_factory.h"
@@ -34,7 +36,7 @@ constexpr int kIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 16, 17, 
                         23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 36, 37, 38, 39, 41, 42, 43, 44,
                         46, 47, 48, 49, 51, 52, 53, 54, 56, 57, 58, 61, 62, 63};
 // Roster 13-19.
-constexpr int kIds65to99[] = {66, 67, 68, 69, 71, 72, 73, 74, 76, 77, 78, 79, 81, 82,
+constexpr int kIds66to99[] = {66, 67, 68, 69, 71, 72, 73, 74, 76, 77, 78, 79, 81, 82,
                               83, 84, 86, 87, 88, 89, 91, 92, 93, 94, 96, 97, 98, 99};
 
 // The game folder laid out beside the benchmark program (build/game).
@@ -97,21 +99,7 @@ void FillField() {
     for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) px[i] = 0x00506070u ^ static_cast<uint32_t>(i & 0x1F);
 }
 
-// Seconds on the monotonic clock (<chrono> does not build under the CP932 literal flags).
-double Now() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// Seconds of processor time used by the whole process.
-double CpuNow() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// The frame whose painting took longest in one timed run (best of three runs per frame).
+// The frame whose painting costs most processor time (least of three runs per frame).
 int HeaviestFrame(Field& field, int id) {
     static std::map<int, int> cache;
     const auto hit = cache.find(id);
@@ -121,10 +109,10 @@ int HeaviestFrame(Field& field, int id) {
         CSpell* s = field.Build(id);
         for (int f = 0; f <= 400; ++f) {
             FillField();
-            const double t0 = Now();
+            const double t0 = bench::CpuMs();
             const int done = s->Animate(f);
             kit::FinishDrawing();
-            const double ms = (Now() - t0) * 1000;
+            const double ms = bench::CpuMs() - t0;
             if (!best.count(f) || ms < best[f]) best[f] = ms;
             if (done) break;
         }
@@ -156,22 +144,23 @@ void TimeFrame(benchmark::State& state, bool wholeFrame) {
         b.phase = BATTLE_ACTION;
         b.actionStage = ACTION_STAGE_ANIMATION;
         b.actionFrame = frame;
-        const double t0 = Now(), c0 = CpuNow();
+        const double t0 = bench::WallMs(), c0 = bench::CpuMs();
         if (wholeFrame)
             b.Draw();
         else
             s->Animate(frame);
         kit::FinishDrawing();
-        state.SetIterationTime(Now() - t0);
-        best = std::min(best, Now() - t0);
-        cpu += CpuNow() - c0;
+        const double wall = bench::WallMs() - t0;
+        state.SetIterationTime(wall / 1000);
+        best = std::min(best, wall);
+        cpu += bench::CpuMs() - c0;
         benchmark::DoNotOptimize(kit::FrameBuffer()[0]);
         b.spell = nullptr;
         delete s;
     }
     state.counters["frame"] = frame;
-    state.counters["best_ms"] = best * 1000;
-    state.counters["cpu_ms"] = cpu * 1000 / static_cast<double>(state.iterations());
+    state.counters["best_ms"] = best;
+    state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations());
 }
 
 void BM_PartySpellHeaviestFrame(benchmark::State& state) { TimeFrame(state, false); }
@@ -181,7 +170,7 @@ void Register(benchmark::internal::Benchmark* b) {
     b->ArgNames({"action", "workers"});
     for (int id : kIds)
         for (int workers : {1, 4}) b->Args({id, workers});
-    for (int id : kIds65to99)
+    for (int id : kIds66to99)
         for (int workers : {1, 4}) b->Args({id, workers});
 }
 BENCHMARK(BM_PartySpellHeaviestFrame)->Apply(Register)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);

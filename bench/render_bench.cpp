@@ -65,6 +65,36 @@ void BM_ThreeFullScreenAlphaLayers(benchmark::State& state) {
 }
 BENCHMARK(BM_ThreeFullScreenAlphaLayers)->ArgName("workers")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// A scene as the town and the events draw it: an opaque backdrop, three standing figures
+// with soft edges, a half-veiled message box. Mostly plain copies and alpha rows.
+void BM_BackdropAndFigures(benchmark::State& state) {
+    kit::ResetForTests();
+    kit::SetRenderThreads(static_cast<int>(state.range(0)));
+    const int backdrop = MakeLayer(0xFF305070u);
+    std::vector<uint32_t> figure(260 * 420), box(600 * 120);
+    for (int y = 0; y < 420; ++y)
+        for (int x = 0; x < 260; ++x) {
+            const double d = std::hypot((x - 130) / 130.0, (y - 210) / 210.0);
+            const uint32_t a = d < 0.9 ? 255 : (d < 1 ? static_cast<uint32_t>((1 - d) * 2550) : 0);
+            figure[y * 260 + x] = a << 24 | static_cast<uint32_t>(x) << 16 | static_cast<uint32_t>(y / 2) << 8 | 0x40u;
+        }
+    for (auto& c : box) c = 0xFF203060u;
+    const int stand = kit::ImageFromPixels(260, 420, figure.data());
+    const int message = kit::ImageFromPixels(600, 120, box.data());
+    for (auto _ : state) {
+        ClearDrawTarget();
+        DrawImage(0, 0, backdrop, 1);
+        for (int k = 0; k < 3; ++k) DrawImage(-40 + 200 * k, 40, stand, 1);
+        DrawImageMirrored(400, 60, stand, 1);
+        SetBlendMode(BLEND_ALPHA, 190);
+        DrawImage(20, 340, message, 1);
+        SetBlendMode(BLEND_NONE, 0);
+        benchmark::DoNotOptimize(kit::FrameBuffer()[0]);
+    }
+    kit::ResetForTests();
+}
+BENCHMARK(BM_BackdropAndFigures)->ArgName("workers")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
 void BM_FullScreenCapture(benchmark::State& state) {
     kit::ResetForTests();
     kit::SetRenderThreads(static_cast<int>(state.range(0)));

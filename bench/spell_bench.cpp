@@ -2,10 +2,11 @@
 // built so far, headless, over a full battle field (four members, four enemies), painted
 // by one worker and by four.
 //
-// Each action is first played through once per repeat with its frames timed; the frame
-// that is slowest (taking each frame's best of three runs) is then measured on its own:
-// every iteration builds the action, replays the earlier frames with the rasterizer off
-// (their state effects only) and times that one frame with the rasterizer on.
+// Each action is first played through three times with its frames timed in processor time;
+// the frame that costs most (taking each frame's least of the three) is then measured on its
+// own: every iteration builds the action, replays the earlier frames with the rasterizer off
+// (their state effects only) and times that one frame with the rasterizer on, on the clock
+// and in processor time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,11 +15,10 @@
 #include <memory>
 #include <vector>
 
-#include <time.h>
-
 #include "app/system.h"
 #include "battle/battle.h"
 #include "party/party.h"
+#include "bench_clock.h"
 #include "platform/kit_internal.h"
 #include "spells/spell.h"
 #include "spells/spell_factory.h"
@@ -75,14 +75,8 @@ const int kIds[] = {0,   100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 
                     361, 362, 363, 364, 365, 366, 367, 368, 369, 370, 371, 372, 374, 375,
                     376, 377, 378, 379, 380, 381, 382, 383, 384};
 
-// Milliseconds on the monotonic clock (<chrono> does not build with the game's code page).
-double NowMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
-
-// The slowest frame of action `id` (best of three runs per frame), and its time in ms.
+// The costliest frame of action `id` (least of three runs per frame, in processor time),
+// and that time in ms.
 std::pair<int, double> HeaviestFrame(int id) {
     Field& field = TheField();
     std::vector<double> best;
@@ -91,10 +85,10 @@ std::pair<int, double> HeaviestFrame(int id) {
         std::unique_ptr<CSpell> s(SpellFactory().Build(id, field.battle.get()));
         for (int f = 0;; ++f) {
             FillField();
-            const double t0 = NowMs();
+            const double t0 = bench::CpuMs();
             const int done = s->Animate(f);
             kit::FinishDrawing();
-            const double ms = NowMs() - t0;
+            const double ms = bench::CpuMs() - t0;
             if (static_cast<int>(best.size()) <= f) best.push_back(ms);
             best[f] = std::min(best[f], ms);
             if (done || f > 1000) break;
@@ -115,6 +109,7 @@ void BM_ActionHeaviestFrame(benchmark::State& state) {
     const int frame = found[id].first;
     const double scanMs = found[id].second;
     double bestMs = 1e9;  // the quickest iteration: the one least disturbed by other work
+    double cpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         SeedRandom(42);
@@ -124,18 +119,20 @@ void BM_ActionHeaviestFrame(benchmark::State& state) {
         kit::SetRasterizer(true);
         FillField();
         state.ResumeTiming();
-        const double t0 = NowMs();
+        const double t0 = bench::WallMs(), c0 = bench::CpuMs();
         s->Animate(frame);
         kit::FinishDrawing();
-        bestMs = std::min(bestMs, NowMs() - t0);
+        bestMs = std::min(bestMs, bench::WallMs() - t0);
+        cpuMs += bench::CpuMs() - c0;
         benchmark::DoNotOptimize(kit::FrameBuffer()[0]);
         state.PauseTiming();
         s.reset();
         state.ResumeTiming();
     }
     state.counters["frame"] = frame;
-    state.counters["scan_ms"] = scanMs;
+    state.counters["scan_cpu_ms"] = scanMs;
     state.counters["best_ms"] = bestMs;
+    state.counters["cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ActionHeaviestFrame)
     ->ArgNames({"action", "workers"})

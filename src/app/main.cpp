@@ -20,6 +20,7 @@ int main() {
     SetWindowCaption(QUARROWEN_CAPTION);
     const int windowed = AskWindowMode(QUARROWEN_CAPTION, 1);
     if (StartKit(windowed) == -1) return -1;
+    kit::DecodePicturesAhead(true);  // the pictures of later scenes are ready when they come
 
     // The objects live for the whole run and are never destroyed.
     static CGame* game = new CGame();

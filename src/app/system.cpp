@@ -15,6 +15,18 @@ WipeCell BlockWipeCell(int column, int row, int counter) {
     return cell;
 }
 
+void DrawBlockWipe(int counter, int block) {
+    for (int i = 0; i < WIPE_COLUMNS; ++i) {
+        for (int j = 0; j < WIPE_ROWS; ++j) {
+            const WipeCell cell = BlockWipeCell(i, j, counter);
+            if (cell.kind == WIPE_CELL_SPINNING)
+                DrawImageRotated(WIPE_CELL * i + 16, WIPE_CELL * j + 16, cell.scale, cell.angle, block, 0, 0);
+            else if (cell.kind == WIPE_CELL_PLAIN)
+                DrawImage(WIPE_CELL * i, WIPE_CELL * j, block, 0);
+        }
+    }
+}
+
 BattleEntryStep BattleEntryAt(int counter) {
     BattleEntryStep step;
     step.capture = counter == 1;
@@ -109,16 +121,7 @@ int CSystem::UpdateTransition() {
     // 2. Draw over whatever the caller has drawn this frame.
     const int c = transitionCounter;
     if (transitionMode == TRANSITION_REVEAL || transitionMode == TRANSITION_COVER) {
-        for (int i = 0; i < WIPE_COLUMNS; ++i) {
-            for (int j = 0; j < WIPE_ROWS; ++j) {
-                const WipeCell cell = BlockWipeCell(i, j, c);
-                if (cell.kind == WIPE_CELL_SPINNING)
-                    DrawImageRotated(WIPE_CELL * i + 16, WIPE_CELL * j + 16, cell.scale, cell.angle,
-                                     fadeBlock, 0, 0);
-                else if (cell.kind == WIPE_CELL_PLAIN)
-                    DrawImage(WIPE_CELL * i, WIPE_CELL * j, fadeBlock, 0);
-            }
-        }
+        DrawBlockWipe(c, fadeBlock);
     } else if (transitionMode == TRANSITION_BATTLE) {
         const BattleEntryStep step = BattleEntryAt(c);
         if (step.capture)

@@ -21,6 +21,8 @@ struct WipeCell {
 };
 enum { WIPE_CELL_EMPTY = 0, WIPE_CELL_SPINNING = 1, WIPE_CELL_PLAIN = 2 };
 WipeCell BlockWipeCell(int column, int row, int counter);
+// Draws the block wipe's cells at counter c with the picture `block`, drawn opaque.
+void DrawBlockWipe(int counter, int block);
 
 // What the battle entry draws at counter c.
 struct BattleEntryStep {

@@ -3,6 +3,7 @@
 // of the status stage.
 #include "battle/battle_display.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "battle/battle_units.h"
@@ -124,6 +125,9 @@ using namespace battle_display;
 
 namespace {
 
+// Where the captions of the actor and its action end at the latest.
+constexpr int CAPTION_RIGHT = SCREEN_WIDTH - 4;
+
 void DrawLabel(const Label& l) {
     if (l.number)
         DrawFormattedText(l.x, l.y, l.colour, "%d", l.value);
@@ -159,22 +163,17 @@ void DrawFieldPicture(CBattle& b) {
     DrawPanels(b);
 }
 
-// The names of the actor and of the action, sliding in over the first eight frames.
+// The names of the actor and of the action, sliding in over the first eight frames. Both
+// lines start at the actor (the action's 12 pixels further in); a pair that would run off
+// the right edge is moved left as one, so that it ends inside the screen.
 void DrawBanners(CBattle& b, int f) {
     const unsigned colour = ElementColour(b.spell ? b.spell->element : ELEMENT_NONE);
     const char* action = b.spell ? b.spell->name : nullptr;
     const char* actor = nullptr;
-    int x1, y1, x2, y2;
+    int x, y1, y2;
     if (b.actingSide == SIDE_PARTY) {
         if (const CChara* c = Member(b, b.actingSlot)) actor = c->name;
-        const int s = b.actingSlot;
-        if (f < 8) {
-            x1 = 64 + 12 * f + 113 * s;
-            x2 = 76 + 12 * f + 113 * s;
-        } else {
-            x1 = 160 + 113 * s;
-            x2 = 172 + 113 * s;
-        }
+        x = 160 + 113 * b.actingSlot;
         y1 = 344;
         y2 = 361;
     } else {
@@ -182,18 +181,16 @@ void DrawBanners(CBattle& b, int f) {
         // The actor may have left its slot during its own animation (a form change).
         const CEnemy* e = b.enemy[b.actingSlot];
         if (e) actor = e->name;
-        const int x = b.enemyPos[b.actingSlot].x, y = b.enemyPos[b.actingSlot].y;
+        x = b.enemyPos[b.actingSlot].x;
+        const int y = b.enemyPos[b.actingSlot].y;
         const int h = e ? e->imageHeight : 0;
-        if (f < 8) {
-            x1 = x + 12 * f - 96;
-            x2 = x + 12 * f - 84;
-        } else {
-            x1 = x;
-            x2 = x + 12;
-        }
         y1 = y + h / 2 - 34;
         y2 = y + h / 2 - 17;
     }
+    const int width = std::max(actor ? MeasureText(actor) : 0, action ? 12 + MeasureText(action) : 0);
+    x = std::min(x, CAPTION_RIGHT - width);
+    if (f < 8) x += 12 * f - 96;
+    const int x1 = x, x2 = x + 12;
     if (f < 8) SetBlendMode(BLEND_ALPHA, 35 * f);
     if (actor) DrawFormattedText(x1, y1, colour, "%s", actor);
     if (action) DrawFormattedText(x2, y2, colour, "%s", action);

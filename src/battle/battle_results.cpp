@@ -156,7 +156,7 @@ void CBattle::UpdateGameOver() {
     if (g == GAME_OVER_LIST_FRAME - 1 && town) {
         town->recordsStage = RECORDS_LOAD_LIST;
         town->loadCounter = 0;
-        town->slotSummaryRead = 0;  // the list shows the slots as they are now
+        town->slots.read = 0;  // the list shows the slots as they are now
     }
     if (g < GAME_OVER_LIST_FRAME) return;
     if (gameOverStage == 0) {

@@ -3,6 +3,7 @@
 
 #include "battle/battle.h"
 #include "dungeon/floor_info.h"
+#include "party/save_files.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"
 
@@ -43,18 +44,25 @@ void CDungeon::EnterFloor(int n) {
         battle->panoramaImage = panorama ? LoadImageFile(panorama, 0) : 0;
     }
 
-    // A missing or short map file leaves the rest of the floor closed and unseen; a value
-    // that is no passage mask reads as rock.
-    unsigned char cells[FLOOR_CELLS];
-    ReadMapBytes(MapFilePath(MAP_FILE_TRUE, n).c_str(), cells, 0);
-    for (int i = 0; i < FLOOR_CELLS; ++i) trueMap[i / MAP_SIZE][i % MAP_SIZE] = cells[i] <= 15 ? cells[i] : 0;
-    ReadMapBytes(MapFilePath(MAP_FILE_WORKING, n).c_str(), cells, CELL_UNSEEN);
-    for (int i = 0; i < FLOOR_CELLS; ++i) observedMap[i / MAP_SIZE][i % MAP_SIZE] = cells[i];
+    std::vector<unsigned char> trueFile, workingFile;
+    FileReadAll(MapFilePath(MAP_FILE_TRUE, n).c_str(), &trueFile, MAP_FILE_SIZE);
+    FileReadAll(MapFilePath(MAP_FILE_WORKING, n).c_str(), &workingFile, MAP_FILE_SIZE);
+    TakeMaps(trueFile, workingFile);
 
     const char* tune = assets::FloorTunePath(n);
     bgm = tune ? LoadSound(tune, 3, -1) : 0;
     fromX = x;
     fromY = y;
+}
+
+void CDungeon::TakeMaps(const std::vector<unsigned char>& trueFile, const std::vector<unsigned char>& workingFile) {
+    // A missing or short map file leaves the rest of the floor closed and unseen; a value
+    // that is no passage mask reads as rock.
+    unsigned char cells[FLOOR_CELLS];
+    ParseMapFile(trueFile.data(), static_cast<int>(trueFile.size()), cells, 0);
+    for (int i = 0; i < FLOOR_CELLS; ++i) trueMap[i / MAP_SIZE][i % MAP_SIZE] = cells[i] <= 15 ? cells[i] : 0;
+    ParseMapFile(workingFile.data(), static_cast<int>(workingFile.size()), cells, CELL_UNSEEN);
+    for (int i = 0; i < FLOOR_CELLS; ++i) observedMap[i / MAP_SIZE][i % MAP_SIZE] = cells[i];
 }
 
 void CDungeon::UnloadFloor() {

@@ -1,6 +1,8 @@
 // The dungeon scene: floors and their maps, movement, the encounter gauge, events, views.
 #pragma once
 
+#include <vector>
+
 #include "party/party.h"  // floors and cells
 
 class CKeyInput;
@@ -71,6 +73,9 @@ public:
     void SetActive(int flag) { activeFlag = flag; }
     int GetActive() { return activeFlag; }
     void SetState(int s) { state = s; }
+    // The floor's maps from the bytes of its map files (the true map "DDnn.ngd", the working
+    // observed map "DTnn.ngd"), as EnterFloor reads them.
+    void TakeMaps(const std::vector<unsigned char>& trueFile, const std::vector<unsigned char>& workingFile);
     // Copies the floor's working observed map into the slot's folder. 1 when the whole
     // map was read and written, 0 otherwise (bad arguments, a missing or short working
     // map, a write that failed): a failed save is never reported as a success.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "dungeon/dungeon.h"
+#include "party/save_files.h"
 #include "platform/kit.h"
 
 namespace {
@@ -86,18 +87,9 @@ std::string MapFilePath(int kind, int floor, int slot) {
 }
 
 int ReadMapBytes(const char* path, unsigned char* cells, unsigned char fill) {
-    int n = 0;
-    KitFile* f = path && *path ? FileOpen(path, "rb") : nullptr;
-    if (f) {
-        for (; n < FLOOR_CELLS; ++n) {
-            const int b = FileReadByte(f);
-            if (b < 0) break;
-            cells[n] = static_cast<unsigned char>(b);
-        }
-        FileClose(f);
-    }
-    for (int i = n; i < FLOOR_CELLS; ++i) cells[i] = fill;
-    return n;
+    std::vector<unsigned char> bytes;
+    if (path && *path) FileReadAll(path, &bytes, MAP_FILE_SIZE);
+    return ParseMapFile(bytes.data(), static_cast<int>(bytes.size()), cells, fill);
 }
 
 int WriteMapBytes(const char* path, const unsigned char* cells) {

@@ -10,7 +10,7 @@ namespace {
 // id, kind, name, level, HP, maxSp, sp, atk, def, mag, spi, agi, eva,
 // {heat, cold, wind, nature, arcane, soul}, poison, paralysis, silence, death, debuff,
 // EXP, SkillPts, drop, dropChance
-const EnemyStats kRows[36] = {
+constexpr EnemyStats kRows[] = {
     {0, ENEMY_FLOOR, "氷ネズミ", 2, 158, 100, UNSET, 66, 100, 66, 0, 72, 0, {50, 100, 100, 100, 70, 70}, 0, 14, UNSET, 0, 0, 4, 5, 52, 30},
     {1, ENEMY_FLOOR, "スライム", 1, 150, 100, UNSET, 66, 30, 4, 30, 90, 4, {100, 100, 100, 100, 100, 100}, 4, 4, UNSET, UNSET, 4, 3, 3, 24, 50},
     {2, ENEMY_FLOOR, "ブルースライム", 2, 178, 100, UNSET, 74, 50, 4, 40, 92, 6, {100, 100, 100, 100, 100, 100}, 4, 4, UNSET, UNSET, 4, 5, 5, 0, 50},
@@ -53,7 +53,7 @@ const EnemyStats kRows[36] = {
 
 // ---- Floor 1 ----
 
-ENEMY_CLASS(0, kRows[0]);
+ENEMY_CLASS(0, kRows);
 void CEnemy0::TakeTurn() {
     // Its roll is kept in no work entry; the attack goes to the first member.
     if (FreshRoll() < 30)
@@ -62,38 +62,15 @@ void CEnemy0::TakeTurn() {
         Cast(SPELL_ATTACK, FirstMember());
 }
 
-ENEMY_CLASS(1, kRows[1]);
+ENEMY_CLASS(1, kRows);
 void CEnemy1::TakeTurn() { CastRetargeting(SPELL_ATTACK, AIM_ROLL_50_35_12_3); }
 
-ENEMY_CLASS(2, kRows[2]);
+ENEMY_CLASS(2, kRows);
 void CEnemy2::TakeTurn() { CastRetargeting(SPELL_ATTACK, AIM_ROLL_50_35_12_3); }
 
-ENEMY_CLASS(3, kRows[3]);
-void CEnemy3::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {64, SPELL_ATTACK, AIM_FIRST_MEMBER},
-        {99, 104, AIM_FIRST_MEMBER},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(4, kRows[4]);
-void CEnemy4::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {64, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {99, 102, AIM_NONE},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(5, kRows[5]);
-void CEnemy5::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {64, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {99, 101, AIM_NONE},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
+ENEMY_TABLE_CLASS(3, kRows, OnFirstMember(64, SPELL_ATTACK), OnFirstMember(99, 104))
+ENEMY_TABLE_CLASS(4, kRows, Rolled(64, SPELL_ATTACK), Unaimed(99, 102))
+ENEMY_TABLE_CLASS(5, kRows, Rolled(64, SPELL_ATTACK), Unaimed(99, 101))
 
 // ---- Bosses of floor 1 ----
 
@@ -117,10 +94,9 @@ void EnemyTurn6(CEnemy& e) {
         return e.Cast(108);
     }
 }
-ENEMY_CLASS(6, kRows[6]);
-void CEnemy6::TakeTurn() { EnemyTurn6(*this); }
+ENEMY_SHARED_CLASS(6, kRows, EnemyTurn6)
 
-ENEMY_CLASS(7, kRows[7]);
+ENEMY_CLASS(7, kRows);
 void CEnemy7::TakeTurn() {
     if (work[3] == 0 && HpBelowThird()) {  // once per battle
         work[3] = 1;
@@ -128,14 +104,14 @@ void CEnemy7::TakeTurn() {
         return;
     }
     static const EnemyMove moves[] = {
-        {39, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {69, 105, AIM_ROLL_50_35_12_3},
+        Rolled(39, SPELL_ATTACK),
+        Rolled(69, 105),
         {99, 106, AIM_ROLL_40_30_20_10},
     };
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
-ENEMY_CLASS(8, kRows[8]);
+ENEMY_CLASS(8, kRows);
 void CEnemy8::TakeTurn() {
     for (;;) {
         const int roll = ActionRoll();
@@ -157,18 +133,18 @@ void CEnemy8::TakeTurn() {
     }
 }
 
-ENEMY_CLASS(9, kRows[9]);
+ENEMY_CLASS(9, kRows);
 void CEnemy9::TakeTurn() {
     static const EnemyMove strong[] = {
-        {14, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {35, 114, AIM_ROLL_25_25_25_25},
-        {75, 116, AIM_ROLL_25_25_25_25},
-        {99, 117, AIM_NONE},
+        Rolled(14, SPELL_ATTACK),
+        Quartered(35, 114),
+        Quartered(75, 116),
+        Unaimed(99, 117),
     };
     static const EnemyMove wounded[] = {
-        {19, 116, AIM_ROLL_25_25_25_25},
-        {60, 117, AIM_NONE},
-        {99, 118, AIM_NONE},
+        Quartered(19, 116),
+        Unaimed(60, 117),
+        Unaimed(99, 118),
     };
     if (!HpBelowTenths(4))
         ChooseMove(strong, REROLL_ACTION_AND_TARGET);
@@ -178,89 +154,31 @@ void CEnemy9::TakeTurn() {
 
 // ---- Floor 2 ----
 
-ENEMY_CLASS(10, kRows[10]);
-void CEnemy10::TakeTurn() {
-    static const EnemyMove moves[] = {{99, SPELL_ATTACK, AIM_ROLL_50_35_12_3}};
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(11, kRows[11]);
-void CEnemy11::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {99, 111, AIM_FIRST_MEMBER},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(12, kRows[12]);
-void CEnemy12::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {99, 104, AIM_FIRST_MEMBER},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(13, kRows[13]);
-void CEnemy13::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {99, 112, AIM_NONE},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(14, kRows[14]);
-void CEnemy14::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {49, 100, AIM_NONE},
-        {99, 113, AIM_NONE},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(15, kRows[15]);
-void CEnemy15::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {19, SPELL_ATTACK, AIM_ROLL_40_30_20_10},
-        {99, 114, AIM_ROLL_25_25_25_25},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(16, kRows[16]);
-void CEnemy16::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {99, 104, AIM_ROLL_40_30_20_10},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(17, kRows[17]);
-void CEnemy17::TakeTurn() {
-    // Its fire bolt (115) hides behind a roll above 99, which never comes: it always
-    // throws ice.
-    static const EnemyMove moves[] = {{99, 114, AIM_ROLL_25_25_25_25}};
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
+ENEMY_TABLE_CLASS(10, kRows, Rolled(99, SPELL_ATTACK))
+ENEMY_TABLE_CLASS(11, kRows, Rolled(49, SPELL_ATTACK), OnFirstMember(99, 111))
+ENEMY_TABLE_CLASS(12, kRows, Rolled(49, SPELL_ATTACK), OnFirstMember(99, 104))
+ENEMY_TABLE_CLASS(13, kRows, Rolled(49, SPELL_ATTACK), Unaimed(99, 112))
+ENEMY_TABLE_CLASS(14, kRows, Unaimed(49, 100), Unaimed(99, 113))
+ENEMY_TABLE_CLASS(15, kRows, {19, SPELL_ATTACK, AIM_ROLL_40_30_20_10}, Quartered(99, 114))
+ENEMY_TABLE_CLASS(16, kRows, Rolled(49, SPELL_ATTACK), {99, 104, AIM_ROLL_40_30_20_10})
+// Its fire bolt (115) hides behind a roll above 99, which never comes: it always throws ice.
+ENEMY_TABLE_CLASS(17, kRows, Quartered(99, 114))
 
 // ---- Bosses of floor 2: the sorcerer (slot 0) and the knight (slot 1) ----
 
-ENEMY_CLASS(18, kRows[18]);
+ENEMY_CLASS(18, kRows);
 void CEnemy18::TakeTurn() {
     static const EnemyMove withKnight[] = {
-        {49, 100, AIM_NONE},
-        {69, 113, AIM_NONE},
-        {94, 125, AIM_ROLL_25_25_25_25},
+        Unaimed(49, 100),
+        Unaimed(69, 113),
+        Quartered(94, 125),
         {99, 126, AIM_SLOT_1},  // on the knight
     };
     static const EnemyMove alone[] = {
-        {9, 100, AIM_NONE},
-        {59, 124, AIM_NONE},
-        {79, 125, AIM_ROLL_25_25_25_25},
-        {99, 113, AIM_NONE},
+        Unaimed(9, 100),
+        Unaimed(59, 124),
+        Quartered(79, 125),
+        Unaimed(99, 113),
     };
     if (Ally(1))
         ChooseMove(withKnight, REROLL_ACTION_AND_TARGET);
@@ -271,10 +189,10 @@ void CEnemy18::TakeTurn() {
 void EnemyTurn19(CEnemy& e) {
     if (!e.Ally(0)) {
         static const EnemyMove alone[] = {
-            {24, 119, AIM_ROLL_25_25_25_25},
-            {49, 120, AIM_FIRST_MEMBER},
-            {74, 121, AIM_NONE},
-            {99, 122, AIM_NONE},
+            Quartered(24, 119),
+            OnFirstMember(49, 120),
+            Unaimed(74, 121),
+            Unaimed(99, 122),
         };
         e.ChooseMove(alone, REROLL_ACTION_AND_TARGET);
         return;
@@ -293,34 +211,33 @@ void EnemyTurn19(CEnemy& e) {
     const int spell = roll < 20 ? SPELL_ATTACK : 119;
     e.Cast(spell, e.FirstOrSecondPick());
 }
-ENEMY_CLASS(19, kRows[19]);
-void CEnemy19::TakeTurn() { EnemyTurn19(*this); }
+ENEMY_SHARED_CLASS(19, kRows, EnemyTurn19)
 
 // ---- The dolls of floors 3 and 4 ----
 
-ENEMY_CLASS(20, kRows[20]);
+ENEMY_CLASS(20, kRows);
 void CEnemy20::TakeTurn() { CastRetargeting(SPELL_ATTACK, AIM_ROLL_40_30_20_10); }
-ENEMY_CLASS(21, kRows[21]);
+ENEMY_CLASS(21, kRows);
 void CEnemy21::TakeTurn() { CastRetargeting(SPELL_ATTACK, AIM_ROLL_40_30_20_10); }
-ENEMY_CLASS(22, kRows[22]);
+ENEMY_CLASS(22, kRows);
 void CEnemy22::TakeTurn() { CastRetargeting(SPELL_ATTACK, AIM_ROLL_40_30_20_10); }
-ENEMY_CLASS(23, kRows[23]);
+ENEMY_CLASS(23, kRows);
 void CEnemy23::TakeTurn() { CastRetargeting(SPELL_ATTACK, AIM_ROLL_40_30_20_10); }
 
 // ---- Quillane (slot 0) and her three dolls (slots 1, 2 and 3) ----
 
 void EnemyTurn24(CEnemy& e) {
     static const EnemyMove guarded[] = {
-        {29, 146, AIM_ROLL_50_35_12_3},
-        {59, 150, AIM_NONE},
-        {89, 147, AIM_NONE},
-        {99, 148, AIM_NONE},
+        Rolled(29, 146),
+        Unaimed(59, 150),
+        Unaimed(89, 147),
+        Unaimed(99, 148),
     };
     static const EnemyMove alone[] = {
-        {24, 149, AIM_ROLL_50_35_12_3},
-        {49, 150, AIM_NONE},
-        {74, 147, AIM_NONE},
-        {99, 148, AIM_NONE},
+        Rolled(24, 149),
+        Unaimed(49, 150),
+        Unaimed(74, 147),
+        Unaimed(99, 148),
     };
     if (e.Ally(2)) {
         // While the healer stands, the rolls of 60-99 are drawn again: 139 and 145
@@ -339,8 +256,7 @@ void EnemyTurn24(CEnemy& e) {
     else
         e.ChooseMove(alone, REROLL_ACTION_AND_TARGET);
 }
-ENEMY_CLASS(24, kRows[24]);
-void CEnemy24::TakeTurn() { EnemyTurn24(*this); }
+ENEMY_SHARED_CLASS(24, kRows, EnemyTurn24)
 
 void EnemyTurn25(CEnemy& e) {
     static const int songs[6] = {129, 124, 152, 153, 154, 155};
@@ -348,10 +264,9 @@ void EnemyTurn25(CEnemy& e) {
     if (e.AllyBuffBelow(2, BUFF_SPIRIT, 50)) return e.Cast(151, 2);
     e.Cast(songs[e.work[2]]);
 }
-ENEMY_CLASS(25, kRows[25]);
-void CEnemy25::TakeTurn() { EnemyTurn25(*this); }
+ENEMY_SHARED_CLASS(25, kRows, EnemyTurn25)
 
-ENEMY_CLASS(26, kRows[26]);
+ENEMY_CLASS(26, kRows);
 void CEnemy26::TakeTurn() {
     for (;;) {
         if (AllyHpBelow(0, 18000)) return Cast(156, 0);
@@ -365,20 +280,20 @@ void CEnemy26::TakeTurn() {
     }
 }
 
-ENEMY_CLASS(27, kRows[27]);
+ENEMY_CLASS(27, kRows);
 void CEnemy27::TakeTurn() {
     if (AllyBuffBelow(2, BUFF_DEFENCE, 50)) return Cast(159, 2);
     static const EnemyMove moves[] = {
-        {39, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {69, 111, AIM_ROLL_50_35_12_3},
-        {99, 160, AIM_ROLL_50_35_12_3},
+        Rolled(39, SPELL_ATTACK),
+        Rolled(69, 111),
+        Rolled(99, 160),
     };
     ChooseMove(moves, REROLL_ACTION_AND_TARGET);
 }
 
 // ---- Bosses of floor 3 ----
 
-ENEMY_CLASS(28, kRows[28]);
+ENEMY_CLASS(28, kRows);
 void CEnemy28::TakeTurn() {
     // A cycle of three; a missed target roll goes on with the next step in the same turn.
     for (;;) {
@@ -411,65 +326,19 @@ void EnemyTurn29(CEnemy& e) {
         return e.Cast(136);
     }
 }
-ENEMY_CLASS(29, kRows[29]);
-void CEnemy29::TakeTurn() { EnemyTurn29(*this); }
+ENEMY_SHARED_CLASS(29, kRows, EnemyTurn29)
 
 // ---- Floor 3 ----
 
-ENEMY_CLASS(30, kRows[30]);
-void CEnemy30::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {34, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {64, 104, AIM_ROLL_50_35_12_3},
-        {99, 127, AIM_FIRST_MEMBER},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
+ENEMY_TABLE_CLASS(30, kRows, Rolled(34, SPELL_ATTACK), Rolled(64, 104), OnFirstMember(99, 127))
 
-void EnemyTurn31(CEnemy& e) {
-    static const EnemyMove moves[] = {
-        {49, 111, AIM_ROLL_50_35_12_3},
-        {99, 128, AIM_FIRST_MEMBER},
-    };
-    e.ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-ENEMY_CLASS(31, kRows[31]);
-void CEnemy31::TakeTurn() { EnemyTurn31(*this); }
-
-ENEMY_CLASS(32, kRows[32]);
-void CEnemy32::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {64, 115, AIM_ROLL_50_35_12_3},
-        {99, 129, AIM_NONE},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(33, kRows[33]);
-void CEnemy33::TakeTurn() {
-    static const EnemyMove moves[] = {
-        {39, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-        {69, 130, AIM_OWN_SLOT},
-        {99, 131, AIM_NONE},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(34, kRows[34]);
-void CEnemy34::TakeTurn() {
-    // Its sweep (132) comes only while the member of its latest target roll stands.
-    static const EnemyMove moves[] = {
-        {39, 104, AIM_ROLL_50_35_12_3},
-        {99, 132, AIM_NONE, ROW_GATE_REMEMBERED},
-    };
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-ENEMY_CLASS(35, kRows[35]);
-void CEnemy35::TakeTurn() {
-    static const EnemyMove moves[] = {{99, 133, AIM_ROLL_25_25_25_25}};
-    ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
+ENEMY_TABLE_TURN(EnemyTurn31, Rolled(49, 111), OnFirstMember(99, 128))
+ENEMY_SHARED_CLASS(31, kRows, EnemyTurn31)
+ENEMY_TABLE_CLASS(32, kRows, Rolled(64, 115), Unaimed(99, 129))
+ENEMY_TABLE_CLASS(33, kRows, Rolled(39, SPELL_ATTACK), OnOwnSlot(69, 130), Unaimed(99, 131))
+// Its sweep (132) comes only while the member of its latest target roll stands.
+ENEMY_TABLE_CLASS(34, kRows, Rolled(39, 104), {99, 132, AIM_NONE, ROW_GATE_REMEMBERED})
+ENEMY_TABLE_CLASS(35, kRows, Quartered(99, 133))
 
 void RegisterEnemies0to35(EnemyRegistry& r) {
     REGISTER_ENEMY(r, 0);

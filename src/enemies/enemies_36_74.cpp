@@ -10,7 +10,7 @@ namespace {
 // id, kind, name, level, HP, maxSp, sp, atk, def, mag, spi, agi, eva,
 // {heat, cold, wind, nature, arcane, soul}, poison, paralysis, silence, death, debuff,
 // EXP, SkillPts, drop, dropChance
-const EnemyStats kRows[] = {
+constexpr EnemyStats kRows[] = {
     {36, ENEMY_FLOOR, "ストーンシェル", 14, 700, 100, UNSET, 280, 800, 4, 150, 80, 0, {150, 150, 100, 100, 100, 100}, 5, 5, UNSET, UNSET, 5, 40, 44, 17, 25},
     {37, ENEMY_FLOOR, "ハーピー", 14, 800, 100, UNSET, 280, 250, 4, 350, 108, 0, {100, 100, 200, 100, 150, 100}, 5, 5, UNSET, UNSET, 5, 48, 40, 28, 50},
     {38, ENEMY_FLOOR, "ウィッチ", 14, 900, 100, UNSET, 240, 400, 300, 400, 92, 20, {100, 100, 100, 100, 200, 50}, 25, 25, UNSET, UNSET, 5, 46, 40, 25, 40},
@@ -52,101 +52,84 @@ const EnemyStats kRows[] = {
     {74, ENEMY_FLOOR, "アダマンタートル", 32, 1400, 100, UNSET, 850, 4000, 100, 4000, 78, 0, {100, 100, 100, 100, 100, 100}, 0, 0, UNSET, 0, 0, 154, 188, 17, 40},
 };
 
-constexpr int kFirstId = 36;
-const EnemyStats& Row(int id) { return kRows[id - kFirstId]; }
-
-// The plainest table of all: the attack, re-rolled with its action.
-const EnemyMove kAttackOnly[] = {{99, SPELL_ATTACK, AIM_ROLL_50_35_12_3}};
-
-// The floors' most common row: an action on the target roll 50/35/12/3.
-constexpr EnemyMove Rolled(int last, int spell) { return {last, spell, AIM_ROLL_50_35_12_3}; }
-
 }  // namespace
 
-void EnemyTurn36(CEnemy& e) { e.ChooseMove(kAttackOnly, REROLL_ACTION_AND_TARGET); }
+// The plainest table of all: the attack, re-rolled with its action.
+ENEMY_TABLE_TURN(EnemyTurn36, Rolled(99, SPELL_ATTACK))
 
-void EnemyTurn51(CEnemy& e) {
-    // Its three actions need no target, so no roll is ever missed.
-    static const EnemyMove moves[] = {
-        {34, 102, AIM_NONE},
-        {69, 168, AIM_NONE},
-        {99, 162, AIM_NONE},
-    };
-    e.ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
+// Its three actions need no target, so no roll is ever missed.
+ENEMY_TABLE_TURN(EnemyTurn51, Unaimed(34, 102), Unaimed(69, 168), Unaimed(99, 162))
 
 // ---- Floor 4 ----
 
-ENEMY_SHARED_CLASS(36, Row(36), EnemyTurn36)
-ENEMY_TABLE_CLASS(37, Row(37), Rolled(29, SPELL_ATTACK), Rolled(74, 137), {99, 132, AIM_NONE})
+ENEMY_SHARED_CLASS(36, kRows, EnemyTurn36)
+ENEMY_TABLE_CLASS(37, kRows, Rolled(29, SPELL_ATTACK), Rolled(74, 137), Unaimed(99, 132))
 // Its two spells strike the whole front row; slot 0 is written for them, filled or not.
-ENEMY_TABLE_CLASS(38, Row(38), Rolled(29, SPELL_ATTACK), {64, 113, AIM_SLOT_0}, {99, 138, AIM_SLOT_0})
-ENEMY_TABLE_CLASS(39, Row(39), {34, 142, AIM_NONE}, Rolled(69, 143), Rolled(99, SPELL_ATTACK))
-ENEMY_TABLE_CLASS(40, Row(40), Rolled(29, 139), {59, 140, AIM_NONE}, Rolled(79, 141), Rolled(89, 115),
+ENEMY_TABLE_CLASS(38, kRows, Rolled(29, SPELL_ATTACK), OnSlot0(64, 113), OnSlot0(99, 138))
+ENEMY_TABLE_CLASS(39, kRows, Unaimed(34, 142), Rolled(69, 143), Rolled(99, SPELL_ATTACK))
+ENEMY_TABLE_CLASS(40, kRows, Rolled(29, 139), Unaimed(59, 140), Rolled(79, 141), Rolled(89, 115),
                   Rolled(99, 114))
-ENEMY_SHARED_CLASS(41, Row(41), EnemyTurn36)
+ENEMY_SHARED_CLASS(41, kRows, EnemyTurn36)
 
 // ---- Floor 5 ----
 
-ENEMY_TABLE_CLASS(42, Row(42), Rolled(24, SPELL_ATTACK), Rolled(49, 111), Rolled(74, 127),
+ENEMY_TABLE_CLASS(42, kRows, Rolled(24, SPELL_ATTACK), Rolled(49, 111), Rolled(74, 127),
                   Rolled(99, 160))
-ENEMY_TABLE_CLASS(43, Row(43), Rolled(33, 161), Rolled(66, 137), {99, 162, AIM_NONE})
-ENEMY_TABLE_CLASS(44, Row(44), Rolled(49, SPELL_ATTACK), Rolled(99, 137))
-ENEMY_TABLE_CLASS(45, Row(45), Rolled(29, SPELL_ATTACK), Rolled(69, 163), {99, 102, AIM_NONE})
+ENEMY_TABLE_CLASS(43, kRows, Rolled(33, 161), Rolled(66, 137), Unaimed(99, 162))
+ENEMY_TABLE_CLASS(44, kRows, Rolled(49, SPELL_ATTACK), Rolled(99, 137))
+ENEMY_TABLE_CLASS(45, kRows, Rolled(29, SPELL_ATTACK), Rolled(69, 163), Unaimed(99, 102))
 // The back of the row is its likeliest target.
-ENEMY_TABLE_CLASS(46, Row(46), {49, 164, AIM_ROLL_5_15_35_45}, {99, 165, AIM_ROLL_25_25_25_25})
-ENEMY_TABLE_CLASS(47, Row(47), Rolled(49, 143), {99, 142, AIM_NONE})
+ENEMY_TABLE_CLASS(46, kRows, {49, 164, AIM_ROLL_5_15_35_45}, Quartered(99, 165))
+ENEMY_TABLE_CLASS(47, kRows, Rolled(49, 143), Unaimed(99, 142))
 // Boss of floor 5 (groups 14 and 15, slot 0).
-ENEMY_TABLE_CLASS(48, Row(48), Rolled(14, 143), {44, 155, AIM_NONE}, {69, 142, AIM_NONE},
-                  {84, 150, AIM_NONE}, {99, 166, AIM_NONE})
+ENEMY_TABLE_CLASS(48, kRows, Rolled(14, 143), Unaimed(44, 155), Unaimed(69, 142), Unaimed(84, 150),
+                  Unaimed(99, 166))
 
 // ---- Floor 6 ----
 
-ENEMY_SHARED_CLASS(49, Row(49), EnemyTurn36)
+ENEMY_SHARED_CLASS(49, kRows, EnemyTurn36)
 // Also the bug set's hunt (group 12).
-ENEMY_TABLE_CLASS(50, Row(50), Rolled(34, SPELL_ATTACK), Rolled(69, 137), {99, 167, AIM_NONE})
-ENEMY_SHARED_CLASS(51, Row(51), EnemyTurn51)
-ENEMY_TABLE_CLASS(52, Row(52), {34, 115, AIM_ROLL_25_25_25_25}, {69, 140, AIM_NONE},
-                  {99, 150, AIM_NONE})
-ENEMY_TABLE_CLASS(53, Row(53), {49, 143, AIM_ROLL_25_25_25_25}, {99, 112, AIM_NONE})
-ENEMY_TABLE_CLASS(54, Row(54), Rolled(49, SPELL_ATTACK), Rolled(99, 104))
+ENEMY_TABLE_CLASS(50, kRows, Rolled(34, SPELL_ATTACK), Rolled(69, 137), Unaimed(99, 167))
+ENEMY_SHARED_CLASS(51, kRows, EnemyTurn51)
+ENEMY_TABLE_CLASS(52, kRows, Quartered(34, 115), Unaimed(69, 140), Unaimed(99, 150))
+ENEMY_TABLE_CLASS(53, kRows, Quartered(49, 143), Unaimed(99, 112))
+ENEMY_TABLE_CLASS(54, kRows, Rolled(49, SPELL_ATTACK), Rolled(99, 104))
 
 // ---- Floor 7 ----
 
-ENEMY_SHARED_CLASS(55, Row(55), EnemyTurn31)
-ENEMY_TABLE_CLASS(56, Row(56), Rolled(49, 169), {99, 152, AIM_FIRST_MEMBER})
-ENEMY_TABLE_CLASS(57, Row(57), {49, 170, AIM_ROLL_25_25_25_25}, {99, 171, AIM_ROLL_25_25_25_25})
-ENEMY_TABLE_CLASS(58, Row(58), Rolled(24, 172), Rolled(49, 111), Rolled(74, 127), Rolled(99, 160))
-ENEMY_TABLE_CLASS(59, Row(59), Rolled(24, 104), Rolled(99, 160))
+ENEMY_SHARED_CLASS(55, kRows, EnemyTurn31)
+ENEMY_TABLE_CLASS(56, kRows, Rolled(49, 169), OnFirstMember(99, 152))
+ENEMY_TABLE_CLASS(57, kRows, Quartered(49, 170), Quartered(99, 171))
+ENEMY_TABLE_CLASS(58, kRows, Rolled(24, 172), Rolled(49, 111), Rolled(74, 127), Rolled(99, 160))
+ENEMY_TABLE_CLASS(59, kRows, Rolled(24, 104), Rolled(99, 160))
 // Never reads the formation: slot 0 is written for both of its all-member spells.
-ENEMY_TABLE_CLASS(60, Row(60), {49, 173, AIM_SLOT_0}, {99, 166, AIM_SLOT_0})
+ENEMY_TABLE_CLASS(60, kRows, OnSlot0(49, 173), OnSlot0(99, 166))
 
 // ---- Floor 8 ----
 
-ENEMY_TABLE_CLASS(61, Row(61), {24, 114, AIM_ROLL_25_25_25_25}, {74, 177, AIM_NONE},
-                  {99, 150, AIM_NONE})
-ENEMY_TABLE_CLASS(62, Row(62), {49, 113, AIM_NONE}, {99, 138, AIM_NONE})
-ENEMY_TABLE_CLASS(63, Row(63), Rolled(69, SPELL_ATTACK), Rolled(99, 111))
-ENEMY_TABLE_CLASS(64, Row(64), Rolled(29, SPELL_ATTACK), Rolled(59, 161), {99, 150, AIM_NONE})
-ENEMY_TABLE_CLASS(65, Row(65), {49, 133, AIM_ROLL_25_25_25_25}, {99, 178, AIM_NONE})
-ENEMY_TABLE_CLASS(66, Row(66), {49, 143, AIM_ROLL_25_25_25_25}, {99, 179, AIM_ROLL_25_25_25_25})
-ENEMY_TABLE_CLASS(67, Row(67), Rolled(65, SPELL_ATTACK), {99, 180, AIM_NONE})
+ENEMY_TABLE_CLASS(61, kRows, Quartered(24, 114), Unaimed(74, 177), Unaimed(99, 150))
+ENEMY_TABLE_CLASS(62, kRows, Unaimed(49, 113), Unaimed(99, 138))
+ENEMY_TABLE_CLASS(63, kRows, Rolled(69, SPELL_ATTACK), Rolled(99, 111))
+ENEMY_TABLE_CLASS(64, kRows, Rolled(29, SPELL_ATTACK), Rolled(59, 161), Unaimed(99, 150))
+ENEMY_TABLE_CLASS(65, kRows, Quartered(49, 133), Unaimed(99, 178))
+ENEMY_TABLE_CLASS(66, kRows, Quartered(49, 143), Quartered(99, 179))
+ENEMY_TABLE_CLASS(67, kRows, Rolled(65, SPELL_ATTACK), Unaimed(99, 180))
 
 // ---- Brakka (group 16, slot 0) ----
 
 // Two stages by its current hp, tested afresh on every pass; no stage is stored.
 enum { BRAKKA_STAGE_HP = 24000 };
-ENEMY_CLASS(68, Row(68));
+ENEMY_CLASS(68, kRows);
 void CEnemy68::TakeTurn() {
     static const EnemyMove fresh[] = {
         Rolled(19, SPELL_ATTACK),
         Rolled(49, 175),
-        {99, 174, AIM_FIRST_MEMBER},
+        OnFirstMember(99, 174),
     };
     static const EnemyMove wounded[] = {
         Rolled(9, 174),
         Rolled(19, 175),
-        {99, 176, AIM_FIRST_MEMBER},
+        OnFirstMember(99, 176),
     };
     // Nothing in a pass changes its hp, so the stage chosen here holds for every pass.
     if (hp >= BRAKKA_STAGE_HP)
@@ -157,15 +140,15 @@ void CEnemy68::TakeTurn() {
 
 // ---- Floor 9 ----
 
-ENEMY_TABLE_CLASS(69, Row(69), Rolled(65, SPELL_ATTACK), Rolled(99, 104))
-ENEMY_TABLE_CLASS(70, Row(70), Rolled(74, SPELL_ATTACK), Rolled(99, 302))
-ENEMY_TABLE_CLASS(71, Row(71), Rolled(9, SPELL_ATTACK), Rolled(29, 111), Rolled(64, 127),
+ENEMY_TABLE_CLASS(69, kRows, Rolled(65, SPELL_ATTACK), Rolled(99, 104))
+ENEMY_TABLE_CLASS(70, kRows, Rolled(74, SPELL_ATTACK), Rolled(99, 302))
+ENEMY_TABLE_CLASS(71, kRows, Rolled(9, SPELL_ATTACK), Rolled(29, 111), Rolled(64, 127),
                   Rolled(99, 160))
-ENEMY_SHARED_CLASS(72, Row(72), EnemyTurn36)
+ENEMY_SHARED_CLASS(72, kRows, EnemyTurn36)
 // Its two sweeps come only while the member of its latest target roll (of any turn) stands.
-ENEMY_TABLE_CLASS(73, Row(73), Rolled(32, 104), {65, 132, AIM_NONE, ROW_GATE_REMEMBERED},
+ENEMY_TABLE_CLASS(73, kRows, Rolled(32, 104), {65, 132, AIM_NONE, ROW_GATE_REMEMBERED},
                   {99, 181, AIM_NONE, ROW_GATE_REMEMBERED})
-ENEMY_TABLE_CLASS(74, Row(74), Rolled(29, SPELL_ATTACK), {59, 130, AIM_OWN_SLOT}, {99, 131, AIM_NONE})
+ENEMY_TABLE_CLASS(74, kRows, Rolled(29, SPELL_ATTACK), OnOwnSlot(59, 130), Unaimed(99, 131))
 
 void RegisterEnemies36to74(EnemyRegistry& r) {
     REGISTER_ENEMY(r, 36);

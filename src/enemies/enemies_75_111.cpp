@@ -3,6 +3,7 @@
 // 79 calls in, and the two-form boss of group 27 (108, then 109).
 #include "battle/battle.h"
 #include "enemies/enemies_36_74.h"
+#include "enemies/enemies_75_111.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_factory.h"
 #include "party/equip.h"
@@ -13,7 +14,7 @@ namespace {
 // id, kind, name, level, HP, maxSp, sp, atk, def, mag, spi, agi, eva,
 // {heat, cold, wind, nature, arcane, soul}, poison, paralysis, silence, death, debuff,
 // EXP, SkillPts, drop, dropChance
-const EnemyStats kRows[] = {
+constexpr EnemyStats kRows[] = {
     {75, ENEMY_BOSS, "ミロウ", 40, 188000, 100, UNSET, 1280, 1600, 1300, 1600, 160, 40, {70, 200, 100, 200, 160, 100}, 0, 20, UNSET, 50, 24, 4800, 3000, 73, 256},
     {76, ENEMY_BOSS, "ゴリスク", 28, 30000, 100, UNSET, 660, 700, 100, 700, 128, 50, {60, 200, 100, 200, 100, 100}, 0, 10, UNSET, 50, 15, 1200, 1000, 18, 1024},
     {77, ENEMY_BOSS, "ゴリスク", 32, 42000, 100, UNSET, 840, 800, 100, 800, 128, 50, {60, 250, 100, 250, 100, 100}, 0, 15, UNSET, 50, 20, 2400, 2000, 34, 1024},
@@ -53,34 +54,8 @@ const EnemyStats kRows[] = {
     {111, ENEMY_BOSS, "小さな人形", 12, 12000, 100, UNSET, 200, 800, 240, 800, 120, 6, {75, 150, 150, 150, 150, 50}, 10, 50, UNSET, 50, 10, 0, 2000, 46, 1024},
 };
 
-constexpr int kFirstId = 75;
-const EnemyStats& Row(int id) { return kRows[id - kFirstId]; }
-
-// The floors' most common row: an action on the target roll 50/35/12/3.
-constexpr EnemyMove Rolled(int last, int spell) { return {last, spell, AIM_ROLL_50_35_12_3}; }
-constexpr EnemyMove Quartered(int last, int spell) { return {last, spell, AIM_ROLL_25_25_25_25}; }
-constexpr EnemyMove OnSlot0(int last, int spell) { return {last, spell, AIM_SLOT_0}; }
-constexpr EnemyMove Unaimed(int last, int spell) { return {last, spell, AIM_NONE}; }
-
 // The stat buffs, attack to evasion, that the bosses read of a slot.
 constexpr int kStatBuffs[] = {BUFF_ATTACK, BUFF_DEFENCE, BUFF_MAGIC, BUFF_SPIRIT, BUFF_AGILITY, BUFF_EVASION};
-
-// 91, 95 and 103 fight alike.
-void EnemyTurn91(CEnemy& e) {
-    static const EnemyMove moves[] = {Rolled(24, SPELL_ATTACK), Rolled(59, 104), OnSlot0(99, 199)};
-    e.ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-}
-
-// 107 and 110: a fixed cycle of four steps, no action roll. The step moves on before the
-// target is tested, so a missed roll skips that step's action.
-void EnemyTurn107(CEnemy& e) {
-    static const EnemyMove cycle[] = {Unaimed(0, 144), Rolled(0, 104), Rolled(0, 111), Rolled(0, 104)};
-    for (;;) {
-        const EnemyMove& m = cycle[e.work[3] % 4];
-        e.work[3] = (e.work[3] + 1) % 4;
-        if (e.TryCast(m.spell, m.aim)) return;
-    }
-}
 
 // Chains of quick turns (the chain actions leave its gauge full or half full): at least two
 // of `link`, then each further one on a coin, at most six, and the chain closes with
@@ -97,9 +72,32 @@ void Chain(CEnemy& e, int link, int last, int target) {
 
 }  // namespace
 
+// ---- The turns that other kinds share ----
+
+ENEMY_TABLE_TURN(EnemyTurn88, Rolled(49, SPELL_ATTACK), Rolled(99, 104))
+// The second row comes after one that takes every roll: 104 is never chosen.
+ENEMY_TABLE_TURN(EnemyTurn89, Rolled(99, SPELL_ATTACK), Rolled(99, 104))
+ENEMY_TABLE_TURN(EnemyTurn91, Rolled(24, SPELL_ATTACK), Rolled(59, 104), OnSlot0(99, 199))
+ENEMY_TABLE_TURN(EnemyTurn92, {24, 111, AIM_ROLL_45_35_15_5}, {64, 127, AIM_ROLL_45_35_15_5},
+                 {99, 160, AIM_ROLL_45_35_15_5})
+
+// A fixed cycle of four steps in work[3], no action roll. The step moves on before the
+// target is tested, so a missed roll skips that step's action.
+int EnemyCycleStep107(CEnemy& e) {
+    static const EnemyMove cycle[] = {Unaimed(0, 144), Rolled(0, 104), Rolled(0, 111), Rolled(0, 104)};
+    const EnemyMove& m = cycle[e.work[3] % 4];
+    e.work[3] = (e.work[3] + 1) % 4;
+    return e.TryCast(m.spell, m.aim);
+}
+
+void EnemyTurn107(CEnemy& e) {
+    while (!EnemyCycleStep107(e)) {
+    }
+}
+
 // ---- Mirrow (group 18): two stances of five passes each ----
 
-ENEMY_CLASS(75, Row(75));
+ENEMY_CLASS(75, kRows);
 void CEnemy75::TakeTurn() {
     static const EnemyMove guarded[] = {Rolled(14, SPELL_ATTACK), Rolled(59, 182), Rolled(79, 161), Rolled(99, 165)};
     static const EnemyMove open[] = {OnSlot0(44, 183), Quartered(59, 170), OnSlot0(79, 168), OnSlot0(99, 138)};
@@ -124,11 +122,10 @@ void CEnemy75::TakeTurn() {
 
 // ---- Gorrisk, the phantom of rare encounters: 76 (floor 7), 77 (floor 8), 78 (group 20) ----
 
-ENEMY_TABLE_CLASS(76, Row(76), Rolled(24, SPELL_ATTACK), Rolled(74, 186), Unaimed(99, 187))
-ENEMY_TABLE_CLASS(77, Row(77), Rolled(29, 186), Unaimed(59, 187), Unaimed(89, 188),
-                  {99, 189, AIM_OWN_SLOT})
+ENEMY_TABLE_CLASS(76, kRows, Rolled(24, SPELL_ATTACK), Rolled(74, 186), Unaimed(99, 187))
+ENEMY_TABLE_CLASS(77, kRows, Rolled(29, 186), Unaimed(59, 187), Unaimed(89, 188), OnOwnSlot(99, 189))
 
-ENEMY_CLASS(78, Row(78));
+ENEMY_CLASS(78, kRows);
 void CEnemy78::TakeTurn() {
     static const EnemyMove moves[] = {Rolled(39, 186), Unaimed(69, 187), Unaimed(99, 188)};
     for (;;) {
@@ -142,7 +139,7 @@ void CEnemy78::TakeTurn() {
 
 // ---- Callix (group 21) and the soldiers she calls in ----
 
-ENEMY_CLASS(79, Row(79));
+ENEMY_CLASS(79, kRows);
 void CEnemy79::TakeTurn() {
     static const EnemyMove moves[] = {Rolled(34, 194), Unaimed(69, 192), Unaimed(84, 150), Unaimed(99, 195)};
     for (;;) {
@@ -163,15 +160,15 @@ void CEnemy79::TakeTurn() {
     }
 }
 
-ENEMY_TABLE_CLASS(80, Row(80), Rolled(39, SPELL_ATTACK), Rolled(79, 127), Rolled(99, 160))
+ENEMY_TABLE_CLASS(80, kRows, Rolled(39, SPELL_ATTACK), Rolled(79, 127), Rolled(99, 160))
 // Half of its rolls take no action and roll again: 170 seven turns in ten, 133 three.
-ENEMY_TABLE_CLASS(81, Row(81), Quartered(34, 170), Quartered(49, 133), {99, SPELL_ATTACK, AIM_NONE, ROW_NEW_PASS})
+ENEMY_TABLE_CLASS(81, kRows, Quartered(34, 170), Quartered(49, 133), {99, SPELL_ATTACK, AIM_NONE, ROW_NEW_PASS})
 
 // ---- Bosses of groups 17, 23 and 24 ----
 
-ENEMY_TABLE_CLASS(82, Row(82), Quartered(32, 197), Quartered(65, 133), OnSlot0(99, 198))
+ENEMY_TABLE_CLASS(82, kRows, Quartered(32, 197), Quartered(65, 133), OnSlot0(99, 198))
 
-ENEMY_CLASS(83, Row(83));
+ENEMY_CLASS(83, kRows);
 void CEnemy83::TakeTurn() {
     for (;;) {
         const int roll = ActionRoll();
@@ -198,12 +195,12 @@ void CEnemy83::TakeTurn() {
     }
 }
 
-ENEMY_TABLE_CLASS(84, Row(84), {64, SPELL_ATTACK, AIM_ROLL_40_30_20_10}, Unaimed(99, 102))
+ENEMY_TABLE_CLASS(84, kRows, {64, SPELL_ATTACK, AIM_ROLL_40_30_20_10}, Unaimed(99, 102))
 
 // ---- Ormelda (group 25): three phases by hp, the picture one turn behind ----
 
 enum { ORMELDA_PHASE1_HP = 400000, ORMELDA_PHASE2_HP = 200000 };
-ENEMY_CLASS(85, Row(85));
+ENEMY_CLASS(85, kRows);
 void CEnemy85::TakeTurn() {
     static const EnemyMove phase0[] = {Quartered(24, 376), Unaimed(49, 379), Unaimed(74, 334), Unaimed(99, 178)};
     static const EnemyMove phase1[] = {Quartered(14, 376), Unaimed(24, 334), Unaimed(34, 363), Unaimed(44, 322),
@@ -242,37 +239,35 @@ void CEnemy85::TakeTurn() {
 
 // ---- Floor 10 ----
 
-ENEMY_TABLE_CLASS(86, Row(86), Quartered(29, 133), OnSlot0(69, 153), OnSlot0(99, 102))
-ENEMY_SHARED_CLASS(87, Row(87), EnemyTurn36)
-ENEMY_TABLE_CLASS(88, Row(88), Rolled(49, SPELL_ATTACK), Rolled(99, 104))
-// The second row comes after one that takes every roll: 104 is never chosen.
-ENEMY_TABLE_CLASS(89, Row(89), Rolled(99, SPELL_ATTACK), Rolled(99, 104))
-ENEMY_TABLE_CLASS(90, Row(90), Rolled(29, 169), Quartered(59, 170), OnSlot0(99, 152))
-ENEMY_SHARED_CLASS(91, Row(91), EnemyTurn91)
+ENEMY_TABLE_CLASS(86, kRows, Quartered(29, 133), OnSlot0(69, 153), OnSlot0(99, 102))
+ENEMY_SHARED_CLASS(87, kRows, EnemyTurn36)
+ENEMY_SHARED_CLASS(88, kRows, EnemyTurn88)
+ENEMY_SHARED_CLASS(89, kRows, EnemyTurn89)
+ENEMY_TABLE_CLASS(90, kRows, Rolled(29, 169), Quartered(59, 170), OnSlot0(99, 152))
+ENEMY_SHARED_CLASS(91, kRows, EnemyTurn91)
 
 // ---- Floor 11 ----
 
-ENEMY_TABLE_CLASS(92, Row(92), {24, 111, AIM_ROLL_45_35_15_5}, {64, 127, AIM_ROLL_45_35_15_5},
-                  {99, 160, AIM_ROLL_45_35_15_5})
+ENEMY_SHARED_CLASS(92, kRows, EnemyTurn92)
 // Never rolls a target: work[0] keeps the constructor's 0.
-ENEMY_TABLE_CLASS(93, Row(93), {49, 301, AIM_WORK_0}, {99, 113, AIM_WORK_0})
-ENEMY_TABLE_CLASS(94, Row(94), Rolled(29, 169), Quartered(59, 170), OnSlot0(99, 154))
-ENEMY_SHARED_CLASS(95, Row(95), EnemyTurn91)
-ENEMY_TABLE_CLASS(96, Row(96), {65, SPELL_ATTACK, AIM_ROLL_45_35_15_5}, Unaimed(99, 180))
-ENEMY_TABLE_CLASS(97, Row(97), {32, 179, AIM_FIRST_MEMBER}, Rolled(65, 165), Unaimed(99, 112))
+ENEMY_TABLE_CLASS(93, kRows, {49, 301, AIM_WORK_0}, {99, 113, AIM_WORK_0})
+ENEMY_TABLE_CLASS(94, kRows, Rolled(29, 169), Quartered(59, 170), OnSlot0(99, 154))
+ENEMY_SHARED_CLASS(95, kRows, EnemyTurn91)
+ENEMY_TABLE_CLASS(96, kRows, {65, SPELL_ATTACK, AIM_ROLL_45_35_15_5}, Unaimed(99, 180))
+ENEMY_TABLE_CLASS(97, kRows, OnFirstMember(32, 179), Rolled(65, 165), Unaimed(99, 112))
 
 // ---- Floor 12 ----
 
-ENEMY_TABLE_CLASS(98, Row(98), Unaimed(49, 301), Unaimed(74, 177), Unaimed(99, 150))
-ENEMY_TABLE_CLASS(99, Row(99), Rolled(29, SPELL_ATTACK), Rolled(59, 137), Unaimed(99, 132))
-ENEMY_TABLE_CLASS(100, Row(100), Rolled(29, SPELL_ATTACK), Rolled(59, 111), Rolled(99, 161))
-ENEMY_TABLE_CLASS(101, Row(101), Rolled(34, SPELL_ATTACK), OnSlot0(69, 303), {99, 302, AIM_FIRST_MEMBER})
-ENEMY_SHARED_CLASS(102, Row(102), EnemyTurn36)
-ENEMY_SHARED_CLASS(103, Row(103), EnemyTurn91)
+ENEMY_TABLE_CLASS(98, kRows, Unaimed(49, 301), Unaimed(74, 177), Unaimed(99, 150))
+ENEMY_TABLE_CLASS(99, kRows, Rolled(29, SPELL_ATTACK), Rolled(59, 137), Unaimed(99, 132))
+ENEMY_TABLE_CLASS(100, kRows, Rolled(29, SPELL_ATTACK), Rolled(59, 111), Rolled(99, 161))
+ENEMY_TABLE_CLASS(101, kRows, Rolled(34, SPELL_ATTACK), OnSlot0(69, 303), OnFirstMember(99, 302))
+ENEMY_SHARED_CLASS(102, kRows, EnemyTurn36)
+ENEMY_SHARED_CLASS(103, kRows, EnemyTurn91)
 
 // ---- The trio of group 22: Seruvel (slot 0), Bertrava (slot 1), Callix (slot 2) ----
 
-ENEMY_CLASS(104, Row(104));
+ENEMY_CLASS(104, kRows);
 void CEnemy104::TakeTurn() {
     static const EnemyMove moves[] = {Rolled(24, 133), OnSlot0(49, 308), OnSlot0(74, 310), OnSlot0(99, 311)};
     for (;;) {
@@ -295,9 +290,9 @@ void CEnemy104::TakeTurn() {
     }
 }
 
-ENEMY_CLASS(105, Row(105));
+ENEMY_CLASS(105, kRows);
 void CEnemy105::TakeTurn() {
-    static const EnemyMove moves[] = {Quartered(19, 170), {39, 165, AIM_FIRST_MEMBER}, Rolled(59, 313),
+    static const EnemyMove moves[] = {Quartered(19, 170), OnFirstMember(39, 165), Rolled(59, 313),
                                       OnSlot0(79, 314), OnSlot0(99, 315)};
     for (;;) {
         const int roll = ActionRoll();
@@ -316,7 +311,7 @@ void CEnemy105::TakeTurn() {
     }
 }
 
-ENEMY_CLASS(106, Row(106));
+ENEMY_CLASS(106, kRows);
 void CEnemy106::TakeTurn() {
     static const EnemyMove moves[] = {Rolled(34, 194), Unaimed(79, 192), Unaimed(84, 150), Unaimed(99, 195)};
     for (;;) {
@@ -339,13 +334,13 @@ void CEnemy106::TakeTurn() {
 
 // ---- The beasts of groups 26 and 19 ----
 
-ENEMY_SHARED_CLASS(107, Row(107), EnemyTurn107)
-ENEMY_SHARED_CLASS(110, Row(110), EnemyTurn107)
+ENEMY_SHARED_CLASS(107, kRows, EnemyTurn107)
+ENEMY_SHARED_CLASS(110, kRows, EnemyTurn107)
 
 // ---- The two-form boss of group 27 ----
 
 enum { FIRST_FORM_LEAVES_HP = 1000000 };
-ENEMY_CLASS(108, Row(108));
+ENEMY_CLASS(108, kRows);
 void CEnemy108::TakeTurn() {
     static const EnemyMove moves[] = {OnSlot0(24, 140), OnSlot0(49, 322), OnSlot0(74, 199), OnSlot0(99, 324)};
     const int roll = ActionRoll();
@@ -354,7 +349,7 @@ void CEnemy108::TakeTurn() {
     TryMove(moves, roll);  // every row is on slot 0: never missed
 }
 
-ENEMY_CLASS(109, Row(109));
+ENEMY_CLASS(109, kRows);
 void CEnemy109::TakeTurn() {
     static const EnemyMove moves[] = {OnSlot0(24, 319), OnSlot0(49, 140), OnSlot0(99, 324)};
     const int roll = ActionRoll();
@@ -365,7 +360,7 @@ void CEnemy109::TakeTurn() {
     TryMove(moves, roll);  // every row is on slot 0: never missed
 }
 
-ENEMY_TABLE_CLASS(111, Row(111), Rolled(24, 125), OnSlot0(49, 166), OnSlot0(74, 155), OnSlot0(99, 138))
+ENEMY_TABLE_CLASS(111, kRows, Rolled(24, 125), OnSlot0(49, 166), OnSlot0(74, 155), OnSlot0(99, 138))
 
 void RegisterEnemies75to111(EnemyRegistry& r) {
     REGISTER_ENEMY(r, 75);

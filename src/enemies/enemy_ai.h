@@ -54,8 +54,10 @@
 //                              rule; the flags are ROW_MOVES_ON, ROW_GATE_REMEMBERED and
 //                              ROW_NEW_PASS (a band that no action takes: a new pass).
 //   TryMove(table, roll)       one try of the row whose band holds `roll` (no roll of its
-//                              own): 1 when it cast; 0 on a missed target or a ROW_NEW_PASS
-//                              band. A hand-written boss loop ends its steps with it.
+//                              own), going on down the table from a row that moves on, as
+//                              one pass of ChooseMove does: 1 when it cast; 0 on a missed
+//                              target or a ROW_NEW_PASS band. A hand-written boss loop ends
+//                              its steps with it.
 //   SixWayRoll(), FirstOrSecondPick(), FreshRoll()   the rolls of the words above.
 //   FrontFilled(slot), FirstMember(), FilledFrontCount(), NthMember(n)   the front row.
 //   EnemyCount()               how many of the four enemy slots hold an enemy (itself too).
@@ -67,33 +69,40 @@
 //
 // A worked example
 // ----------------
-// A floor enemy whose row reads "0-64: the plain attack (target roll 50/35/12/3);
-// 65-99: 102 (none); re-roll: action and target" and whose statistics row sits in the
-// file's table kRows:
+// A file holds the kinds of one id range (enemies_36_74.cpp): its statistics table kRows,
+// one row per id in id order under a comment that names the columns, its classes, and its
+// registration function. A floor enemy whose row reads "0-64: the plain attack (target
+// roll 50/35/12/3); 65-99: 102 (none); re-roll: action and target" is one line:
 //
-//     ENEMY_CLASS(4, kRows[4]);
-//     void CEnemy4::TakeTurn() {
-//         static const EnemyMove moves[] = {
-//             {64, SPELL_ATTACK, AIM_ROLL_50_35_12_3},
-//             {99, 102, AIM_NONE},
-//         };
-//         ChooseMove(moves, REROLL_ACTION_AND_TARGET);
-//     }
+//     ENEMY_TABLE_CLASS(4, kRows, Rolled(64, SPELL_ATTACK), Unaimed(99, 102))
 //
-// and in the file's registration function: REGISTER_ENEMY(r, 4);
+// and one line in the file's registration function: REGISTER_ENEMY(r, 4);
 //
-// A turn that is one such table and nothing else is written in one line with
-// ENEMY_TABLE_CLASS(4, kRows[4], {64, ...}, {99, ...}); a kind that fights as another with
-// ENEMY_SHARED_CLASS (both at the end of this file).
+// The class takes the row of its id from the table; a table without that row in its place
+// (a row left out, two rows swapped) does not compile. The rows of a table name their
+// target word with the row helpers below: Rolled (target roll 50/35/12/3), Quartered
+// (25/25/25/25), Unaimed (none), OnSlot0, OnFirstMember and OnOwnSlot. Any other word, or a
+// row flag, is written out: {64, 105, AIM_ROLL_40_30_20_10}. Rows that move on and gated
+// rows stay in the table:
 //
-// Rows that move on and gated rows stay in the table:
-//
-//     {32, 104, AIM_ROLL_50_35_12_3},
+//     Rolled(32, 104),
 //     {65, 132, AIM_NONE, ROW_GATE_REMEMBERED},   // only while work[0]'s member stands
 //     {99, 181, AIM_NONE, ROW_GATE_REMEMBERED},
 //
 //     {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3, ROW_MOVES_ON},  // a miss becomes 104
-//     {99, 104, AIM_ROLL_50_35_12_3},
+//     Rolled(99, 104),
+//
+// A turn that is more than one table is written out under ENEMY_CLASS:
+//
+//     ENEMY_CLASS(9, kRows);
+//     void CEnemy9::TakeTurn() {
+//         static const EnemyMove strong[] = {...};
+//         static const EnemyMove wounded[] = {...};
+//         if (HpBelowTenths(4))
+//             ChooseMove(wounded, REROLL_ACTION_AND_TARGET);
+//         else
+//             ChooseMove(strong, REROLL_ACTION_AND_TARGET);
+//     }
 //
 // A boss whose steps depend on its hp or its allies writes the loop itself from the
 // same blocks; `continue` is a new pass (re-roll: action and target):
@@ -111,12 +120,24 @@
 //         }
 //     }
 //
-// An AI that another id shares (a rematch boss fights like the boss it repeats) is a
-// free function on CEnemy& declared in its group's header, called by both TakeTurns.
+// Shared turns
+// ------------
+// An AI that other ids share (a rematch boss fights like the boss it repeats, a later bat
+// like an earlier one) is a free function EnemyTurnN(CEnemy&) in the file of its first id,
+// declared in that file's header (enemies/enemies_36_74.h); every id that fights with it,
+// the first too, is one ENEMY_SHARED_CLASS line. A shared turn that is one plain table is
+// written with ENEMY_TABLE_TURN:
+//
+//     ENEMY_TABLE_TURN(EnemyTurn88, Rolled(49, SPELL_ATTACK), Rolled(99, 104))
+//     ENEMY_SHARED_CLASS(88, kRows, EnemyTurn88)
+//
+// and in a later file:  ENEMY_SHARED_CLASS(120, kRows, EnemyTurn88)
 //
 // Tests observe the turns through SetEnemyCastHook: while a hook is set, Cast reports
 // (caster, action, target) to it instead of creating the action in the battle.
 #pragma once
+
+#include <cstddef>
 
 #include "spells/spell.h"  // SPELL_ATTACK
 
@@ -191,25 +212,58 @@ struct EnemyStats {
 using EnemyCastHook = void (*)(CEnemy& caster, int spellId, int targetSlot);
 void SetEnemyCastHook(EnemyCastHook hook);  // null: the game's path
 
-// One enemy class: constructor from its statistics row, and its own turn.
-#define ENEMY_CLASS(N, ROW)                                  \
-    class CEnemy##N : public CEnemy {                        \
-    public:                                                  \
-        explicit CEnemy##N(CBattle* b) : CEnemy(b, (ROW)) {} \
-        void TakeTurn() override;                            \
+// ---- Row helpers: a band of an action-roll table with its usual target word ----
+constexpr EnemyMove Rolled(int last, int spell) { return {last, spell, AIM_ROLL_50_35_12_3}; }
+constexpr EnemyMove Quartered(int last, int spell) { return {last, spell, AIM_ROLL_25_25_25_25}; }
+constexpr EnemyMove Unaimed(int last, int spell) { return {last, spell, AIM_NONE}; }
+constexpr EnemyMove OnSlot0(int last, int spell) { return {last, spell, AIM_SLOT_0}; }
+constexpr EnemyMove OnFirstMember(int last, int spell) { return {last, spell, AIM_FIRST_MEMBER}; }
+constexpr EnemyMove OnOwnSlot(int last, int spell) { return {last, spell, AIM_OWN_SLOT}; }
+
+// ---- A file's statistics table: one row per id, in id order from its first row ----
+template <std::size_t N>
+constexpr bool EnemyTableHolds(const EnemyStats (&rows)[N], int id) {
+    const int k = id - rows[0].id;
+    return k >= 0 && k < static_cast<int>(N) && rows[k].id == id;
+}
+template <std::size_t N>
+constexpr const EnemyStats& EnemyRow(const EnemyStats (&rows)[N], int id) {
+    return rows[id - rows[0].id];
+}
+
+// One enemy class: its statistics row from the file's table ROWS, and its own turn.
+#define ENEMY_CLASS(N, ROWS) ENEMY_PRESET_CLASS(N, ROWS, NoWorkPreset)
+
+// The same for a kind whose constructor presets entries of its work area after the
+// clearing, with PRESET(CEnemy&):  ENEMY_PRESET_CLASS(174, kRows, PresetGideralForms);
+#define ENEMY_PRESET_CLASS(N, ROWS, PRESET)                                                  \
+    static_assert(EnemyTableHolds(ROWS, N), "the statistics table has no row " #N " in its place"); \
+    class CEnemy##N : public CEnemy {                                                        \
+    public:                                                                                  \
+        explicit CEnemy##N(CBattle* b) : CEnemy(b, EnemyRow(ROWS, N)) { PRESET(*this); }      \
+        void TakeTurn() override;                                                            \
     }
+inline void NoWorkPreset(CEnemy&) {}
 
 // A class whose whole turn is one table with re-roll: action and target; the rows follow
-// the row:  ENEMY_TABLE_CLASS(44, kRows[8], {49, SPELL_ATTACK, AIM_ROLL_50_35_12_3}, {99, 137, ...})
-#define ENEMY_TABLE_CLASS(N, ROW, ...)                       \
-    ENEMY_CLASS(N, ROW);                                     \
-    void CEnemy##N::TakeTurn() {                             \
-        static const EnemyMove moves[] = {__VA_ARGS__};      \
-        ChooseMove(moves, REROLL_ACTION_AND_TARGET);         \
+// the table:  ENEMY_TABLE_CLASS(44, kRows, Rolled(49, SPELL_ATTACK), Rolled(99, 137))
+#define ENEMY_TABLE_CLASS(N, ROWS, ...)                 \
+    ENEMY_CLASS(N, ROWS);                               \
+    void CEnemy##N::TakeTurn() {                        \
+        static const EnemyMove moves[] = {__VA_ARGS__}; \
+        ChooseMove(moves, REROLL_ACTION_AND_TARGET);    \
     }
 
-// A class that fights with another kind's turn, a free function on CEnemy&:
-//   ENEMY_SHARED_CLASS(41, kRows[5], EnemyTurn36)
-#define ENEMY_SHARED_CLASS(N, ROW, TURN) \
-    ENEMY_CLASS(N, ROW);                 \
+// A shared turn that is one table with re-roll: action and target, as a free function:
+//   ENEMY_TABLE_TURN(EnemyTurn36, Rolled(99, SPELL_ATTACK))
+#define ENEMY_TABLE_TURN(TURN, ...)                     \
+    void TURN(CEnemy& e) {                              \
+        static const EnemyMove moves[] = {__VA_ARGS__}; \
+        e.ChooseMove(moves, REROLL_ACTION_AND_TARGET);  \
+    }
+
+// A class that fights with a shared turn, a free function on CEnemy&:
+//   ENEMY_SHARED_CLASS(41, kRows, EnemyTurn36)
+#define ENEMY_SHARED_CLASS(N, ROWS, TURN) \
+    ENEMY_CLASS(N, ROWS);                 \
     void CEnemy##N::TakeTurn() { TURN(*this); }

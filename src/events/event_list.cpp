@@ -78,18 +78,10 @@ const char* EventStatePath(int slot) {
 int CEventList::LoadState(int slot) {
     const char* path = EventStatePath(slot);
     if (!path) return 0;
-    if (slot != 0) SettleSlotFolder(SlotFolder(slot));
-    KitFile* f = FileOpen(path, "rb");
-    if (!f) return 0;
-    // One byte more than a whole file, so that an overlong file counts as damaged.
+    SettleSlot(slot);
+    // An overlong file reads one byte more than a whole one, so it counts as damaged.
     std::vector<unsigned char> bytes;
-    bytes.reserve(EVENT_STATE_FILE_SIZE + 1);
-    for (int i = 0; i <= EVENT_STATE_FILE_SIZE; ++i) {
-        const int b = FileReadByte(f);
-        if (b < 0) break;
-        bytes.push_back(static_cast<unsigned char>(b));
-    }
-    FileClose(f);
+    if (FileReadAll(path, &bytes, EVENT_STATE_FILE_SIZE) != 0) return 0;
     return DecodeEventStates(bytes.data(), static_cast<int>(bytes.size()), state);
 }
 

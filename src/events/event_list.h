@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "events/event_table.h"
+#include "party/save_files.h"
 
 class CSystem;
 class CKeyInput;
@@ -105,9 +106,8 @@ public:
 // The path of the event-state file of a slot (0 = new-game data, 1..3), or null.
 const char* EventStatePath(int slot);
 
-// The 2,184 bytes of an event-state file: per hundred ids their 100 state bytes (the low
-// byte of each state) and four bytes 0xFF.
-enum { EVENT_STATE_FILE_SIZE = 2184 };
+// The 2,184 bytes (EVENT_STATE_FILE_SIZE) of an event-state file: per hundred ids their 100
+// state bytes (the low byte of each state) and four bytes 0xFF.
 std::vector<unsigned char> EncodeEventStates(const int* states);
 // Reads `size` bytes of an event-state file into states[0..2099]. Every state is replaced:
 // a byte missing from a short file or a value above 2 reads as EVENT_LOCKED. Returns 1

@@ -33,17 +33,23 @@
 
 // The kinds, in alphabetical order: a new kind's line goes in its place.
 #include "events/kinds/barrier.h"        // barrier tiles
+#include "events/kinds/battle_chain.h"   // several battles in one script
+#include "events/kinds/binary_teleporter.h"  // the two-way teleporters
+#include "events/kinds/black_fade.h"     // a page held while the black rises
 #include "events/kinds/blood_seal.h"     // the blood seals
 #include "events/kinds/chest.h"          // chests
 #include "events/kinds/colour_switch.h"  // the colour switches and the master switch
+#include "events/kinds/crystal_switch.h"  // the crystal switches
 #include "events/kinds/flash_move.h"     // the same-floor move under a white flash
 #include "events/kinds/lock_console.h"   // the fail-safe lock consoles and the door's screen
+#include "events/kinds/memo.h"           // memos found on the floor
 #include "events/kinds/push_back.h"      // back to the arrival cell
 #include "events/kinds/relay_point.h"    // relay points and their markers
 #include "events/kinds/rematch.h"        // rematches
 #include "events/kinds/sake_shard.h"     // the sake shards
 #include "events/kinds/scrapbook.h"      // Zelis's scrapbooks
 #include "events/kinds/script.h"         // story, hunt, recruitment and arrival scripts
+#include "events/kinds/seal_guardian.h"  // the seal guardians
 #include "events/kinds/sealed_circle.h"  // sealed circles
 #include "events/kinds/stairs.h"         // stairs between floors
 #include "events/kinds/star_gate.h"      // star gates

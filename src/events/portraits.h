@@ -30,6 +30,11 @@ constexpr const char* STAND_THADDRA = "img/Chara_Thaddra_Stand.png";
 constexpr const char* STAND_ORLITH = "img/Chara_Orlith_Stand.png";
 // The speakers of floors 10 to 12.
 constexpr const char* STAND_DRUSK = "img/Chara_Drusk_Stand.png";
+// The newcomers and speakers of floors 13 to 16.
+constexpr const char* STAND_NESSARET = "img/Chara_Nessaret_Stand.png";
+constexpr const char* STAND_TAMSK = "img/Chara_Tamsk_Stand.png";
+constexpr const char* STAND_BOLVI = "img/Chara_Bolvi_Stand.png";
+constexpr const char* STAND_ORMELDA = "img/Chara_Ormelda_Stand.png";
 // The portraits of floor 12's story (the trio, Selvane, Isolet, Ostrel and Gideral's two
 // forms).
 constexpr const char* STAND_OSTREL = "img/Chara_Ostrel_Stand.png";

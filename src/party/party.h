@@ -6,6 +6,8 @@
 #include "party/equip.h"
 
 class CSystem;
+struct PartyRecord;
+struct ItemRecord;
 
 enum { FORMATION_SLOTS = 12, FRONT_SLOTS = 4, SLOT_EMPTY = 255 };
 enum { SAVE_SLOT_NEW_GAME = 0, SAVE_SLOT_COUNT = 4, EMPTY_SLOT_LEADER = 0xFFFF };
@@ -115,8 +117,15 @@ public:
     // 1 on success, 0 when a file could not be written completely.
     int WriteFolder(const char* folder, int emptySlot);
 
+    // What a load takes from the records of the slot's files (party/save_files.h).
+    void TakePartyRecord(const PartyRecord& r);
+    void TakeItemRecord(const ItemRecord& r);
+
+    // Clears what a stored record never holds: a zero rate, resistance or maximum TP, or
+    // equipment that is no item.
+    static void SanitizeChara(CChara& c);
+
 private:
-    void SanitizeChara(CChara& c);
     void DrawStatusValues(const CChara& c, const CChara* against, int x, int y);
 };
 

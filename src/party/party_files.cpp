@@ -4,6 +4,7 @@
 #include <string>
 
 #include "party/party.h"
+#include "party/save_files.h"
 #include "platform/kit.h"
 
 namespace {
@@ -26,25 +27,6 @@ std::string MapFileName(const char* prefix, int floor) {
     std::snprintf(name, sizeof name, "%s%02d.ngd", prefix, floor);
     return name;
 }
-
-// Reads a file byte by byte; a byte past the end reads as 0 (a damaged, short file).
-struct ByteReader {
-    KitFile* file;
-    int Byte() {
-        int b = FileReadByte(file);
-        return b < 0 ? 0 : b;
-    }
-    int Raw() { return FileReadByte(file); }
-    int U16() {
-        int hi = Byte();
-        return (hi << 8) | Byte();
-    }
-    int U32() {
-        unsigned v = 0;
-        for (int i = 0; i < 4; i++) v = (v << 8) | static_cast<unsigned>(Byte());
-        return static_cast<int>(v);
-    }
-};
 
 // Collects the bytes of a file, clamping each value to the width of its field.
 struct ByteWriter {
@@ -74,8 +56,6 @@ int WriteWholeFile(const std::string& path, const unsigned char* data, int size)
     return FileClose(f) == 0 ? 1 : 0;
 }
 
-int NonNegative(int v) { return v < 0 ? 0 : v; }
-
 void BuildCharaBytes(const CChara& c, ByteWriter& w) {
     w.U16(c.level);
     w.U32(c.exp);
@@ -96,7 +76,7 @@ void BuildCharaBytes(const CChara& c, ByteWriter& w) {
 }  // namespace
 
 void SettleSaveFolders() {
-    for (int slot = SAVE_SLOT_NEW_GAME + 1; slot < SAVE_SLOT_COUNT; slot++) SettleSlotFolder(kSlotFolders[slot]);
+    for (int slot = SAVE_SLOT_NEW_GAME + 1; slot < SAVE_SLOT_COUNT; slot++) SettleSlot(slot);
 }
 
 const char* SlotFolder(int slot) {
@@ -116,89 +96,58 @@ void CParty::SanitizeChara(CChara& c) {
         if (v < 0 || v >= ITEM_COUNT) v = NO_ITEM;
 }
 
+void CParty::TakePartyRecord(const PartyRecord& r) {
+    for (int k = 0; k < CHARA_COUNT; k++) joined[k] = r.joined[k];
+    for (int s = 0; s < FORMATION_SLOTS; s++) formation[s] = r.formation[s];
+    skillPts = r.skillPts;
+    deepestFloor = r.deepestFloor;
+    battlesWon = r.battlesWon;
+    playSeconds = r.playSeconds;
+    for (int a = 0; a < ACHIEVEMENT_COUNT; a++) achievement[a] = r.achievement[a];
+}
+
+void CParty::TakeItemRecord(const ItemRecord& r) {
+    for (int i = 0; i < ITEM_COUNT; i++) {
+        itemKnown[i] = r.known[i];
+        itemCount[i] = r.count[i];
+    }
+}
+
 void CParty::LoadChara(int index, int slot) {
     const char* folder = SlotFolder(slot);
     CChara* c = (index >= 0 && index < CHARA_COUNT) ? chara[index] : nullptr;
     if (!folder || !c) return;
-    KitFile* f = FileOpen(PathIn(folder, CharaFileName(index).c_str()).c_str(), "rb");
-    if (f) {
-        ByteReader r{f};
-        c->level = r.U16();
-        c->exp = r.U32();
-        c->maxTp = r.Byte();
-        for (int& v : c->statRate) v = r.U16();
-        for (int& v : c->elementResist) v = r.U16();
-        for (int& v : c->skillLevel) v = r.U16();
-        for (int& v : c->spellByte) v = r.Byte();
-        c->savedByte = r.Byte();
-        c->battleCount = r.U32();
-        c->recoveryRate = r.Byte();
-        for (int& v : c->ailmentResist) v = r.Byte();
-        c->deathResist = r.Byte();
-        c->debuffResist = r.Byte();
-        for (int& v : c->equipSlot) v = r.Byte();
-        FileClose(f);
-    }
-    SanitizeChara(*c);
+    std::vector<unsigned char> bytes;
+    if (FileReadAll(PathIn(folder, CharaFileName(index).c_str()).c_str(), &bytes, CHARA_FILE_SIZE) == 0)
+        ParseCharaFile(bytes.data(), static_cast<int>(bytes.size()), *c);
+    else
+        SanitizeChara(*c);  // the record that no file replaced
 }
 
 void CParty::Load(int slot) {
     const char* folder = SlotFolder(slot);
     if (!folder) return;
-    if (slot != SAVE_SLOT_NEW_GAME) SettleSlotFolder(folder);
+    SettleSlot(slot);
 
-    KitFile* f = FileOpen(PathIn(folder, "A00.ngd").c_str(), "rb");
-    if (!f) return;
-    {
-        ByteReader r{f};
-        for (int& j : joined) j = r.Byte() == 1 ? 1 : 0;
-        FileSeek(f, 50, SEEK_SET);
-        for (int& m : formation) {
-            int b = r.Raw();
-            m = (b >= 0 && b < CHARA_COUNT) ? b : SLOT_EMPTY;
-        }
-        skillPts = r.U32();
-        r.Byte();  // the high byte of the deepest floor is always 0
-        int floor = r.Byte();
-        deepestFloor = floor > FLOOR_COUNT ? FLOOR_COUNT : floor;
-        FileSeek(f, 4, SEEK_CUR);  // the summary's leader and level are not kept
-        battlesWon = NonNegative(r.U32());
-        playSeconds = NonNegative(r.U32());
-        for (int& a : achievement) a = r.Byte() == 1 ? 1 : 0;
-        FileClose(f);
-    }
-
-    f = FileOpen(PathIn(folder, "B00.ngd").c_str(), "rb");
-    if (!f) return;
-    {
-        ByteReader r{f};
-        for (int i = 0; i < ITEM_COUNT; i++) {
-            itemKnown[i] = r.Byte() == 1 ? 1 : 0;
-            itemCount[i] = r.Byte();
-        }
-        FileClose(f);
-    }
+    std::vector<unsigned char> bytes;
+    if (FileReadAll(PathIn(folder, "A00.ngd").c_str(), &bytes, PARTY_FILE_SIZE) != 0) return;
+    TakePartyRecord(ParsePartyFile(bytes.data(), static_cast<int>(bytes.size())));
+    if (FileReadAll(PathIn(folder, "B00.ngd").c_str(), &bytes, ITEM_FILE_SIZE) != 0) return;
+    TakeItemRecord(ParseItemFile(bytes.data(), static_cast<int>(bytes.size())));
 
     for (int k = 0; k < CHARA_COUNT; k++) {
         LoadChara(k, slot);
         if (chara[k]) chara[k]->RecalcStats(0);
     }
 
-    // The working observed maps: unseen at a new game, the slot's maps at a load.
+    // The working observed maps: unseen at a new game, the slot's maps at a load (a short
+    // map leaves the rest unseen).
     static unsigned char cells[FLOOR_CELLS];
     for (int floor = 1; floor <= FLOOR_COUNT; floor++) {
-        for (unsigned char& c : cells) c = UNSEEN_CELL;
-        if (slot != SAVE_SLOT_NEW_GAME) {
-            KitFile* in = FileOpen(PathIn(folder, MapFileName("DS", floor).c_str()).c_str(), "rb");
-            if (in) {
-                for (unsigned char& c : cells) {
-                    int b = FileReadByte(in);
-                    if (b < 0) break;  // a short map leaves the rest unseen
-                    c = static_cast<unsigned char>(b);
-                }
-                FileClose(in);
-            }
-        }
+        bytes.clear();
+        if (slot != SAVE_SLOT_NEW_GAME)
+            FileReadAll(PathIn(folder, MapFileName("DS", floor).c_str()).c_str(), &bytes, MAP_FILE_SIZE);
+        ParseMapFile(bytes.data(), static_cast<int>(bytes.size()), cells, UNSEEN_CELL);
         WriteWholeFile(PathIn(kSlotFolders[0], MapFileName("DT", floor).c_str()), cells, FLOOR_CELLS);
     }
 }
@@ -270,9 +219,16 @@ int CParty::Save(int slot) {
     BuildItemBytes(*this, b);
     if (!WriteWholeFile(PathIn(folder, "B00.ngd"), b.data, b.size)) return 0;
 
+    // A character outside the party keeps the slot's file; one that the slot lacks, or holds
+    // damaged, is written as it stands, so that the slot is whole again.
     int ok = 1;
-    for (int k = 0; k < CHARA_COUNT; k++)
-        if (joined[k] == 1 && !SaveChara(k, slot)) ok = 0;
+    std::vector<unsigned char> held;
+    for (int k = 0; k < CHARA_COUNT; k++) {
+        const bool write = joined[k] == 1 ||
+                           FileReadAll(PathIn(folder, CharaFileName(k).c_str()).c_str(), &held, CHARA_FILE_SIZE) != 0 ||
+                           held.size() != CHARA_FILE_SIZE;
+        if (write && !SaveChara(k, slot)) ok = 0;
+    }
     return ok;
 }
 
@@ -295,26 +251,12 @@ int CParty::WriteFolder(const char* folder, int emptySlot) {
 }
 
 SlotSummary CParty::ReadSlotSummary(int slot) {
-    SlotSummary s;
     const char* folder = SlotFolder(slot);
-    if (!folder) return s;
-    if (slot != SAVE_SLOT_NEW_GAME) SettleSlotFolder(folder);
-    KitFile* f = FileOpen(PathIn(folder, "A00.ngd").c_str(), "rb");
-    if (!f) return s;
-    FileSeek(f, 66, SEEK_SET);
-    ByteReader r{f};
-    r.Byte();
-    int floor = r.Byte();
-    int leader = r.U16();
-    s.highestLevel = r.U16();
-    s.battlesWon = NonNegative(r.U32());
-    s.playSeconds = NonNegative(r.U32());
-    FileClose(f);
-    s.deepestFloor = floor > FLOOR_COUNT ? FLOOR_COUNT : floor;
-    s.empty = leader == EMPTY_SLOT_LEADER ? 1 : 0;
-    // A leader that names no character shows the party's first member.
-    s.leader = (leader >= 0 && leader < CHARA_COUNT) ? leader : 0;
-    return s;
+    if (!folder) return SlotSummary{};
+    SettleSlot(slot);
+    std::vector<unsigned char> bytes;
+    if (FileReadAll(PathIn(folder, "A00.ngd").c_str(), &bytes, PARTY_FILE_SIZE) != 0) return SlotSummary{};
+    return ParsePartyFile(bytes.data(), static_cast<int>(bytes.size())).summary;
 }
 
 void CParty::MakeNewGame() {

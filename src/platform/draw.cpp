@@ -8,6 +8,7 @@
 // fall inside the shape (a few half-planes), and each pixel of the span maps through the
 // inverse transform to a point of the picture, stepped in 16.16 fixed point.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -21,7 +22,9 @@
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
+#include <time.h>
 
 #include "platform/render_internal.h"
 
@@ -40,13 +43,25 @@ uint32_t g_frame[W * H];
 DrawState g_state;
 long g_calls = 0;
 bool g_shortcuts = true;
+long g_staleDraws = 0;
 
-// What the draw being painted blends with and the screen rows it may paint: set by the
-// game's thread while it records a draw, and by each worker for each draw of its band.
+// The cost of painting so far: the game's thread's wall time, the other threads' CPU time.
+double g_paintWallMs = 0;
+std::atomic<int64_t> g_workerPaintNs{0};
+
+int64_t ClockNs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// What the draw being painted blends with and the part of the screen it may paint: set by
+// the game's thread while it records a draw, and by each worker for each draw of its band.
 struct Raster {
     DrawState look;
     bool shortcuts = true;
-    int y0 = 0, y1 = H;  // the band
+    int y0 = 0, y1 = H;  // the rows: the band, or the part of it not covered by later draws
+    int x0 = 0, x1 = W;  // the columns
 };
 thread_local Raster t_r;
 
@@ -59,11 +74,22 @@ struct Source {
     uint32_t force;  // OR mask: 0xFF000000 for opaque draws
     int w, h;
     const Picture* pic;  // whose shapes describe px; null for opaque draws
+    bool opaque;         // every pixel is opaque
+    bool uniform;        // every pixel is `colour` (known for scaled and turned draws)
+    uint32_t colour;
 };
 
-Source SourceOf(const Picture& pic, int transparent) {
-    if (transparent) return {pic.premul.data(), 0u, pic.w, pic.h, &pic};
-    return {pic.argb.data(), 0xFF000000u, pic.w, pic.h, nullptr};
+// The source of a draw of pic; `mapped` when the draw scales or turns it (the shapes of
+// the picture are made then, for cutting the draw down).
+Source SourceOf(Picture& pic, int transparent, bool mapped) {
+    Source src{pic.argb.data(), 0xFF000000u, pic.w, pic.h, nullptr, true, false, 0};
+    if (transparent) {
+        Premultiply(pic);
+        if (mapped) MakeShapes(pic);
+        src = {pic.premul.data(), 0u, pic.w, pic.h, &pic, pic.opaque, false, 0};
+    }
+    if (mapped) src.uniform = Uniform(pic, !transparent, &src.colour);
+    return src;
 }
 
 // --- blending a run of pixels ---------------------------------------------------
@@ -106,6 +132,17 @@ bool BlendShowsNothing() {
 bool BeginDraw() {
     ++g_calls;
     return g_state.raster && !BlendShowsNothing();
+}
+
+// Counts a picture's draw call (also when the handle draws nothing); the picture when the
+// call should paint it, else null with *result the call's result (-1 for a bad handle).
+Picture* BeginPictureDraw(int handle, int* result) {
+    const bool paint = BeginDraw();
+    Picture* pic = FindPicture(handle);
+    *result = pic ? 0 : -1;
+    if (!pic || !paint) return nullptr;
+    if (pic->staleCapture) ++g_staleDraws;
+    return pic;
 }
 
 // --- spans ------------------------------------------------------------------------
@@ -432,102 +469,122 @@ struct SseBlend {};
 inline SseBlend SseBlendOf(uint32_t) { return {}; }
 #endif
 
-// --- rows of pixels, four at a time ---------------------------------------------------
+// --- rows of pixels, several at a time -------------------------------------------------
+//
+// BlendPixel on several pixels at once, to the bit: four at a time for SSE2 and eight for
+// AVX2 where the processor has it, from the one text of render_rows.h compiled for each.
 
-#if defined(__SSE2__)
-// BlendPixel on two pixels in 16-bit lanes, to the bit. For NONE, ALPHA, ADD and INVERT
-// this is BlendLanes: sources are premultiplied (no colour above its alpha), so no lane
-// leaves 0-255 where BlendPixel's packed arithmetic relies on it. MULTIPLY divides by 255
-// with Div255 as BlendPixel does.
-template <int Mode>
-inline __m128i RowLanes(__m128i dst, __m128i s, const SseBlend& k) {
-    if constexpr (Mode == BLEND_MULTIPLY) {
-        if (k.tinted) s = _mm_srli_epi16(_mm_mullo_epi16(s, k.tv), 8);
-        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-        const __m128i f = _mm_add_epi16(_mm_sub_epi16(k.c255, a), s);  // 0..255
-        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(dst, f), _mm_set1_epi16(128));
-        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-    } else {
-        return BlendLanes<Mode>(dst, s, k);
-    }
+// (The vector types are passed by value only to functions inlined into their callers, so
+// the warning about their calling convention does not apply.)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#define ROW_INLINE inline __attribute__((always_inline))
+
+// N pixels in one vector.
+template <int N>
+struct RowVector {
+    typedef uint32_t Pixels __attribute__((vector_size(4 * N)));
+};
+
+// The blend's factors as 16-bit lanes B, G, R, A: the parameter, and the tint (256 for A).
+struct RowBlend {
+    uint64_t param, tint;
+    bool tinted;
+    bool copies;  // opaque pixels come out as they are (NONE or full ALPHA, no tint)
+};
+
+RowBlend RowBlendOf() {
+    const uint64_t p = Widen(static_cast<uint32_t>(t_r.look.param));
+    const uint64_t tr = Widen(t_r.look.tintR), tg = Widen(t_r.look.tintG), tb = Widen(t_r.look.tintB);
+    const int m = t_r.look.mode;
+    return {p * 0x0001000100010001ULL, tb | tg << 16 | tr << 32 | 256ULL << 48, t_r.look.tinted,
+            !t_r.look.tinted && (m == BLEND_NONE || (m == BLEND_ALPHA && p == 256))};
 }
 
-// Blends n pixels at d; load4(i) gives source pixels i..i+3 (premultiplied, force applied)
-// and fetch(i) pixel i alone, for the last few.
-template <int Mode, class Load4, class Fetch>
-void EmitRowMode(uint32_t* d, int n, const Load4& load4, const Fetch& fetch) {
-    const SseBlend k = SseBlendOf(0);
-    const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
-    // Four sources that change nothing: clear ones, or black ones where only colour counts.
-    const __m128i idle = Mode == BLEND_ADD || Mode == BLEND_INVERT ? rgbMask : _mm_set1_epi32(-1);
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const __m128i src = load4(i);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, idle), k.zero)) == 0xFFFF) continue;
-        __m128i* at = reinterpret_cast<__m128i*>(d + i);
-        const __m128i dst = _mm_loadu_si128(at);
-        const __m128i lo = RowLanes<Mode>(_mm_unpacklo_epi8(dst, k.zero), _mm_unpacklo_epi8(src, k.zero), k);
-        const __m128i hi = RowLanes<Mode>(_mm_unpackhi_epi8(dst, k.zero), _mm_unpackhi_epi8(src, k.zero), k);
-        _mm_storeu_si128(at, _mm_and_si128(_mm_packus_epi16(lo, hi), rgbMask));
+// Where a row's source pixels come from: a row of a picture, the same row right to left,
+// or one colour.
+struct Forward {
+    const uint32_t* from;
+    uint32_t force;
+    uint32_t operator()(int i) const { return from[i] | force; }
+    Forward After(int i) const { return {from + i, force}; }
+    template <int N>
+    ROW_INLINE typename RowVector<N>::Pixels Load(int i) const {
+        typename RowVector<N>::Pixels p;
+        std::memcpy(&p, from + i, sizeof p);
+        return p | force;
     }
-    if (i < n) EmitMode<Mode>(d + i, n - i, [&](int j) { return fetch(i + j); });
-}
+};
+struct Backward {
+    const uint32_t* from;
+    uint32_t force;
+    uint32_t operator()(int i) const { return from[-i] | force; }
+    Backward After(int i) const { return {from - i, force}; }
+    template <int N>
+    ROW_INLINE typename RowVector<N>::Pixels Load(int i) const {
+        typename RowVector<N>::Pixels p;
+        std::memcpy(&p, from - i - (N - 1), sizeof p);
+        if constexpr (N == 4)
+            p = __builtin_shufflevector(p, p, 3, 2, 1, 0);
+        else
+            p = __builtin_shufflevector(p, p, 7, 6, 5, 4, 3, 2, 1, 0);
+        return p | force;
+    }
+};
+struct Colour {
+    uint32_t c;
+    uint32_t operator()(int) const { return c; }
+    Colour After(int) const { return *this; }
+    template <int N>
+    ROW_INLINE typename RowVector<N>::Pixels Load(int) const {
+        return c - typename RowVector<N>::Pixels{};
+    }
+};
 
-template <class Load4, class Fetch>
-void EmitRow4(uint32_t* d, int n, const Load4& load4, const Fetch& fetch) {
-    switch (t_r.look.mode) {
-        case BLEND_ALPHA: EmitRowMode<BLEND_ALPHA>(d, n, load4, fetch); break;
-        case BLEND_ADD: EmitRowMode<BLEND_ADD>(d, n, load4, fetch); break;
-        case BLEND_INVERT: EmitRowMode<BLEND_INVERT>(d, n, load4, fetch); break;
-        case BLEND_MULTIPLY: EmitRowMode<BLEND_MULTIPLY>(d, n, load4, fetch); break;
-        default: EmitRowMode<BLEND_NONE>(d, n, load4, fetch); break;
-    }
-}
+namespace rows4 {
+#define ROW_PIXELS 4
+#include "platform/render_rows.h"
+#undef ROW_PIXELS
+}  // namespace rows4
+
+#if defined(__x86_64__)
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace rows8 {
+#define ROW_PIXELS 8
+#include "platform/render_rows.h"
+#undef ROW_PIXELS
+}  // namespace rows8
+#pragma GCC pop_options
+const bool g_avx2 = __builtin_cpu_supports("avx2");
 #endif
+bool g_wideRows = true;
+
+// Blends n source pixels into d, as many at a time as the processor allows.
+template <class Src>
+void EmitSource(uint32_t* d, int n, const Src& src) {
+    if (!t_r.shortcuts) {
+        Emit(d, n, src);
+        return;
+    }
+    int i = 0;
+#if defined(__x86_64__)
+    if (g_avx2 && g_wideRows) i = rows8::BlendRow(d, n, src);
+#endif
+    i += rows4::BlendRow(d + i, n - i, src.After(i));
+    if (i < n) Emit(d + i, n - i, src.After(i));
+}
 
 // Blends the n source pixels from[0..n) (from[0], from[-1], ... when reversed), OR-ed
 // with force, into d.
 void EmitRow(uint32_t* d, int n, const uint32_t* from, uint32_t force, bool reversed) {
-#if defined(__SSE2__)
-    if (!t_r.shortcuts) {
-        Emit(d, n, [=](int i) { return (reversed ? from[-i] : from[i]) | force; });
-        return;
-    }
-    const __m128i f = _mm_set1_epi32(static_cast<int>(force));
-    if (reversed) {
-        EmitRow4(
-            d, n,
-            [=](int i) {
-                const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from - i - 3));
-                return _mm_or_si128(_mm_shuffle_epi32(s, 0x1B), f);
-            },
-            [=](int i) { return from[-i] | force; });
-    } else {
-        EmitRow4(
-            d, n, [=](int i) { return _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)), f); },
-            [=](int i) { return from[i] | force; });
-    }
-#else
     if (reversed)
-        Emit(d, n, [=](int i) { return from[-i] | force; });
+        EmitSource(d, n, Backward{from, force});
     else
-        Emit(d, n, [=](int i) { return from[i] | force; });
-#endif
+        EmitSource(d, n, Forward{from, force});
 }
 
 // Blends n pixels of colour c (premultiplied) into d.
-void EmitFill(uint32_t* d, int n, uint32_t c) {
-#if defined(__SSE2__)
-    if (!t_r.shortcuts) {
-        Emit(d, n, [c](int) { return c; });
-        return;
-    }
-    const __m128i s = _mm_set1_epi32(static_cast<int>(c));
-    EmitRow4(d, n, [=](int) { return s; }, [=](int) { return c; });
-#else
-    Emit(d, n, [c](int) { return c; });
-#endif
-}
+void EmitFill(uint32_t* d, int n, uint32_t c) { EmitSource(d, n, Colour{c}); }
 
 // n pixels at d sampled bilinearly from sample point (u0, v0) stepping (du, dv).
 // k: the lanes of the draw's blend (SseBlendOf(src.force)).
@@ -580,7 +637,7 @@ constexpr double kCutCost = 24;
 // ADD and INVERT add nothing where the colour is black, the other modes nothing where
 // the alpha is 0 (the premultiplied colour is black there too). Null when not known.
 const PictureShape* ShownShape(const Source& src) {
-    if (!src.pic || !src.pic->shapeKnown) return nullptr;
+    if (!src.pic || src.pic->shapes != Picture::Shapes::Known) return nullptr;
     const int m = t_r.look.mode;
     return m == BLEND_ADD || m == BLEND_INVERT ? &src.pic->showsColour : &src.pic->showsAlpha;
 }
@@ -726,7 +783,7 @@ public:
     // `extra`: how many texels past the one under a sample it reads along each axis (1
     // when filtering, 0 when not).
     ClearRuns(const Source& src, int extra) : w_(src.w), h_(src.h), extra_(extra) {
-        if (!t_r.shortcuts || !src.pic || !src.pic->shapeKnown) return;
+        if (!t_r.shortcuts || !src.pic || src.pic->shapes != Picture::Shapes::Known) return;
         const int m = t_r.look.mode;
         peaks_ = m == BLEND_ADD || m == BLEND_INVERT ? &src.pic->peakColour : &src.pic->peakAlpha;
         // NONE and MULTIPLY ignore the parameter: only a clear texel shows nothing there.
@@ -824,7 +881,17 @@ void PaintMapped(const MappedDraw& draw) {
     const int64_t du = ToFixed(m.a), dv = ToFixed(m.d);
     Cutter cutter(src, m);
     const ClearRuns clear(src, t_r.look.bilinear ? 1 : 0);
-    if (t_r.look.bilinear && src.w >= 2 && src.h >= 2) {
+    const bool filtered = t_r.look.bilinear && src.w >= 2 && src.h >= 2;
+    if (src.uniform && t_r.shortcuts && !(filtered && t_r.look.mode == BLEND_MULTIPLY)) {
+        // Every sample of a picture of one colour is that colour, filtered or not; such a
+        // picture is cut nowhere (all its texels show, or none and it is not drawn). The
+        // filtered path's MULTIPLY divides by 256, not by 255 as a fill does: it keeps to it.
+        ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
+            xs = std::max(xs, t_r.x0);
+            xe = std::min(xe, t_r.x1);
+            if (xs < xe) EmitFill(g_frame + y * W + xs, xe - xs, src.colour);
+        });
+    } else if (filtered) {
         const SseBlend blend = SseBlendOf(src.force);
         ForEachSpan(planes, count, minY, maxY, [&](int y, int xs, int xe) {
             const double X = xs + 0.5, Y = y + 0.5;
@@ -835,7 +902,8 @@ void PaintMapped(const MappedDraw& draw) {
             parts[0] = {xs, xe};
             const int count = cutter.Cuts(xe - xs) ? cutter.Cut(y, xs, xe, parts) : 1;
             for (int k = 0; k < count; ++k) {
-                const int x0 = parts[k].x0, x1 = parts[k].x1;
+                const int x0 = std::max(parts[k].x0, t_r.x0), x1 = std::min(parts[k].x1, t_r.x1);
+                if (x0 >= x1) continue;
                 const int64_t u = u0 + du * (x0 - xs), v = v0 + dv * (x0 - xs);
                 if (!clear.Looks(x1 - x0)) {
                     BilinearSpan(g_frame + y * W + x0, x1 - x0, u, v, du, dv, src, blend);
@@ -855,8 +923,10 @@ void PaintMapped(const MappedDraw& draw) {
             const uint32_t* px = src.px;
             const uint32_t force = src.force;
             const int w = src.w, h = src.h;
-            Emit(g_frame + y * W + xs, xe - xs, [=](int i) {
-                const int64_t u = u0 + du * i, v = v0 + dv * i;
+            const int i0 = std::max(xs, t_r.x0) - xs, i1 = std::min(xe, t_r.x1) - xs;
+            if (i0 >= i1) return;
+            Emit(g_frame + y * W + xs + i0, i1 - i0, [=](int i) {
+                const int64_t u = u0 + du * (i0 + i), v = v0 + dv * (i0 + i);
                 const int64_t xi = u >> 16, yi = v >> 16;
                 const uint32_t fx = static_cast<uint32_t>((u >> 8) & 255);
                 const uint32_t fy = static_cast<uint32_t>((v >> 8) & 255);
@@ -880,8 +950,10 @@ void PaintMapped(const MappedDraw& draw) {
             parts[0] = {xs, xe};
             const int count = cutter.Cuts(xe - xs) ? cutter.Cut(y, xs, xe, parts) : 1;
             for (int k = 0; k < count; ++k) {
-                const int p0 = parts[k].x0 - xs;
-                clear.ForShown(parts[k].x1 - parts[k].x0, u0 + du * p0, v0 + dv * p0, du, dv, [&](int r0, int r1) {
+                const int x0 = std::max(parts[k].x0, t_r.x0), x1 = std::min(parts[k].x1, t_r.x1);
+                if (x0 >= x1) continue;
+                const int p0 = x0 - xs;
+                clear.ForShown(x1 - x0, u0 + du * p0, v0 + dv * p0, du, dv, [&](int r0, int r1) {
                     const int i0 = p0 + r0;
                     Emit(g_frame + y * W + xs + i0, r1 - r0, [=](int i) {
                         const int xi = ClampIndex((u0 + du * (i0 + i)) >> 16, w);
@@ -910,7 +982,7 @@ void DrawMappedPicture(const Source& src, const Affine& m, double minY, double m
 
 // Draws the picture with its point (px, py) on (x, y), scaled and turned about it
 // (positive angles clockwise on screen), mirrored left to right first when asked.
-void DrawTurned(const Picture& pic, int transparent, double x, double y, double px, double py,
+void DrawTurned(Picture& pic, int transparent, double x, double y, double px, double py,
                 double scale, double angle, bool mirrored) {
     if (!std::isfinite(scale) || !std::isfinite(angle) || std::fabs(scale) < 1e-9) return;
     const double c = std::cos(angle), s = std::sin(angle);
@@ -934,7 +1006,7 @@ void DrawTurned(const Picture& pic, int transparent, double x, double y, double 
         minY = std::min(minY, sy);
         maxY = std::max(maxY, sy);
     }
-    DrawMappedPicture(SourceOf(pic, transparent), m, minY, maxY);
+    DrawMappedPicture(SourceOf(pic, transparent, true), m, minY, maxY);
 }
 
 // One triangle of a quad: screen points p[0..2] carry picture points t[0..2].
@@ -979,14 +1051,14 @@ struct BoxDraw {
 };
 void PaintBox(const BoxDraw& box) {
     const uint32_t c = box.c;
-    const long long x1 = std::max(box.x1, 0LL), y1 = std::max<long long>(box.y1, t_r.y0);
-    const long long x2 = std::min(box.x2, static_cast<long long>(W)), y2 = std::min<long long>(box.y2, t_r.y1);
+    const long long x1 = std::max<long long>(box.x1, t_r.x0), y1 = std::max<long long>(box.y1, t_r.y0);
+    const long long x2 = std::min<long long>(box.x2, t_r.x1), y2 = std::min<long long>(box.y2, t_r.y1);
     if (x1 >= x2 || y1 >= y2) return;
     for (long long y = y1; y < y2; ++y) EmitFill(g_frame + y * W + x1, static_cast<int>(x2 - x1), c);
 }
 
 void PutPixel(long long x, long long y, uint32_t c) {
-    if (x < 0 || y < t_r.y0 || x >= W || y >= t_r.y1) return;
+    if (x < t_r.x0 || y < t_r.y0 || x >= t_r.x1 || y >= t_r.y1) return;
     Emit(g_frame + y * W + x, 1, [c](int) { return c; });
 }
 
@@ -1012,7 +1084,7 @@ void PaintThinLine(const LineDraw& line) {
     // start plus i * delta / n rounded, so the steps lie within half a pixel of the band's
     // edges (one step of slack each side for the rounding of the bounds).
     double lo = 0, hi = static_cast<double>(n - 1);
-    const long long starts[2] = {x1, y1}, deltas[2] = {dx, dy}, firsts[2] = {0, t_r.y0}, ends[2] = {W, t_r.y1};
+    const long long starts[2] = {x1, y1}, deltas[2] = {dx, dy}, firsts[2] = {t_r.x0, t_r.y0}, ends[2] = {t_r.x1, t_r.y1};
     for (int k = 0; k < 2; ++k) {
         if (deltas[k] == 0) {
             if (starts[k] < firsts[k] || starts[k] >= ends[k]) return;
@@ -1060,7 +1132,11 @@ void PaintThickLine(const ThickDraw& line) {
     };
     double minY, maxY;
     ThickRows(line, &minY, &maxY);
-    ForEachSpan(planes, 4, minY, maxY, [c](int y, int xs, int xe) { EmitFill(g_frame + y * W + xs, xe - xs, c); });
+    ForEachSpan(planes, 4, minY, maxY, [c](int y, int xs, int xe) {
+        xs = std::max(xs, t_r.x0);
+        xe = std::min(xe, t_r.x1);
+        if (xs < xe) EmitFill(g_frame + y * W + xs, xe - xs, c);
+    });
 }
 
 // --- pictures unturned ----------------------------------------------------------------
@@ -1074,7 +1150,7 @@ struct BlitDraw {
 void PaintBlit(const BlitDraw& draw) {
     const Source& src = draw.src;
     const long long x = draw.x, y = draw.y;
-    const long long x0 = std::max<long long>(x, 0), x1 = std::min<long long>(x + src.w, W);
+    const long long x0 = std::max<long long>(x, t_r.x0), x1 = std::min<long long>(x + src.w, t_r.x1);
     const long long y0 = std::max<long long>(y, t_r.y0), y1 = std::min<long long>(y + src.h, t_r.y1);
     if (x0 >= x1 || y0 >= y1) return;
     for (long long row = y0; row < y1; ++row) {
@@ -1094,9 +1170,12 @@ std::vector<uint32_t> g_pixels;
 
 void PaintPixels(const PixelsDraw& draw) {
     const long long y0 = std::max<long long>(draw.y, t_r.y0), y1 = std::min<long long>(draw.y + draw.h, t_r.y1);
+    const long long x0 = std::max<long long>(draw.x, t_r.x0), x1 = std::min<long long>(draw.x + draw.w, t_r.x1);
+    if (x0 >= x1) return;
     for (long long row = y0; row < y1; ++row)
-        EmitRow(g_frame + row * W + draw.x, draw.w, &g_pixels[draw.at + static_cast<size_t>(row - draw.y) * draw.w],
-                0u, false);
+        EmitRow(g_frame + row * W + x0, static_cast<int>(x1 - x0),
+                &g_pixels[draw.at + static_cast<size_t>(row - draw.y) * draw.w + static_cast<size_t>(x0 - draw.x)], 0u,
+                false);
 }
 
 // The whole screen to black, whatever the blend.
@@ -1118,11 +1197,14 @@ struct Command {
     bool shortcuts;
     int y0, y1;  // the screen rows it may paint
     Draw what;
+    int hidden = -1;  // where in g_hidden the tiles that later draws cover are, or -1
 };
 
 std::vector<Command> g_commands;
 int g_threads = -1;   // 0: each draw painted when called; -1: not chosen yet
 int g_bandRows = 0;   // 0: chosen by the number of threads
+constexpr long long kWorkPerThread = 400000;  // pixels
+long long g_workPerThread = kWorkPerThread;   // 0: every thread paints every batch
 
 // QUARROWEN_RENDER_THREADS when set (0 paints each draw when called), else one per core
 // up to eight.
@@ -1141,15 +1223,19 @@ int Threads() {
     return g_threads;
 }
 
-// Paints command c on the rows [b0, b1).
-void Paint(const Command& c, int b0, int b1) {
+// Paints command c on the rows [b0, b1) and the columns [x0, x1).
+void Paint(const Command& c, int b0, int b1, int x0 = 0, int x1 = W) {
     if (c.y1 <= b0 || c.y0 >= b1) return;
     t_r.look = c.look;
     t_r.shortcuts = c.shortcuts;
     t_r.y0 = b0;
     t_r.y1 = b1;
+    t_r.x0 = x0;
+    t_r.x1 = x1;
     struct Painter {
-        void operator()(const ClearDraw&) const { std::fill(g_frame + t_r.y0 * W, g_frame + t_r.y1 * W, 0u); }
+        void operator()(const ClearDraw&) const {
+            for (int y = t_r.y0; y < t_r.y1; ++y) std::fill(g_frame + y * W + t_r.x0, g_frame + y * W + t_r.x1, 0u);
+        }
         void operator()(const BlitDraw& d) const { PaintBlit(d); }
         void operator()(const MappedDraw& d) const { PaintMapped(d); }
         void operator()(const BoxDraw& d) const { PaintBox(d); }
@@ -1168,8 +1254,10 @@ void Record(long long y0, long long y1, const Draw& what) {
     if (y0 >= y1) return;
     const Command c{g_state, g_shortcuts, static_cast<int>(y0), static_cast<int>(y1), what};
     if (Threads() == 0) {
+        const int64_t t0 = ClockNs(CLOCK_MONOTONIC);
         Paint(c, 0, H);
         g_pixels.clear();
+        g_paintWallMs += (ClockNs(CLOCK_MONOTONIC) - t0) / 1e6;
         return;
     }
     g_commands.push_back(c);
@@ -1197,6 +1285,132 @@ void DrawMapped(const Source& src, const Affine& m, const Plane* planes, int cou
     RecordSpans(minY, maxY, draw);
 }
 
+// --- draws covered by later ones ------------------------------------------------------
+//
+// Before a batch of recorded draws is painted, each draw learns which tiles of the screen
+// later draws of the batch cover wholly with pixels that owe nothing to what lies beneath
+// (opaque pixels drawn as they are), and paints only the other tiles: the screen comes out
+// the same, since whatever it painted there would be painted over.
+
+constexpr int kTile = 16;
+constexpr int kTilesAcross = W / kTile;
+constexpr int kTileRows = H / kTile;
+static_assert(kTilesAcross * kTile == W && kTileRows * kTile == H && kTilesAcross <= 64);
+using Tiles = std::array<uint64_t, kTileRows>;  // bit x of entry y: the tile at column x, row y
+
+std::vector<Tiles> g_hidden;
+
+// True when the draw leaves opaque source pixels as they are: NONE, or ALPHA at full
+// strength (which scales by 256 / 256).
+bool Replaces(const DrawState& look) {
+    return look.mode == BLEND_NONE || (look.mode == BLEND_ALPHA && look.param == 255);
+}
+
+// Adds the tiles whose pixels all lie in the box [x0, x1) x [y0, y1).
+void CoverBox(long long x0, long long y0, long long x1, long long y1, Tiles& tiles) {
+    const long long tx0 = std::max(0LL, (x0 + kTile - 1) / kTile), tx1 = std::min<long long>(kTilesAcross, x1 / kTile);
+    const long long ty0 = std::max(0LL, (y0 + kTile - 1) / kTile), ty1 = std::min<long long>(kTileRows, y1 / kTile);
+    if (tx0 >= tx1 || ty0 >= ty1) return;
+    const uint64_t bits = (tx1 - tx0 == 64 ? ~0ULL : ((1ULL << (tx1 - tx0)) - 1)) << tx0;
+    for (long long t = ty0; t < ty1; ++t) tiles[static_cast<size_t>(t)] |= bits;
+}
+
+// Adds the tiles whose pixel centres all lie inside the planes of a mapped draw, on its
+// rows [y0, y1): the span of a row (ForEachSpan) holds every centre inside, so such tiles
+// are painted whole. The planes are moved inwards by a little first, so that rounding
+// cannot put a centre on their edge inside here and outside there.
+void CoverMapped(const MappedDraw& d, int y0, int y1, Tiles& tiles) {
+    Plane inner[4];
+    double inv[4];
+    for (int k = 0; k < d.count; ++k) {
+        const Plane& p = d.planes[k];
+        if (!std::isfinite(p.a) || !std::isfinite(p.b) || !std::isfinite(p.c)) return;
+        const double margin = 1e-3 * (std::fabs(p.a) + std::fabs(p.b)) + 1e-9 * std::fabs(p.c) + 1e-12;
+        inner[k] = {p.a, p.b, p.c - margin, false};
+        inv[k] = p.a != 0 ? 1.0 / p.a : 0.0;
+    }
+    for (int t = (y0 + kTile - 1) / kTile; (t + 1) * kTile <= y1; ++t) {
+        int lo = 0, hi = W - 1;
+        for (int k = 0; k < d.count && lo <= hi; ++k)
+            for (const int y : {t * kTile, t * kTile + kTile - 1}) ClipToPlane(inner[k], inv[k], y + 0.5, lo, hi);
+        // By convexity the columns inside on the tile's first and last rows are inside on all.
+        const int tx0 = (lo + kTile - 1) / kTile, tx1 = (hi + 1) / kTile;
+        if (lo <= hi && tx0 < tx1) tiles[static_cast<size_t>(t)] |= ((1ULL << (tx1 - tx0)) - 1) << tx0;
+    }
+}
+
+// Adds the tiles that command c paints wholly with pixels that owe nothing to the screen.
+void AddCovered(const Command& c, Tiles& tiles) {
+    if (std::holds_alternative<ClearDraw>(c.what)) {
+        CoverBox(0, c.y0, W, c.y1, tiles);
+        return;
+    }
+    if (!Replaces(c.look)) return;
+    if (const BoxDraw* box = std::get_if<BoxDraw>(&c.what)) {
+        CoverBox(box->x1, std::max<long long>(box->y1, c.y0), box->x2, std::min<long long>(box->y2, c.y1), tiles);
+    } else if (const BlitDraw* blit = std::get_if<BlitDraw>(&c.what)) {
+        if (blit->src.opaque)
+            CoverBox(blit->x, std::max<long long>(blit->y, c.y0), blit->x + blit->src.w,
+                     std::min<long long>(blit->y + blit->src.h, c.y1), tiles);
+    } else if (const MappedDraw* mapped = std::get_if<MappedDraw>(&c.what)) {
+        if (mapped->src.opaque) CoverMapped(*mapped, c.y0, c.y1, tiles);
+    }
+}
+
+// Gives each recorded draw with shortcuts on the tiles that later draws cover.
+void FindHidden() {
+    g_hidden.clear();
+    Tiles covered{};  // by the draws after the one looked at
+    uint64_t any = 0;
+    for (size_t i = g_commands.size(); i-- > 0;) {
+        Command& c = g_commands[i];
+        c.hidden = -1;
+        if (any && c.shortcuts) {
+            uint64_t some = 0;
+            for (int t = c.y0 / kTile; t <= (c.y1 - 1) / kTile; ++t) some |= covered[static_cast<size_t>(t)];
+            if (some) {
+                c.hidden = static_cast<int>(g_hidden.size());
+                g_hidden.push_back(covered);
+            }
+        }
+        AddCovered(c, covered);
+        any = 0;
+        for (uint64_t row : covered) any |= row;
+    }
+}
+
+// Paints command c on the rows [y0, y1) (within one stretch of tile rows that share their
+// hidden tiles, `hidden`), leaving those tiles out.
+void PaintShown(const Command& c, int y0, int y1, uint64_t hidden) {
+    for (int x = 0; x < kTilesAcross;) {
+        const uint64_t rest = hidden >> x;
+        if (rest & 1) {
+            x += __builtin_ctzll(~rest);
+            continue;
+        }
+        const int end = rest == 0 ? kTilesAcross : std::min(kTilesAcross, x + __builtin_ctzll(rest));
+        Paint(c, y0, y1, x * kTile, end * kTile);
+        x = end;
+    }
+}
+
+// Paints command c on the rows [b0, b1), leaving out the tiles that later draws cover.
+void PaintUnhidden(const Command& c, int b0, int b1) {
+    if (c.hidden < 0) {
+        Paint(c, b0, b1);
+        return;
+    }
+    const Tiles& hidden = g_hidden[static_cast<size_t>(c.hidden)];
+    for (int y = std::max(b0, c.y0), end = std::min(b1, c.y1); y < end;) {
+        const int t = y / kTile;
+        int next = std::min(end, (t + 1) * kTile);
+        while (next < end && hidden[static_cast<size_t>(next / kTile)] == hidden[static_cast<size_t>(t)])
+            next = std::min(end, next + kTile);
+        if (hidden[static_cast<size_t>(t)] != (1ULL << kTilesAcross) - 1) PaintShown(c, y, next, hidden[static_cast<size_t>(t)]);
+        y = next;
+    }
+}
+
 // Runs fn(0) ... fn(count - 1) on a few threads, the calling one among them. A worker
 // that wakes late, when every item is taken, stays out of the round, so that the caller
 // never waits for a thread the machine has not scheduled yet.
@@ -1204,15 +1418,16 @@ class Pool {
 public:
     ~Pool() { Stop(); }
 
-    void Run(int threads, int count, void (*fn)(int)) {
-        threads = std::min(threads, count);
+    // `threads` of a pool of `size` threads take part (the others sleep on).
+    void Run(int size, int threads, int count, void (*fn)(int)) {
+        threads = std::min({threads, size, count});
         if (threads <= 1) {
             for (int i = 0; i < count; ++i) fn(i);
             return;
         }
-        if (static_cast<int>(workers_.size()) != threads - 1) {
+        if (static_cast<int>(workers_.size()) != size - 1) {
             Stop();
-            for (int k = 1; k < threads; ++k) workers_.emplace_back(&Pool::Loop, this, round_);
+            for (int k = 1; k < size; ++k) workers_.emplace_back(&Pool::Loop, this, round_);
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -1222,7 +1437,7 @@ public:
             open_ = true;
             ++round_;
         }
-        wake_.notify_all();
+        for (int k = 1; k < threads; ++k) wake_.notify_one();
         Work();
         // Every item is taken: close the round and wait for those still painting.
         std::unique_lock<std::mutex> lock(mutex_);
@@ -1255,7 +1470,9 @@ private:
             seen = round_;
             ++active_;
             lock.unlock();
+            const int64_t t0 = ClockNs(CLOCK_THREAD_CPUTIME_ID);
             Work();
+            g_workerPaintNs.fetch_add(ClockNs(CLOCK_THREAD_CPUTIME_ID) - t0, std::memory_order_relaxed);
             lock.lock();
             if (--active_ == 0) done_.notify_one();
         }
@@ -1286,19 +1503,40 @@ int BandRows(int threads) {
 void PaintBand(int band) {
     const int rows = BandRows(Threads());
     const int b0 = band * rows, b1 = std::min(H, b0 + rows);
-    for (const Command& c : g_commands) Paint(c, b0, b1);
+    for (const Command& c : g_commands) PaintUnhidden(c, b0, b1);
+}
+
+// About how many pixels command c paints at most.
+long long PixelsOf(const Command& c) {
+    const long long rows = c.y1 - c.y0;
+    struct Width {
+        long long operator()(const ClearDraw&) const { return W; }
+        long long operator()(const BlitDraw& d) const { return std::min(d.src.w, W); }
+        long long operator()(const MappedDraw&) const { return W / 2; }
+        long long operator()(const BoxDraw& d) const { return std::clamp<long long>(d.x2 - d.x1, 0, W); }
+        long long operator()(const LineDraw&) const { return 1; }
+        long long operator()(const ThickDraw& d) const { return static_cast<long long>(std::min<double>(d.thickness, W)); }
+        long long operator()(const PixelsDraw& d) const { return d.w; }
+    };
+    return rows * std::visit(Width{}, c.what);
 }
 
 // Paints what is recorded.
 void RunRecorded() {
     if (g_commands.empty()) return;
+    const int64_t t0 = ClockNs(CLOCK_MONOTONIC);
     const int rows = BandRows(Threads());
-    // A few small draws are painted at once rather than waking the workers.
+    FindHidden();
+    // Waking a worker costs about as much as painting some thousands of pixels: a frame of
+    // little work is painted by fewer threads, or by the game's alone.
     long long work = 0;
-    for (const Command& c : g_commands) work += c.y1 - c.y0;
-    g_pool.Run(work < 64 ? 1 : Threads(), (H + rows - 1) / rows, PaintBand);
+    for (const Command& c : g_commands) work += PixelsOf(c);
+    const int threads = g_workPerThread > 0 ? static_cast<int>(std::min<long long>(Threads(), 1 + work / g_workPerThread))
+                                            : Threads();
+    g_pool.Run(Threads(), threads, (H + rows - 1) / rows, PaintBand);
     g_commands.clear();
     g_pixels.clear();
+    g_paintWallMs += (ClockNs(CLOCK_MONOTONIC) - t0) / 1e6;
 }
 
 }  // namespace
@@ -1319,6 +1557,10 @@ void SetRenderBandRows(int rows) {
     RunRecorded();
     g_bandRows = std::clamp(rows, 0, H);
 }
+void SetEveryThreadPaintsForTests(bool on) {
+    RunRecorded();
+    g_workPerThread = on ? 0 : kWorkPerThread;
+}
 
 void BlendPixels(long long x, long long y, int w, int h, const uint32_t* premul) {
     if (w <= 0 || h <= 0) return;
@@ -1338,18 +1580,31 @@ void CurrentTint(int* r, int* g, int* b) {
 }
 const DrawState& CurrentDrawState() { return g_state; }
 void CountDrawCall() { ++g_calls; }
+long StaleCaptureDraws() { return g_staleDraws; }
+
+KitCosts CostsSoFar() {
+    KitCosts c;
+    c.filesLoaded = FilesLoaded();
+    c.takenAhead = PicturesTakenAhead();
+    c.paintWallMs = g_paintWallMs;
+    c.workerPaintCpuMs = g_workerPaintNs.load(std::memory_order_relaxed) / 1e6;
+    return c;
+}
 
 
 void SetRendererShortcuts(bool on) { g_shortcuts = on; }
+void SetWideRows(bool on) { g_wideRows = on; }
 
 void ResetForTests() {
     g_commands.clear();
     g_pixels.clear();
     g_threads = -1;
     g_bandRows = 0;
+    g_workPerThread = kWorkPerThread;
     ReleaseAllPictures();
     g_state = DrawState();
     g_shortcuts = true;
+    g_wideRows = true;
     std::fill(g_frame, g_frame + W * H, 0u);
     if (ResetCoreForTests) ResetCoreForTests();
     if (ResetSoundForTests) ResetSoundForTests();
@@ -1370,51 +1625,45 @@ int ClearDrawTarget() {
     return 0;
 }
 
-int DrawImage(int x, int y, int handle, int transparent) {
-    const bool paint = BeginDraw();  // counted even when the handle draws nothing
-    const Picture* pic = FindPicture(handle);
-    if (!pic) return -1;
-    if (!paint) return 0;
-    const Source src = SourceOf(*pic, transparent);
-    Record(y, static_cast<long long>(y) + pic->h, BlitDraw{src, x, y, false});
+namespace {
+// A picture at (x, y) as it is, or mirrored left to right.
+int DrawUnturned(int x, int y, int handle, int transparent, bool mirrored) {
+    int result;
+    Picture* pic = BeginPictureDraw(handle, &result);
+    if (!pic) return result;
+    Record(y, static_cast<long long>(y) + pic->h, BlitDraw{SourceOf(*pic, transparent, false), x, y, mirrored});
     return 0;
 }
+}  // namespace
+
+int DrawImage(int x, int y, int handle, int transparent) { return DrawUnturned(x, y, handle, transparent, false); }
 
 int DrawImageMirrored(int x, int y, int handle, int transparent) {
-    const bool paint = BeginDraw();  // counted even when the handle draws nothing
-    const Picture* pic = FindPicture(handle);
-    if (!pic) return -1;
-    if (!paint) return 0;
-    const Source src = SourceOf(*pic, transparent);
-    Record(y, static_cast<long long>(y) + pic->h, BlitDraw{src, x, y, true});
-    return 0;
+    return DrawUnturned(x, y, handle, transparent, true);
 }
 
 int DrawImageRotated(int cx, int cy, double scale, double angle, int handle, int transparent,
                      int mirrored) {
-    const bool paint = BeginDraw();  // counted even when the handle draws nothing
-    const Picture* pic = FindPicture(handle);
-    if (!pic) return -1;
-    if (!paint) return 0;
+    int result;
+    Picture* pic = BeginPictureDraw(handle, &result);
+    if (!pic) return result;
     DrawTurned(*pic, transparent, cx, cy, pic->w / 2.0, pic->h / 2.0, scale, angle, mirrored != 0);
     return 0;
 }
 
 int DrawImageRotatedAt(int x, int y, int px, int py, double scale, double angle, int handle,
                        int transparent, int mirrored) {
-    const bool paint = BeginDraw();  // counted even when the handle draws nothing
-    const Picture* pic = FindPicture(handle);
-    if (!pic) return -1;
-    if (!paint) return 0;
+    int result;
+    Picture* pic = BeginPictureDraw(handle, &result);
+    if (!pic) return result;
     DrawTurned(*pic, transparent, x, y, px, py, scale, angle, mirrored != 0);
     return 0;
 }
 
 int DrawImageStretched(int x1, int y1, int x2, int y2, int handle, int transparent) {
-    const bool paint = BeginDraw();  // counted even when the handle draws nothing
-    const Picture* pic = FindPicture(handle);
-    if (!pic) return -1;
-    if (!paint) return 0;
+    int result;
+    Picture* pic = BeginPictureDraw(handle, &result);
+    if (!pic) return result;
     if (x1 == x2 || y1 == y2) return 0;
     Affine m;
     m.a = static_cast<double>(pic->w) / (static_cast<double>(x2) - x1);
@@ -1423,17 +1672,16 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int handle, int transpare
     m.d = 0;
     m.e = static_cast<double>(pic->h) / (static_cast<double>(y2) - y1);
     m.f = -static_cast<double>(y1) * m.e;
-    DrawMappedPicture(SourceOf(*pic, transparent), m, std::min(y1, y2), std::max(y1, y2));
+    DrawMappedPicture(SourceOf(*pic, transparent, true), m, std::min(y1, y2), std::max(y1, y2));
     return 0;
 }
 
 int DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle,
                   int transparent) {
-    const bool paint = BeginDraw();  // counted even when the handle draws nothing
-    const Picture* pic = FindPicture(handle);
-    if (!pic) return -1;
-    if (!paint) return 0;
-    const Source src = SourceOf(*pic, transparent);
+    int result;
+    Picture* pic = BeginPictureDraw(handle, &result);
+    if (!pic) return result;
+    const Source src = SourceOf(*pic, transparent, true);
     const double w = pic->w, h = pic->h;
     // Top-left, top-right, bottom-left; then top-right, bottom-right, bottom-left.
     const double p1[3][2] = {{double(x1), double(y1)}, {double(x2), double(y2)}, {double(x4), double(y4)}};

@@ -1,7 +1,9 @@
 // The game's own files: byte reads and writes, with "wb" written atomically, and save slots
-// written whole into a sibling folder and swapped in by renames.
+// written whole into a sibling folder and swapped in by renames under the save folder's lock.
+// Every loader of the kit opens its files through OpenRegularFile.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -46,6 +48,8 @@ struct SlotSave {
     std::string folder;   // resolved path of the slot folder
     std::string staging;  // its sibling being filled
     std::string reason;   // the first failure, for the message
+    std::vector<std::pair<std::string, int>> files;  // the slot's whole file set
+    int lock = -1;        // the save folder's lock, held to the end of the save
 };
 SlotSave g_slot;
 
@@ -83,7 +87,7 @@ void RemoveFolder(const std::string& dir) {
 }
 
 bool SyncPath(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
@@ -105,12 +109,23 @@ bool Rename(const std::string& from, const std::string& to) {
     }
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
+// A new file (a temporary of ours); a pipe or a link in its place is refused, not waited on.
 std::FILE* OpenForWrite(const std::string& p) {
     if (g_fault == kit::FileFault::ReadOnly) {
         errno = EROFS;
         return nullptr;
     }
-    return std::fopen(p.c_str(), "wb");
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) ::close(fd);
+    return f;
 }
 
 // "NAME.tmpPID": the temporary a write goes through until its close.
@@ -148,6 +163,83 @@ void SetSaveStepHookForTests(void (*hook)(int step)) {
     g_step = 0;
 }
 
+size_t ReadUpTo(std::FILE* f, uint8_t* into, size_t n) {
+    size_t got = 0;
+    for (size_t r; got < n && (r = std::fread(into + got, 1, n - got, f)) > 0;) got += r;
+    return got;
+}
+
+std::FILE* OpenRegularFile(const std::string& utf8Path, int* cause) {
+    int unused;
+    if (!cause) cause = &unused;
+    // Not blocking: the open of a pipe without a writer would wait for ever.
+    const int fd = ::open(utf8Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *cause = errno;  // the cause of this very open, not of a later look at the path
+        return nullptr;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        *cause = errno;
+        ::close(fd);
+        return nullptr;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *cause = S_ISDIR(st.st_mode) ? EISDIR : kFileNotRegular;
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        *cause = errno;
+        ::close(fd);
+    }
+    return f;
+}
+
+bool ReadRegularFile(const std::string& utf8Path, size_t maxBytes, std::vector<uint8_t>* bytes, int* cause) {
+    int unused;
+    if (!cause) cause = &unused;
+    bytes->clear();
+    std::FILE* f = OpenRegularFile(utf8Path, cause);
+    if (!f) return false;
+    struct stat st;
+    const bool known = ::fstat(::fileno(f), &st) == 0;
+    if (!known || static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        *cause = known ? kFileTooLarge : errno;
+        std::fclose(f);
+        return false;
+    }
+    bytes->resize(static_cast<size_t>(st.st_size) + 1);  // one more shows a file that grew
+    const size_t got = ReadUpTo(f, bytes->data(), bytes->size());
+    const bool readError = std::ferror(f) != 0;
+    std::fclose(f);
+    if (readError || got > maxBytes) {
+        bytes->clear();
+        *cause = readError ? EIO : kFileTooLarge;
+        return false;
+    }
+    bytes->resize(got);
+    return true;
+}
+
+std::string FileCauseText(int cause) {
+    switch (cause) {
+        case kFileDamaged: return "the file is damaged or of another kind";
+        case kFileNotRegular: return "it is not a regular file (a pipe, a socket or a device)";
+        case kFileTooLarge: return "the file is too large";
+        case kPictureTooLarge: return "the picture is larger than its file can hold or the game draws";
+        case ENOENT: return "the file is missing";
+        case ENOTDIR: return "the file is missing (a part of its path is not a folder)";
+        case EACCES:
+        case EPERM: return "permission denied";
+        case ELOOP: return "its path is a loop of symbolic links";
+        case EISDIR: return "it is a folder, not a file";
+        default: return std::strerror(cause);
+    }
+}
+
 void RemoveStaleTemporaries(const std::string& dir) {
     for (const std::string& n : Entries(dir)) {
         const long pid = TempOwner(n);
@@ -161,23 +253,50 @@ void RemoveStaleTemporaries(const std::string& dir) {
 }  // namespace kit
 
 namespace {
-std::set<std::string> g_reported;  // assets already named on stderr
-}
+std::set<std::string> g_reported;  // files already named on stderr
+
+bool FirstReport(const char* path) { return path && g_reported.insert(path).second; }
+bool g_assetLoading = true;
+}  // namespace
 
 namespace kit {
 
-void ReportBrokenAsset(const char* path) {
-    if (!path || !g_reported.insert(path).second) return;
-    const std::string real = ResolvePath(path);
-    struct stat st;
-    const bool there = ::stat(real.c_str(), &st) == 0;
-    std::fprintf(stderr, "Cannot load %s: %s\n", Cp932ToUtf8(path).c_str(),
-                 there ? "the file is damaged or of another kind" : "the file is missing");
+void ReportBrokenAsset(const char* path, int cause) {
+    if (!FirstReport(path)) return;
+    std::fprintf(stderr, "Cannot load %s: %s\n", Cp932ToUtf8(path).c_str(), FileCauseText(cause).c_str());
 }
 
 void ForgetReportedAssetsForTests() { g_reported.clear(); }
 
+void SetAssetLoading(bool on) { g_assetLoading = on; }
+bool AssetLoadingOn() { return g_assetLoading; }
+
 }  // namespace kit
+
+int FileReadAll(const char* path, std::vector<unsigned char>* bytes, int size) {
+    if (!bytes) return -1;
+    bytes->clear();
+    if (!path || size < 0) return -1;
+    int cause = 0;
+    std::FILE* f = kit::OpenRegularFile(ResolvePath(path), &cause);
+    if (!f) {
+        if (FirstReport(path))
+            std::fprintf(stderr, "Cannot read %s: %s; the game goes on without it\n", Cp932ToUtf8(path).c_str(),
+                         kit::FileCauseText(cause).c_str());
+        return -1;
+    }
+    bytes->resize(static_cast<size_t>(size) + 1);
+    const size_t got = kit::ReadUpTo(f, bytes->data(), bytes->size());
+    std::fclose(f);
+    bytes->resize(got);
+    if (got != static_cast<size_t>(size) && FirstReport(path)) {
+        const std::string held = got > static_cast<size_t>(size) ? "more than " + std::to_string(size)
+                                                                  : std::to_string(got);
+        std::fprintf(stderr, "Cannot read %s whole: it holds %s bytes, not %d; the game goes on with defaults for the rest\n",
+                     Cp932ToUtf8(path).c_str(), held.c_str(), size);
+    }
+    return 0;
+}
 
 int FolderExists(const char* path) { return path && IsDir(ResolvePath(path)) ? 1 : 0; }
 
@@ -207,7 +326,7 @@ KitFile* FileOpen(const char* path, const char* mode) {
         f->temp = TempName(real);
         f->fp = OpenForWrite(f->temp);
     } else {
-        f->fp = std::fopen(real.c_str(), "rb");
+        f->fp = kit::OpenRegularFile(real, nullptr);
     }
     if (!f->fp) {
         if (write) SayFailure("cannot create " + BaseName(real) + ": " + std::strerror(errno));
@@ -264,14 +383,68 @@ int FileClose(KitFile* f) {
 }
 
 // ---------------------------------------------------------------------------
-// Save slots. A slot folder F is saved as F.new (being filled), renamed F.ready once every
-// file is in it and on the disk; then F becomes F.old, F.ready becomes F and F.old goes.
-// After a crash at any point, SettleSlotFolder finds exactly one whole save.
+// Save slots. A slot folder F is saved as F.new (being filled), renamed F.ready once it holds
+// the slot's whole file set on the disk; then F becomes F.old, F.ready becomes F and F.old
+// goes. After a crash at any point, SettleSlotFolder finds exactly one whole save. The
+// settle and the whole save run under the lock "save/.lock" (the folder that holds the
+// slots), so a second copy of the game can neither remove a save in progress nor save beside
+// it.
 // ---------------------------------------------------------------------------
 namespace {
 
+using FileSet = std::vector<std::pair<std::string, int>>;
+
+FileSet MakeFileSet(const SlotFileSpec* files, int count) {
+    FileSet set;
+    for (int i = 0; files && i < count; ++i)
+        if (files[i].name) set.emplace_back(files[i].name, files[i].size);
+    return set;
+}
+
+// Empty when dir holds every file of the set as a regular file of its size, else what lacks.
+std::string Lacking(const std::string& dir, const FileSet& set) {
+    for (const auto& [name, size] : set) {
+        struct stat st;
+        if (::stat((dir + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return name + " is missing";
+        if (st.st_size != size)
+            return name + " holds " + std::to_string(st.st_size) + " bytes, not " + std::to_string(size);
+    }
+    return {};
+}
+
+// The save folder's lock, taken without waiting; -1 with the reason when it cannot be had.
+int TakeLock(const std::string& slot, std::string* why) {
+    const std::string path = Parent(slot) + "/.lock";
+    const int flags = O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(path.c_str(), O_RDWR | flags, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | flags, 0644);
+    if (fd < 0) {
+        *why = "cannot open " + path + ": " + std::strerror(errno);
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *why = path + " is not a regular file";
+        return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        *why = err == EWOULDBLOCK ? "another copy of the game is using the save folder (it holds " + path + ")"
+                                  : "cannot lock " + path + ": " + std::strerror(err);
+        return -1;
+    }
+    return fd;
+}
+
+void ReleaseLock(int& fd) {
+    if (fd >= 0) ::close(fd);  // the lock goes with the descriptor
+    fd = -1;
+}
+
 bool CopyFile(const std::string& from, const std::string& to) {
-    std::FILE* in = std::fopen(from.c_str(), "rb");
+    std::FILE* in = kit::OpenRegularFile(from, nullptr);
     if (!in) return false;
     std::FILE* out = OpenForWrite(to);
     bool ok = out != nullptr;
@@ -286,9 +459,13 @@ bool CopyFile(const std::string& from, const std::string& to) {
     return ok;
 }
 
-void Settle(const std::string& slot) {
+// Under the lock.
+void Settle(const std::string& slot, const FileSet& set) {
     const std::string fresh = slot + ".new", ready = slot + ".ready", old = slot + ".old";
     RemoveFolder(fresh);  // a save that never completed
+    // A ready folder without the whole file set is no save (a crash cannot make one; a
+    // hand or another program can): it never replaces the slot.
+    if (IsDir(ready) && !Lacking(ready, set).empty()) RemoveFolder(ready);
     if (IsDir(ready)) {
         // A complete save waits to be swapped in: finish the swap.
         if (IsDir(slot)) {
@@ -306,31 +483,57 @@ void Settle(const std::string& slot) {
     if (IsDir(slot)) kit::RemoveStaleTemporaries(slot);
 }
 
+bool g_settleRefusalSaid = false;  // one line while the lock stays with another copy
+
 }  // namespace
 
-void SettleSlotFolder(const char* folder) {
-    if (!folder || g_slot.active) return;
-    Settle(ResolvePath(folder));
+int SettleSlotFolder(const char* folder, const SlotFileSpec* files, int count) {
+    if (!folder) return -1;
+    if (g_slot.active) return 0;  // our own save holds the lock and settled the slot
+    const std::string slot = ResolvePath(folder);
+    std::string why;
+    int lock = TakeLock(slot, &why);
+    if (lock < 0) {
+        if (!g_settleRefusalSaid)
+            std::fprintf(stderr, "The save slots are left as they are: %s.\n", why.c_str());
+        g_settleRefusalSaid = true;
+        return -1;
+    }
+    g_settleRefusalSaid = false;
+    Settle(slot, MakeFileSet(files, count));
+    ReleaseLock(lock);
+    return 0;
 }
 
-int BeginSlotSave(const char* folder) {
+int BeginSlotSave(const char* folder, const SlotFileSpec* files, int count) {
     if (!folder || g_slot.active) return -1;
     const std::string slot = ResolvePath(folder);
-    Settle(slot);
+    std::string why;
+    int lock = TakeLock(slot, &why);
+    if (lock < 0) {
+        std::fprintf(stderr, "Saving into %s refused: %s; the slot is as it was.\n", folder, why.c_str());
+        return -1;
+    }
+    const FileSet set = MakeFileSet(files, count);
+    Settle(slot, set);
     g_slot = SlotSave{};
     g_slot.folder = slot;
     g_slot.staging = slot + ".new";
+    g_slot.files = set;
     g_step = 0;
     if (!MakeDir(g_slot.staging)) {
         std::fprintf(stderr, "Saving into %s failed: cannot create %s: %s; the slot is as it was.\n",
                      folder, BaseName(g_slot.staging).c_str(), std::strerror(errno));
         g_slot = SlotSave{};
+        ReleaseLock(lock);
         return -1;
     }
     g_slot.active = true;
+    g_slot.lock = lock;
     // The files this save does not write (characters outside the party) stay as they were.
     for (const std::string& n : Entries(slot)) {
-        if (TempOwner(n) > 0 || IsDir(slot + "/" + n)) continue;
+        struct stat st;
+        if (TempOwner(n) > 0 || ::stat((slot + "/" + n).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         if (!CopyFile(slot + "/" + n, g_slot.staging + "/" + n)) {
             SayFailure("cannot copy " + n + ": " + std::strerror(errno));
             break;
@@ -339,23 +542,42 @@ int BeginSlotSave(const char* folder) {
     return 0;
 }
 
+namespace {
+
+// Ends the save in progress: the lock goes, the state is cleared.
+void EndSlotSave() {
+    ReleaseLock(g_slot.lock);
+    g_slot = SlotSave{};
+}
+
+int FailSwap(const std::string& slot, int err) {
+    std::fprintf(stderr, "Saving into %s failed: %s; the slot is as it was.\n", slot.c_str(), std::strerror(err));
+    EndSlotSave();
+    return -1;
+}
+
+}  // namespace
+
 void AbandonSlotSave() {
     if (!g_slot.active) return;
     RemoveFolder(g_slot.staging);
     const std::string reason = g_slot.reason.empty() ? "not every file was written" : g_slot.reason;
     std::fprintf(stderr, "Saving into %s failed: %s; the slot is as it was.\n", g_slot.folder.c_str(),
                  reason.c_str());
-    g_slot = SlotSave{};
+    EndSlotSave();
 }
 
 int CommitSlotSave() {
     if (!g_slot.active) return -1;
+    const std::string slot = g_slot.folder, fresh = g_slot.staging;
+    const std::string ready = slot + ".ready", old = slot + ".old";
+    // Only a whole file set becomes the slot.
+    const std::string lacking = g_slot.failed ? std::string() : Lacking(fresh, g_slot.files);
+    if (!lacking.empty()) SayFailure("the new folder is not whole: " + lacking);
     if (g_slot.failed) {
         AbandonSlotSave();
         return -1;
     }
-    const std::string slot = g_slot.folder, fresh = g_slot.staging;
-    const std::string ready = slot + ".ready", old = slot + ".old";
     if (!SyncPath(fresh) || !Rename(fresh, ready)) {
         SayFailure(std::string("cannot complete the new folder: ") + std::strerror(errno));
         AbandonSlotSave();
@@ -368,25 +590,19 @@ int CommitSlotSave() {
     if (hadSlot && !Rename(slot, old)) {
         const int err = errno;
         RemoveFolder(ready);
-        std::fprintf(stderr, "Saving into %s failed: %s; the slot is as it was.\n", slot.c_str(),
-                     std::strerror(err));
-        g_slot = SlotSave{};
-        return -1;
+        return FailSwap(slot, err);
     }
     Step();
     if (!Rename(ready, slot)) {
         const int err = errno;
         if (hadSlot) std::rename(old.c_str(), slot.c_str());
         RemoveFolder(ready);
-        std::fprintf(stderr, "Saving into %s failed: %s; the slot is as it was.\n", slot.c_str(),
-                     std::strerror(err));
-        g_slot = SlotSave{};
-        return -1;
+        return FailSwap(slot, err);
     }
     SyncPath(Parent(slot));
     Step();
     RemoveFolder(old);
     Step();
-    g_slot = SlotSave{};
+    EndSlotSave();
     return 0;
 }

@@ -1,12 +1,24 @@
 // Pictures: PNG loading, strips, cuts, blank pictures and screen capture.
 // Handles are positive ints counted upward and never reused; each picture owns its pixels,
-// but for the pictures of files kept while reuse is on, which handles share until one is
-// written to.
+// but for the pictures of files kept for later loads of the same files, which handles
+// share until one is written to.
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <sys/stat.h>
+#include <time.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/render_internal.h"
@@ -15,6 +27,7 @@ namespace kit {
 namespace {
 std::vector<std::shared_ptr<Picture>> g_pictures(1);  // index = handle; slot 0 never used
 int g_live = 0;
+std::atomic<long> g_filesLoaded{0};
 
 // The shape of the texels of p whose premultiplied value has some bit of `mask`. The
 // texels are taken in runs along rows; runs that touch (also corner to corner) are
@@ -105,36 +118,101 @@ PictureShape ShapeOf(const Picture& p, uint32_t mask) {
 
 constexpr int kMaxSide = 16384;
 
-// Takes a picture whose premultiplied texels are already made.
-int AddPrepared(std::shared_ptr<Picture> pic) {
+// A new handle to pic.
+int AddPicture(std::shared_ptr<Picture> pic) {
     g_pictures.push_back(std::move(pic));
     ++g_live;
     return static_cast<int>(g_pictures.size() - 1);
 }
 
-int AddPicture(std::unique_ptr<Picture> pic) {
-    Premultiply(*pic);
-    return AddPrepared(std::move(pic));
-}
+// Kept pictures of files. Each file (or strip of a file) loaded is kept with the stamp of
+// the file it was read from, by resolved path and grid, and a later load of the file while
+// its stamp is unchanged hands out new handles to the same pictures, prepared once. A file
+// changed in the last few seconds is read afresh and not kept: the file system's times are
+// coarse, and a file written again within one tick at the same size keeps its stamp. While
+// reuse is on (the fuzz targets) the stamp is not looked at. Pictures that only the keeping
+// holds are forgotten, those loaded longest ago first, beyond kIdleBytes.
+struct FileStamp {
+    dev_t dev;
+    ino_t ino;
+    off_t size;
+    timespec mtime, ctime;
+    bool operator==(const FileStamp& o) const {
+        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+constexpr time_t kSettledSeconds = 3;
+std::atomic<time_t> g_settledSeconds{kSettledSeconds};  // read by the worker decoding ahead
+constexpr size_t kIdleBytes = size_t{64} << 20;
 
-// While reuse is on: the prepared pictures of each file (or strip of a file) loaded so far,
-// by resolved path and grid. A load hands out new handles to them; a file that failed is
-// not kept.
-bool g_reuse = false;
-std::map<std::string, std::vector<std::shared_ptr<Picture>>> g_kept;
-
-// New handles to what is kept under key, or false when nothing is.
-bool AddKept(const std::string& key, int* handles, int count) {
-    const auto it = g_kept.find(key);
-    if (it == g_kept.end() || static_cast<int>(it->second.size()) != count) return false;
-    for (int i = 0; i < count; ++i) handles[i] = AddPrepared(it->second[static_cast<size_t>(i)]);
+// The stamp of a regular file last changed g_settledSeconds ago or earlier; false for any other.
+bool SettledStamp(const std::string& file, FileStamp* out) {
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const time_t settled = g_settledSeconds.load(std::memory_order_relaxed);
+    if (now.tv_sec - st.st_ctim.tv_sec < settled || now.tv_sec - st.st_mtim.tv_sec < settled) return false;
+    *out = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
     return true;
 }
 
-void Keep(const std::string& key, const int* handles, int count) {
-    auto& kept = g_kept[key];
-    kept.clear();
-    for (int i = 0; i < count; ++i) kept.push_back(g_pictures[static_cast<size_t>(handles[i])]);
+struct Kept {
+    FileStamp stamp{};
+    std::vector<std::shared_ptr<Picture>> pictures;
+    uint64_t loaded = 0;  // when it was last handed out, in loads
+};
+bool g_reuse = false;
+std::map<std::string, Kept> g_kept;
+uint64_t g_keptLoads = 0;
+
+// New handles to what is kept under key for a file with this stamp (null: unsettled), or
+// false when nothing is.
+bool AddKept(const std::string& key, const FileStamp* stamp, int* handles, int count) {
+    const auto it = g_kept.find(key);
+    if (it == g_kept.end() || static_cast<int>(it->second.pictures.size()) != count) return false;
+    if (!g_reuse && !(stamp && *stamp == it->second.stamp)) return false;
+    it->second.loaded = ++g_keptLoads;
+    for (int i = 0; i < count; ++i) handles[i] = AddPicture(it->second.pictures[static_cast<size_t>(i)]);
+    return true;
+}
+
+// Forgets kept pictures that no handle holds, those loaded longest ago first, until they
+// take kIdleBytes at most.
+void ForgetIdle() {
+    std::vector<std::pair<uint64_t, std::string>> idle;
+    size_t bytes = 0;
+    for (const auto& [key, kept] : g_kept) {
+        size_t size = 0;
+        bool held = false;
+        for (const auto& p : kept.pictures) {
+            held = held || p.use_count() > 1;
+            size += (p->argb.capacity() + p->premul.capacity()) * sizeof(uint32_t);
+        }
+        if (held) continue;
+        bytes += size;
+        idle.push_back({kept.loaded, key});
+    }
+    std::sort(idle.begin(), idle.end());
+    for (size_t i = 0; i < idle.size() && bytes > kIdleBytes; ++i) {
+        for (const auto& p : g_kept[idle[i].second].pictures)
+            bytes -= (p->argb.capacity() + p->premul.capacity()) * sizeof(uint32_t);
+        g_kept.erase(idle[i].second);
+    }
+}
+
+void Keep(const std::string& key, const FileStamp* stamp, const int* handles, int count) {
+    if (!g_reuse && !stamp) {
+        g_kept.erase(key);
+        return;
+    }
+    Kept& kept = g_kept[key];
+    kept.stamp = stamp ? *stamp : FileStamp{};
+    kept.loaded = ++g_keptLoads;
+    kept.pictures.clear();
+    for (int i = 0; i < count; ++i) kept.pictures.push_back(g_pictures[static_cast<size_t>(handles[i])]);
+    ForgetIdle();
 }
 
 // The picture behind a handle, its own to write to: a shared one is copied first.
@@ -156,54 +234,275 @@ std::unique_ptr<Picture> NewPicture(int w, int h) {
     return pic;
 }
 
-// Copies the w x h block at (x, y) of `src` into a new picture; null when it does not fit.
-std::unique_ptr<Picture> CutFrom(const Picture& src, int x, int y, int w, int h) {
-    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x > src.w - w || y > src.h - h) return nullptr;
-    auto pic = NewPicture(w, h);
+// Copies the w x h block at (x, y) of the sw x sh pixels px into a new picture; null when
+// it does not fit.
+std::unique_ptr<Picture> CutFrom(const uint32_t* px, int sw, int sh, int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x > sw - w || y > sh - h) return nullptr;
+    auto pic = std::make_unique<Picture>();
+    pic->w = w;
+    pic->h = h;
+    pic->argb.resize(static_cast<size_t>(w) * h);
     for (int row = 0; row < h; ++row) {
-        const uint32_t* from = &src.argb[static_cast<size_t>(y + row) * src.w + x];
+        const uint32_t* from = px + static_cast<size_t>(y + row) * sw + x;
         std::copy(from, from + w, &pic->argb[static_cast<size_t>(row) * w]);
     }
     return pic;
 }
 
-std::unique_ptr<Picture> LoadPicture(const char* path) {
-    if (!path || !*path) return nullptr;
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-    if (!LoadPngPixels(ResolvePath(path), &w, &h, &px)) {
-        ReportBrokenAsset(path);
-        return nullptr;
+// --- pictures decoded ahead -----------------------------------------------------------------
+//
+// While it is on, the first picture loaded from a folder sets a worker of its own decoding
+// the other picture files of that folder, the largest first, each kept run-length encoded
+// with the stamp of its file until a load takes it (up to kMaxBytes of them): the load then
+// has the pixels at once, or the file's failure, as decoding it there would have given them.
+// A file changed since, or not settled yet, or not reached yet, is decoded by the load as ever.
+std::atomic<long> g_takenAhead{0};  // loads that took what was decoded ahead
+
+class Ahead {
+public:
+    ~Ahead() { Stop(); }
+
+    void Want(const std::string& folder) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!wanted_.insert(folder).second) return;
+        folders_.push_back(folder);
+        if (!worker_.joinable()) worker_ = std::thread(&Ahead::Run, this);
+        wake_.notify_one();
     }
-    auto pic = std::make_unique<Picture>();
-    pic->w = w;
-    pic->h = h;
-    pic->argb = std::move(px);
-    return pic;
+
+    // What was decoded of `file` with this stamp: true with *ok (and, when the file could be
+    // decoded, its size and pixels), forgotten here then; false when nothing was.
+    bool Take(const std::string& file, const FileStamp& stamp, bool* ok, int* cause, int* w, int* h, Pixels* px) {
+        Decoded got;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            const auto it = decoded_.find(file);
+            if (it == decoded_.end()) return false;
+            got = std::move(it->second);
+            bytes_ -= got.runs.size() * sizeof(uint32_t);
+            decoded_.erase(it);
+        }
+        if (!(got.stamp == stamp)) return false;
+        g_takenAhead.fetch_add(1, std::memory_order_relaxed);
+        *ok = got.ok;
+        *cause = got.cause;
+        if (!got.ok) return true;
+        *w = got.w;
+        *h = got.h;
+        px->resize(static_cast<size_t>(got.w) * got.h);
+        uint32_t* to = px->data();
+        for (size_t i = 0; i + 1 < got.runs.size(); i += 2) to = std::fill_n(to, got.runs[i], got.runs[i + 1]);
+        return true;
+    }
+
+    // Waits until the worker has gone through every folder asked for.
+    void Wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return folders_.empty() && !busy_; });
+    }
+
+    // Stops the worker and forgets everything.
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        if (worker_.joinable()) worker_.join();
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = false;
+        folders_.clear();
+        wanted_.clear();
+        decoded_.clear();
+        bytes_ = 0;
+    }
+
+private:
+    static constexpr size_t kMaxBytes = size_t{64} << 20;
+
+    struct Decoded {
+        FileStamp stamp{};
+        bool ok = false;
+        int cause = 0;  // why it could not be decoded
+        int w = 0, h = 0;
+        std::vector<uint32_t> runs;  // count, pixel, count, pixel, ...
+    };
+
+    // The settled picture files of a folder, the most pixels first.
+    static std::vector<std::string> FilesOf(const std::string& folder) {
+        std::vector<std::pair<uint64_t, std::string>> found;
+        if (DIR* dir = opendir(folder.c_str())) {
+            while (const dirent* e = readdir(dir)) {
+                const std::string name = e->d_name;
+                if (name.size() < 5 || name.compare(name.size() - 4, 4, ".png") != 0) continue;
+                const std::string file = folder + "/" + name;
+                FileStamp stamp;
+                if (!SettledStamp(file, &stamp)) continue;
+                // The size from the header (none for a file too short to hold one: last).
+                unsigned char head[24] = {};
+                const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd < 0) continue;
+                if (read(fd, head, sizeof head) != static_cast<ssize_t>(sizeof head)) std::fill_n(head, sizeof head, 0);
+                close(fd);
+                const auto at = [&head](int i) {
+                    return uint64_t{head[i]} << 24 | uint64_t{head[i + 1]} << 16 | uint64_t{head[i + 2]} << 8 | head[i + 3];
+                };
+                found.push_back({at(16) * at(20), file});
+            }
+            closedir(dir);
+        }
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
+        std::vector<std::string> files;
+        for (auto& f : found) files.push_back(std::move(f.second));
+        return files;
+    }
+
+    void Run() {
+        Pixels px;
+        for (;;) {
+            std::string folder;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return stop_ || !folders_.empty(); });
+                if (stop_) return;
+                folder = folders_.front();
+                folders_.pop_front();
+                busy_ = true;
+            }
+            for (const std::string& file : FilesOf(folder)) {
+                {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    if (stop_) return;
+                    if (bytes_ > kMaxBytes) break;
+                }
+                Decoded d;
+                if (!SettledStamp(file, &d.stamp)) continue;
+                d.ok = LoadPngPixels(file, &d.w, &d.h, &px, &d.cause);
+                if (d.ok) {
+                    const size_t n = static_cast<size_t>(d.w) * d.h;
+                    for (size_t i = 0; i < n;) {
+                        size_t j = i + 1;
+                        while (j < n && px[j] == px[i] && j - i < 0xFFFFFFFFu) ++j;
+                        d.runs.push_back(static_cast<uint32_t>(j - i));
+                        d.runs.push_back(px[i]);
+                        i = j;
+                    }
+                }
+                std::lock_guard<std::mutex> lock(mutex_);
+                bytes_ += d.runs.size() * sizeof(uint32_t);
+                decoded_[file] = std::move(d);
+            }
+            std::lock_guard<std::mutex> lock(mutex_);
+            busy_ = false;
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::thread worker_;
+    bool stop_ = false;
+    bool busy_ = false;  // going through a folder
+    std::deque<std::string> folders_;
+    std::set<std::string> wanted_;
+    std::map<std::string, Decoded> decoded_;
+    size_t bytes_ = 0;
+};
+
+Ahead& TheAhead() {
+    static Ahead ahead;
+    return ahead;
+}
+bool g_ahead = false;
+
+// Decodes the picture file `path` (resolved: `file`, stamped when settled) into px, or takes
+// it decoded ahead; false, with the file named on stderr, when it cannot be read.
+bool DecodeFile(const char* path, const std::string& file, const FileStamp* stamp, int* w, int* h, Pixels* px) {
+    NoteFileLoaded();
+    bool ok = false;
+    int cause = 0;
+    if (g_ahead) {
+        const size_t slash = file.rfind('/');
+        TheAhead().Want(slash == std::string::npos ? std::string(".") : file.substr(0, slash));
+        if (!(stamp && TheAhead().Take(file, *stamp, &ok, &cause, w, h, px))) ok = LoadPngPixels(file, w, h, px, &cause);
+    } else {
+        ok = LoadPngPixels(file, w, h, px, &cause);
+    }
+    if (!ok) ReportBrokenAsset(path, cause);
+    return ok;
 }
 }  // namespace
+
+void NoteFileLoaded() { g_filesLoaded.fetch_add(1, std::memory_order_relaxed); }
+long FilesLoaded() { return g_filesLoaded.load(std::memory_order_relaxed); }
 
 Picture* FindPicture(int handle) {
     if (handle <= 0 || handle >= static_cast<int>(g_pictures.size())) return nullptr;
     return g_pictures[static_cast<size_t>(handle)].get();
 }
 
-void Premultiply(Picture& p) {
-    p.premul.resize(p.argb.size());
-    for (size_t i = 0; i < p.argb.size(); ++i) {
-        const uint32_t c = p.argb[i];
+namespace {
+// premul[i] = argb[i] with its colour premultiplied by its alpha (colour x alpha / 255,
+// rounded, which leaves opaque texels as they are and makes clear ones 0); the AND of all
+// the alphas is returned. Red and blue are worked out together: neither channel's product
+// leaves its 16 bits. Written for the compiler to vectorise, and compiled for AVX2 too.
+inline __attribute__((always_inline)) uint32_t PremultiplyRow(const uint32_t* argb, uint32_t* premul, size_t n) {
+    uint32_t alphas = 0xFF000000u;
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t c = argb[i];
         const uint32_t a = c >> 24;
-        if (a == 255) {
-            p.premul[i] = c;
-        } else if (a == 0) {
-            p.premul[i] = 0;
-        } else {
-            const uint32_t r = Div255(((c >> 16) & 255) * a);
-            const uint32_t g = Div255(((c >> 8) & 255) * a);
-            const uint32_t b = Div255((c & 255) * a);
-            p.premul[i] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
+        uint32_t rb = (c & 0x00FF00FFu) * a + 0x00800080u;
+        rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        uint32_t g = ((c >> 8) & 255) * a + 128;
+        g = (g + (g >> 8)) >> 8;
+        premul[i] = (c & 0xFF000000u) | rb | g << 8;
+        alphas &= c;
     }
+    return alphas & 0xFF000000u;
+}
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) uint32_t PremultiplyRowAvx2(const uint32_t* argb, uint32_t* premul, size_t n) {
+    return PremultiplyRow(argb, premul, n);
+}
+#endif
+uint32_t PremultiplyTexels(const uint32_t* argb, uint32_t* premul, size_t n) {
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) return PremultiplyRowAvx2(argb, premul, n);
+#endif
+    return PremultiplyRow(argb, premul, n);
+}
+}  // namespace
+
+void Premultiply(Picture& p) {
+    if (p.premultiplied) return;
+    p.premultiplied = true;
+    p.premul.resize(p.argb.size());
+    p.opaque = PremultiplyTexels(p.argb.data(), p.premul.data(), p.argb.size()) == 0xFF000000u;
+}
+
+bool Uniform(Picture& p, bool opaque, uint32_t* colour) {
+    const Pixels& px = opaque ? p.argb : p.premul;
+    const uint32_t mask = opaque ? 0x00FFFFFFu : 0xFFFFFFFFu;
+    int8_t& same = opaque ? p.sameStraight : p.samePremultiplied;
+    if (same < 0) {
+        same = 1;
+        for (uint32_t c : px)
+            if ((c ^ px[0]) & mask) {
+                same = 0;
+                break;
+            }
+    }
+    *colour = px[0] | (opaque ? 0xFF000000u : 0u);
+    return same == 1;
+}
+
+void MakeShapes(Picture& p) {
+    if (p.shapes != Picture::Shapes::Later) return;
+    Premultiply(p);
+    p.shapes = Picture::Shapes::Known;
     p.showsAlpha = ShapeOf(p, 0xFF000000u);
     p.showsColour = ShapeOf(p, 0x00FFFFFFu);
     std::vector<uint8_t> alpha(p.premul.size()), colour(p.premul.size());
@@ -214,7 +513,6 @@ void Premultiply(Picture& p) {
     }
     p.peakAlpha.Build(std::move(alpha), p.w, p.h);
     p.peakColour.Build(std::move(colour), p.w, p.h);
-    p.shapeKnown = true;
 }
 
 void PeakMap::Build(std::vector<uint8_t> texels, int w, int h) {
@@ -245,6 +543,8 @@ void PeakMap::Build(std::vector<uint8_t> texels, int w, int h) {
     }
 }
 
+void SetSettledSecondsForTests(int seconds) { g_settledSeconds = seconds < 0 ? kSettledSeconds : seconds; }
+
 void SetPictureReuse(bool on) {
     g_reuse = on;
     if (!on) g_kept.clear();
@@ -253,7 +553,15 @@ void SetPictureReuse(bool on) {
 void ReleaseAllPictures() {
     for (auto& p : g_pictures) p.reset();
     g_live = 0;
+    DecodePicturesAhead(false);
 }
+
+void DecodePicturesAhead(bool on) {
+    g_ahead = on;
+    if (!on) TheAhead().Stop();
+}
+void WaitForPicturesAheadForTests() { TheAhead().Wait(); }
+long PicturesTakenAhead() { return g_takenAhead.load(std::memory_order_relaxed); }
 
 int LiveImageCount() { return g_live; }
 
@@ -276,13 +584,16 @@ const uint32_t* ImagePixels(int handle, int* w, int* h) {
 using namespace kit;
 
 int LoadImageFile(const char* path, int) {
-    const std::string key = g_reuse && path ? ResolvePath(path) : std::string();
+    if (!path || !*path || !AssetLoadingOn()) return -1;
+    const std::string file = ResolvePath(path);
+    FileStamp stamp;
+    const FileStamp* stamped = SettledStamp(file, &stamp) ? &stamp : nullptr;
     int handle = -1;
-    if (g_reuse && path && AddKept(key, &handle, 1)) return handle;
-    auto pic = LoadPicture(path);
-    if (!pic) return -1;
+    if (AddKept(file, stamped, &handle, 1)) return handle;
+    auto pic = std::make_unique<Picture>();
+    if (!DecodeFile(path, file, stamped, &pic->w, &pic->h, &pic->argb)) return -1;
     handle = AddPicture(std::move(pic));
-    if (g_reuse) Keep(key, &handle, 1);
+    Keep(file, stamped, &handle, 1);
     return handle;
 }
 
@@ -291,29 +602,32 @@ int LoadImageStrip(const char* path, int count, int across, int down, int w, int
     if (!handles || count <= 0) return -1;
     for (int i = 0; i < count; ++i) handles[i] = -1;
     if (across <= 0 || down <= 0 || count > across * down || w <= 0 || h <= 0) return -1;
-    std::string key;
-    if (g_reuse && path) {
-        key = ResolvePath(path) + "|" + std::to_string(count) + "|" + std::to_string(across) + "|" +
-              std::to_string(w) + "x" + std::to_string(h);
-        if (AddKept(key, handles, count)) return 0;
-    }
-    auto sheet = LoadPicture(path);
-    if (!sheet) return -1;
+    if (!path || !*path || !AssetLoadingOn()) return -1;
+    const std::string file = ResolvePath(path);
+    const std::string key = file + "|" + std::to_string(count) + "|" + std::to_string(across) + "|" +
+                            std::to_string(w) + "x" + std::to_string(h);
+    FileStamp stamp;
+    const FileStamp* stamped = SettledStamp(file, &stamp) ? &stamp : nullptr;
+    if (AddKept(key, stamped, handles, count)) return 0;
+    // The sheet is decoded into the same buffer every time and cut up there.
+    thread_local Pixels sheet;
+    int sw = 0, sh = 0;
+    if (!DecodeFile(path, file, stamped, &sw, &sh, &sheet)) return -1;
     std::vector<std::unique_ptr<Picture>> cells;
     for (int i = 0; i < count; ++i) {
-        auto cell = CutFrom(*sheet, (i % across) * w, (i / across) * h, w, h);
+        auto cell = CutFrom(sheet.data(), sw, sh, (i % across) * w, (i / across) * h, w, h);
         if (!cell) return -1;  // the sheet is smaller than the grid: no handles at all
         cells.push_back(std::move(cell));
     }
     for (int i = 0; i < count; ++i) handles[i] = AddPicture(std::move(cells[i]));
-    if (g_reuse && path) Keep(key, handles, count);
+    Keep(key, stamped, handles, count);
     return 0;
 }
 
 int CutSubImage(int x, int y, int w, int h, int source) {
     const Picture* src = FindPicture(source);
     if (!src) return -1;
-    auto cut = CutFrom(*src, x, y, w, h);
+    auto cut = CutFrom(src->argb.data(), src->w, src->h, x, y, w, h);
     return cut ? AddPicture(std::move(cut)) : -1;
 }
 
@@ -342,8 +656,13 @@ int ReleaseImage(int handle, int) {
 
 int CaptureScreenToImage(int x1, int y1, int x2, int y2, int handle, int) {
     if (!FindPicture(handle)) return -1;
-    if (!RasterizerOn()) return 0;
+    if (!RasterizerOn()) {
+        // Nothing was painted to capture: draws of the picture show what it held before.
+        if (Picture* p = WritablePicture(handle)) p->staleCapture = true;
+        return 0;
+    }
     Picture* p = WritablePicture(handle);
+    p->staleCapture = false;
     const uint32_t* fb = FrameBuffer();  // paints what is recorded, which may read the picture
     // Clip the screen rectangle to the screen and to what fits in the picture; the
     // rectangle's top-left goes to the picture's (0, 0), even when it lies off screen.
@@ -352,14 +671,16 @@ int CaptureScreenToImage(int x1, int y1, int x2, int y2, int handle, int) {
     const long long ey = std::min<long long>({y2, SCREEN_HEIGHT, static_cast<long long>(y1) + p->h});
     if (sx >= ex || sy >= ey) return 0;
     const long long ox = sx - x1, oy = sy - y1;
-    p->shapeKnown = false;  // the captured pixels are opaque
+    p->shapes = Picture::Shapes::Unknown;
+    p->sameStraight = p->samePremultiplied = -1;
     for (long long y = sy; y < ey; ++y) {
         const size_t row = static_cast<size_t>(oy + y - sy) * p->w + static_cast<size_t>(ox);
         const uint32_t* from = fb + static_cast<size_t>(y) * SCREEN_WIDTH;
         for (long long x = sx; x < ex; ++x) {
+            // The captured pixels are opaque: premultiplied they stay as they are.
             const uint32_t c = from[x] | 0xFF000000u;
             p->argb[row + static_cast<size_t>(x - sx)] = c;
-            p->premul[row + static_cast<size_t>(x - sx)] = c;
+            if (p->premultiplied) p->premul[row + static_cast<size_t>(x - sx)] = c;
         }
     }
     return 0;

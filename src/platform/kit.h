@@ -97,6 +97,9 @@ unsigned PackColor(int r, int g, int b);
 // Text in code page 932; (x, y) is the top-left of the line.
 int DrawFormattedText(int x, int y, unsigned colour, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
+// The width in pixels of a code page 932 text (its widest line) as DrawFormattedText would
+// draw it with the current font; 0 without a font.
+int MeasureText(const char* text);
 int SetBlendMode(int mode, int param);
 int SetDrawTint(int r, int g, int b);
 
@@ -141,7 +144,9 @@ Vector TransformPoint(const Vector& v, const Matrix& m);
 void TransformPoint(Vector& out, const Vector& v, const Matrix& m);
 
 // ---------------------------------------------------------------------------
-// Files ("rb" or "wb"; "wb" writes a temporary beside the target and renames at close)
+// Files ("rb" or "wb"; "wb" writes a temporary beside the target and renames at close).
+// Only regular files are read, opened without blocking: a pipe, a device or a folder in
+// place of a file is refused at once.
 // ---------------------------------------------------------------------------
 struct KitFile;
 KitFile* FileOpen(const char* path, const char* mode);  // null on failure
@@ -150,15 +155,31 @@ int FileWriteByte(int value, KitFile* f);                // low 8 bits
 int FileSeek(KitFile* f, long offset, int whence);
 int FileClose(KitFile* f);  // 0, or -1 when a write could not be completed
 
+// Reads a whole data file that holds `size` bytes: up to size + 1 bytes go into `bytes`
+// (one more shows a file too long). A file that cannot be read, or that holds other than
+// `size` bytes, is named once on stderr with the cause, and the loader goes on with what it
+// has. 0 when the file was read, -1 when it could not be opened (bytes is then empty).
+int FileReadAll(const char* path, std::vector<unsigned char>* bytes, int size);
+
 // A save slot is written whole or not at all: between BeginSlotSave and CommitSlotSave every
 // "wb" file of the folder goes into a sibling folder (which starts as a copy of the slot), and
-// the commit swaps it in by renames. A failure on the way (or AbandonSlotSave) leaves the slot
-// as it was and says so on stderr. SettleSlotFolder turns a slot left half-swapped by a crash
-// into one whole save (the new one if it was complete, else the old) and clears leftovers.
-int BeginSlotSave(const char* folder);  // 0, or -1 when the new folder cannot be made
-int CommitSlotSave();                   // 0 once the new save is the slot, else -1
+// the commit swaps it in by renames once the sibling holds the slot's whole file set. A
+// failure on the way (or AbandonSlotSave) leaves the slot as it was and says so on stderr.
+// SettleSlotFolder turns a slot left half-swapped by a crash into one whole save (the new
+// one if it holds the whole file set, else the old) and clears leftovers.
+// An exclusive lock on the folder that holds the slots ("save/.lock") covers a settle and a
+// whole save: while another copy of the game holds it, this one neither settles nor saves
+// and says why in one line.
+struct SlotFileSpec {
+    const char* name;  // "A00.ngd"
+    int size;          // its length in bytes
+};
+// 0, or -1 when the lock is held elsewhere or the new folder cannot be made.
+int BeginSlotSave(const char* folder, const SlotFileSpec* files, int count);
+int CommitSlotSave();  // 0 once the new save is the slot, else -1
 void AbandonSlotSave();
-void SettleSlotFolder(const char* folder);
+// 0 once settled, -1 when the lock is held elsewhere (nothing is touched).
+int SettleSlotFolder(const char* folder, const SlotFileSpec* files, int count);
 
 // ---------------------------------------------------------------------------
 // Paths and text encoding

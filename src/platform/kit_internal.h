@@ -3,14 +3,40 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/kit.h"
 
 namespace kit {
+
+// Allocates without setting the new elements: for buffers written whole before they are read
+// (a decoder's output). Elements given a value (assign, resize with a value) get it.
+template <class T>
+struct UninitAllocator : std::allocator<T> {
+    using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = UninitAllocator<U>;
+    };
+    UninitAllocator() = default;
+    template <class U>
+    UninitAllocator(const UninitAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+// A picture's pixels, 0xAARRGGBB.
+using Pixels = std::vector<uint32_t, UninitAllocator<uint32_t>>;
 
 // ---------------------------------------------------------------------------
 // Drivers: the kit draws into its frame buffer and hands each finished frame to a driver.
@@ -76,11 +102,29 @@ void SetRenderThreads(int threads);
 int RenderThreads();
 // The height of the bands in rows; 0 chooses by the number of threads.
 void SetRenderBandRows(int rows);
+// A batch of little work is painted by fewer threads than there are; tests of the threads
+// have every thread paint every batch.
+void SetEveryThreadPaintsForTests(bool on);
 // When off, draw calls keep their state effects but paint nothing (fast scenario tests).
 void SetRasterizer(bool on);
 bool RasterizerOn();
 // Number of draw calls since start (counted also with the rasterizer off).
 long DrawCallCount();
+// What the frames have cost since start, for per-frame profiles: the picture and sound
+// files read, the wall time the game's thread spent painting (or waiting for the workers
+// to paint) and the CPU time the other threads spent painting, in milliseconds.
+struct KitCosts {
+    long filesLoaded = 0;
+    long takenAhead = 0;  // of those, the pictures found decoded ahead
+    double paintWallMs = 0;
+    double workerPaintCpuMs = 0;
+};
+KitCosts CostsSoFar();
+// Counts one picture or sound file read.
+void NoteFileLoaded();
+// Draws of a picture whose last capture of the screen was skipped because nothing was
+// painted then (what it shows is stale), since start.
+long StaleCaptureDraws();
 int CurrentBlendMode();
 int CurrentBlendParam();
 void CurrentTint(int* r, int* g, int* b);
@@ -92,12 +136,26 @@ int LiveImageCount();
 // unchanging asset files for every input; off (the default) forgets what was kept. The
 // files must not change while it is on.
 void SetPictureReuse(bool on);
+// When on, the first picture loaded from a folder sets a worker decoding that folder's other
+// picture files ahead, so that the loads of later scenes find them decoded (while the files
+// are unchanged; what a load gives is the same either way). The game and qrun turn it on;
+// off (the default, and after ResetForTests) stops the worker and forgets what it decoded.
+void DecodePicturesAhead(bool on);
+// Waits until the worker has gone through the folders asked for (tests).
+void WaitForPicturesAheadForTests();
+// A picture file is kept for later loads once it has not changed for a few seconds; tests
+// set how many (-1: back to the default).
+void SetSettledSecondsForTests(int seconds);
 int ImageFromPixels(int w, int h, const uint32_t* argb);
 const uint32_t* ImagePixels(int handle, int* w, int* h);  // null for a bad handle
 bool SavePng(const std::string& utf8Path, int w, int h, const uint32_t* argb);
 bool SaveScreenPng(const std::string& utf8Path);
-// Decodes a PNG file into ARGB pixels; false on any failure.
-bool LoadPngPixels(const std::string& utf8Path, int* w, int* h, std::vector<uint32_t>* argb);
+// Decodes a PNG file into ARGB pixels (into argb's storage as it is, grown when it must);
+// false on any failure (argb's contents undefined then), with the cause (see
+// OpenRegularFile) when asked. A picture the file cannot hold, or larger than the game ever
+// draws (kMaxPictureSide a side), is refused before anything is allocated for it.
+constexpr int kMaxPictureSide = 2048;  // the largest picture the game ships is 640 x 512
+bool LoadPngPixels(const std::string& utf8Path, int* w, int* h, Pixels* argb, int* cause = nullptr);
 
 // ---------------------------------------------------------------------------
 // Sound
@@ -128,10 +186,27 @@ void SetSaveStepHookForTests(void (*hook)(int step));
 // Removes our temporaries ("NAME.tmpPID") that processes no longer running left in dir.
 void RemoveStaleTemporaries(const std::string& dir);
 
-// Names a picture, sound or tune that could not be loaded on stderr, once per file and run.
-void ReportBrokenAsset(const char* path);
+// Every loader of outside files opens them here: without blocking (a pipe or a device in
+// place of a file never hangs the game) and only a regular file. On failure *cause says
+// why: the errno of the failed open (ENOENT, EACCES, ELOOP, ...) or one of these.
+enum : int { kFileDamaged = 0, kFileNotRegular = -1, kFileTooLarge = -2, kPictureTooLarge = -3 };
+std::FILE* OpenRegularFile(const std::string& utf8Path, int* cause);
+// Reads from f until n bytes or the end; the number of bytes read.
+size_t ReadUpTo(std::FILE* f, uint8_t* into, size_t n);
+// Reads a whole regular file of at most maxBytes bytes (a longer one is refused).
+bool ReadRegularFile(const std::string& utf8Path, size_t maxBytes, std::vector<uint8_t>* bytes, int* cause);
+// "the file is missing", "permission denied", ...
+std::string FileCauseText(int cause);
+
+// Names a picture, sound or tune that could not be loaded on stderr with the cause, once
+// per file and run.
+void ReportBrokenAsset(const char* path, int cause);
 // Forgets which files were named (tests).
 void ForgetReportedAssetsForTests();
+// When off, pictures and sounds are not read at all: every load fails quietly (-1), and
+// nothing is named on stderr. For the tools, which build game objects for their data only.
+void SetAssetLoading(bool on);
+bool AssetLoadingOn();
 
 // Resets all kit state (pictures, sounds, blend, tint, driver); for tests.
 void ResetForTests();

@@ -7,24 +7,40 @@
 
 namespace kit {
 
-bool LoadPngPixels(const std::string& utf8Path, int* w, int* h, std::vector<uint32_t>* argb) {
+// Deflate packs at most 1,032 bytes into one; every pixel takes at least one bit.
+constexpr uint64_t kMaxInflation = 1032;
+constexpr size_t kMaxPngBytes = 64u << 20;
+
+bool LoadPngPixels(const std::string& utf8Path, int* w, int* h, Pixels* argb, int* cause) {
+    int unused;
+    if (!cause) cause = &unused;
+    std::vector<uint8_t> file;
+    if (!ReadRegularFile(utf8Path, kMaxPngBytes, &file, cause)) return false;
+    *cause = kFileDamaged;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, utf8Path.c_str())) return false;
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return false;
+    const uint64_t pixels = static_cast<uint64_t>(image.width) * image.height;
+    if (image.width == 0 || image.height == 0) {
         png_image_free(&image);
         return false;
     }
+    if (image.width > kMaxPictureSide || image.height > kMaxPictureSide || pixels / 8 > kMaxInflation * file.size()) {
+        png_image_free(&image);
+        *cause = kPictureTooLarge;
+        return false;
+    }
     image.format = PNG_FORMAT_BGRA;  // little-endian 0xAARRGGBB words
-    std::vector<uint32_t> pixels(static_cast<size_t>(image.width) * image.height);
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    // Decoded into the caller's buffer, whose storage a caller may reuse from load to load;
+    // its new pixels are not zeroed first: the decoder writes every one.
+    argb->resize(static_cast<size_t>(pixels));
+    if (!png_image_finish_read(&image, nullptr, argb->data(), 0, nullptr)) {
         png_image_free(&image);
         return false;
     }
     *w = static_cast<int>(image.width);
     *h = static_cast<int>(image.height);
-    *argb = std::move(pixels);
     return true;
 }
 

@@ -57,29 +57,47 @@ struct PeakMap {
     }
 };
 
-// A picture: straight ARGB pixels (what ImagePixels hands out) and the same pixels with
-// their colour premultiplied by their alpha (what the renderer blends with).
+// A picture: straight ARGB pixels (what ImagePixels hands out) and, made when a draw first
+// honours its alpha, the same pixels with their colour premultiplied by their alpha (what
+// the renderer blends with).
 struct Picture {
     int w = 0, h = 0;
-    std::vector<uint32_t> argb;
-    std::vector<uint32_t> premul;
+    Pixels argb;
+    Pixels premul;
+    bool premultiplied = false;
+    bool opaque = false;  // every texel's alpha is 255 (known once premultiplied)
     // Where the texels that can change the screen lie, for cutting a scaled or turned draw
     // down to them: texels with some alpha (what NONE, ALPHA and MULTIPLY can show) and
-    // texels with some colour (what ADD and INVERT can show). Not known for a picture that
-    // captured the screen.
+    // texels with some colour (what ADD and INVERT can show).
     PictureShape showsAlpha, showsColour;
     // The premultiplied texels' alpha (what NONE, ALPHA and MULTIPLY can show; no colour
     // channel exceeds it) and largest colour channel (what ADD and INVERT can show).
     PeakMap peakAlpha, peakColour;
-    bool shapeKnown = false;
+    // The shapes and peak maps are made when a draw that honours alpha first scales or
+    // turns the picture; they are never known for a picture that captured the screen.
+    enum class Shapes { Later, Known, Unknown };
+    Shapes shapes = Shapes::Later;
+    // Set when a capture into it was skipped because nothing was painted then.
+    bool staleCapture = false;
+    // Whether every texel is alike, straight (colour only, drawn opaque) and premultiplied:
+    // -1 not looked at yet, else 0 or 1.
+    int8_t sameStraight = -1, samePremultiplied = -1;
 };
 
 // The live picture behind a handle, or null (0, -1, released, never given).
 Picture* FindPicture(int handle);
-// Rebuilds premul and the block cover from argb.
+// Makes the premultiplied pixels from argb (and finds whether all are opaque), once.
 void Premultiply(Picture& p);
+// Makes the shapes and the peak maps (premultiplying first), once, unless unknowable.
+void MakeShapes(Picture& p);
+// True when every texel of the picture comes to the same source pixel, put in *colour:
+// drawn opaque (`opaque`, colour alone, alpha forced), or premultiplied. Looked at once.
+bool Uniform(Picture& p, bool opaque, uint32_t* colour);
 // Releases every picture; handles keep counting upward.
 void ReleaseAllPictures();
+// Picture and sound files read since start, and the pictures of them found decoded ahead.
+long FilesLoaded();
+long PicturesTakenAhead();
 
 // Draw state shared by pictures, shapes and text.
 struct DrawState {
@@ -161,10 +179,14 @@ inline uint32_t TintArgb(uint32_t s, uint32_t tr, uint32_t tg, uint32_t tb) {
 // copied: the draw is recorded like any other.
 void BlendPixels(long long x, long long y, int w, int h, const uint32_t* premul);
 
-// The renderer's shortcuts (rows four pixels at a time, spans between two picture rows,
+// The renderer's shortcuts (rows several pixels at a time, spans between two picture rows,
 // sampling without clamping along spans that stay inside the picture, cutting draws down
-// to the texels that can show, leaving out runs of clear or too faint texels) are on by
-// default. Off, every pixel takes the plain path; the tests check that both paint the same.
+// to the texels that can show, leaving out runs of clear or too faint texels, leaving out
+// the parts of draws that later draws cover) are on by default. Off, every pixel takes the
+// plain path; the tests check that both paint the same.
 void SetRendererShortcuts(bool on);
+// Rows eight pixels at a time where the processor has AVX2 (on by default); off, four at a
+// time as on any processor. Both paint the same.
+void SetWideRows(bool on);
 
 }  // namespace kit

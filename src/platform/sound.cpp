@@ -138,12 +138,14 @@ void ResetSoundForTests() {
 using namespace kit;
 
 int LoadSound(const char* path, int, int) {
-    if (!path) return -1;
+    if (!path || !AssetLoadingOn()) return -1;
     const std::string name = Cp932ToUtf8(path);
+    NoteFileLoaded();
     auto v = std::make_unique<Voice>();
-    v->src = sound::OpenSource(ResolvePath(path));
+    int cause = 0;
+    v->src = sound::OpenSource(ResolvePath(path), &cause);
     if (!v->src) {
-        ReportBrokenAsset(path);
+        ReportBrokenAsset(path, cause);
         Log("load", -1, name);
         return -1;
     }

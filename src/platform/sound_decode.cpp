@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/kit_internal.h"
 #include "platform/sound_internal.h"
 
 namespace kit::sound {
@@ -343,9 +344,13 @@ class OggSource : public Source {
 public:
     ~OggSource() override {
         if (open_) ov_clear(&vf_);
+        if (file_) std::fclose(file_);
     }
-    bool Open(const std::string& path) {
-        if (ov_fopen(path.c_str(), &vf_) != 0) return false;
+    // Takes the file, already opened and checked; it streams from it from the top.
+    bool Open(std::FILE* f) {
+        file_ = f;
+        if (std::fseek(f, 0, SEEK_SET) != 0 || ov_open_callbacks(f, &vf_, nullptr, 0, OV_CALLBACKS_NOCLOSE) != 0)
+            return false;
         open_ = true;
         const vorbis_info* vi = ov_info(&vf_, -1);
         if (!ov_seekable(&vf_) || !vi || vi->channels < 1 || vi->rate < 1 || vi->rate > kMaxRate ||
@@ -396,6 +401,7 @@ private:
     }
 
     OggVorbis_File vf_{};
+    std::FILE* file_ = nullptr;
     bool open_ = false;
     bool atStart_ = true;
     int16_t buf_[4096];
@@ -404,26 +410,27 @@ private:
     int rate_ = 44100;
 };
 
-std::unique_ptr<Source> OpenOgg(std::FILE* f, const std::string& path) {
-    if (!OggPagesSound(f)) return nullptr;
+// Takes the file: the tune streams from it while it plays.
+std::unique_ptr<Source> OpenOgg(std::FILE* f) {
+    if (!OggPagesSound(f)) {
+        std::fclose(f);
+        return nullptr;
+    }
     auto src = std::make_unique<OggSource>();
-    if (!src->Open(path)) return nullptr;
+    if (!src->Open(f)) return nullptr;
     return src;
 }
 
 }  // namespace
 
-std::unique_ptr<Source> OpenSource(const std::string& utf8Path) {
-    std::FILE* f = std::fopen(utf8Path.c_str(), "rb");
+std::unique_ptr<Source> OpenSource(const std::string& utf8Path, int* cause) {
+    std::FILE* f = OpenRegularFile(utf8Path, cause);
     if (!f) return nullptr;
+    *cause = kFileDamaged;
     uint8_t head[4] = {};
+    if (std::fread(head, 1, 4, f) == 4 && std::memcmp(head, "OggS", 4) == 0) return OpenOgg(f);
     std::unique_ptr<Source> src;
-    if (std::fread(head, 1, 4, f) == 4) {
-        if (std::memcmp(head, "RIFF", 4) == 0)
-            src = OpenWav(f);
-        else if (std::memcmp(head, "OggS", 4) == 0)
-            src = OpenOgg(f, utf8Path);
-    }
+    if (std::memcmp(head, "RIFF", 4) == 0) src = OpenWav(f);
     std::fclose(f);
     return src;
 }

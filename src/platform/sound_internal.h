@@ -21,8 +21,8 @@ public:
 
 // Opens a WAV (PCM, 8-bit unsigned or 16-bit signed, mono or stereo) or an Ogg Vorbis
 // file, told apart by their first bytes. Null for a missing, truncated, corrupt or
-// unsupported file.
-std::unique_ptr<Source> OpenSource(const std::string& utf8Path);
+// unsupported file, with the cause (see OpenRegularFile).
+std::unique_ptr<Source> OpenSource(const std::string& utf8Path, int* cause);
 
 // Largest files the kit takes.
 constexpr long long kMaxWavBytes = 256LL << 20;

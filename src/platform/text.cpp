@@ -324,6 +324,8 @@ int SetDefaultFontSize(int size) {
 }
 int SetDefaultFontFace(const char* face, int) {
     g_font.face = face ? face : "";
+    // The fonts are found and opened now, at start-up, rather than on the first text drawn.
+    EnsureFonts();
     return 0;
 }
 
@@ -367,4 +369,23 @@ int DrawFormattedText(int x, int y, unsigned colour, const char* format, ...) {
         }
     }
     return 0;
+}
+
+int MeasureText(const char* text) {
+    if (!text || !EnsureFonts()) return 0;
+    const std::u32string cps = Decode(text);
+    const int pad = Edged() ? 1 : 0;
+    long long widest = 0, pen = 0, right = 0;
+    for (size_t i = 0; i <= cps.size(); ++i) {
+        if (i == cps.size() || cps[i] == U'\n') {
+            widest = std::max(widest, std::max(pen, right));
+            pen = right = 0;
+            continue;
+        }
+        if (cps[i] < 0x20) continue;
+        const Glyph& g = GetGlyph(cps[i]);
+        if (g.drawn && g.w > 0) right = std::max(right, pen + g.left + g.w + pad);
+        pen += g.advance;
+    }
+    return static_cast<int>(std::min<long long>(widest, 1 << 20));
 }

@@ -1,11 +1,23 @@
-// Scripts that a party spell and an enemy action share: the same pictures, sounds and
-// frames, drawn at an anchor that the caller passes on every frame (the target enemy's
-// anchor for the party's spell, the target member's panel for the enemy's action, the
-// caster for the self spells). Each script is a loader, run by the constructor after
-// Setup, and an Animate that ends with anim::Done, so either class is one line each:
+// The one home of the scripts a party spell and an enemy action share: the same pictures,
+// sounds and frames, drawn about an anchor that the caller passes on every frame (the
+// target enemy's anchor for the party's spell, the target member's panel for the enemy's
+// action, the caster for the self spells, a fixed point for the scripts drawn over the
+// whole screen). Each script comes with its loader, run by the constructor after Setup, and
+// ends with anim::Done, so either class is one line each:
 //
-//     LoadThreeBlows(this);                                    // in the constructor
-//     int Animate(int f) override { return ThreeBlows(this, f, TargetPanel(this)); }
+//     scripts::LoadFallingStar(this);                                          // constructor
+//     int Animate(int f) override { return scripts::FallingStar(this, f, TargetEnemy(this)); }
+//
+// The loader loads the pictures, and the sounds too where both copies name the same files;
+// where the two copies spell their sounds apart, each class loads its own after the loader.
+// Where the copies keep other timings or points, the enemy's form is the plain name and
+// the party's form ends in Party.
+//
+// Adding a pair: its script and loader go into the file of its party spell's range
+// (anchored_scripts_29_58.cpp, anchored_scripts_66_99.cpp, or a new anchored_scripts_A_B.cpp
+// named by the party spells its pairs hold), declared below under that file; the pair is one
+// row of kPairs, which the pair test walks: each copy against its script at its anchor,
+// frame by frame, and the two copies against each other.
 #pragma once
 
 #include "spells/anim.h"
@@ -14,7 +26,117 @@ namespace scripts {
 
 using Loader = void (*)(CSpell* s);
 using Script = int (*)(CSpell* s, int f, anim::Point at);
+using Anchor = anim::Point (*)(const CSpell* s);
 
+// The fixed anchors: the middle of the field above the party row, and the anchor of the
+// scripts that draw at fixed points of the screen only (the classes pass SCREEN_CENTRE).
+inline anim::Point FieldCentre(const CSpell*) { return {320, 180}; }
+inline anim::Point Unanchored(const CSpell*) { return anim::SCREEN_CENTRE; }
+
+// ---------------------------------------------------------------------------
+// Pairs with the party spells 29-58 (anchored_scripts_29_58.cpp)
+// ---------------------------------------------------------------------------
+// Reddish rings pulse on the anchor while streaks rise from it, over the dimming L 128
+// (end frame 70); no sound of its own. Pictures: ring, streak.
+void LoadWarCry(CSpell* s);
+int WarCry(CSpell* s, int f, anim::Point at);
+
+// An orb charged on the anchor spins down, bursts under four rings into thirty pieces of
+// coloured debris and a white flash (end frame 120). The party's form first drops a beam
+// and closes three rings onto the anchor, and its burst rings and debris grow and fade
+// slower. Pictures: beam, spare, ring, debris, orb (the enemy's form draws neither of the
+// first two); sounds: hit 09, magic 10, magic 14, crash 05, bom 36.
+void LoadOrbBurst(CSpell* s);
+int OrbBurst(CSpell* s, int f, anim::Point at);
+int OrbBurstParty(CSpell* s, int f, anim::Point at);
+
+// Three icicles fly at the anchor, each shattering into six shards under a burst and a
+// flash (cues on 30/46/62 and 60/76/92 in both forms). The enemy's form: lances ten frames
+// apart over a held dimming with a blue wash, short flashes (end frame 108); the party's:
+// sixteen frames apart over the blue dimming, the first lance flatter (end frame 120).
+// Pictures: icicle, the shard sheet and its six cuts, burst.
+void LoadIceLances(CSpell* s);
+int IceLances(CSpell* s, int f, anim::Point at);
+int IceLancesParty(CSpell* s, int f, anim::Point at);
+
+// Rings turning at the screen centre while five icicles fly out to five fixed points and
+// shatter there. The enemy's form: eight frames apart over the held dimming, rings until
+// the pool is full (end frame 134); the party's: twelve apart over the blue dimming, rings
+// before frame 120, longer flashes (end frame 160). Pictures: ring, the shard sheet and
+// its six cuts, icicle, burst.
+void LoadBlizzard(CSpell* s);
+int Blizzard(CSpell* s, int f, anim::Point at);
+int BlizzardParty(CSpell* s, int f, anim::Point at);
+
+// A lattice of crystals grows over the screen in diamond-shaped rings and shatters into
+// 510 shards (end frame 180). Pictures: crystal, burst ring, ring, the shard sheet and its
+// six cuts; sounds (in each class): the freeze, two cracks and the shattering.
+void LoadCrystalLattice(CSpell* s);
+int CrystalLattice(CSpell* s, int f, anim::Point at);
+
+// A wide slash across the anchor, then four blade sparks around it (end frame 90).
+// Pictures: blade, slash, spark, glow.
+void LoadFlashCut(CSpell* s);
+int FlashCut(CSpell* s, int f, anim::Point at);
+
+// An emblem spins down on the anchor while 23 slashes strike it from eight directions,
+// never one of the last three (kept in work[9996..9999]), then it bursts (end frame 200).
+// Pictures: blade, slash, spark, emblem.
+void LoadSlashStorm(CSpell* s);
+int SlashStorm(CSpell* s, int f, anim::Point at);
+
+// Streaks and blade bursts blow across a band of the screen, then six panels sweep along
+// a row (end frame 180). The enemy's band: streaks from heights 250-480, bursts at 250-450,
+// the sweep along y 360; the party's: streaks from 50-350, bursts at 120-300, the sweep
+// along the middle row, y 240. Pictures: burst, sweep, ring, panel, streak; sounds (in
+// each class): the wind, water 07, slash 003, the cut, magic 13, power 000, metal hit 001.
+void LoadBladeGale(CSpell* s);
+int BladeGale(CSpell* s, int f, anim::Point at);
+int BladeGaleParty(CSpell* s, int f, anim::Point at);
+
+// A cloud of strip pieces rises from an opening ring and blows with the wind, streaks race
+// across, three small and three large bursts at three points each throw another cloud
+// (end frame 210). The party's petals rise from the centre and burst at the middle of the
+// screen; the enemy's rocks rise from lower points, each cloud split between its burst
+// point and a higher line, and roll after the frame's streaks. Pictures: blade, burst,
+// spark, the strip and its six cuts, ring, glow, streak.
+void LoadDebrisStorm(CSpell* s);
+int DebrisStorm(CSpell* s, int f, anim::Point at);
+int DebrisStormParty(CSpell* s, int f, anim::Point at);
+
+// A star falls onto the anchor and bursts under two pillars (end frame 120).
+void LoadFallingStar(CSpell* s);
+int FallingStar(CSpell* s, int f, anim::Point at);
+// The fall alone, frames 30-69: it doubles its speed every five frames and lands 2 pixels
+// below the anchor.
+void StarFall(CSpell* s, int f, anim::Point at);
+
+// Fifteen figures in the upper corners fire one after another (end frame 200).
+void LoadCornerBarrage(CSpell* s);
+int CornerBarrage(CSpell* s, int f, anim::Point at);
+
+// Forty figures circle out from the anchor, each setting off a burst (end frame 180).
+void LoadSpiralFigures(CSpell* s);
+int SpiralFigures(CSpell* s, int f, anim::Point at);
+
+// Two turning lights above and below the target, then three bursts on it (end frame 150).
+void LoadTwinLights(CSpell* s);
+int TwinLights(CSpell* s, int f, anim::Point at);
+
+// Eleven flares at random points, then a collapsing and an opening flare on the anchor
+// (end frame 160).
+void LoadFlareStorm(CSpell* s);
+int FlareStorm(CSpell* s, int f, anim::Point at);
+
+// Three rings that swell and shrink back through scale 0, a fourth from frame 90 and a
+// closing flash (end frame 150). The party copy clears its members' debuffs on the frame
+// this returns 1.
+void LoadBreathingRings(CSpell* s);
+int BreathingRings(CSpell* s, int f, anim::Point at);
+
+// ---------------------------------------------------------------------------
+// Pairs with the party spells 66-99 (anchored_scripts_66_99.cpp)
+// ---------------------------------------------------------------------------
 // Four runners circling out from the target leave trails that flare, then a fan of blades.
 void LoadCrossRunners(CSpell* s);
 int CrossRunners(CSpell* s, int f, anim::Point at);  // end frame 110
@@ -58,23 +180,103 @@ int GuardGlow(CSpell* s, int f, anim::Point at);  // end frame 90
 void LoadLockOnShot(CSpell* s);
 int LockOnShot(CSpell* s, int f, anim::Point at);  // end frame 140
 
+// ---------------------------------------------------------------------------
+// Pieces of these scripts that other actions use too
+// ---------------------------------------------------------------------------
+// Ice shards: records of (age, x, y, x speed, rise, picture index), drawn at ages 1-30,
+// added at 750 − 25 × age, then moved (they rise and fall back). The angle is `angle`, or
+// 0.1 × age when angleByAge.
+void DrawIceShards(const CSpell* s, anim::Pool& shards, double scale, double angle, bool angleByAge);
+// Six shards (pictures firstCell..firstCell + 5) from (x, y) into records first..first + 5:
+// age 1-8, x speed 0 to ±spreadX, rise riseBase + 0 to riseSpread, drawn in this order.
+void SpawnIceShards(anim::Pool& shards, int first, int x, int y, int spreadX, int riseBase, int riseSpread,
+                    int firstCell);
+// Loads the shard sheet "img/Spell_Spell36_Graph1.png" and cuts six pictures from it by
+// the rectangles (x, y, w, h); returns the sheet's index.
+int LoadIceCells(CSpell* s, const int (&rects)[6][4]);
+// The cuts of the lances, the blizzard and the lattice (36-38, 116-118) and of the shield (39).
+extern const int kIceShardRects[6][4];
+extern const int kIceShieldRects[6][4];
+
 // Flare sparks of 5 ints (age, x, y, size, angle in degrees): four spawned into records
 // first..first + 3 at the anchor, and every record of age 1 thrown out by `reach` pixels
 // along its angle before it is drawn (anim::DrawFlares).
 void SpawnFlareSparks(anim::Pool& p, int first, anim::Point at);
 void ThrowFlareSparks(anim::Pool& p, int reach);
 
-// The shared scripts with the party spell and the enemy action that play each, for the
-// tests that hash the frames of both.
-struct AnchoredScript {
+// ---------------------------------------------------------------------------
+// The pair table
+// ---------------------------------------------------------------------------
+// Every pair: its party spell and enemy action with their end frames, each copy's loader,
+// each copy's form of the script and the anchor each copy draws it at.
+struct Pair {
     const char* name;
-    int partySpell;
-    int enemyAction;
-    int endFrame;
-    Loader load;
-    Script animate;  // the enemy's form
-    Script party;    // the party's form (the same script where the two agree)
+    int partySpell, enemyAction;
+    int partyEnd, enemyEnd;
+    Loader partyLoad, enemyLoad;
+    Script party, enemy;
+    Anchor partyAt, enemyAt;
 };
-extern const AnchoredScript kAnchoredScripts[11];
+
+using anim::CasterEnemy;
+using anim::TargetEnemy;
+using anim::TargetPanel;
+
+inline constexpr Pair kPairs[] = {
+    // name, party spell, enemy action, their end frames, their loaders;
+    //  their forms of the script, their anchors
+    {"war cry",         29, 126, 70,  70,  LoadWarCry,             LoadWarCry,
+     WarCry,             WarCry,         TargetPanel, TargetEnemy},
+    {"orb burst",       32, 106, 120, 120, LoadOrbBurst,           LoadOrbBurst,
+     OrbBurstParty,      OrbBurst,       TargetEnemy, TargetPanel},
+    {"ice lances",      36, 116, 120, 108, LoadIceLances,          LoadIceLances,
+     IceLancesParty,     IceLances,      TargetEnemy, TargetPanel},
+    {"blizzard",        37, 117, 160, 134, LoadBlizzard,           LoadBlizzard,
+     BlizzardParty,      Blizzard,       Unanchored,  Unanchored},
+    {"crystal lattice", 38, 118, 180, 180, LoadCrystalLattice,     LoadCrystalLattice,
+     CrystalLattice,     CrystalLattice, Unanchored,  Unanchored},
+    {"flash cut",       46, 119, 90,  90,  LoadFlashCut,           LoadFlashCut,
+     FlashCut,           FlashCut,       TargetEnemy, TargetPanel},
+    {"slash storm",     47, 120, 200, 200, LoadSlashStorm,         LoadSlashStorm,
+     SlashStorm,         SlashStorm,     TargetEnemy, TargetPanel},
+    {"blade gale",      48, 121, 180, 180, LoadBladeGale,          LoadBladeGale,
+     BladeGaleParty,     BladeGale,      Unanchored,  Unanchored},
+    {"debris storm",    49, 122, 210, 210, LoadDebrisStorm,        LoadDebrisStorm,
+     DebrisStormParty,   DebrisStorm,    Unanchored,  Unanchored},
+    {"falling star",    51, 149, 120, 120, LoadFallingStar,        LoadFallingStar,
+     FallingStar,        FallingStar,    TargetEnemy, TargetEnemy},
+    {"corner barrage",  52, 147, 200, 200, LoadCornerBarrage,      LoadCornerBarrage,
+     CornerBarrage,      CornerBarrage,  Unanchored,  Unanchored},
+    {"spiral figures",  53, 148, 180, 180, LoadSpiralFigures,      LoadSpiralFigures,
+     SpiralFigures,      SpiralFigures,  FieldCentre, FieldCentre},
+    {"twin lights",     56, 134, 150, 150, LoadTwinLights,         LoadTwinLights,
+     TwinLights,         TwinLights,     TargetEnemy, TargetPanel},
+    {"flare storm",     57, 135, 160, 160, LoadFlareStorm,         LoadFlareStorm,
+     FlareStorm,         FlareStorm,     FieldCentre, FieldCentre},
+    {"breathing rings", 58, 136, 150, 150, LoadBreathingRings,     LoadBreathingRings,
+     BreathingRings,     BreathingRings, FieldCentre, FieldCentre},
+    {"cross runners",   66, 174, 110, 110, LoadCrossRunners,       LoadCrossRunners,
+     CrossRunners,       CrossRunners,   TargetEnemy, TargetPanel},
+    {"venom ring",      67, 175, 160, 160, LoadVenomRing,          LoadVenomRing,
+     VenomRing,          VenomRing,      TargetEnemy, TargetPanel},
+    {"three blows",     69, 176, 180, 180, LoadThreeBlows,         LoadThreeBlows,
+     ThreeBlowsParty,    ThreeBlows,     TargetEnemy, TargetPanel},
+    {"turning blades",  86, 182, 140, 140, LoadTurningBladesParty, LoadTurningBlades,
+     TurningBladesParty, TurningBlades,  TargetEnemy, TargetPanel},
+    {"blue rain",       87, 183, 120, 120, LoadBlueRain,           LoadBlueRain,
+     BlueRain,           BlueRain,       Unanchored,  Unanchored},
+    {"spark spirals",   88, 184, 150, 150, LoadSparkSpirals,       LoadSparkSpirals,
+     SparkSpiralsParty,  SparkSpirals,   TargetEnemy, TargetPanel},
+    {"swelling rings",  89, 185, 150, 150, LoadSwellingRings,      LoadSwellingRings,
+     SwellingRings,      SwellingRings,  Unanchored,  Unanchored},
+    {"cold downpour",   96, 187, 140, 140, LoadColdDownpour,       LoadColdDownpour,
+     ColdDownpour,       ColdDownpour,   Unanchored,  Unanchored},
+    {"dart rings",      97, 188, 100, 100, LoadDartRings,          LoadDartRings,
+     DartRings,          DartRings,      Unanchored,  Unanchored},
+    {"guard glow",      98, 189, 90,  90,  LoadGuardGlowParty,     LoadGuardGlow,
+     GuardGlow,          GuardGlow,      TargetPanel, CasterEnemy},
+    {"lock-on shot",    99, 190, 140, 140, LoadLockOnShot,         LoadLockOnShot,
+     LockOnShot,         LockOnShot,     TargetEnemy, TargetPanel},
+};
 
 }  // namespace scripts

@@ -339,6 +339,27 @@ void SpawnScatter(int* r, int x, int y, int half, int growthMax, int fadeMin, in
     r[6] = fadeMin + RandomUpTo(fadeSpan);
 }
 
+void RiseStreak(int* r, int px, int py) {
+    r[0] = RandomUpTo(10);
+    const int x1 = RandomUpTo(30);
+    r[1] = px + x1 - RandomUpTo(60);
+    r[2] = py + RandomUpTo(30);
+    r[3] = RandomUpTo(4) + 4;
+    r[4] = RandomUpTo(20) + 10;
+    r[5] = RandomUpTo(4) + 4;
+}
+
+void DrawRiseStreaks(Pool& streaks, int picture, int fade) {
+    for (int i = 0; i < streaks.count; ++i) {
+        int* r = streaks.Rec(i);
+        const int c = r[0];
+        if (c < 1) continue;
+        Stretch(r[1], r[2] - r[4] * c, r[1] + r[5], r[2] - r[3] * c, picture, BLEND_ADD, 255 - fade * c);
+        ++r[0];
+    }
+    Blend(BLEND_NONE, 0);
+}
+
 void RayFan(int x, int y, int picture, const Ray (&rays)[8], int base, int c, int f) {
     for (const Ray& r : rays) Rot(x, y, 1.0, r.deg * DEG + r.rate * f, picture, BLEND_ADD, base - r.k * c);
 }
@@ -413,6 +434,43 @@ void CentreRings(CSpell* s, int f, const CentreRingLook& k, int picture, int sec
         if (second != 0) Rot(320, 240, k.grow * a, r[1], second, BLEND_ADD, k.base - k.fade * a);
         ++r[0];
     }
+}
+
+void GlowRings(CSpell* s, int f, const Glow& glow) {
+    if (f >= 30) TintedWash(s, BLEND_ADD, DimParam(DimGone(110), f), glow.r, glow.g, glow.b, 1);
+    Blend(BLEND_NONE, 0);
+    CentreRings(s, f, {90, glow.every, 0.5, 255, 8}, s->image[0]);
+}
+
+void LoadCloudAssets(CSpell* s, const char* first, const char* second) {
+    s->LoadPicture("img/Spell_Spell113_Graph0.png");
+    s->LoadPicture("img/Spell_Spell77_Graph3.png");
+    s->LoadSoundFile(first);
+    if (second) s->LoadSoundFile(second);
+    s->LoadSoundFile("wav/noise19.wav");
+}
+
+void ParalysingClouds(CSpell* s, int f, const Drift& drift, int clouds, int sparkLast, int sparkX0,
+                      int sparkSpan) {
+    Pool cloud(s, 0, clouds, 4);
+    SpawnDrift(drift, f, cloud);
+    DrawDrift(drift, cloud, s->image[0]);
+    Pool sparkles(s, 5000, 200, 4);
+    if (In(f, 30, sparkLast) && f % 3 == 0) {
+        if (int* r = sparkles.SpawnAt(f - 30)) {
+            r[1] = sparkX0 + RandomUpTo(sparkSpan);
+            r[2] = RandomUpTo(140) + 320;
+            r[3] = RandomUpTo(359);
+        }
+    }
+    for (int i = 0; i < sparkles.count; ++i) {
+        int* r = sparkles.Rec(i);
+        const int a = r[0];
+        if (!In(a, 1, 10)) continue;
+        Rot(r[1], r[2], 0.05 * a + 0.1, r[3] * DEG, s->image[1], BLEND_ADD, 255 - 20 * a);
+        ++r[0];
+    }
+    Blend(BLEND_NONE, 0);
 }
 
 void TwinSpin(int x, int y, int t, int picture) {
@@ -534,12 +592,6 @@ void DrawFall(Pool& p, int picture, int add) {
     }
 }
 
-void CutIceCells(CSpell* s, int strip) {
-    static const int kRect[6][4] = {{0, 0, 73, 76},   {73, 0, 135, 76}, {111, 0, 67, 76},
-                                    {178, 0, 102, 76}, {208, 0, 72, 76}, {239, 0, 33, 76}};
-    for (const auto& c : kRect) s->CutPicture(strip, c[0], c[1], c[2], c[3]);
-}
-
 void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
              std::initializer_list<const char*> sounds) {
     for (const char* p : pictures) s->LoadPicture(p);
@@ -548,6 +600,11 @@ void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
 
 int StepX(double degrees, double distance) { return static_cast<int>(Cosine(degrees * DEG) * distance); }
 int StepY(double degrees, double distance) { return static_cast<int>(Sine(degrees * DEG) * distance); }
+
+void Advance(int* r, int heading, int speed) {
+    r[1] += StepX(heading, speed);
+    r[2] += StepY(heading, speed);
+}
 
 int PlusMinus(int c, int n) {
     const int coin = RandomUpTo(1);

@@ -318,6 +318,14 @@ struct CentreRingLook {
 };
 void CentreRings(CSpell* s, int f, const CentreRingLook& k, int picture, int second = 0);
 
+// A full-screen glow of the grey screen under a tint, with the standard dimming's
+// strengths (gone at frame 110), and the rings of CentreRings (last frame 90, every
+// `every` frames, growing 0.5, 255 - 8 x age) over it, with image[0].
+struct Glow {
+    int r, g, b, every;
+};
+void GlowRings(CSpell* s, int f, const Glow& glow);
+
 // Two counter-turning copies of a burst picture growing at (x, y) from t = 0.
 void TwinSpin(int x, int y, int t, int picture);
 
@@ -356,19 +364,14 @@ void SlotWave(CSpell* s, int f, Pool& sparks, const int (&order)[4], const int (
 void SpawnFall(Pool& p, int i);
 void DrawFall(Pool& p, int picture, int add);
 
-// The six ice cells cut from "img/Spell_Spell36_Graph1.png" (the strip in image[strip]).
-void CutIceCells(CSpell* s, int strip);
-
-// The same change to attack, defence, magic, spirit and agility (evasion untouched).
-inline void SetFiveBuffs(SpellParams& p, int amount) {
-    for (int b : {BUFF_ATTACK, BUFF_DEFENCE, BUFF_MAGIC, BUFF_SPIRIT, BUFF_AGILITY}) p.buff[b] = amount;
-}
 // Loads the pictures, then the sounds, in the order listed.
 void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
              std::initializer_list<const char*> sounds);
 // One step along a heading: trunc(cos(degrees°) x distance), trunc(sin(degrees°) x distance).
 int StepX(double degrees, double distance);
 int StepY(double degrees, double distance);
+// A record of (age, x, y, ...) moves one step of `speed` pixels along a heading in degrees.
+void Advance(int* r, int heading, int speed);
 
 // c ± RandomUpTo(n): draws RandomUpTo(1) first, then RandomUpTo(n), added on 1.
 int PlusMinus(int c, int n);
@@ -413,9 +416,26 @@ struct Drift {
 void SpawnDrift(const Drift& d, int f, Pool& clouds);
 void DrawDrift(const Drift& d, Pool& clouds, int picture);
 
+// Paralysing clouds: the pictures of the clouds and sparkles, then the sounds `first`,
+// `second` (when given) and a crackle.
+void LoadCloudAssets(CSpell* s, const char* first, const char* second);
+// Clouds drifting over the lower screen (records of 4 ints from work[0], `clouds` walked)
+// and sparkles (age, x, y, angle in degrees from work[5000], 200 walked) spawned on the
+// frames 30-sparkLast divisible by 3 into record f − 30, at x = sparkX0 + RandomUpTo(span).
+void ParalysingClouds(CSpell* s, int f, const Drift& drift, int clouds, int sparkLast, int sparkX0,
+                      int sparkSpan);
+
 // Fills one scatter record at (x, y): vx and vy from −half to +half, growth 0-growthMax,
 // fade fadeMin + RandomUpTo(fadeSpan), rolled in that order.
 void SpawnScatter(int* r, int x, int y, int half, int growthMax, int fadeMin, int fadeSpan);
+
+// Streaks rising from a point (the war cry, spells 34 and 74): records of (age, x, y, rise,
+// length, width). RiseStreak fills one from (px, py): age 0-10 (0 keeps it idle), x around
+// px, y, rise, length and width, the random draws in this order.
+void RiseStreak(int* r, int px, int py = 406);
+// Every streak with an age of 1 or more, stretched upwards and fading `fade` a frame; then
+// the blend is plain again.
+void DrawRiseStreaks(Pool& streaks, int picture, int fade = 15);
 
 // ---------------------------------------------------------------------------
 // Sounds and the end of a frame

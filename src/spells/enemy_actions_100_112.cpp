@@ -1,6 +1,7 @@
 // Enemy actions 100-112: frost, thorns, leaf storms, charges, slashes, fire winds, a war
 // cry, a healing circle, a falling blade and rising shadows.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
 
@@ -12,8 +13,9 @@ using namespace assets;
 class CSpell100 : public CSpell {
 public:
     explicit CSpell100(CBattle* b) {
-        Setup(b, "氷霧", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 120, 0, 60, 100, 100, 80, 0,
-                          ELEMENT_COLD, 3500});
+        Setup(b, "氷霧",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 120, .spiritCoef = 60,
+               .power = 100, .multiplier = 100, .accuracy = 80, .element = ELEMENT_COLD, .gaugeAfter = 3500});
         LoadPicture("img/Spell_Spell100_Graph0.png");
         LoadSoundFile("wav/freeze00.wav");
         LoadSoundFile("wav/freeze02.wav");
@@ -36,9 +38,9 @@ public:
 class CSpell101 : public CSpell {
 public:
     explicit CSpell101(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 0, 0, 0, 0, 0, 80, 1, ELEMENT_NONE, 3500};
-        p.buff[BUFF_AGILITY] = -30;
-        Setup(b, "いばらの縛め", p);
+        Setup(b, "いばらの縛め",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .accuracy = 80, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 3500, .buff = Buffs{.agility = -30}});
         for (int k = 0; k <= 9; ++k) {
             static const char* const kFiles[10] = {
                 "img/Spell_Spell101_Graph0.png", "img/Spell_Spell101_Graph1.png",
@@ -109,8 +111,10 @@ protected:
 class CSpell102 : public LeafStorm {
 public:
     explicit CSpell102(CBattle* b) {
-        Setup(b, "木の葉嵐", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 115, 0, 50, 100, 100,
-                              9999999, 0, ELEMENT_NATURE, 3800});
+        Setup(b, "木の葉嵐",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 115,
+               .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_NATURE, .gaugeAfter = 3800});
         LoadPicture("img/Spell_Spell102_Graph0.png");
         LoadSoundFile("wav/風04.wav");
         LoadSoundFile("wav/がらがら.wav");
@@ -126,8 +130,10 @@ public:
 class CSpell103 : public LeafStorm {
 public:
     explicit CSpell103(CBattle* b) {
-        Setup(b, "木の葉の刃", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 100, 0, 50, 100, 100,
-                                9999999, 0, ELEMENT_NATURE, 3800});
+        Setup(b, "木の葉の刃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_NATURE, .gaugeAfter = 3800});
         LoadPicture("img/Spell_Spell102_Graph0.png");
         LoadSoundFile("wav/風04.wav");
         LoadSoundFile(SOUND_POWER_000);
@@ -147,8 +153,10 @@ public:
 class CSpell104 : public CSpell {
 public:
     explicit CSpell104(CBattle* b) {
-        Setup(b, "崩撃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 125, 0, 50, 0, 100, 100, 9999999, 0,
-                          ELEMENT_NONE, 4400});
+        Setup(b, "崩撃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 125,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 4400});
         LoadPicture("img/Spell_Spell48_Graph2.png");
         LoadPicture("img/Spell_Spell0_Graph0.png");
         LoadPicture("img/Spell_Spell21_Graph1.png");  // loaded, not drawn
@@ -184,8 +192,10 @@ public:
 class CSpell105 : public CSpell {
 public:
     explicit CSpell105(CBattle* b) {
-        Setup(b, "魂の閃光", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 80, 0, 50, 0, 100, 300, 9999999, 0,
-                              ELEMENT_SOUL, 5000});
+        Setup(b, "魂の閃光",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 80,
+               .defenceCoef = 50, .power = 100, .multiplier = 300, .accuracy = 9999999,
+               .element = ELEMENT_SOUL, .gaugeAfter = 5000});
         LoadPicture("img/Spell_Spell31_Graph0.png");
         LoadPicture("img/Spell_Spell31_Graph1.png");
         LoadPicture("img/Spell_Spell31_Graph2.png");
@@ -234,71 +244,13 @@ public:
 class CSpell106 : public CSpell {
 public:
     explicit CSpell106(CBattle* b) {
-        Setup(b, "爆裂球", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 15, 0, 100, 100, 9999999, 0,
-                            ELEMENT_NONE, 5000});
-        LoadPicture("img/Spell_Spell32_Graph0.png");  // 0 and 1 are loaded, not drawn
-        LoadPicture("img/Spell_Spell32_Graph1.png");
-        LoadPicture("img/Spell_Spell32_Graph2.png");
-        LoadPicture("img/Spell_Spell32_Graph3.png");
-        LoadPicture("img/Spell_Spell33_Graph0.png");
-        LoadSoundFile("wav/hit_p09.wav");
-        LoadSoundFile(SOUND_MAGIC_10);
-        LoadSoundFile(SOUND_MAGIC_14);
-        LoadSoundFile("wav/crash05.wav");
-        LoadSoundFile("wav/bom36.wav");
+        Setup(b, "爆裂球",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 15, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 5000});
+        scripts::LoadOrbBurst(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, Dim170Held());
-        const int t = Target(this);
-        const Point p = TargetPanel(this);
-        const Point q = {p.x, 374};
-        if (In(f, 30, 89)) {
-            const double angle = f <= 79 ? Power(80 - f, 1.7) * DEG : 0.0;
-            Rot(p.x, p.y, 0.6, angle, image[4], BLEND_ADD, 10 * (f - 30));
-        }
-        const int u = f - 90;
-        if (f >= 90) {
-            Rot(p.x, p.y, 0.6 + 0.03 * u, 0, image[4], BLEND_ADD, 60 - 4 * u);
-            Rot(p.x, p.y, 0.6 + 0.1 * u, 0, image[4], BLEND_ADD, 60 - 4 * u);
-            Rot(p.x, p.y, 1 + 1.2 * u, 0, image[2], BLEND_ADD, 300 - 20 * u);
-            Rot(q.x, q.y, 1 + 1.8 * u, 0, image[2], BLEND_ADD, 330 - 20 * u);
-            Rot(p.x, p.y, 1 + 0.5 * u, 0, image[2], BLEND_ADD, 300 - 20 * u);
-            Rot(q.x, q.y, 1.5 + 0.6 * u, 0, image[2], BLEND_ADD, 390 - 20 * u);
-        }
-        // Debris: 30 records of (age, x, y, dx, dy, colour); drawn whatever their age.
-        Pool debris(this, 0, 30, 6);
-        if (f == 90) {
-            for (int i = 0; i < debris.count; ++i) {
-                int* r = debris.Rec(i);
-                r[0] = RandomUpTo(6);
-                const int right = RandomUpTo(24);
-                const int left = RandomUpTo(48);
-                r[1] = 114 * t + 242 + right - left;
-                r[2] = 406 + RandomUpTo(32);
-                r[3] = NegateOnCoin(2 + RandomUpTo(10));
-                r[4] = 4 + RandomUpTo(12);
-                r[5] = RandomUpTo(5);
-            }
-        }
-        if (f >= 90) {
-            static const int kTint[6][3] = {{255, 180, 180}, {180, 255, 180}, {150, 150, 255},
-                                            {255, 255, 150}, {255, 128, 255}, {180, 255, 255}};
-            for (int i = 0; i < debris.count; ++i) {
-                int* r = debris.Rec(i);
-                const int c = r[5] >= 0 && r[5] < 6 ? r[5] : 0;
-                SetDrawTint(kTint[c][0], kTint[c][1], kTint[c][2]);
-                Put(r[1], r[2], image[3], 1, BLEND_ADD, 500 - 25 * r[0]);
-                r[1] += r[3];
-                r[2] -= r[4];
-                ++r[0];
-            }
-            SetDrawTint(255, 255, 255);
-        }
-        if (In(f, 90, 100)) WhiteFlash(this, 255 - 25 * u, 1);
-        Cue(this, f, 30, {0, 1, 2});
-        Cue(this, f, 90, {3, 4});
-        return Done(f, 120);
-    }
+    int Animate(int f) override { return scripts::OrbBurst(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -306,8 +258,10 @@ public:
 class CSpell107 : public CSpell {
 public:
     explicit CSpell107(CBattle* b) {
-        Setup(b, "乱れ斬り", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 110, 0, 50, 0, 100, 100, 9999999,
-                              0, ELEMENT_NONE, 8500});
+        Setup(b, "乱れ斬り",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 110,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 8500});
         LoadPicture("img/Spell_Spell26_Graph0.png");
         LoadPicture("img/Spell_Spell26_Graph1.png");
         LoadPicture("img/Spell_Spell48_Graph0.png");
@@ -361,8 +315,10 @@ public:
 class CSpell108 : public CSpell {
 public:
     explicit CSpell108(CBattle* b) {
-        Setup(b, "熱風", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 100, 0, 0, 50, 100, 100, 9999999,
-                          0, ELEMENT_HEAT, 6500});
+        Setup(b, "熱風",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_HEAT, .gaugeAfter = 6500});
         LoadPicture("img/Spell_Spell27_Graph0.png");
         LoadSoundFile("wav/風04.wav");
         LoadSoundFile(SOUND_FIRE_04);
@@ -417,9 +373,10 @@ public:
 class CSpell109 : public CSpell {
 public:
     explicit CSpell109(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, ELEMENT_NONE, 7500};
-        p.buff[BUFF_ATTACK] = 50;
-        Setup(b, "雄叫び", p);
+        Setup(b, "雄叫び",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .accuracy = 9999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 7500,
+               .buff = Buffs{.attack = 50}});
         LoadPicture("img/Spell_Spell11_Graph5.png");
         LoadPicture("img/Spell_Spell29_Graph1.png");
         LoadSoundFile(SOUND_MAGIC_02);
@@ -471,8 +428,10 @@ public:
 class CSpell110 : public CSpell {
 public:
     explicit CSpell110(CBattle* b) {
-        Setup(b, "再生の陣", {TARGET_OWN_SIDE, SCOPE_SELF, 0, -100, -100, 0, 0, 100, 100, 9999999, 0,
-                              ELEMENT_NONE, 5000});
+        Setup(b, "再生の陣",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .attackCoef = -100,
+               .magicCoef = -100, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 5000});
         static const char* const kFiles[6] = {
             "img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png",
             "img/Spell_Spell33_Graph2.png", "img/Spell_Spell33_Graph3.png",
@@ -501,8 +460,10 @@ public:
 class CSpell111 : public CSpell {
 public:
     explicit CSpell111(CBattle* b) {
-        Setup(b, "断頭の刃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 120, 0, 40, 0, 100, 100, 9999999,
-                              0, ELEMENT_NONE, 4500});
+        Setup(b, "断頭の刃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 120,
+               .defenceCoef = 40, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 4500});
         LoadPicture("img/Spell_Spell111_Graph0.png");
         LoadPicture("img/Spell_Spell46_Graph0.png");
         LoadPicture("img/Spell_Spell46_Graph2.png");
@@ -528,10 +489,10 @@ public:
 class CSpell112 : public CSpell {
 public:
     explicit CSpell112(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 50, 0, 50, 100, 100, 9999999, 1,
-                      ELEMENT_NONE, 3000};
-        p.ailment[AILMENT_PARALYSIS] = 20;
-        Setup(b, "影縛り", p);
+        Setup(b, "影縛り",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 50, .spiritCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 3000, .ailment = Ailments{.paralysis = 20}});
         LoadPicture("img/Spell_Spell12_Graph2.png");
         LoadPicture("img/Spell_Spell26_Graph1.png");
         LoadSoundFile(SOUND_DARK_01);
@@ -567,7 +528,7 @@ public:
     }
 };
 
-void RegisterEnemyActions100to125(SpellRegistry& r) {
+void RegisterEnemyActions100to112(SpellRegistry& r) {
     REGISTER_SPELL(r, 100);
     REGISTER_SPELL(r, 101);
     REGISTER_SPELL(r, 102);
@@ -581,5 +542,4 @@ void RegisterEnemyActions100to125(SpellRegistry& r) {
     REGISTER_SPELL(r, 110);
     REGISTER_SPELL(r, 111);
     REGISTER_SPELL(r, 112);
-    RegisterEnemyActions113to125(r);
 }

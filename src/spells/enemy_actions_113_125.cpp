@@ -3,8 +3,8 @@
 // tunnel of rings and a column of turning blades.
 #include "enemies/enemy.h"
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
-#include "spells/shared_scripts.h"
 #include "spells/spell_factory.h"
 
 using namespace anim;
@@ -15,11 +15,12 @@ using namespace assets;
 class CSpell113 : public CSpell {
 public:
     explicit CSpell113(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 50, 0, 50, 100, 100, 9999999, 1,
-                      ELEMENT_NONE, 3000};
         // The potency follows the caster's level when the action is built.
-        p.ailment[AILMENT_POISON] = 15 * CasterLevel(b);
-        Setup(b, "毒霧", p);
+        Setup(b, "毒霧",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 50, .spiritCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 3000,
+               .ailment = Ailments{.poison = 15 * CasterLevel(b)}});
         LoadPicture("img/Spell_Spell113_Graph0.png");
         LoadSoundFile(SOUND_MAGIC_02);
         LoadSoundFile(SOUND_MAGIC_15);
@@ -40,8 +41,10 @@ public:
 class CSpell114 : public CSpell {
 public:
     explicit CSpell114(CBattle* b) {
-        Setup(b, "氷塊落とし", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 110, 0, 50, 100, 100,
-                                9999999, 0, ELEMENT_COLD, 4000});
+        Setup(b, "氷塊落とし",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 110,
+               .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_COLD, .gaugeAfter = 4000});
         const int strip = LoadPicture("img/Spell_Spell36_Graph1.png");  // not drawn itself
         static const int kRect[6][4] = {{0, 0, 72, 76},  {73, 0, 39, 76},  {113, 0, 65, 76},
                                         {179, 0, 29, 76}, {209, 0, 30, 76}, {240, 0, 31, 76}};
@@ -92,8 +95,10 @@ public:
 class CSpell115 : public CSpell {
 public:
     explicit CSpell115(CBattle* b) {
-        Setup(b, "火炎弾", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 120, 0, 50, 100, 100, 9999999,
-                            0, ELEMENT_HEAT, 4000});
+        Setup(b, "火炎弾",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 120,
+               .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_HEAT, .gaugeAfter = 4000});
         LoadPicture("img/Spell_Spell21_Graph5.png");
         LoadPicture("img/Spell_Spell21_Graph0.png");
         LoadPicture("img/Spell_Spell0_Graph0.png");
@@ -148,16 +153,17 @@ public:
 class CSpell116 : public CSpell {
 public:
     explicit CSpell116(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 100, 50, 50, 100, 70, 9999999, 1,
-                      ELEMENT_COLD, 5000};
-        p.buff[BUFF_AGILITY] = -100;
-        Setup(b, "氷柱撃ち", p);
-        shared_scripts::LoadIceLances(this);
+        Setup(b, "氷柱撃ち",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .magicCoef = 100, .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 70,
+               .accuracy = 9999999, .hasStatusStage = 1, .element = ELEMENT_COLD, .gaugeAfter = 5000,
+               .buff = Buffs{.agility = -100}});
+        scripts::LoadIceLances(this);
         LoadSoundFile(SOUND_WATER_06);
         LoadSoundFile("wav/water02.wav");
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override { return shared_scripts::IceLances(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::IceLances(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -165,18 +171,19 @@ public:
 class CSpell117 : public CSpell {
 public:
     explicit CSpell117(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 30, 100, 15, 50, 100, 75, 9999999, 1,
-                      ELEMENT_COLD, 5000};
-        p.ailment[AILMENT_PARALYSIS] = 40;
-        Setup(b, "氷輪", p);
-        shared_scripts::LoadBlizzard(this);
+        Setup(b, "氷輪",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 30, .magicCoef = 100,
+               .defenceCoef = 15, .spiritCoef = 50, .power = 100, .multiplier = 75, .accuracy = 9999999,
+               .hasStatusStage = 1, .element = ELEMENT_COLD, .gaugeAfter = 5000,
+               .ailment = Ailments{.paralysis = 40}});
+        scripts::LoadBlizzard(this);
         LoadSoundFile("wav/風.wav");
         LoadSoundFile(SOUND_FIRE_06);
         LoadSoundFile("wav/water02.wav");
         LoadSoundFile(SOUND_WATER_06);
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override { return shared_scripts::Blizzard(this, f, SCREEN_CENTRE); }
+    int Animate(int f) override { return scripts::Blizzard(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -184,20 +191,18 @@ public:
 class CSpell118 : public CSpell {
 public:
     explicit CSpell118(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 50, 100, 25, 50, 100, 80, 9999999, 1,
-                      ELEMENT_COLD, 3000};
-        p.buff[BUFF_AGILITY] = -40;
-        Setup(b, "氷晶の檻", p);
-        LoadPicture("img/Spell_Spell38_Graph0.png");
-        LoadPicture("img/Spell_Spell10_Graph0.png");
-        LoadPicture("img/Spell_Spell37_Graph0.png");
-        shared_scripts::LoadIceCells(this, shared_scripts::kIceShardRects);
+        Setup(b, "氷晶の檻",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 50, .magicCoef = 100,
+               .defenceCoef = 25, .spiritCoef = 50, .power = 100, .multiplier = 80, .accuracy = 9999999,
+               .hasStatusStage = 1, .element = ELEMENT_COLD, .gaugeAfter = 3000,
+               .buff = Buffs{.agility = -40}});
+        scripts::LoadCrystalLattice(this);
         LoadSoundFile("wav/freeze04.wav");
         LoadSoundFile("wav/freeze02.wav");
         LoadSoundFile("wav/freeze01.wav");
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override { return shared_scripts::CrystalLattice(this, f); }
+    int Animate(int f) override { return scripts::CrystalLattice(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -205,16 +210,18 @@ public:
 class CSpell119 : public CSpell {
 public:
     explicit CSpell119(CBattle* b) {
-        Setup(b, "強撃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 175, 9999999, 0,
-                          ELEMENT_NONE, 5000});
-        shared_scripts::LoadFlashCut(this);
+        Setup(b, "強撃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 175, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 5000});
+        scripts::LoadFlashCut(this);
         LoadSoundFile("wav//warp02.wav");
         LoadSoundFile("wav//warp01.wav");
         LoadSoundFile(SOUND_METALHIT_000);
         LoadSoundFile(SOUND_METALHIT_001);
         LoadSoundFile(SOUND_SLASH_003);
     }
-    int Animate(int f) override { return shared_scripts::FlashCut(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::FlashCut(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -222,9 +229,11 @@ public:
 class CSpell120 : public CSpell {
 public:
     explicit CSpell120(CBattle* b) {
-        Setup(b, "百裂斬", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 250, 9999999, 0,
-                            ELEMENT_NONE, 5000});
-        shared_scripts::LoadSlashStorm(this);
+        Setup(b, "百裂斬",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 250, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 5000});
+        scripts::LoadSlashStorm(this);
         LoadSoundFile(SOUND_MAGIC_26);
         LoadSoundFile(SOUND_MAGIC_15);
         LoadSoundFile("wav//hit34.wav");
@@ -233,7 +242,7 @@ public:
         LoadSoundFile(SOUND_METALHIT_001);
         LoadSoundFile(SOUND_METALHIT_000);
     }
-    int Animate(int f) override { return shared_scripts::SlashStorm(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::SlashStorm(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -241,9 +250,11 @@ public:
 class CSpell121 : public CSpell {
 public:
     explicit CSpell121(CBattle* b) {
-        Setup(b, "烈風刃", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 100, 0, 50, 0, 100, 200, 9999999, 0,
-                            ELEMENT_WIND, 3000});
-        shared_scripts::LoadBladeGale(this);
+        Setup(b, "烈風刃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 9999999,
+               .element = ELEMENT_WIND, .gaugeAfter = 3000});
+        scripts::LoadBladeGale(this);
         LoadSoundFile("wav/風04.wav");
         LoadSoundFile(SOUND_WATER_07);
         LoadSoundFile(SOUND_SLASH_003);
@@ -252,7 +263,7 @@ public:
         LoadSoundFile(SOUND_POWER_000);
         LoadSoundFile(SOUND_METALHIT_001);
     }
-    int Animate(int f) override { return shared_scripts::BladeGale(this, f, {250, 230, 250, 200, 360}); }
+    int Animate(int f) override { return scripts::BladeGale(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -260,9 +271,11 @@ public:
 class CSpell122 : public CSpell {
 public:
     explicit CSpell122(CBattle* b) {
-        Setup(b, "岩石嵐", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 100, 0, 50, 0, 100, 100, 9999999, 0,
-                            ELEMENT_NATURE, 3000});
-        shared_scripts::LoadDebrisStorm(this);
+        Setup(b, "岩石嵐",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_NATURE, .gaugeAfter = 3000});
+        scripts::LoadDebrisStorm(this);
         LoadSoundFile("wav/風00.wav");
         LoadSoundFile(SOUND_GUN_002);
         LoadSoundFile("wav/crash17.wav");
@@ -271,7 +284,7 @@ public:
         LoadSoundFile("wav/freeze07.wav");
         LoadSoundFile("wav/freeze06.wav");
     }
-    int Animate(int f) override { return shared_scripts::DebrisStorm(this, f, SCREEN_CENTRE); }
+    int Animate(int f) override { return scripts::DebrisStorm(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -279,8 +292,9 @@ public:
 class CSpell123 : public CSpell {
 public:
     explicit CSpell123(CBattle* b) {
-        Setup(b, "身構える", {TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 9999999, 0,
-                              ELEMENT_NONE, 0});
+        Setup(b, "身構える",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .accuracy = 9999999,
+               .element = ELEMENT_NONE});
         LoadPicture("img/Spell_Spell46_Graph2.png");
         LoadPicture("img/Spell_Spell10_Graph0.png");
         LoadSoundFile(SOUND_MAGIC_14);
@@ -303,8 +317,10 @@ public:
 class CSpell124 : public CSpell {
 public:
     explicit CSpell124(CBattle* b) {
-        Setup(b, "氷の渦", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 130, 9999999, 0,
-                            ELEMENT_COLD, 4000});
+        Setup(b, "氷の渦",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 130, .accuracy = 9999999, .element = ELEMENT_COLD,
+               .gaugeAfter = 4000});
         LoadPicture("img/Spell_Spell46_Graph2.png");
         LoadPicture("img/Spell_Spell10_Graph0.png");  // loaded, not drawn
         LoadSoundFile("wav/風04.wav");
@@ -335,10 +351,10 @@ public:
 class CSpell125 : public CSpell {
 public:
     explicit CSpell125(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 100, 0, 50, 100, 100, 9999999, 1,
-                      ELEMENT_SOUL, 4000};
-        p.ailment[AILMENT_PARALYSIS] = 100;
-        Setup(b, "呪縛の刃", p);
+        Setup(b, "呪縛の刃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 4000, .ailment = Ailments{.paralysis = 100}});
         LoadPicture("img/Spell_Spell125_Graph0.png");
         LoadPicture("img/Spell_Spell125_Graph1.png");
         LoadSoundFile("wav/noise15.wav");

@@ -3,29 +3,25 @@
 // stalks and a soul drain.
 #include "party/party.h"
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
-#include "spells/shared_scripts.h"
 #include "spells/spell_factory.h"
-#include "spells/enemy_actions_126_167.h"
 
 using namespace anim;
 using namespace assets;
-using namespace enemy_actions;
 
 // ---------------------------------------------------------------------------
 // 126: reddish rings pulse on the ally and streaks rise from it (party spell 29's script).
 class CSpell126 : public CSpell {
 public:
     explicit CSpell126(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SINGLE, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, ELEMENT_NONE, 5000};
-        p.buff[BUFF_ATTACK] = 50;
-        p.buff[BUFF_DEFENCE] = -10;
-        p.buff[BUFF_SPIRIT] = -10;
-        Setup(b, "狂化の雄叫び", p);
-        LoadPicture("img/Spell_Spell11_Graph5.png");
-        LoadPicture("img/Spell_Spell29_Graph1.png");
+        Setup(b, "狂化の雄叫び",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .accuracy = 9999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
+               .buff = Buffs{.attack = 50, .defence = -10, .spirit = -10}});
+        scripts::LoadWarCry(this);
     }
-    int Animate(int f) override { return shared_scripts::WarCry(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::WarCry(this, f, TargetEnemy(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -33,8 +29,10 @@ public:
 class CSpell127 : public CSpell {
 public:
     explicit CSpell127(CBattle* b) {
-        Setup(b, "二段斬り", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 200, 9999999, 0,
-                              ELEMENT_NONE, 4000});
+        Setup(b, "二段斬り",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 4000});
         LoadPicture("img/Spell_Spell111_Graph0.png");
         LoadPicture("img/Spell_Spell46_Graph0.png");
         LoadPicture("img/Spell_Spell46_Graph2.png");
@@ -61,8 +59,10 @@ public:
 class CSpell128 : public CSpell {
 public:
     explicit CSpell128(CBattle* b) {
-        Setup(b, "急降下斬り", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 120, 0, 40, 0, 100, 140, 9999999,
-                                0, ELEMENT_NONE, 4000});
+        Setup(b, "急降下斬り",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 120,
+               .defenceCoef = 40, .power = 100, .multiplier = 140, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 4000});
         LoadPicture("img/Spell_Spell74_Graph0.png");
         LoadPicture("img/Spell_Spell74_Graph4.png");
         LoadPicture("img/Spell_Spell74_Graph3.png");
@@ -95,8 +95,10 @@ public:
 class CSpell129 : public CSpell {
 public:
     explicit CSpell129(CBattle* b) {
-        Setup(b, "業火", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 130, 9999999, 0,
-                          ELEMENT_HEAT, 4000});
+        Setup(b, "業火",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 130, .accuracy = 9999999, .element = ELEMENT_HEAT,
+               .gaugeAfter = 4000});
         LoadPicture("img/Spell_Spell48_Graph2.png");
         LoadPicture("img/Spell_Spell10_Graph0.png");  // loaded, not drawn
         LoadSoundFile("wav/風04.wav");
@@ -114,9 +116,10 @@ public:
 class CSpell130 : public CSpell {
 public:
     explicit CSpell130(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 9999, 1, ELEMENT_NONE, 6000};
-        p.buff[BUFF_DEFENCE] = 100;
-        Setup(b, "硬化", p);
+        Setup(b, "硬化",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .accuracy = 9999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 6000,
+               .buff = Buffs{.defence = 100}});
         LoadPicture("img/Spell_Spell10_Graph0.png");
         LoadPicture("img/Spell_Spell29_Graph1.png");  // loaded, not drawn
         LoadSoundFile(SOUND_COIN_000);
@@ -142,9 +145,10 @@ public:
 class CSpell131 : public CSpell {
 public:
     explicit CSpell131(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_ALL, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, ELEMENT_NONE, 5000};
-        p.buff[BUFF_DEFENCE] = 60;
-        Setup(b, "守りの陣", p);
+        Setup(b, "守りの陣",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_ALL, .accuracy = 9999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
+               .buff = Buffs{.defence = 60}});
         LoadPicture("img/Spell_Spell131_Graph0.png");
         LoadPicture("img/Spell_Spell130_Graph1.png");
         LoadSoundFile("wav/power34.wav");
@@ -178,8 +182,10 @@ public:
 class CSpell132 : public CSpell {
 public:
     explicit CSpell132(CBattle* b) {
-        Setup(b, "烈風", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 125, 0, 50, 0, 100, 100, 9999999,
-                          0, ELEMENT_WIND, 3800});
+        Setup(b, "烈風",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 125,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_WIND, .gaugeAfter = 3800});
         LoadPicture("img/Spell_Spell74_Graph4.png");
         LoadPicture("img/Spell_Spell74_Graph2.png");
         LoadPicture("img/Spell_Spell46_Graph2.png");
@@ -230,8 +236,10 @@ public:
 class CSpell133 : public CSpell {
 public:
     explicit CSpell133(CBattle* b) {
-        Setup(b, "魔光弾", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 100, 0, 70, 100, 200, 9999999, 0,
-                            ELEMENT_ARCANE, 5000});
+        Setup(b, "魔光弾",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 100,
+               .spiritCoef = 70, .power = 100, .multiplier = 200, .accuracy = 9999999,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 5000});
         LoadPicture("img/Spell_Spell46_Graph0.png");
         LoadPicture("img/Spell_Spell10_Graph0.png");
         LoadPicture("img/Spell_Spell133_Graph2.png");
@@ -270,11 +278,13 @@ public:
 class CSpell134 : public CSpell {
 public:
     explicit CSpell134(CBattle* b) {
-        Setup(b, "双極光", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 80, 0, 100, 100, 250, 9999999, 0,
-                            ELEMENT_ARCANE, 5000});
-        shared_scripts::LoadTwinLights(this);
+        Setup(b, "双極光",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 80,
+               .spiritCoef = 100, .power = 100, .multiplier = 250, .accuracy = 9999999,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 5000});
+        scripts::LoadTwinLights(this);
     }
-    int Animate(int f) override { return shared_scripts::TwinLights(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::TwinLights(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -282,11 +292,12 @@ public:
 class CSpell135 : public CSpell {
 public:
     explicit CSpell135(CBattle* b) {
-        Setup(b, "魔光乱舞", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 80, 0, 0, 100, 100, 9999999, 0,
-                              ELEMENT_ARCANE, 3600});
-        shared_scripts::LoadFlareStorm(this);
+        Setup(b, "魔光乱舞",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 80, .power = 100,
+               .multiplier = 100, .accuracy = 9999999, .element = ELEMENT_ARCANE, .gaugeAfter = 3600});
+        scripts::LoadFlareStorm(this);
     }
-    int Animate(int f) override { return shared_scripts::FlareStorm(this, f, {320, 180}); }
+    int Animate(int f) override { return scripts::FlareStorm(this, f, scripts::FieldCentre(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -294,13 +305,14 @@ public:
 class CSpell136 : public CSpell {
 public:
     explicit CSpell136(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 100, 100, 100, 9999999, 1,
-                      ELEMENT_ARCANE, 5000};
-        for (int k : {BUFF_ATTACK, BUFF_DEFENCE, BUFF_MAGIC, BUFF_SPIRIT, BUFF_AGILITY}) p.buff[k] = -50;
-        Setup(b, "衰弱の輪", p);
-        shared_scripts::LoadBreathingRings(this);
+        Setup(b, "衰弱の輪",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 100,
+               .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 5000,
+               .buff = Buffs{.attack = -50, .defence = -50, .magic = -50, .spirit = -50, .agility = -50}});
+        scripts::LoadBreathingRings(this);
     }
-    int Animate(int f) override { return shared_scripts::BreathingRings(this, f, {320, 180}); }
+    int Animate(int f) override { return scripts::BreathingRings(this, f, scripts::FieldCentre(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -308,8 +320,10 @@ public:
 class CSpell137 : public CSpell {
 public:
     explicit CSpell137(CBattle* b) {
-        Setup(b, "急襲", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 120, 9999999, 0,
-                          ELEMENT_NONE, 6500});
+        Setup(b, "急襲",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 120, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 6500});
         LoadPicture("img/Spell_Spell74_Graph0.png");
         LoadPicture("img/Spell_Spell6_Graph1.png");
         LoadPicture("img/Spell_Spell74_Graph2.png");
@@ -364,9 +378,10 @@ public:
 class CSpell138 : public CSpell {
 public:
     explicit CSpell138(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 50, 0, 50, 100, 100, 9999999, 1, ELEMENT_NONE, 4000};
-        p.ailment[AILMENT_PARALYSIS] = 120;
-        Setup(b, "痺れ霧", p);
+        Setup(b, "痺れ霧",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 50, .spiritCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 4000, .ailment = Ailments{.paralysis = 120}});
         LoadCloudAssets(this, SOUND_DARK_02, SOUND_MAGIC_15);
     }
     int Animate(int f) override {
@@ -382,9 +397,10 @@ public:
 class CSpell139 : public CSpell {
 public:
     explicit CSpell139(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, ELEMENT_NONE, 4500};
-        p.ailment[AILMENT_SILENCE] = 200;
-        Setup(b, "沈黙の印", p);
+        Setup(b, "沈黙の印",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .accuracy = 9999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 4500,
+               .ailment = Ailments{.silence = 200}});
         LoadPicture("img/Spell_Spell139_Graph0.png");
         LoadPicture("img/Spell_Spell10_Graph0.png");
         LoadSoundFile("wav/warp01.wav");
@@ -411,8 +427,10 @@ public:
 class CSpell140 : public CSpell {
 public:
     explicit CSpell140(CBattle* b) {
-        Setup(b, "炎柱行進", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 100, 0, 50, 100, 150, 9999999,
-                              0, ELEMENT_HEAT, 3500});
+        Setup(b, "炎柱行進",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 150, .accuracy = 9999999,
+               .element = ELEMENT_HEAT, .gaugeAfter = 3500});
         LoadPicture("img/Spell_Spell140_Graph0.png");
         LoadPicture("img/Spell_Spell26_Graph1.png");
         LoadPicture("img/Spell_Spell130_Graph1.png");
@@ -474,8 +492,10 @@ public:
 class CSpell141 : public CSpell {
 public:
     explicit CSpell141(CBattle* b) {
-        Setup(b, "茨の槍", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 130, 0, 50, 100, 100, 9999999, 0,
-                            ELEMENT_NATURE, 4500});
+        Setup(b, "茨の槍",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 130,
+               .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_NATURE, .gaugeAfter = 4500});
         LoadPicture("img/Spell_Spell141_Graph0.png");
         LoadPicture("img/Spell_Spell74_Graph2.png");
         LoadPicture("img/Spell_Spell141_Graph2.png");
@@ -520,8 +540,10 @@ public:
 class CSpell142 : public CSpell {
 public:
     explicit CSpell142(CBattle* b) {
-        Setup(b, "鬼火", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 100, 0, 75, 100, 175, 9999999, 0,
-                          ELEMENT_HEAT, 4800});
+        Setup(b, "鬼火",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 100,
+               .spiritCoef = 75, .power = 100, .multiplier = 175, .accuracy = 9999999,
+               .element = ELEMENT_HEAT, .gaugeAfter = 4800});
         LoadPicture("img/Spell_Spell142_Graph0.png");
         LoadPicture("img/Spell_Spell125_Graph1.png");
         LoadSoundFile(SOUND_MAGIC_15);
@@ -572,9 +594,10 @@ public:
 class CSpell143 : public CSpell {
 public:
     explicit CSpell143(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 100, 0, 50, 100, 100, 9999999, 1, ELEMENT_SOUL, 5000};
-        p.ailment[AILMENT_PARALYSIS] = 30;
-        Setup(b, "魂喰らい", p);
+        Setup(b, "魂喰らい",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 5000, .ailment = Ailments{.paralysis = 30}});
         LoadPicture("img/Spell_Spell143_Graph0.png");
         LoadPicture("img/Spell_Spell69_Graph1.png");
         LoadSoundFile(SOUND_DEATH_000);
@@ -602,8 +625,10 @@ public:
 class CSpell144 : public CSpell {
 public:
     explicit CSpell144(CBattle* b) {
-        Setup(b, "火炎旋風", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 175, 999999, 0,
-                              ELEMENT_HEAT, 3000});
+        Setup(b, "火炎旋風",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 175, .accuracy = 999999, .element = ELEMENT_HEAT,
+               .gaugeAfter = 3000});
         LoadPicture("img/Spell_Spell144_Graph1.png");
         LoadPicture("img/Spell_Spell144_Graph1.png");  // a second handle, never drawn
         LoadSoundFile("wav/風04.wav");
@@ -624,9 +649,10 @@ public:
 class CSpell145 : public CSpell {
 public:
     explicit CSpell145(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, ELEMENT_NONE, 4500};
-        p.ailment[AILMENT_PARALYSIS] = 250;
-        Setup(b, "痺れ粉", p);
+        Setup(b, "痺れ粉",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .accuracy = 9999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 4500,
+               .ailment = Ailments{.paralysis = 250}});
         LoadCloudAssets(this, SOUND_DARK_01, nullptr);
     }
     int Animate(int f) override {

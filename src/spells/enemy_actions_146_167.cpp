@@ -3,14 +3,12 @@
 // soul burst that empties the front row's SP.
 #include "party/party.h"
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
-#include "spells/enemy_actions_126_167.h"
-#include "spells/shared_scripts.h"
 #include "spells/spell_factory.h"
 
 using namespace anim;
 using namespace assets;
-using namespace enemy_actions;
 
 namespace {
 
@@ -30,8 +28,10 @@ public:
     CElementGlow(CBattle* b, const char* displayName, int element, int accuracy, const Glow& glow,
                  const char* picture, std::initializer_list<const char*> sounds)
         : glow_(glow) {
-        Setup(b, displayName, {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 130, accuracy, 0,
-                               element, 4000});
+        Setup(b, displayName,
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 130, .accuracy = accuracy, .element = element,
+               .gaugeAfter = 4000});
         LoadPicture(picture);
         LoadPicture("img/Spell_Spell29_Graph1.png");  // loaded, not drawn
         for (const char* snd : sounds) LoadSoundFile(snd);
@@ -106,8 +106,10 @@ void PoisonRain(CSpell* s, int f) {
 class CSpell146 : public CSpell {
 public:
     explicit CSpell146(CBattle* b) {
-        Setup(b, "星落とし", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 100, 70, 0, 100, 150, 999999, 0,
-                              ELEMENT_NONE, 4500});
+        Setup(b, "星落とし",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 100,
+               .defenceCoef = 70, .power = 100, .multiplier = 150, .accuracy = 999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 4500});
         LoadPicture("img/Spell_Spell51_Graph0.png");
         LoadPicture("img/Spell_Spell51_Graph1.png");
         LoadPicture("img/Spell_Spell25_Graph1.png");
@@ -121,7 +123,7 @@ public:
     int Animate(int f) override {
         Dim(this, f, DimGone(120));
         const Point q = TargetEnemy(this);
-        shared_scripts::StarFall(this, f, q);
+        scripts::StarFall(this, f, q);
         if (f >= 70) {
             const int b = f - 70;
             Rot(q.x, q.y + 40, 2 + 0.1 * b, 0, image[2], BLEND_ADD, 255 - 8 * b);
@@ -141,12 +143,13 @@ public:
 class CSpell147 : public CSpell {
 public:
     explicit CSpell147(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 100, 999999, 1, ELEMENT_ARCANE, 4500};
-        p.buff[BUFF_DEFENCE] = -66;
-        Setup(b, "包囲砲撃", p);
-        shared_scripts::LoadCornerBarrage(this);
+        Setup(b, "包囲砲撃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 999999, .hasStatusStage = 1,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 4500, .buff = Buffs{.defence = -66}});
+        scripts::LoadCornerBarrage(this);
     }
-    int Animate(int f) override { return shared_scripts::CornerBarrage(this, f); }
+    int Animate(int f) override { return scripts::CornerBarrage(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -154,11 +157,13 @@ public:
 class CSpell148 : public CSpell {
 public:
     explicit CSpell148(CBattle* b) {
-        Setup(b, "螺旋舞踏", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 150, 50, 0, 100, 100, 999999, 0,
-                              ELEMENT_NONE, 3000});
-        shared_scripts::LoadSpiralFigures(this);
+        Setup(b, "螺旋舞踏",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 150, .defenceCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 999999, .element = ELEMENT_NONE,
+               .gaugeAfter = 3000});
+        scripts::LoadSpiralFigures(this);
     }
-    int Animate(int f) override { return shared_scripts::SpiralFigures(this, f, {320, 180}); }
+    int Animate(int f) override { return scripts::SpiralFigures(this, f, scripts::FieldCentre(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -167,11 +172,13 @@ public:
 class CSpell149 : public CSpell {
 public:
     explicit CSpell149(CBattle* b) {
-        Setup(b, "流星", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 150, 70, 0, 100, 150, 999999, 0,
-                          ELEMENT_NONE, 3000});
-        shared_scripts::LoadFallingStar(this);
+        Setup(b, "流星",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 150,
+               .defenceCoef = 70, .power = 100, .multiplier = 150, .accuracy = 999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 3000});
+        scripts::LoadFallingStar(this);
     }
-    int Animate(int f) override { return shared_scripts::FallingStar(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::FallingStar(this, f, TargetEnemy(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -179,9 +186,10 @@ public:
 class CSpell150 : public CSpell {
 public:
     explicit CSpell150(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, ELEMENT_NONE, 3000};
-        p.ailment[AILMENT_SILENCE] = 100;
-        Setup(b, "静寂の霧", p);
+        Setup(b, "静寂の霧",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .accuracy = 9999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 3000,
+               .ailment = Ailments{.silence = 100}});
         LoadPicture("img/Spell_Spell150_Graph0.png");
         LoadSoundFile(SOUND_DARK_02);
         LoadSoundFile(SOUND_MAGIC_15);
@@ -202,9 +210,10 @@ public:
 class CSpell151 : public CSpell {
 public:
     explicit CSpell151(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SINGLE, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, ELEMENT_NONE, 5000};
-        p.buff[BUFF_SPIRIT] = 200;
-        Setup(b, "精神の加護", p);
+        Setup(b, "精神の加護",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .accuracy = 9999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
+               .buff = Buffs{.spirit = 200}});
         LoadPicture("img/Spell_Spell47_Graph3.png");
         LoadPicture("img/Spell_Spell5_Graph1.png");
         LoadSoundFile(SOUND_MAGIC_27);
@@ -255,8 +264,9 @@ public:
 class CSpell156 : public CSpell {
 public:
     explicit CSpell156(CBattle* b) {
-        Setup(b, "癒しの光", {TARGET_OWN_SIDE, SCOPE_SINGLE, 0, 0, -3300, 0, 0, 100, 100, 9999999, 0,
-                              ELEMENT_NONE, 5000});
+        Setup(b, "癒しの光",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = -3300, .power = 100,
+               .multiplier = 100, .accuracy = 9999999, .element = ELEMENT_NONE, .gaugeAfter = 5000});
         LoadPicture("img/Spell_Spell3_Graph4.png");
         LoadPicture("img/Spell_Spell4_Graph5.png");
         LoadSoundFile(SOUND_MIND_000);
@@ -280,9 +290,10 @@ public:
 class CSpell157 : public CSpell {
 public:
     explicit CSpell157(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, ELEMENT_NONE, 3000};
-        for (int k : {BUFF_ATTACK, BUFF_DEFENCE, BUFF_MAGIC, BUFF_SPIRIT, BUFF_AGILITY}) p.buff[k] = -100;
-        Setup(b, "呪いの雨", p);
+        Setup(b, "呪いの雨",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .accuracy = 9999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 3000,
+               .buff = Buffs{.attack = -100, .defence = -100, .magic = -100, .spirit = -100, .agility = -100}});
         LoadPicture("img/Spell_Spell81_Graph3.png");
         LoadPicture("img/Spell_Spell4_Graph5.png");
         LoadSoundFile("wav/noise17.wav");
@@ -304,8 +315,9 @@ public:
 class CSpell158 : public CSpell {
 public:
     explicit CSpell158(CBattle* b) {
-        Setup(b, "恵みの光", {TARGET_OWN_SIDE, SCOPE_ALL, 0, 0, -200, 0, 0, 100, 100, 9999999, 0,
-                              ELEMENT_NONE, 3000});
+        Setup(b, "恵みの光",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_ALL, .magicCoef = -200, .power = 100,
+               .multiplier = 100, .accuracy = 9999999, .element = ELEMENT_NONE, .gaugeAfter = 3000});
         LoadPicture("img/Spell_Spell3_Graph4.png");
         LoadPicture("img/Spell_Spell133_Graph2.png");
         LoadSoundFile("wav/00.wav");
@@ -325,9 +337,10 @@ public:
 class CSpell159 : public CSpell {
 public:
     explicit CSpell159(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SINGLE, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, ELEMENT_NONE, 5000};
-        p.buff[BUFF_DEFENCE] = 200;
-        Setup(b, "鉄壁の加護", p);
+        Setup(b, "鉄壁の加護",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .accuracy = 9999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
+               .buff = Buffs{.defence = 200}});
         LoadPicture("img/Spell_Spell47_Graph3.png");
         LoadPicture("img/Spell_Spell67_Graph0.png");
         LoadSoundFile(SOUND_MAGIC_27);
@@ -348,9 +361,10 @@ public:
 class CSpell160 : public CSpell {
 public:
     explicit CSpell160(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 140, 9999999, 1, ELEMENT_NONE, 4000};
-        p.ailment[AILMENT_PARALYSIS] = 40;
-        Setup(b, "痺れ打ち", p);
+        Setup(b, "痺れ打ち",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 140, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 4000, .ailment = Ailments{.paralysis = 40}});
         LoadPicture("img/Spell_Spell160_Graph0.png");
         LoadPicture("img/Spell_Spell144_Graph1.png");
         LoadPicture("img/Spell_Spell0_Graph0.png");
@@ -390,9 +404,11 @@ public:
 class CSpell161 : public CSpell {
 public:
     explicit CSpell161(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 100, 9999999, 1, ELEMENT_NONE, 4500};
-        p.ailment[AILMENT_POISON] = 20 * CasterLevel(b);
-        Setup(b, "毒牙", p);
+        Setup(b, "毒牙",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 4500,
+               .ailment = Ailments{.poison = 20 * CasterLevel(b)}});
         LoadPicture("img/Spell_Spell49_Graph0.png");
         LoadPicture("img/Spell_Spell49_Graph2.png");
         LoadPicture("img/Spell_Spell81_Graph3.png");
@@ -438,9 +454,11 @@ public:
 class CSpell162 : public CSpell {
 public:
     explicit CSpell162(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 50, 0, 50, 0, 100, 100, 9999999, 1, ELEMENT_NATURE, 4000};
-        p.ailment[AILMENT_POISON] = 16 * CasterLevel(b);
-        Setup(b, "毒の雨", p);
+        Setup(b, "毒の雨",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 50, .defenceCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_NATURE, .gaugeAfter = 4000,
+               .ailment = Ailments{.poison = 16 * CasterLevel(b)}});
         LoadPicture("img/Spell_Spell81_Graph3.png");
         LoadPicture("img/Spell_Spell29_Graph1.png");  // loaded, not drawn
         LoadSoundFile(SOUND_DARK_02);
@@ -461,8 +479,10 @@ public:
 class CSpell163 : public CSpell {
 public:
     explicit CSpell163(CBattle* b) {
-        Setup(b, "乱れ引っ掻き", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 20, 0, 100, 100, 9999999,
-                                  0, ELEMENT_NONE, 4500});
+        Setup(b, "乱れ引っ掻き",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 20, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 4500});
         LoadPicture("img/Spell_Spell78_Graph0.png");
         LoadPicture("img/Spell_Spell46_Graph2.png");
         LoadSoundFile(SOUND_DARK_01);
@@ -500,8 +520,10 @@ public:
 class CSpell164 : public CSpell {
 public:
     explicit CSpell164(CBattle* b) {
-        Setup(b, "重圧", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 175, 9999999, 0,
-                          ELEMENT_NONE, 3500});
+        Setup(b, "重圧",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 175, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 3500});
         LoadPicture("img/Spell_Spell164_Graph0.png");
         LoadPicture("img/Spell_Spell5_Graph3.png");
         LoadPicture("img/Spell_Spell25_Graph1.png");
@@ -536,9 +558,10 @@ public:
 class CSpell165 : public CSpell {
 public:
     explicit CSpell165(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 60, 0, 50, 0, 100, 150, 9999999, 1, ELEMENT_NONE, 4000};
-        p.ailment[AILMENT_PARALYSIS] = 400;
-        Setup(b, "影縛り", p);
+        Setup(b, "影縛り",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 60,
+               .defenceCoef = 50, .power = 100, .multiplier = 150, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 4000, .ailment = Ailments{.paralysis = 400}});
         LoadPicture("img/Spell_Spell12_Graph2.png");
         LoadPicture("img/Spell_Spell5_Graph3.png");
         LoadPicture("img/Spell_Spell25_Graph1.png");
@@ -569,8 +592,9 @@ public:
 class CSpell166 : public CSpell {
 public:
     explicit CSpell166(CBattle* b) {
-        Setup(b, "魂砕き", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 30, 0, 50, 100, 100, 9999999, 0,
-                            ELEMENT_NONE, 0});
+        Setup(b, "魂砕き",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 30, .spiritCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 9999999, .element = ELEMENT_NONE});
         LoadPicture("img/Spell_Spell81_Graph3.png");
         LoadPicture("img/Spell_Spell143_Graph0.png");
         LoadSoundFile(SOUND_DEATH_000);
@@ -606,9 +630,10 @@ public:
 class CSpell167 : public CSpell {
 public:
     explicit CSpell167(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 50, 0, 50, 0, 100, 100, 9999999, 1, ELEMENT_NATURE, 4000};
-        p.ailment[AILMENT_PARALYSIS] = 128;
-        Setup(b, "痺れ雨", p);
+        Setup(b, "痺れ雨",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 50, .defenceCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_NATURE, .gaugeAfter = 4000, .ailment = Ailments{.paralysis = 128}});
         LoadPicture("img/Spell_Spell56_Graph0.png");
         LoadPicture("img/Spell_Spell29_Graph1.png");  // loaded, not drawn
         LoadSoundFile(SOUND_DARK_02);

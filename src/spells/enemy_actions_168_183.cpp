@@ -15,8 +15,10 @@ using namespace assets;
 class CSpell168 : public CSpell {
 public:
     explicit CSpell168(CBattle* b) {
-        Setup(b, "木の葉廻し", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 115, 0, 50, 100, 125,
-                                9999999, 0, ELEMENT_NATURE, 4000});
+        Setup(b, "木の葉廻し",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 115,
+               .spiritCoef = 50, .power = 100, .multiplier = 125, .accuracy = 9999999,
+               .element = ELEMENT_NATURE, .gaugeAfter = 4000});
         LoadAll(this, {"img/Spell_Spell102_Graph0.png", "img/Spell_Spell5_Graph1.png"},
                 {"wav/00.wav", "wav/01.wav", "wav/02.wav", "wav/03.wav"});
     }
@@ -50,10 +52,10 @@ public:
 class CSpell169 : public CSpell {
 public:
     explicit CSpell169(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 115, 9999999, 1,
-                      ELEMENT_WIND, 5000};
-        p.ailment[AILMENT_PARALYSIS] = 300;
-        Setup(b, "旋風撃", p);
+        Setup(b, "旋風撃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 115, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_WIND, .gaugeAfter = 5000, .ailment = Ailments{.paralysis = 300}});
         LoadAll(this,
                 {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell3_Graph13.png",
                  "img/Spell_Spell77_Graph3.png"},
@@ -101,10 +103,10 @@ public:
 class CSpell170 : public CSpell {
 public:
     explicit CSpell170(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 100, 0, 50, 100, 115, 999999, 1,
-                      ELEMENT_ARCANE, 5000};
-        p.ailment[AILMENT_PARALYSIS] = 60;
-        Setup(b, "魔力枯らし", p);
+        Setup(b, "魔力枯らし",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 115, .accuracy = 999999, .hasStatusStage = 1,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 5000, .ailment = Ailments{.paralysis = 60}});
         LoadAll(this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell143_Graph0.png"},
                 {SOUND_DEATH_000, SOUND_POWER_001});
     }
@@ -135,10 +137,11 @@ public:
 class CSpell171 : public CSpell {
 public:
     explicit CSpell171(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 120, 9999999, 1,
-                      ELEMENT_ARCANE, 2000};
-        p.buff[BUFF_ATTACK] = p.buff[BUFF_DEFENCE] = p.buff[BUFF_MAGIC] = p.buff[BUFF_SPIRIT] = -50;
-        Setup(b, "衰弱の環", p);
+        Setup(b, "衰弱の環",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 120, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 2000,
+               .buff = Buffs{.attack = -50, .defence = -50, .magic = -50, .spirit = -50}});
         LoadAll(this, {"img/Spell_Spell83_Graph3.png", "img/Spell_Spell29_Graph1.png"},
                 {SOUND_MAGIC_15, SOUND_WATER_14, "wav/power37.wav"});
     }
@@ -164,8 +167,10 @@ public:
 class CSpell172 : public CSpell {
 public:
     explicit CSpell172(CBattle* b) {
-        Setup(b, "炎刃落とし", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 20, 0, 100, 100, 9999999,
-                                0, ELEMENT_HEAT, 5000});
+        Setup(b, "炎刃落とし",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 20, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_HEAT, .gaugeAfter = 5000});
         LoadAll(this,
                 {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell49_Graph1.png",
                  "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png",
@@ -201,8 +206,10 @@ public:
 class CSpell173 : public CSpell {
 public:
     explicit CSpell173(CBattle* b) {
-        Setup(b, "星屑の奔流", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 200, 0, 50, 100, 100, 9999999,
-                                0, ELEMENT_ARCANE, 2000});
+        Setup(b, "星屑の奔流",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 200, .spiritCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 9999999, .element = ELEMENT_ARCANE,
+               .gaugeAfter = 2000});
         LoadAll(this,
                 {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell6_Graph0.png",
                  "img/Spell_Spell6_Graph3.png"},
@@ -275,8 +282,10 @@ public:
 class CSpell174 : public CSpell {
 public:
     explicit CSpell174(CBattle* b) {
-        Setup(b, "剛撃十字", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 125, 0, 50, 0, 100, 150, 9999999,
-                              0, ELEMENT_NONE, 3000});
+        Setup(b, "剛撃十字",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 125,
+               .defenceCoef = 50, .power = 100, .multiplier = 150, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 3000});
         scripts::LoadCrossRunners(this);
     }
     int Animate(int f) override { return scripts::CrossRunners(this, f, TargetPanel(this)); }
@@ -285,12 +294,12 @@ public:
 class CSpell175 : public CSpell {
 public:
     explicit CSpell175(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 100, 9999999, 1,
-                      ELEMENT_NONE, 4000};
-        p.ailment[AILMENT_POISON] = 400;
-        p.ailment[AILMENT_PARALYSIS] = 400;
-        p.buff[BUFF_AGILITY] = p.buff[BUFF_EVASION] = -100;
-        Setup(b, "毒蛇の環", p);
+        Setup(b, "毒蛇の環",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 4000,
+               .ailment = Ailments{.poison = 400, .paralysis = 400},
+               .buff = Buffs{.agility = -100, .evasion = -100}});
         scripts::LoadVenomRing(this);
     }
     int Animate(int f) override { return scripts::VenomRing(this, f, TargetPanel(this)); }
@@ -299,8 +308,10 @@ public:
 class CSpell176 : public CSpell {
 public:
     explicit CSpell176(CBattle* b) {
-        Setup(b, "三連崩撃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 250, 0, 50, 0, 100, 200, 9999999,
-                              0, ELEMENT_NONE, 2000});
+        Setup(b, "三連崩撃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 250,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 2000});
         scripts::LoadThreeBlows(this);
     }
     int Animate(int f) override { return scripts::ThreeBlows(this, f, TargetPanel(this)); }
@@ -311,12 +322,14 @@ public:
 class CSpell177 : public CSpell {
 public:
     explicit CSpell177(CBattle* b) {
-        Setup(b, "氷柱の雨", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 135, 9999999, 0,
-                              ELEMENT_COLD, 3000});
+        Setup(b, "氷柱の雨",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 135, .accuracy = 9999999, .element = ELEMENT_COLD,
+               .gaugeAfter = 3000});
         LoadPicture("img/Spell_Spell177_Graph0.png");
         LoadPicture("img/Spell_Spell177_Graph1.png");
         LoadPicture("img/Spell_Spell46_Graph0.png");
-        CutIceCells(this, LoadPicture("img/Spell_Spell36_Graph1.png"));
+        scripts::LoadIceCells(this, scripts::kIceShardRects);
         LoadAll(this, {}, {"wav/風01.wav", SOUND_WATER_05, "wav/がらがら2.wav"});
     }
     int Animate(int f) override {
@@ -371,8 +384,10 @@ public:
 class CSpell178 : public CSpell {
 public:
     explicit CSpell178(CBattle* b) {
-        Setup(b, "閃光の列", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 100, 0, 50, 100, 120,
-                              9999999, 0, ELEMENT_ARCANE, 3500});
+        Setup(b, "閃光の列",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 120, .accuracy = 9999999,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 3500});
         LoadAll(this,
                 {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell3_Graph13.png",
                  "img/Spell_Spell46_Graph0.png"},
@@ -400,10 +415,10 @@ public:
 class CSpell179 : public CSpell {
 public:
     explicit CSpell179(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 100, 0, 50, 100, 100, 9999999, 1,
-                      ELEMENT_SOUL, 3500};
-        p.deathChance = 300;
-        Setup(b, "魂抜き", p);
+        Setup(b, "魂抜き",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 3500, .deathChance = 300});
         LoadAll(this, {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png"},
                 {SOUND_POWER_001, SOUND_SONIC_005});
     }
@@ -424,12 +439,12 @@ public:
 class CSpell180 : public CSpell {
 public:
     explicit CSpell180(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 80, 0, 50, 100, 100, 9999999, 1,
-                      ELEMENT_NONE, 3500};
-        p.ailment[AILMENT_POISON] = 12 * CasterLevel(b);  // follows the caster's level
-        p.ailment[AILMENT_PARALYSIS] = 200;
-        p.ailment[AILMENT_SILENCE] = 100;
-        Setup(b, "瘴気の波", p);
+        // The poison follows the caster's level.
+        Setup(b, "瘴気の波",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 80, .spiritCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 3500,
+               .ailment = Ailments{.poison = 12 * CasterLevel(b), .paralysis = 200, .silence = 100}});
         LoadAll(this, {"img/Spell_Spell5_Graph1.png", "img/Spell_Spell69_Graph3.png"}, {SOUND_DARK_01});
     }
     int Animate(int f) override {
@@ -456,8 +471,10 @@ public:
 class CSpell181 : public CSpell {
 public:
     explicit CSpell181(CBattle* b) {
-        Setup(b, "岩礫の嵐", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 100, 100, 50, 50, 100, 100,
-                              9999999, 0, ELEMENT_NATURE, 4000});
+        Setup(b, "岩礫の嵐",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
+               .magicCoef = 100, .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 100,
+               .accuracy = 9999999, .element = ELEMENT_NATURE, .gaugeAfter = 4000});
         LoadPicture("img/Spell_Spell49_Graph0.png");  // 0-2, 10 and 11 are loaded, not drawn
         LoadPicture("img/Spell_Spell49_Graph1.png");
         LoadPicture("img/Spell_Spell49_Graph2.png");
@@ -514,10 +531,10 @@ public:
 class CSpell182 : public CSpell {
 public:
     explicit CSpell182(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 75, 0, 50, 0, 100, 250, 9999999, 1,
-                      ELEMENT_ARCANE, 4500};
-        p.ailment[AILMENT_PARALYSIS] = 70;
-        Setup(b, "六花の刃", p);
+        Setup(b, "六花の刃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 75,
+               .defenceCoef = 50, .power = 100, .multiplier = 250, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 4500, .ailment = Ailments{.paralysis = 70}});
         scripts::LoadTurningBlades(this);
     }
     int Animate(int f) override { return scripts::TurningBlades(this, f, TargetPanel(this)); }
@@ -526,11 +543,13 @@ public:
 class CSpell183 : public CSpell {
 public:
     explicit CSpell183(CBattle* b) {
-        Setup(b, "蒼氷雨", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 70, 0, 50, 100, 200, 9999999, 0,
-                            ELEMENT_COLD, 3500});
+        Setup(b, "蒼氷雨",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 70, .spiritCoef = 50,
+               .power = 100, .multiplier = 200, .accuracy = 9999999, .element = ELEMENT_COLD,
+               .gaugeAfter = 3500});
         scripts::LoadBlueRain(this);
     }
-    int Animate(int f) override { return scripts::BlueRain(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::BlueRain(this, f, SCREEN_CENTRE); }
 };
 
 void RegisterEnemyActions168to183(SpellRegistry& r) {

@@ -16,8 +16,10 @@ using namespace assets;
 class CSpell184 : public CSpell {
 public:
     explicit CSpell184(CBattle* b) {
-        Setup(b, "螺旋火花", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 125, 0, 50, 0, 100, 250, 9999999,
-                              0, ELEMENT_NATURE, 0});
+        Setup(b, "螺旋火花",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 125,
+               .defenceCoef = 50, .power = 100, .multiplier = 250, .accuracy = 9999999,
+               .element = ELEMENT_NATURE});
         scripts::LoadSparkSpirals(this);
     }
     int Animate(int f) override { return scripts::SparkSpirals(this, f, TargetPanel(this)); }
@@ -26,11 +28,12 @@ public:
 class CSpell185 : public CSpell {
 public:
     explicit CSpell185(CBattle* b) {
-        Setup(b, "大地の環", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 175, 9999999, 0,
-                              ELEMENT_NATURE, 0});
+        Setup(b, "大地の環",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 175, .accuracy = 9999999, .element = ELEMENT_NATURE});
         scripts::LoadSwellingRings(this);
     }
-    int Animate(int f) override { return scripts::SwellingRings(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::SwellingRings(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -38,8 +41,10 @@ public:
 class CSpell186 : public CSpell {
 public:
     explicit CSpell186(CBattle* b) {
-        Setup(b, "双炎閃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 200, 9999999, 0,
-                            ELEMENT_HEAT, 5000});
+        Setup(b, "双炎閃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 9999999,
+               .element = ELEMENT_HEAT, .gaugeAfter = 5000});
         LoadAll(this, {"img/Spell_Spell3_Graph14.png", "img/Spell_Spell3_Graph13.png"},
                 {"wav/warp01.wav", "wav/バン.wav"});
     }
@@ -84,32 +89,34 @@ public:
 class CSpell187 : public CSpell {
 public:
     explicit CSpell187(CBattle* b) {
-        Setup(b, "氷雨の帳", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 100, 0, 50, 0, 100, 150,
-                              9999999, 0, ELEMENT_COLD, 3000});
+        Setup(b, "氷雨の帳",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 150, .accuracy = 9999999,
+               .element = ELEMENT_COLD, .gaugeAfter = 3000});
         scripts::LoadColdDownpour(this);
     }
-    int Animate(int f) override { return scripts::ColdDownpour(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::ColdDownpour(this, f, SCREEN_CENTRE); }
 };
 
 class CSpell188 : public CSpell {
 public:
     explicit CSpell188(CBattle* b) {
-        Setup(b, "千本棘", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 100, 0, 50, 0, 100, 100, 9999999, 0,
-                            ELEMENT_NATURE, 3000});
+        Setup(b, "千本棘",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_NATURE, .gaugeAfter = 3000});
         scripts::LoadDartRings(this);
     }
-    int Animate(int f) override { return scripts::DartRings(this, f, TargetPanel(this)); }
+    int Animate(int f) override { return scripts::DartRings(this, f, SCREEN_CENTRE); }
 };
 
 class CSpell189 : public CSpell {
 public:
     explicit CSpell189(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, ELEMENT_NONE, 5000};
-        p.buff[BUFF_DEFENCE] = 100;
-        p.buff[BUFF_SPIRIT] = 100;
-        p.buff[BUFF_AGILITY] = 50;
-        p.buff[BUFF_EVASION] = 100;
-        Setup(b, "鉄壁の構え", p);
+        Setup(b, "鉄壁の構え",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .accuracy = 9999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
+               .buff = Buffs{.defence = 100, .spirit = 100, .agility = 50, .evasion = 100}});
         scripts::LoadGuardGlow(this);
     }
     int Animate(int f) override { return scripts::GuardGlow(this, f, CasterEnemy(this)); }
@@ -118,8 +125,10 @@ public:
 class CSpell190 : public CSpell {
 public:
     explicit CSpell190(CBattle* b) {
-        Setup(b, "狙撃の焔", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 300, 0, 50, 0, 100, 100, 9999999,
-                              0, ELEMENT_HEAT, 1000});
+        Setup(b, "狙撃の焔",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 300,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_HEAT, .gaugeAfter = 1000});
         scripts::LoadLockOnShot(this);
     }
     int Animate(int f) override { return scripts::LockOnShot(this, f, TargetPanel(this)); }
@@ -130,10 +139,9 @@ public:
 class CSpell191 : public CSpell {
 public:
     explicit CSpell191(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 99999, 1, ELEMENT_NONE, 0};
-        p.buff[BUFF_DEFENCE] = 15;
-        p.buff[BUFF_SPIRIT] = 15;
-        Setup(b, "眷属招来", p);
+        Setup(b, "眷属招来",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .accuracy = 99999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .buff = Buffs{.defence = 15, .spirit = 15}});
         LoadAll(this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
                 {"wav/power03.wav", "wav/power09.wav"});
     }
@@ -167,10 +175,10 @@ private:
 class CSpell192 : public CSpell {
 public:
     explicit CSpell192(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 100, 9999999, 1,
-                      ELEMENT_ARCANE, 3500};
-        p.buff[BUFF_DEFENCE] = p.buff[BUFF_SPIRIT] = -25;
-        Setup(b, "紅の帳", p);
+        Setup(b, "紅の帳",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 3500, .buff = Buffs{.defence = -25, .spirit = -25}});
         LoadAll(this,
                 {"img/Spell_Spell192_Graph0.png", "img/Spell_Spell49_Graph11.png",
                  "img/Spell_Spell49_Graph2.png"},
@@ -208,10 +216,11 @@ public:
 class CSpell193 : public CSpell {
 public:
     explicit CSpell193(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 200, 9999999, 1,
-                      ELEMENT_ARCANE, 3000};
-        SetFiveBuffs(p, -50);
-        Setup(b, "花嵐", p);
+        Setup(b, "花嵐",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 200, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 3000,
+               .buff = Buffs{.attack = -50, .defence = -50, .magic = -50, .spirit = -50, .agility = -50}});
         LoadAll(this,
                 {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png",
                  "img/Spell_Spell21_Graph0.png"},
@@ -282,10 +291,11 @@ public:
 class CSpell194 : public CSpell {
 public:
     explicit CSpell194(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 150, 0, 50, 100, 100, 9999999, 1,
-                      ELEMENT_ARCANE, 4000};
-        SetFiveBuffs(p, -100);
-        Setup(b, "砕星", p);
+        Setup(b, "砕星",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 150,
+               .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 4000,
+               .buff = Buffs{.attack = -100, .defence = -100, .magic = -100, .spirit = -100, .agility = -100}});
         const int strip = LoadPicture("img/Spell_Spell194_Graph0.png");
         for (int n = 0; n < 4; ++n) CutPicture(strip, 120 * n, 0, 120, 200);
         LoadAll(this,
@@ -355,10 +365,10 @@ public:
 class CSpell195 : public CSpell {
 public:
     explicit CSpell195(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 75, 0, 50, 100, 100, 9999999, 1,
-                      ELEMENT_NATURE, 3500};
-        p.ailment[AILMENT_POISON] = 600;
-        Setup(b, "毒雲", p);
+        Setup(b, "毒雲",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 75, .spiritCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_NATURE, .gaugeAfter = 3500, .ailment = Ailments{.poison = 600}});
         LoadAll(this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell29_Graph1.png"},
                 {SOUND_MAGIC_15, "wav/noise15.wav"});
     }
@@ -392,9 +402,10 @@ public:
 class CSpell196 : public CSpell {
 public:
     explicit CSpell196(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 0, 0, 0, 0, 0, 0, 0, 9999999, 1, ELEMENT_NONE, 5000};
-        SetFiveBuffs(p, 40);
-        Setup(b, "闘気解放", p);
+        Setup(b, "闘気解放",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .accuracy = 9999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
+               .buff = Buffs{.attack = 40, .defence = 40, .magic = 40, .spirit = 40, .agility = 40}});
         LoadAll(this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
                 {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});
     }
@@ -413,10 +424,10 @@ public:
 class CSpell197 : public CSpell {
 public:
     explicit CSpell197(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 100, 0, 50, 100, 125, 9999999, 1,
-                      ELEMENT_SOUL, 4000};
-        p.deathChance = 100;
-        Setup(b, "冥府の渦", p);
+        Setup(b, "冥府の渦",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 125, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 4000, .deathChance = 100});
         LoadAll(this,
                 {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png",
                  "img/Spell_Spell33_Graph1.png"},
@@ -458,10 +469,10 @@ public:
 class CSpell198 : public CSpell {
 public:
     explicit CSpell198(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 100, 9999999, 1,
-                      ELEMENT_SOUL, 2500};
-        p.deathChance = 50;
-        Setup(b, "魂喰らい", p);
+        Setup(b, "魂喰らい",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 2500, .deathChance = 50});
         LoadAll(this,
                 {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell16_Graph0.png",
                  "img/Spell_Spell198_Graph2.png"},
@@ -492,8 +503,10 @@ public:
 class CSpell199 : public CSpell {
 public:
     explicit CSpell199(CBattle* b) {
-        Setup(b, "爆炎弾", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 100, 0, 50, 100, 100, 9999999,
-                            0, ELEMENT_HEAT, 4000});
+        Setup(b, "爆炎弾",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_HEAT, .gaugeAfter = 4000});
         LoadAll(this,
                 {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png",
                  "img/Spell_Spell21_Graph4.png"},

@@ -162,8 +162,9 @@ void SoulRings(CSpell* s, int f, const SoulRingPlan& k) {
 class CSpell361 : public CSpell {
 public:
     explicit CSpell361(CBattle* b) {
-        Setup(b, "疾風閃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 120, 0, 0, 0, 100, 150, 9999999, 0,
-                            ELEMENT_NONE, 4500});
+        Setup(b, "疾風閃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 120, .power = 100,
+               .multiplier = 150, .accuracy = 9999999, .element = ELEMENT_NONE, .gaugeAfter = 4500});
         LoadAll(this,
                 {"img/Spell_Spell360_Graph0.png", "img/Spell_Spell25_Graph1.png",
                  "img/Spell_Spell46_Graph0.png"},
@@ -195,8 +196,10 @@ public:
 class CSpell362 : public CSpell {
 public:
     explicit CSpell362(CBattle* b) {
-        Setup(b, "神速乱舞", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 120, 0, 0, 0, 100, 120, 9999999, 0,
-                              ELEMENT_NONE, 5000});
+        Setup(b, "神速乱舞",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 120,
+               .power = 100, .multiplier = 120, .accuracy = 9999999, .element = ELEMENT_NONE,
+               .gaugeAfter = 5000});
         LoadAll(this,
                 {"img/Spell_Spell362_Graph0.png", "img/Spell_Spell29_Graph1.png",
                  "img/Spell_Spell69_Graph2.png", "img/Spell_Spell11_Graph5.png",
@@ -226,9 +229,11 @@ public:
 class CSpell363 : public CSpell {
 public:
     explicit CSpell363(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 50, 0, 50, 100, 100, 9999999, 1, ELEMENT_NATURE, 3600};
-        p.ailment[AILMENT_POISON] = CasterLevel(b) * 120;
-        Setup(b, "紫毒の渦", p);
+        Setup(b, "紫毒の渦",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 50, .spiritCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_NATURE, .gaugeAfter = 3600,
+               .ailment = Ailments{.poison = CasterLevel(b) * 120}});
         LoadAll(this,
                 {"img/Spell_Spell49_Graph2.png", "img/Spell_Spell198_Graph2.png",
                  "img/Spell_Spell11_Graph5.png", "img/Spell_Spell25_Graph1.png"},
@@ -252,9 +257,10 @@ public:
 class CSpell364 : public CSpell {
 public:
     explicit CSpell364(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 120, 0, 0, 0, 100, 100, 9999999, 1, ELEMENT_NONE, 5000};
-        p.ailment[AILMENT_PARALYSIS] = 200;
-        Setup(b, "爆砕陣", p);
+        Setup(b, "爆砕陣",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 120, .power = 100,
+               .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1, .element = ELEMENT_NONE,
+               .gaugeAfter = 5000, .ailment = Ailments{.paralysis = 200}});
         LoadBursts(this);
         LoadAll(this, {}, {"wav/warp01_a.wav", "wav/hit_p09.wav", SOUND_GUN_002});
     }
@@ -278,8 +284,10 @@ public:
 class CSpell365 : public CSpell {
 public:
     explicit CSpell365(CBattle* b) {
-        Setup(b, "紅蓮輪舞", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 25, 100, 100, 999999, 0,
-                              ELEMENT_HEAT, 3000});
+        Setup(b, "紅蓮輪舞",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 25,
+               .power = 100, .multiplier = 100, .accuracy = 999999, .element = ELEMENT_HEAT,
+               .gaugeAfter = 3000});
         LoadAll(this,
                 {"img/Spell_Spell144_Graph1.png", "img/Spell_Spell130_Graph1.png",
                  "img/Spell_Spell9_Graph5.png", "img/Spell_Spell25_Graph1.png"},
@@ -293,9 +301,10 @@ public:
 class CSpell366 : public CSpell {
 public:
     explicit CSpell366(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_ALL, 0, 0, 0, 0, 0, 0, 0, 999999, 1, ELEMENT_NONE, 2000};
-        p.buff[BUFF_AGILITY] = 60;
-        Setup(b, "天翔の加護", p);
+        Setup(b, "天翔の加護",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_ALL, .accuracy = 999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 2000,
+               .buff = Buffs{.agility = 60}});
         LoadPicture("img/Spell_Spell3_Graph4.png");
         LoadPicture("img/Spell_Spell133_Graph2.png");
         lastImage = 8;  // slots 2-8 stay empty
@@ -343,8 +352,10 @@ public:
 class CSpell367 : public CSpell {
 public:
     explicit CSpell367(CBattle* b) {
-        Setup(b, "流星乱舞", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 100, 0, 50, 0, 100, 250, 999999, 0,
-                              ELEMENT_NONE, 2000});
+        Setup(b, "流星乱舞",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 250, .accuracy = 999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 2000});
         LoadAll(this,
                 {"img/Spell_Spell360_Graph0.png", "img/Spell_Spell18_Graph1.png",
                  "img/Spell_Spell49_Graph2.png"},
@@ -380,10 +391,10 @@ public:
 class CSpell368 : public CSpell {
 public:
     explicit CSpell368(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 100, 0, 50, 0, 100, 100, 9999999, 1,
-                      ELEMENT_NONE, 2500};
-        p.ailment[AILMENT_SILENCE] = 128;
-        Setup(b, "封魔の一閃", p);
+        Setup(b, "封魔の一閃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 2500, .ailment = Ailments{.silence = 128}});
         LoadAll(this,
                 {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell81_Graph3.png",
                  "img/Spell_Spell49_Graph0.png", "img/Spell_Spell330_Graph2.png",
@@ -417,9 +428,10 @@ public:
 class CSpell369 : public CSpell {
 public:
     explicit CSpell369(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 50, 0, 50, 0, 100, 100, 9999999, 1, ELEMENT_NONE, 2500};
-        p.deathChance = 66;
-        Setup(b, "次元断", p);
+        Setup(b, "次元断",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 50, .defenceCoef = 50,
+               .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 2500, .deathChance = 66});
         LoadAll(this,
                 {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell21_Graph0.png",
                  "img/Spell_Spell11_Graph5.png", "img/Spell_Spell25_Graph1.png"},
@@ -453,11 +465,11 @@ public:
 class CSpell370 : public CSpell {
 public:
     explicit CSpell370(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 500, 0, 50, 0, 100, 500, 9999999, 1, ELEMENT_NONE, 3000};
-        p.ailment[AILMENT_PARALYSIS] = 500;
-        p.ailment[AILMENT_SILENCE] = 250;
-        p.deathChance = 100;
-        Setup(b, "終焉の刻印", p);
+        Setup(b, "終焉の刻印",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 500,
+               .defenceCoef = 50, .power = 100, .multiplier = 500, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 3000,
+               .ailment = Ailments{.paralysis = 500, .silence = 250}, .deathChance = 100});
         LoadAll(this,
                 {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell26_Graph0.png",
                  "img/Spell_Spell48_Graph0.png", "img/Spell_Spell44_Graph1.png",
@@ -493,9 +505,10 @@ public:
 class CSpell371 : public CSpell {
 public:
     explicit CSpell371(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 200, 0, 0, 0, 100, 100, 9999999, 1, ELEMENT_NONE, 3000};
-        p.ailment[AILMENT_PARALYSIS] = 200;
-        Setup(b, "連爆旋陣", p);
+        Setup(b, "連爆旋陣",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 200, .power = 100,
+               .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1, .element = ELEMENT_NONE,
+               .gaugeAfter = 3000, .ailment = Ailments{.paralysis = 200}});
         CSpell364::LoadBursts(this);
         LoadPicture("img/Spell_Spell9_Graph5.png");
         LoadAll(this, {},
@@ -513,11 +526,11 @@ public:
 class CSpell372 : public CSpell {
 public:
     explicit CSpell372(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 180, 999999, 1, ELEMENT_ARCANE, 0};
-        p.ailment[AILMENT_PARALYSIS] = 200;
-        p.ailment[AILMENT_SILENCE] = 100;
-        p.deathChance = 50;
-        Setup(b, "虚空輪舞", p);
+        Setup(b, "虚空輪舞",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 180, .accuracy = 999999, .hasStatusStage = 1,
+               .element = ELEMENT_ARCANE, .ailment = Ailments{.paralysis = 200, .silence = 100},
+               .deathChance = 50});
         LoadAll(this,
                 {"img/Spell_Spell372_Graph0.png", "img/Spell_Spell69_Graph3.png",
                  "img/Spell_Spell9_Graph5.png", "img/Spell_Spell25_Graph1.png"},
@@ -531,11 +544,11 @@ public:
 class CSpell374 : public CSpell {
 public:
     explicit CSpell374(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 100, 0, 50, 100, 200, 9999999, 1,
-                      ELEMENT_WIND, 3000};
-        p.ailment[AILMENT_PARALYSIS] = 100;
-        p.buff[BUFF_DEFENCE] = p.buff[BUFF_SPIRIT] = -30;
-        Setup(b, "雷鳴陣", p);
+        Setup(b, "雷鳴陣",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 200, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_WIND, .gaugeAfter = 3000, .ailment = Ailments{.paralysis = 100},
+               .buff = Buffs{.defence = -30, .spirit = -30}});
         LoadAll(this,
                 {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png",
                  "img/Spell_Spell48_Graph0.png", "img/Spell_Spell44_Graph1.png",
@@ -577,10 +590,11 @@ public:
 class CSpell375 : public CSpell {
 public:
     explicit CSpell375(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 200, 9999999, 1, ELEMENT_WIND, 1000};
-        p.ailment[AILMENT_PARALYSIS] = 200;
-        p.buff[BUFF_AGILITY] = -50;
-        Setup(b, "天雷轟", p);
+        Setup(b, "天雷轟",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 200, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_WIND, .gaugeAfter = 1000, .ailment = Ailments{.paralysis = 200},
+               .buff = Buffs{.agility = -50}});
         LoadAll(this,
                 {"img/Spell_Spell44_Graph1.png", "img/Spell_Spell351_Graph0.png",
                  "img/Spell_Spell351_Graph1.png", "img/Spell_Spell3_Graph13.png",
@@ -644,9 +658,10 @@ public:
 class CSpell376 : public CSpell {
 public:
     explicit CSpell376(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 0, 100, 0, 50, 100, 150, 999999, 1, ELEMENT_SOUL, 4500};
-        p.buff[BUFF_DEFENCE] = p.buff[BUFF_SPIRIT] = -50;
-        Setup(b, "魂縛の環", p);
+        Setup(b, "魂縛の環",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 150, .accuracy = 999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 4500, .buff = Buffs{.defence = -50, .spirit = -50}});
         LoadAll(this,
                 {"img/Spell_Spell376_Graph0.png", "img/Spell_Spell376_Graph1.png",
                  "img/Spell_Spell37_Graph0.png"},
@@ -664,9 +679,10 @@ public:
 class CSpell377 : public CSpell {
 public:
     explicit CSpell377(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 100, 0, 50, 100, 150, 9999999, 1, ELEMENT_SOUL, 2000};
-        p.buff[BUFF_DEFENCE] = p.buff[BUFF_SPIRIT] = -100;
-        Setup(b, "魂砕の大環", p);
+        Setup(b, "魂砕の大環",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
+               .power = 100, .multiplier = 150, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 2000, .buff = Buffs{.defence = -100, .spirit = -100}});
         LoadAll(this,
                 {"img/Spell_Spell377_Graph0.png", "img/Spell_Spell377_Graph1.png",
                  "img/Spell_Spell69_Graph2.png", "img/Spell_Spell25_Graph1.png"},
@@ -683,9 +699,10 @@ public:
 class CSpell378 : public CSpell {
 public:
     explicit CSpell378(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 70, 0, 50, 100, 250, 9999999, 1, ELEMENT_SOUL, 2000};
-        p.buff[BUFF_ATTACK] = p.buff[BUFF_MAGIC] = -50;
-        Setup(b, "四方魂弾", p);
+        Setup(b, "四方魂弾",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 70, .spiritCoef = 50,
+               .power = 100, .multiplier = 250, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 2000, .buff = Buffs{.attack = -50, .magic = -50}});
         LoadAll(this, {"img/Spell_Spell378_Graph0.png", "img/Spell_Spell23_Graph0.png"},
                 {SOUND_MAGIC_06, SOUND_POWER_001, "wav/warp01.wav", "wav/power36.wav"});
     }
@@ -734,8 +751,10 @@ public:
 class CSpell379 : public CSpell {
 public:
     explicit CSpell379(CBattle* b) {
-        Setup(b, "烈風砲", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 150, 0, 50, 100, 150, 9999999, 0,
-                            ELEMENT_WIND, 4000});
+        Setup(b, "烈風砲",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 150,
+               .spiritCoef = 50, .power = 100, .multiplier = 150, .accuracy = 9999999,
+               .element = ELEMENT_WIND, .gaugeAfter = 4000});
         LoadAll(this,
                 {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell329_Graph0.png",
                  "img/Spell_Spell342_Graph1.png", "img/Spell_Spell25_Graph1.png",
@@ -775,8 +794,10 @@ public:
 class CSpell380 : public CSpell {
 public:
     explicit CSpell380(CBattle* b) {
-        Setup(b, "翔影乱撃", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 250, 0, 50, 100, 100, 9999999, 0,
-                              ELEMENT_WIND, 2500});
+        Setup(b, "翔影乱撃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 250,
+               .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
+               .element = ELEMENT_WIND, .gaugeAfter = 2500});
         LoadAll(this,
                 {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png",
                  "img/Spell_Spell3_Graph13.png"},
@@ -849,11 +870,11 @@ private:
 class CSpell381 : public CSpell {
 public:
     explicit CSpell381(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 0, 0, 100, 0, 50, 100, 200, 9999999, 1,
-                      ELEMENT_SOUL, 2000};
-        p.ailment[AILMENT_PARALYSIS] = 100;
-        p.buff[BUFF_AGILITY] = -40;
-        Setup(b, "魂網", p);
+        Setup(b, "魂網",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 200, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 2000, .ailment = Ailments{.paralysis = 100},
+               .buff = Buffs{.agility = -40}});
         LoadAll(this,
                 {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png",
                  "img/Spell_Spell381_Graph2.png", "img/Spell_Spell10_Graph1.png"},
@@ -914,10 +935,11 @@ public:
 class CSpell382 : public CSpell {
 public:
     explicit CSpell382(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_ALL, 0, 0, 0, 0, 0, 0, 0, 999999, 1, ELEMENT_SOUL, 5000};
-        SetFiveBuffs(p, 50);
-        p.buff[BUFF_EVASION] = 50;
-        Setup(b, "四重結界", p);
+        Setup(b, "四重結界",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_ALL, .accuracy = 999999,
+               .hasStatusStage = 1, .element = ELEMENT_SOUL, .gaugeAfter = 5000,
+               .buff = Buffs{.attack = 50, .defence = 50, .magic = 50, .spirit = 50, .agility = 50,
+                             .evasion = 50}});
         LoadAll(this,
                 {"img/Spell_Spell382_Graph0.png", "img/Spell_Spell382_Graph1.png",
                  "img/Spell_Spell382_Graph2.png", "img/Spell_Spell382_Graph3.png"},
@@ -975,8 +997,9 @@ private:
 class CSpell383 : public CSpell {
 public:
     explicit CSpell383(CBattle* b) {
-        Setup(b, "魔力枯渇", {TARGET_OTHER_SIDE, SCOPE_ALL, 0, 0, 0, 0, 0, 100, 100, 999999, 0,
-                              ELEMENT_NONE, 0});
+        Setup(b, "魔力枯渇",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .power = 100, .multiplier = 100,
+               .accuracy = 999999, .element = ELEMENT_NONE});
         LoadAll(this,
                 {"img/Spell_Spell198_Graph2.png", "img/Spell_Spell125_Graph1.png",
                  "img/Spell_Spell11_Graph5.png", "img/Spell_Spell25_Graph1.png"},
@@ -1026,9 +1049,10 @@ public:
 class CSpell384 : public CSpell {
 public:
     explicit CSpell384(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SINGLE, 0, 0, 0, 0, 0, 0, 0, 999999, 1, ELEMENT_NONE, 5000};
-        p.ailment[AILMENT_POISON] = p.ailment[AILMENT_PARALYSIS] = -1;
-        Setup(b, "浄化の祈り", p);
+        Setup(b, "浄化の祈り",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .accuracy = 999999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
+               .ailment = Ailments{.poison = -1, .paralysis = -1}});
         LoadAll(this, {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell133_Graph2.png"},
                 {"wav/00.wav", "wav/eco00.wav", SOUND_POWER_000});
     }
@@ -1042,7 +1066,7 @@ public:
     }
 };
 
-// 373 is a summons: it is built with the other summoning actions.
+// 373 is a summons, to be written with the other summoning actions (a stub stands in).
 void RegisterEnemyActions361to384(SpellRegistry& r) {
     REGISTER_SPELL(r, 361);
     REGISTER_SPELL(r, 362);

@@ -3,7 +3,7 @@
 // the target enemy.
 #include "platform/asset_names.h"
 #include "spells/anchored_scripts.h"
-#include "spells/party_spells_65_99.h"
+#include "spells/party_spells_66_99.h"
 
 using namespace anim;
 using namespace assets;
@@ -18,8 +18,10 @@ namespace {
 class CSpell66 : public CSpell {
 public:
     explicit CSpell66(CBattle* b) {
-        Setup(b, "ブレイクショット", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 30, 175, 0, 50, 0, 100, 200, 100,
-                                    0, ELEMENT_NONE, 1800});
+        Setup(b, "ブレイクショット",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 30, .attackCoef = 175,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 100, .element = ELEMENT_NONE,
+               .gaugeAfter = 1800});
         scripts::LoadCrossRunners(this);
     }
     int Animate(int f) override { return scripts::CrossRunners(this, f, TargetEnemy(this)); }
@@ -32,11 +34,11 @@ class CSpell67 : public CSpell {
 public:
     explicit CSpell67(CBattle* b) {
         const CChara* c = Caster(b);
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 32, 150, 0, 50, 0, 100, 100, 140, 1,
-                      ELEMENT_SOUL, 6500};
-        p.ailment[AILMENT_POISON] = 10 * (c ? c->level : 0);
-        p.ailment[AILMENT_PARALYSIS] = 30;
-        Setup(b, "ソウルバインド", p);
+        Setup(b, "ソウルバインド",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 32, .attackCoef = 150,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 140, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 6500,
+               .ailment = Ailments{.poison = 10 * (c ? c->level : 0), .paralysis = 30}});
         scripts::LoadVenomRing(this);
     }
     int Animate(int f) override { return scripts::VenomRing(this, f, TargetEnemy(this)); }
@@ -47,8 +49,10 @@ public:
 class CSpell68 : public CSpell {
 public:
     explicit CSpell68(CBattle* b) {
-        Setup(b, "ゲイルラッシュ", {TARGET_OTHER_SIDE, SCOPE_ALL, 48, 100, 0, 50, 0, 100, 250, 150, 0,
-                                  ELEMENT_WIND, 4000});
+        Setup(b, "ゲイルラッシュ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 48, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 250, .accuracy = 150, .element = ELEMENT_WIND,
+               .gaugeAfter = 4000});
         LoadPicture("img/Spell_Spell68_Graph0.png");
         LoadPicture("img/Spell_Spell68_Graph1.png");
         LoadSoundFile(SOUND_MAGIC_25);
@@ -115,8 +119,9 @@ public:
 class CSpell69 : public CSpell {
 public:
     explicit CSpell69(CBattle* b) {
-        Setup(b, "ヘルファイア", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 58, 250, 0, 40, 0, 100, 200, 110, 0,
-                                ELEMENT_HEAT, 0});
+        Setup(b, "ヘルファイア",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 58, .attackCoef = 250,
+               .defenceCoef = 40, .power = 100, .multiplier = 200, .accuracy = 110, .element = ELEMENT_HEAT});
         scripts::LoadThreeBlows(this);
     }
     int Animate(int f) override { return scripts::ThreeBlowsParty(this, f, TargetEnemy(this)); }

@@ -22,8 +22,10 @@ void Square(int picture, float h, double angle, double sx, double sy, double x, 
 class CSpell21 : public CSpell {
 public:
     explicit CSpell21(CBattle* b) {
-        Setup(b, "フレイムノヴァ", {TARGET_OTHER_SIDE, SCOPE_ALL, 52, 0, 225, 0, 50, 100, 225, 9999, 0,
-                                  ELEMENT_HEAT, 1500});
+        Setup(b, "フレイムノヴァ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 52, .magicCoef = 225,
+               .spiritCoef = 50, .power = 100, .multiplier = 225, .accuracy = 9999, .element = ELEMENT_HEAT,
+               .gaugeAfter = 1500});
         static const char* const kFiles[11] = {
             "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell33_Graph0.png",
             "img/Spell_Spell5_Graph1.png",  "img/Spell_Spell21_Graph4.png", "img/Spell_Spell21_Graph5.png",
@@ -127,8 +129,10 @@ private:
 class CSpell22 : public CSpell {
 public:
     explicit CSpell22(CBattle* b) {
-        Setup(b, "フロストスパイア", {TARGET_OTHER_SIDE, SCOPE_ALL, 30, 0, 250, 0, 50, 100, 100, 140, 0,
-                                    ELEMENT_COLD, 2500});
+        Setup(b, "フロストスパイア",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 30, .magicCoef = 250,
+               .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 140, .element = ELEMENT_COLD,
+               .gaugeAfter = 2500});
         LoadPicture("img/Spell_Spell22_Graph0.png");
         LoadPicture("img/Spell_Spell22_Graph1.png");
         LoadPicture("img/Spell_Spell22_Graph2.png");
@@ -200,8 +204,10 @@ public:
 class CSpell23 : public CSpell {
 public:
     explicit CSpell23(CBattle* b) {
-        Setup(b, "ゲイルチェイン", {TARGET_OTHER_SIDE, SCOPE_ALL, 30, 0, 100, 0, 50, 100, 450, 180, 0,
-                                  ELEMENT_WIND, 2500});
+        Setup(b, "ゲイルチェイン",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 30, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 450, .accuracy = 180, .element = ELEMENT_WIND,
+               .gaugeAfter = 2500});
         LoadPicture("img/Spell_Spell23_Graph0.png");
         LoadPicture("img/Spell_Spell33_Graph5.png");
         LoadSoundFile("wav/風_023.wav");
@@ -266,8 +272,10 @@ public:
 class CSpell24 : public CSpell {
 public:
     explicit CSpell24(CBattle* b) {
-        Setup(b, "グリーンスパイラル", {TARGET_OTHER_SIDE, SCOPE_ALL, 30, 0, 180, 0, 50, 100, 180, 150,
-                                      0, ELEMENT_NATURE, 2500});
+        Setup(b, "グリーンスパイラル",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 30, .magicCoef = 180,
+               .spiritCoef = 50, .power = 100, .multiplier = 180, .accuracy = 150, .element = ELEMENT_NATURE,
+               .gaugeAfter = 2500});
         LoadPicture("img/Spell_Spell24_Graph0.png");
         LoadPicture("img/Spell_Spell33_Graph4.png");
         LoadSoundFile("wav/warp02.wav");
@@ -312,8 +320,10 @@ public:
 class CSpell25 : public CSpell {
 public:
     explicit CSpell25(CBattle* b) {
-        Setup(b, "マナピラー", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 52, 0, 250, 0, 25, 100, 200, 120, 0,
-                              ELEMENT_NONE, 4000});
+        Setup(b, "マナピラー",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 52, .magicCoef = 250,
+               .spiritCoef = 25, .power = 100, .multiplier = 200, .accuracy = 120, .element = ELEMENT_NONE,
+               .gaugeAfter = 4000});
         work[9998] = 11;  // the second point starts half a loop ahead
         LoadPicture("img/Spell_Spell25_Graph0.png");
         LoadPicture("img/Spell_Spell25_Graph1.png");

@@ -1,7 +1,7 @@
 // Dovessa's spells 56-58: twin lights, the arcane rain and the cleansing rings. All three
 // are the scripts the enemies' 134-136 share with them.
+#include "spells/anchored_scripts.h"
 #include "spells/party_spells_36_63.h"
-#include "spells/shared_scripts.h"
 
 using namespace anim;
 
@@ -13,22 +13,26 @@ namespace {
 class CSpell56 : public CSpell {
 public:
     explicit CSpell56(CBattle* b) {
-        Setup(b, "ツインライト", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 32, 0, 250, 0, 50, 100, 265, 140, 0,
-                                 ELEMENT_ARCANE, 4000});
-        shared_scripts::LoadTwinLights(this);
+        Setup(b, "ツインライト",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 32, .magicCoef = 250,
+               .spiritCoef = 50, .power = 100, .multiplier = 265, .accuracy = 140, .element = ELEMENT_ARCANE,
+               .gaugeAfter = 4000});
+        scripts::LoadTwinLights(this);
     }
-    int Animate(int f) override { return shared_scripts::TwinLights(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::TwinLights(this, f, TargetEnemy(this)); }
 };
 
 // 57: eleven flares over the field, then a flare breaks at the upper middle.
 class CSpell57 : public CSpell {
 public:
     explicit CSpell57(CBattle* b) {
-        Setup(b, "アルカナレイン", {TARGET_OTHER_SIDE, SCOPE_ALL, 40, 0, 200, 0, 0, 100, 100, 150, 0,
-                                   ELEMENT_ARCANE, 3800});
-        shared_scripts::LoadFlareStorm(this);
+        Setup(b, "アルカナレイン",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 40, .magicCoef = 200,
+               .power = 100, .multiplier = 100, .accuracy = 150, .element = ELEMENT_ARCANE,
+               .gaugeAfter = 3800});
+        scripts::LoadFlareStorm(this);
     }
-    int Animate(int f) override { return shared_scripts::FlareStorm(this, f, {320, 180}); }
+    int Animate(int f) override { return scripts::FlareStorm(this, f, scripts::FieldCentre(this)); }
 };
 
 // 58: rings breathe at the upper middle; on the last frame every front member's lowered
@@ -36,12 +40,14 @@ public:
 class CSpell58 : public CSpell {
 public:
     explicit CSpell58(CBattle* b) {
-        Setup(b, "リフレッシュ", {TARGET_OWN_SIDE, SCOPE_ALL, 36, 0, -25, 0, 0, 100, 100, 9999, 0,
-                                 ELEMENT_NONE, 3000});
-        shared_scripts::LoadBreathingRings(this);
+        Setup(b, "リフレッシュ",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_ALL, .spCost = 36, .magicCoef = -25,
+               .power = 100, .multiplier = 100, .accuracy = 9999, .element = ELEMENT_NONE,
+               .gaugeAfter = 3000});
+        scripts::LoadBreathingRings(this);
     }
     int Animate(int f) override {
-        const int done = shared_scripts::BreathingRings(this, f, {320, 180});
+        const int done = scripts::BreathingRings(this, f, scripts::FieldCentre(this));
         if (done) ClearFrontDebuffs(this);
         return done;
     }

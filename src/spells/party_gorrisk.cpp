@@ -1,7 +1,7 @@
 // Gorrisk's spells 96-99: the icicle fall, the gaia ray, the iron wall and the buster
 // cannon, the scripts the enemy's forms play (187-190) drawn for the party.
 #include "spells/anchored_scripts.h"
-#include "spells/party_spells_65_99.h"
+#include "spells/party_spells_66_99.h"
 
 using namespace anim;
 
@@ -13,34 +13,36 @@ namespace {
 class CSpell96 : public CSpell {
 public:
     explicit CSpell96(CBattle* b) {
-        Setup(b, "アイシクルフォール", {TARGET_OTHER_SIDE, SCOPE_ALL, 48, 100, 0, 50, 0, 100, 450, 180, 0,
-                                      ELEMENT_COLD, 4000});
+        Setup(b, "アイシクルフォール",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 48, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 450, .accuracy = 180, .element = ELEMENT_COLD,
+               .gaugeAfter = 4000});
         scripts::LoadColdDownpour(this);
     }
-    int Animate(int f) override { return scripts::ColdDownpour(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::ColdDownpour(this, f, SCREEN_CENTRE); }
 };
 
 // 97: a growing core at the screen centre sends out four rings of rays.
 class CSpell97 : public CSpell {
 public:
     explicit CSpell97(CBattle* b) {
-        Setup(b, "ガイアレイ", {TARGET_OTHER_SIDE, SCOPE_ALL, 50, 200, 0, 50, 0, 100, 200, 180, 0,
-                              ELEMENT_NATURE, 3600});
+        Setup(b, "ガイアレイ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 50, .attackCoef = 200,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 180, .element = ELEMENT_NATURE,
+               .gaugeAfter = 3600});
         scripts::LoadDartRings(this);
     }
-    int Animate(int f) override { return scripts::DartRings(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::DartRings(this, f, SCREEN_CENTRE); }
 };
 
 // 98: two counter-turning glows on the caster's panel, then a white fade.
 class CSpell98 : public CSpell {
 public:
     explicit CSpell98(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 64, 0, 0, 0, 0, 0, 0, 9999, 1, ELEMENT_NATURE, 3600};
-        p.buff[BUFF_DEFENCE] = 35;
-        p.buff[BUFF_SPIRIT] = 35;
-        p.buff[BUFF_AGILITY] = 30;
-        p.buff[BUFF_EVASION] = 66;
-        Setup(b, "鉄壁", p);
+        Setup(b, "鉄壁",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .spCost = 64, .accuracy = 9999,
+               .hasStatusStage = 1, .element = ELEMENT_NATURE, .gaugeAfter = 3600,
+               .buff = Buffs{.defence = 35, .spirit = 35, .agility = 30, .evasion = 66}});
         scripts::LoadGuardGlowParty(this);
     }
     int Animate(int f) override { return scripts::GuardGlow(this, f, TargetPanel(this)); }
@@ -51,8 +53,9 @@ public:
 class CSpell99 : public CSpell {
 public:
     explicit CSpell99(CBattle* b) {
-        Setup(b, "バスターキャノン", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 88, 500, 0, 50, 0, 100, 125, 110, 0,
-                                    ELEMENT_HEAT, 0});
+        Setup(b, "バスターキャノン",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 88, .attackCoef = 500,
+               .defenceCoef = 50, .power = 100, .multiplier = 125, .accuracy = 110, .element = ELEMENT_HEAT});
         scripts::LoadLockOnShot(this);
     }
     int Animate(int f) override { return scripts::LockOnShot(this, f, TargetEnemy(this)); }

@@ -14,8 +14,10 @@ namespace {
 class CSpell41 : public CSpell {
 public:
     explicit CSpell41(CBattle* b) {
-        Setup(b, "リーフダンス", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 20, 0, 225, 0, 10, 100, 150, 110, 0,
-                                 ELEMENT_NATURE, 5000});
+        Setup(b, "リーフダンス",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 20, .magicCoef = 225,
+               .spiritCoef = 10, .power = 100, .multiplier = 150, .accuracy = 110, .element = ELEMENT_NATURE,
+               .gaugeAfter = 5000});
         LoadPicture("img/Spell_Spell41_Graph0.png");
         LoadPicture("img/Spell_Spell0_Graph0.png");
         LoadSoundFile(SOUND_WATER_10);
@@ -63,8 +65,10 @@ public:
 class CSpell42 : public CSpell {
 public:
     explicit CSpell42(CBattle* b) {
-        Setup(b, "フォレストウィンド", {TARGET_OTHER_SIDE, SCOPE_ALL, 38, 0, 200, 0, 30, 100, 150, 150, 0,
-                                       ELEMENT_NATURE, 5000});
+        Setup(b, "フォレストウィンド",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 38, .magicCoef = 200,
+               .spiritCoef = 30, .power = 100, .multiplier = 150, .accuracy = 150, .element = ELEMENT_NATURE,
+               .gaugeAfter = 5000});
         LoadPicture("img/Spell_Spell41_Graph0.png");
         LoadPicture("img/Spell_Spell5_Graph1.png");
         LoadSoundFile("wav/風04.wav");
@@ -106,10 +110,10 @@ public:
 class CSpell43 : public CSpell {
 public:
     explicit CSpell43(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SINGLE, 12, 0, 0, 0, 0, 0, 0, 9999, 1, ELEMENT_NONE, 6500};
-        p.buff[BUFF_DEFENCE] = 50;
-        p.buff[BUFF_SPIRIT] = 50;
-        Setup(b, "ガーディアン", p);
+        Setup(b, "ガーディアン",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 12, .accuracy = 9999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 6500,
+               .buff = Buffs{.defence = 50, .spirit = 50}});
         LoadPicture("img/Spell_Spell43_Graph0.png");
         LoadPicture("img/Spell_Spell24_Graph0.png");
         LoadSoundFile(SOUND_SONIC_005);
@@ -146,8 +150,10 @@ public:
 class CSpell44 : public CSpell {
 public:
     explicit CSpell44(CBattle* b) {
-        Setup(b, "ヒール", {TARGET_OWN_SIDE, SCOPE_SINGLE, 18, 0, -180, 0, 0, 100, 100, 9999, 0,
-                           ELEMENT_NONE, 5000});
+        Setup(b, "ヒール",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 18, .magicCoef = -180,
+               .power = 100, .multiplier = 100, .accuracy = 9999, .element = ELEMENT_NONE,
+               .gaugeAfter = 5000});
         LoadPicture("img/Spell_Spell43_Graph0.png");
         LoadPicture("img/Spell_Spell44_Graph1.png");
         LoadPicture("img/Spell_Spell21_Graph1.png");

@@ -15,8 +15,10 @@ namespace {
 class CSpell16 : public CSpell {
 public:
     explicit CSpell16(CBattle* b) {
-        Setup(b, "ブレードストーム", {TARGET_OTHER_SIDE, SCOPE_ALL, 24, 150, 50, 50, 25, 100, 125, 100,
-                                    0, ELEMENT_NONE, 4000});
+        Setup(b, "ブレードストーム",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 24, .attackCoef = 150,
+               .magicCoef = 50, .defenceCoef = 50, .spiritCoef = 25, .power = 100, .multiplier = 125,
+               .accuracy = 100, .element = ELEMENT_NONE, .gaugeAfter = 4000});
         LoadPicture("img/Spell_Spell16_Graph0.png");
         LoadPicture("img/Spell_Spell16_Graph1.png");
         LoadPicture("img/Spell_Spell16_Graph2.png");
@@ -98,8 +100,10 @@ public:
 class CSpell17 : public CSpell {
 public:
     explicit CSpell17(CBattle* b) {
-        Setup(b, "サウザンドエッジ", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 48, 100, 0, 50, 0, 100, 550,
-                                    135, 0, ELEMENT_NONE, 4800});
+        Setup(b, "サウザンドエッジ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 48, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 550, .accuracy = 135, .element = ELEMENT_NONE,
+               .gaugeAfter = 4800});
         LoadPicture("img/Spell_Spell16_Graph2.png");
         LoadPicture("img/Spell_Spell16_Graph0.png");
         LoadPicture("img/Spell_Spell5_Graph1.png");
@@ -177,8 +181,10 @@ public:
 class CSpell18 : public CSpell {
 public:
     explicit CSpell18(CBattle* b) {
-        Setup(b, "バーストショット", {TARGET_OTHER_SIDE, SCOPE_ALL, 68, 200, 50, 50, 0, 100, 165, 99999,
-                                    0, ELEMENT_NONE, 2500});
+        Setup(b, "バーストショット",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 68, .attackCoef = 200,
+               .magicCoef = 50, .defenceCoef = 50, .power = 100, .multiplier = 165, .accuracy = 99999,
+               .element = ELEMENT_NONE, .gaugeAfter = 2500});
         LoadPicture("img/Spell_Spell362_Graph0.png");
         LoadPicture("img/Spell_Spell18_Graph1.png");
         LoadPicture("img/Spell_Spell49_Graph2.png");
@@ -221,9 +227,9 @@ public:
 class CSpell19 : public CSpell {
 public:
     explicit CSpell19(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_ALL, 122, 0, 0, 0, 0, 0, 0, 9999, 1, ELEMENT_NONE, 0};
-        p.buff[BUFF_AGILITY] = 40;
-        Setup(b, "クイックタイム", p);
+        Setup(b, "クイックタイム",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_ALL, .spCost = 122, .accuracy = 9999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .buff = Buffs{.agility = 40}});
         static const char* const kFiles[14] = {
             "img/Spell_Spell19_Graph0.png",  "img/Spell_Spell19_Graph1.png",  "img/Spell_Spell19_Graph2.png",
             "img/Spell_Spell19_Graph3.png",  "img/Spell_Spell19_Graph4.png",  "img/Spell_Spell19_Graph5.png",
@@ -274,9 +280,10 @@ public:
 class CSpell20 : public CSpell {
 public:
     explicit CSpell20(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 100, 0, 0, 0, 0, 0, 0, 9999, 1, ELEMENT_NONE, 8000};
-        p.buff[BUFF_AGILITY] = 100;
-        Setup(b, "アクセル", p);
+        Setup(b, "アクセル",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .spCost = 100, .accuracy = 9999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 8000,
+               .buff = Buffs{.agility = 100}});
         LoadPicture("img/Spell_Spell20_Graph0.png");
         LoadPicture("img/Spell_Spell20_Graph1.png");
         LoadPicture("img/Spell_Spell20_Graph2.png");

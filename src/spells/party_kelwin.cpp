@@ -20,8 +20,10 @@ namespace {
 class CSpell6 : public CSpell {
 public:
     explicit CSpell6(CBattle* b) {
-        Setup(b, "アルカナボルト", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 16, 0, 180, 0, 50, 100, 200, 94,
-                                  0, ELEMENT_ARCANE, 5000});
+        Setup(b, "アルカナボルト",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 16, .magicCoef = 180,
+               .spiritCoef = 50, .power = 100, .multiplier = 200, .accuracy = 94, .element = ELEMENT_ARCANE,
+               .gaugeAfter = 5000});
         LoadPicture("img/Spell_Spell6_Graph0.png");
         LoadPicture("img/Spell_Spell6_Graph1.png");
         LoadPicture("img/Spell_Spell6_Graph2.png");
@@ -99,8 +101,10 @@ private:
 class CSpell7 : public CSpell {
 public:
     explicit CSpell7(CBattle* b) {
-        Setup(b, "アルカナフレア", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 32, 0, 200, 0, 50, 100, 200,
-                                  84, 0, ELEMENT_ARCANE, 5000});
+        Setup(b, "アルカナフレア",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .spCost = 32,
+               .magicCoef = 200, .spiritCoef = 50, .power = 100, .multiplier = 200, .accuracy = 84,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 5000});
         LoadPicture("img/Spell_Spell7_Graph3.png");
         LoadPicture("img/Spell_Spell7_Graph0.png");
         LoadPicture("img/Spell_Spell7_Graph4.png");
@@ -173,8 +177,10 @@ private:
 class CSpell8 : public CSpell {
 public:
     explicit CSpell8(CBattle* b) {
-        Setup(b, "アルカナバースト", {TARGET_OTHER_SIDE, SCOPE_ALL, 56, 0, 250, 0, 50, 100, 150, 180,
-                                    0, ELEMENT_ARCANE, 2500});
+        Setup(b, "アルカナバースト",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 56, .magicCoef = 250,
+               .spiritCoef = 50, .power = 100, .multiplier = 150, .accuracy = 180, .element = ELEMENT_ARCANE,
+               .gaugeAfter = 2500});
         LoadPicture("img/Spell_Spell8_Graph0.png");
         LoadPicture("img/Spell_Spell8_Graph1.png");
         LoadPicture("img/Spell_Spell5_Graph1.png");
@@ -239,8 +245,10 @@ public:
     explicit CSpell9(CBattle* b) {
         const CChara* c = Caster(b);
         const int sp = c ? c->sp : 0;
-        Setup(b, "マナブレイク", {TARGET_OTHER_SIDE, SCOPE_SINGLE, sp, 0, 880, 0, 50, 100,
-                                ManaBreakMultiplier(sp), 125, 0, ELEMENT_ARCANE, 0});
+        Setup(b, "マナブレイク",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = sp, .magicCoef = 880,
+               .spiritCoef = 50, .power = 100, .multiplier = ManaBreakMultiplier(sp), .accuracy = 125,
+               .element = ELEMENT_ARCANE});
         static const char* const kFiles[9] = {
             "img/Spell_Spell9_Graph0.png", "img/Spell_Spell9_Graph1.png", "img/Spell_Spell9_Graph2.png",
             "img/Spell_Spell19_Graph13.png", "img/Spell_Spell9_Graph4.png", "img/Spell_Spell9_Graph5.png",
@@ -326,9 +334,9 @@ public:
 class CSpell10 : public CSpell {
 public:
     explicit CSpell10(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 72, 0, 0, 0, 0, 0, 0, 9999, 1, ELEMENT_NONE, 7000};
-        p.buff[BUFF_MAGIC] = 40;
-        Setup(b, "集中", p);
+        Setup(b, "集中",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .spCost = 72, .accuracy = 9999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 7000, .buff = Buffs{.magic = 40}});
         LoadSoundFile(SOUND_MAGIC_14);
         LoadSoundFile("wav/warp02.wav");
         LoadSoundFile(SOUND_METALHIT_000);

@@ -1,7 +1,7 @@
 // Mirrow's spells 86-89: the arcana ring, the ice mist, the spark leaf and the earth ring,
 // the scripts the enemy's forms play (182-185) drawn for the party.
 #include "spells/anchored_scripts.h"
-#include "spells/party_spells_65_99.h"
+#include "spells/party_spells_66_99.h"
 
 using namespace anim;
 
@@ -13,10 +13,10 @@ namespace {
 class CSpell86 : public CSpell {
 public:
     explicit CSpell86(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 30, 200, 0, 50, 0, 100, 250, 140, 1,
-                      ELEMENT_ARCANE, 4500};
-        p.ailment[AILMENT_PARALYSIS] = 80;
-        Setup(b, "アルカナリング", p);
+        Setup(b, "アルカナリング",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 30, .attackCoef = 200,
+               .defenceCoef = 50, .power = 100, .multiplier = 250, .accuracy = 140, .hasStatusStage = 1,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 4500, .ailment = Ailments{.paralysis = 80}});
         scripts::LoadTurningBladesParty(this);
     }
     int Animate(int f) override { return scripts::TurningBladesParty(this, f, TargetEnemy(this)); }
@@ -26,20 +26,23 @@ public:
 class CSpell87 : public CSpell {
 public:
     explicit CSpell87(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 65, 0, 200, 0, 50, 100, 225, 180, 1, ELEMENT_COLD, 2800};
-        p.buff[BUFF_SPIRIT] = -25;
-        Setup(b, "アイスミスト", p);
+        Setup(b, "アイスミスト",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 65, .magicCoef = 200,
+               .spiritCoef = 50, .power = 100, .multiplier = 225, .accuracy = 180, .hasStatusStage = 1,
+               .element = ELEMENT_COLD, .gaugeAfter = 2800, .buff = Buffs{.spirit = -25}});
         scripts::LoadBlueRain(this);
     }
-    int Animate(int f) override { return scripts::BlueRain(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::BlueRain(this, f, SCREEN_CENTRE); }
 };
 
 // 88: two unseen emitters spiral out from the target, leaving sparks that glow, scatter and burst.
 class CSpell88 : public CSpell {
 public:
     explicit CSpell88(CBattle* b) {
-        Setup(b, "スパークリーフ", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 50, 300, 0, 50, 0, 100, 265, 140, 0,
-                                  ELEMENT_NATURE, 2000});
+        Setup(b, "スパークリーフ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 50, .attackCoef = 300,
+               .defenceCoef = 50, .power = 100, .multiplier = 265, .accuracy = 140, .element = ELEMENT_NATURE,
+               .gaugeAfter = 2000});
         scripts::LoadSparkSpirals(this);
     }
     int Animate(int f) override { return scripts::SparkSpiralsParty(this, f, TargetEnemy(this)); }
@@ -49,12 +52,13 @@ public:
 class CSpell89 : public CSpell {
 public:
     explicit CSpell89(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 55, 0, 200, 0, 50, 100, 225, 160, 1, ELEMENT_NATURE, 2800};
-        p.buff[BUFF_DEFENCE] = -15;
-        Setup(b, "アースリング", p);
+        Setup(b, "アースリング",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 55, .magicCoef = 200,
+               .spiritCoef = 50, .power = 100, .multiplier = 225, .accuracy = 160, .hasStatusStage = 1,
+               .element = ELEMENT_NATURE, .gaugeAfter = 2800, .buff = Buffs{.defence = -15}});
         scripts::LoadSwellingRings(this);
     }
-    int Animate(int f) override { return scripts::SwellingRings(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::SwellingRings(this, f, SCREEN_CENTRE); }
 };
 
 }  // namespace

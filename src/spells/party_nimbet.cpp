@@ -64,9 +64,11 @@ void DrawMotes(Pool& motes, const Fly& fly, const Burst& burst) {
 class CSpell61 : public CSpell {
 public:
     explicit CSpell61(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 28, 150, 0, 50, 0, 100, 200, 125, 1, ELEMENT_NATURE, 4500};
-        p.ailment[AILMENT_POISON] = VenomPoison(CasterLevel(b), 100);
-        Setup(b, "ヴェノムオーブ", p);
+        Setup(b, "ヴェノムオーブ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 28, .attackCoef = 150,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 125, .hasStatusStage = 1,
+               .element = ELEMENT_NATURE, .gaugeAfter = 4500,
+               .ailment = Ailments{.poison = VenomPoison(CasterLevel(b), 100)}});
         LoadPicture("img/Spell_Spell6_Graph0.png");
         LoadPicture("img/Spell_Spell10_Graph1.png");
         LoadPicture("img/Spell_Spell46_Graph0.png");
@@ -131,9 +133,11 @@ public:
 class CSpell62 : public CSpell {
 public:
     explicit CSpell62(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 50, 125, 0, 50, 0, 100, 200, 110, 1, ELEMENT_NATURE, 3600};
-        p.ailment[AILMENT_POISON] = VenomPoison(CasterLevel(b), 70);
-        Setup(b, "ヴェノムミスト", p);
+        Setup(b, "ヴェノムミスト",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 50, .attackCoef = 125,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 110, .hasStatusStage = 1,
+               .element = ELEMENT_NATURE, .gaugeAfter = 3600,
+               .ailment = Ailments{.poison = VenomPoison(CasterLevel(b), 70)}});
         LoadPicture("img/Spell_Spell6_Graph0.png");
         LoadPicture("img/Spell_Spell46_Graph0.png");
         LoadPicture("img/Spell_Spell10_Graph0.png");
@@ -176,8 +180,10 @@ public:
 class CSpell63 : public CSpell {
 public:
     explicit CSpell63(CBattle* b) {
-        Setup(b, "スポアバースト", {TARGET_OTHER_SIDE, SCOPE_ALL, 68, 200, 0, 50, 0, 100, 225, 140, 0,
-                                   ELEMENT_NATURE, 3200});
+        Setup(b, "スポアバースト",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 68, .attackCoef = 200,
+               .defenceCoef = 50, .power = 100, .multiplier = 225, .accuracy = 140, .element = ELEMENT_NATURE,
+               .gaugeAfter = 3200});
         LoadPicture("img/Spell_Spell63_Graph0.png");
         LoadPicture("img/Spell_Spell63_Graph1.png");
         LoadPicture("img/Spell_Spell10_Graph1.png");

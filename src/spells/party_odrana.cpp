@@ -20,8 +20,10 @@ namespace {
 class CSpell11 : public CSpell {
 public:
     explicit CSpell11(CBattle* b) {
-        Setup(b, "トリプルストライク", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 24, 200, 0, 50, 0, 100, 160,
-                                      130, 0, ELEMENT_NONE, 5000});
+        Setup(b, "トリプルストライク",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 24, .attackCoef = 200,
+               .defenceCoef = 50, .power = 100, .multiplier = 160, .accuracy = 130, .element = ELEMENT_NONE,
+               .gaugeAfter = 5000});
         LoadPicture("img/Spell_Spell11_Graph0.png");
         LoadPicture("img/Spell_Spell49_Graph0.png");
         LoadPicture("img/Spell_Spell49_Graph2.png");
@@ -101,14 +103,11 @@ class CSpell12 : public CSpell {
 public:
     explicit CSpell12(CBattle* b) {
         const CChara* c = Caster(b);
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 66, 0, 0, 0, 0, 0, 0, 99999, 1, ELEMENT_NONE, 5000};
-        p.ailment[AILMENT_POISON] = BloodRagePoison(c ? c->level : 0);
-        p.ailment[AILMENT_PARALYSIS] = 500;
-        p.buff[BUFF_ATTACK] = 60;
-        p.buff[BUFF_DEFENCE] = 60;
-        p.buff[BUFF_MAGIC] = 60;
-        p.buff[BUFF_SPIRIT] = 60;
-        Setup(b, "ブラッドレイジ", p);
+        Setup(b, "ブラッドレイジ",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .spCost = 66, .accuracy = 99999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
+               .ailment = Ailments{.poison = BloodRagePoison(c ? c->level : 0), .paralysis = 500},
+               .buff = Buffs{.attack = 60, .defence = 60, .magic = 60, .spirit = 60}});
         LoadPicture("img/Spell_Spell12_Graph0.png");
         LoadPicture("img/Spell_Spell12_Graph1.png");
         LoadPicture("img/Spell_Spell12_Graph2.png");

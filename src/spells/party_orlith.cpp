@@ -1,7 +1,7 @@
 // Orlith's spells 91-94: the soul flare, the blade stream, the holy cure and the all boost.
 #include "battle/battle_rules.h"
 #include "platform/asset_names.h"
-#include "spells/party_spells_65_99.h"
+#include "spells/party_spells_66_99.h"
 
 using namespace anim;
 using namespace assets;
@@ -29,9 +29,10 @@ void FlyStraight(Pool& p, const Look& look) {
 class CSpell91 : public CSpell {
 public:
     explicit CSpell91(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 46, 0, 180, 0, 50, 100, 180, 180, 1, ELEMENT_SOUL, 3500};
-        p.buff[BUFF_EVASION] = -50;
-        Setup(b, "ソウルフレア", p);
+        Setup(b, "ソウルフレア",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 46, .magicCoef = 180,
+               .spiritCoef = 50, .power = 100, .multiplier = 180, .accuracy = 180, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 3500, .buff = Buffs{.evasion = -50}});
         LoadAll(this,
                 {"img/Spell_Spell46_Graph0.png", "img/Spell_Spell8_Graph0.png", "img/Spell_Spell10_Graph0.png",
                  "img/Spell_Spell360_Graph0.png"},
@@ -81,8 +82,10 @@ public:
 class CSpell92 : public CSpell {
 public:
     explicit CSpell92(CBattle* b) {
-        Setup(b, "ブレードストリーム", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 66, 0, 200, 0, 50, 100, 200, 180, 0,
-                                      ELEMENT_NONE, 4500});
+        Setup(b, "ブレードストリーム",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .spCost = 66,
+               .magicCoef = 200, .spiritCoef = 50, .power = 100, .multiplier = 200, .accuracy = 180,
+               .element = ELEMENT_NONE, .gaugeAfter = 4500});
         LoadAll(this, {"img/Spell_Spell360_Graph0.png", "img/Spell_Spell8_Graph0.png"},
                 {SOUND_LASER_002, "wav/warp02.wav", "wav/warp01.wav", SOUND_LASER_000});
     }
@@ -119,11 +122,11 @@ public:
 class CSpell93 : public CSpell {
 public:
     explicit CSpell93(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SINGLE, 48, 0, -100, 0, 0, 100, 100, 99999, 1, ELEMENT_NONE, 2500};
-        p.ailment[AILMENT_POISON] = -1;
-        p.ailment[AILMENT_PARALYSIS] = -1;
-        p.ailment[AILMENT_SILENCE] = -1;
-        Setup(b, "ホーリーキュア", p);
+        Setup(b, "ホーリーキュア",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 48, .magicCoef = -100,
+               .power = 100, .multiplier = 100, .accuracy = 99999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 2500,
+               .ailment = Ailments{.poison = -1, .paralysis = -1, .silence = -1}});
         LoadAll(this,
                 {"img/Spell_Spell93_Graph0.png", "img/Spell_Spell34_Graph0.png", "img/Spell_Spell8_Graph0.png"},
                 {"wav/00.wav", SOUND_POWER_001, SOUND_MAGIC_14, SOUND_FIRE_03});
@@ -180,10 +183,11 @@ public:
 class CSpell94 : public CSpell {
 public:
     explicit CSpell94(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SINGLE, 68, 0, 0, 0, 0, 0, 0, 9999, 1, ELEMENT_NONE, 3500};
-        SetFiveBuffs(p, 35);
-        p.buff[BUFF_EVASION] = 35;
-        Setup(b, "オールブースト", p);
+        Setup(b, "オールブースト",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 68, .accuracy = 9999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 3500,
+               .buff = Buffs{.attack = 35, .defence = 35, .magic = 35, .spirit = 35, .agility = 35,
+                             .evasion = 35}});
         LoadAll(this, {"img/Spell_Spell33_Graph0.png", "img/Spell_Spell308_Graph2.png"},
                 {"wav/warp01.wav", "wav/warp02.wav", "wav/01.wav", "wav/00.wav"});
     }

@@ -1,8 +1,8 @@
 // Pirra's spells 46-50: the flash cut, the wild slashes, the gale blade, the petal storm
 // and the unlisted fifth spell.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/party_spells_36_63.h"
-#include "spells/shared_scripts.h"
 
 using namespace anim;
 using namespace assets;
@@ -16,15 +16,18 @@ namespace {
 class CSpell46 : public CSpell {
 public:
     explicit CSpell46(CBattle* b) {
-        Setup(b, "一閃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 40, 200, 0, 50, 0, 100, 200, 120, 0, ELEMENT_NONE, 4000});
-        shared_scripts::LoadFlashCut(this);
+        Setup(b, "一閃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 40, .attackCoef = 200,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 120, .element = ELEMENT_NONE,
+               .gaugeAfter = 4000});
+        scripts::LoadFlashCut(this);
         LoadSoundFile("wav/warp02.wav");
         LoadSoundFile("wav/warp01.wav");
         LoadSoundFile(SOUND_METALHIT_000);
         LoadSoundFile(SOUND_METALHIT_001);
         LoadSoundFile(SOUND_SLASH_003);
     }
-    int Animate(int f) override { return shared_scripts::FlashCut(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::FlashCut(this, f, TargetEnemy(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -33,8 +36,11 @@ public:
 class CSpell47 : public CSpell {
 public:
     explicit CSpell47(CBattle* b) {
-        Setup(b, "乱れ斬り", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 88, 250, 0, 50, 0, 100, 300, 150, 0, ELEMENT_NONE, 1000});
-        shared_scripts::LoadSlashStorm(this);
+        Setup(b, "乱れ斬り",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 88, .attackCoef = 250,
+               .defenceCoef = 50, .power = 100, .multiplier = 300, .accuracy = 150, .element = ELEMENT_NONE,
+               .gaugeAfter = 1000});
+        scripts::LoadSlashStorm(this);
         LoadSoundFile(SOUND_MAGIC_26);
         LoadSoundFile(SOUND_MAGIC_15);
         LoadSoundFile("wav/hit34.wav");
@@ -43,7 +49,7 @@ public:
         LoadSoundFile(SOUND_METALHIT_001);
         LoadSoundFile(SOUND_METALHIT_000);
     }
-    int Animate(int f) override { return shared_scripts::SlashStorm(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::SlashStorm(this, f, TargetEnemy(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -52,8 +58,10 @@ public:
 class CSpell48 : public CSpell {
 public:
     explicit CSpell48(CBattle* b) {
-        Setup(b, "疾風剣", {TARGET_OTHER_SIDE, SCOPE_ALL, 110, 250, 0, 50, 0, 100, 250, 110, 0, ELEMENT_WIND, 0});
-        shared_scripts::LoadBladeGale(this);
+        Setup(b, "疾風剣",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 110, .attackCoef = 250,
+               .defenceCoef = 50, .power = 100, .multiplier = 250, .accuracy = 110, .element = ELEMENT_WIND});
+        scripts::LoadBladeGale(this);
         LoadSoundFile("wav/風02.wav");
         LoadSoundFile(SOUND_WATER_07);
         LoadSoundFile(SOUND_SLASH_003);
@@ -62,8 +70,7 @@ public:
         LoadSoundFile(SOUND_POWER_000);
         LoadSoundFile(SOUND_METALHIT_001);
     }
-    // Streaks from heights 50-350, bursts at 120-300, the sweep along the middle row.
-    int Animate(int f) override { return shared_scripts::BladeGale(this, f, {50, 300, 120, 180, 240}); }
+    int Animate(int f) override { return scripts::BladeGaleParty(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -72,8 +79,11 @@ public:
 class CSpell49 : public CSpell {
 public:
     explicit CSpell49(CBattle* b) {
-        Setup(b, "花吹雪", {TARGET_OTHER_SIDE, SCOPE_ALL, 88, 200, 0, 25, 0, 100, 200, 125, 0, ELEMENT_NATURE, 5000});
-        shared_scripts::LoadDebrisStorm(this);
+        Setup(b, "花吹雪",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 88, .attackCoef = 200,
+               .defenceCoef = 25, .power = 100, .multiplier = 200, .accuracy = 125, .element = ELEMENT_NATURE,
+               .gaugeAfter = 5000});
+        scripts::LoadDebrisStorm(this);
         LoadSoundFile("wav/風02.wav");
         LoadSoundFile(SOUND_GUN_002);
         LoadSoundFile("wav/crash17.wav");
@@ -82,7 +92,7 @@ public:
         LoadSoundFile("wav/freeze07.wav");
         LoadSoundFile("wav/freeze06.wav");
     }
-    int Animate(int f) override { return shared_scripts::DebrisStormParty(this, f, SCREEN_CENTRE); }
+    int Animate(int f) override { return scripts::DebrisStormParty(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -90,11 +100,10 @@ public:
 class CSpell50 : public CSpell {
 public:
     explicit CSpell50(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 50, 0, 0, 0, 0, 0, 0, 9999, 1, ELEMENT_NONE, 7500};
-        p.buff[BUFF_ATTACK] = 50;
-        p.buff[BUFF_DEFENCE] = -25;
-        p.buff[BUFF_SPIRIT] = -25;
-        Setup(b, "捨て身", p);
+        Setup(b, "捨て身",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .spCost = 50, .accuracy = 9999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 7500,
+               .buff = Buffs{.attack = 50, .defence = -25, .spirit = -25}});
         LoadPicture("img/Spell_Spell0_Graph0.png");
     }
     int Animate(int f) override {

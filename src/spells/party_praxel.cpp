@@ -1,8 +1,8 @@
 // Praxel's spells 36-39: the ice lance, the blizzard, the ice age and the ice shield. All
 // four cut the shard sheet into pictures of their own.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/party_spells_36_63.h"
-#include "spells/shared_scripts.h"
 
 using namespace anim;
 using namespace assets;
@@ -16,15 +16,17 @@ namespace {
 class CSpell36 : public CSpell {
 public:
     explicit CSpell36(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 20, 150, 150, 50, 50, 130, 130, 115, 1, ELEMENT_COLD, 5000};
-        p.buff[BUFF_AGILITY] = -50;
-        Setup(b, "アイスランス", p);
-        shared_scripts::LoadIceLances(this);
+        Setup(b, "アイスランス",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 20, .attackCoef = 150,
+               .magicCoef = 150, .defenceCoef = 50, .spiritCoef = 50, .power = 130, .multiplier = 130,
+               .accuracy = 115, .hasStatusStage = 1, .element = ELEMENT_COLD, .gaugeAfter = 5000,
+               .buff = Buffs{.agility = -50}});
+        scripts::LoadIceLances(this);
         LoadSoundFile(SOUND_WATER_06);
         LoadSoundFile("wav/water02_0.wav");
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override { return shared_scripts::IceLancesParty(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::IceLancesParty(this, f, TargetEnemy(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -32,17 +34,18 @@ public:
 class CSpell37 : public CSpell {
 public:
     explicit CSpell37(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 40, 200, 0, 50, 0, 100, 165, 135, 1, ELEMENT_COLD, 4000};
-        p.ailment[AILMENT_PARALYSIS] = 35;
-        Setup(b, "ブリザード", p);
-        shared_scripts::LoadBlizzard(this);
+        Setup(b, "ブリザード",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 40, .attackCoef = 200,
+               .defenceCoef = 50, .power = 100, .multiplier = 165, .accuracy = 135, .hasStatusStage = 1,
+               .element = ELEMENT_COLD, .gaugeAfter = 4000, .ailment = Ailments{.paralysis = 35}});
+        scripts::LoadBlizzard(this);
         LoadSoundFile("wav/風04.wav");
         LoadSoundFile(SOUND_FIRE_06);
         LoadSoundFile("wav/water02_0.wav");
         LoadSoundFile(SOUND_WATER_06);
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override { return shared_scripts::BlizzardParty(this, f, SCREEN_CENTRE); }
+    int Animate(int f) override { return scripts::BlizzardParty(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -50,19 +53,18 @@ public:
 class CSpell38 : public CSpell {
 public:
     explicit CSpell38(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 52, 200, 200, 50, 50, 100, 135, 130, 1, ELEMENT_COLD, 2500};
-        p.buff[BUFF_AGILITY] = -30;
-        Setup(b, "アイスエイジ", p);
-        LoadPicture("img/Spell_Spell38_Graph0.png");
-        LoadPicture("img/Spell_Spell10_Graph0.png");
-        LoadPicture("img/Spell_Spell37_Graph0.png");
-        shared_scripts::LoadIceCells(this, shared_scripts::kIceShardRects);
+        Setup(b, "アイスエイジ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 52, .attackCoef = 200,
+               .magicCoef = 200, .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 135,
+               .accuracy = 130, .hasStatusStage = 1, .element = ELEMENT_COLD, .gaugeAfter = 2500,
+               .buff = Buffs{.agility = -30}});
+        scripts::LoadCrystalLattice(this);
         LoadSoundFile("wav/freeze04_0.wav");
         LoadSoundFile("wav/freeze02.wav");
         LoadSoundFile("wav/freeze01.wav");
         LoadSoundFile("wav/氷破壊.wav");
     }
-    int Animate(int f) override { return shared_scripts::CrystalLattice(this, f); }
+    int Animate(int f) override { return scripts::CrystalLattice(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -70,11 +72,11 @@ public:
 class CSpell39 : public CSpell {
 public:
     explicit CSpell39(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 36, 0, 0, 0, 0, 0, 0, 9999, 1, ELEMENT_NONE, 5000};
-        p.buff[BUFF_DEFENCE] = 50;
-        p.buff[BUFF_SPIRIT] = 50;
-        Setup(b, "アイスシールド", p);
-        shared_scripts::LoadIceCells(this, shared_scripts::kIceShieldRects);
+        Setup(b, "アイスシールド",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .spCost = 36, .accuracy = 9999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
+               .buff = Buffs{.defence = 50, .spirit = 50}});
+        scripts::LoadIceCells(this, scripts::kIceShieldRects);
         LoadPicture("img/Spell_Spell36_Graph0.png");
         LoadSoundFile(SOUND_MAGIC_13);
         LoadSoundFile("wav/freeze01.wav");

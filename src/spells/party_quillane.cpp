@@ -1,8 +1,8 @@
 // Quillane's spells 51-54: the falling star, the corner barrage, the spiral figures (all
 // three shared with the enemies' 149, 147 and 148) and the arcane gate.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/party_spells_36_63.h"
-#include "spells/shared_scripts.h"
 
 using namespace anim;
 using namespace assets;
@@ -15,36 +15,39 @@ namespace {
 class CSpell51 : public CSpell {
 public:
     explicit CSpell51(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 36, 0, 250, 50, 0, 100, 200, 105, 1, ELEMENT_HEAT, 4000};
-        p.buff[BUFF_ATTACK] = -18;
-        Setup(b, "メテオフォール", p);
-        shared_scripts::LoadFallingStar(this);
+        Setup(b, "メテオフォール",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 36, .magicCoef = 250,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 105, .hasStatusStage = 1,
+               .element = ELEMENT_HEAT, .gaugeAfter = 4000, .buff = Buffs{.attack = -18}});
+        scripts::LoadFallingStar(this);
     }
-    int Animate(int f) override { return shared_scripts::FallingStar(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::FallingStar(this, f, TargetEnemy(this)); }
 };
 
 // 52: fifteen figures in the upper corners fire one after another.
 class CSpell52 : public CSpell {
 public:
     explicit CSpell52(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 48, 0, 150, 0, 50, 100, 275, 160, 1, ELEMENT_NONE, 4000};
-        p.buff[BUFF_MAGIC] = -18;
-        Setup(b, "スターレイン", p);
-        shared_scripts::LoadCornerBarrage(this);
+        Setup(b, "スターレイン",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 48, .magicCoef = 150,
+               .spiritCoef = 50, .power = 100, .multiplier = 275, .accuracy = 160, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 4000, .buff = Buffs{.magic = -18}});
+        scripts::LoadCornerBarrage(this);
     }
-    int Animate(int f) override { return shared_scripts::CornerBarrage(this, f); }
+    int Animate(int f) override { return scripts::CornerBarrage(this, f, SCREEN_CENTRE); }
 };
 
 // 53: forty figures circle out from above the centre, each setting off a burst.
 class CSpell53 : public CSpell {
 public:
     explicit CSpell53(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 60, 0, 200, 50, 0, 100, 200, 125, 1, ELEMENT_NONE, 3000};
-        p.buff[BUFF_DEFENCE] = -25;
-        Setup(b, "スパイラルブラスト", p);
-        shared_scripts::LoadSpiralFigures(this);
+        Setup(b, "スパイラルブラスト",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 60, .magicCoef = 200,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 125, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 3000, .buff = Buffs{.defence = -25}});
+        scripts::LoadSpiralFigures(this);
     }
-    int Animate(int f) override { return shared_scripts::SpiralFigures(this, f, {320, 180}); }
+    int Animate(int f) override { return scripts::SpiralFigures(this, f, scripts::FieldCentre(this)); }
 };
 
 // 54: a small picture spirals in; rings and white pulses spread around a figure at the
@@ -52,9 +55,10 @@ public:
 class CSpell54 : public CSpell {
 public:
     explicit CSpell54(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 48, 0, 100, 0, 50, 100, 500, 160, 1, ELEMENT_ARCANE, 3000};
-        p.buff[BUFF_SPIRIT] = -25;
-        Setup(b, "アルカナゲート", p);
+        Setup(b, "アルカナゲート",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 48, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 500, .accuracy = 160, .hasStatusStage = 1,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 3000, .buff = Buffs{.spirit = -25}});
         LoadPicture("img/Spell_Spell54_Graph0.png");
         LoadPicture("img/Spell_Spell31_Graph0.png");
         LoadPicture("img/Spell_Spell54_Graph2.png");

@@ -25,30 +25,6 @@ inline CChara* Caster(const CBattle* b) {
     return b->party->chara[k];
 }
 
-// One streak rising from (px, py) (spells 29 and 34, action 126): age counter (0 keeps it
-// idle), x around px, y, rise, length and width, the random draws in this order.
-inline void RiseStreak(int* r, int px, int py = 406) {
-    r[0] = RandomUpTo(10);
-    const int x1 = RandomUpTo(30);
-    r[1] = px + x1 - RandomUpTo(60);
-    r[2] = py + RandomUpTo(30);
-    r[3] = RandomUpTo(4) + 4;
-    r[4] = RandomUpTo(20) + 10;
-    r[5] = RandomUpTo(4) + 4;
-}
-// Every streak with a counter of 1 or more, stretched upwards and fading `fade` a frame;
-// then the blend is plain again.
-inline void DrawRiseStreaks(anim::Pool& streaks, int picture, int fade = 15) {
-    for (int i = 0; i < streaks.count; ++i) {
-        int* r = streaks.Rec(i);
-        const int c = r[0];
-        if (c < 1) continue;
-        anim::Stretch(r[1], r[2] - r[4] * c, r[1] + r[5], r[2] - r[3] * c, picture, BLEND_ADD, 255 - fade * c);
-        ++r[0];
-    }
-    anim::Blend(BLEND_NONE, 0);
-}
-
 void RegisterVessaSpells(SpellRegistry& r);    // 1-5
 void RegisterKelwinSpells(SpellRegistry& r);   // 6-10
 void RegisterOdranaSpells(SpellRegistry& r);   // 11-12

@@ -21,7 +21,7 @@ void ClearFrontDebuffs(CSpell* s) {
 
 }  // namespace party_spells
 
-void RegisterPartySpells35to64(SpellRegistry& r) {
+void RegisterPartySpells36to63(SpellRegistry& r) {
     party_spells::RegisterPraxelSpells(r);
     party_spells::RegisterHavelleSpells(r);
     party_spells::RegisterPirraSpells(r);

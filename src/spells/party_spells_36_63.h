@@ -1,7 +1,7 @@
 // The spells of roster 7-12 (ids 36-63): what their files share.
 //
 // Each character's spells live in a file of their own (party_praxel.cpp ... party_nimbet.cpp)
-// with one registration function; RegisterPartySpells35to64 calls all six.
+// with one registration function; RegisterPartySpells36to63 calls all six.
 #pragma once
 
 #include "spells/party_spells_1_34.h"

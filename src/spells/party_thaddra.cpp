@@ -1,7 +1,7 @@
 // Thaddra's spells 81-84: the death scythe, the blood rain, the cursed miasma and the
 // judgement.
 #include "platform/asset_names.h"
-#include "spells/party_spells_65_99.h"
+#include "spells/party_spells_66_99.h"
 
 using namespace anim;
 using namespace assets;
@@ -27,9 +27,10 @@ void Slash(Point s, int c, double wideScale, double wideAngle, Point sweep, int 
 class CSpell81 : public CSpell {
 public:
     explicit CSpell81(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 32, 165, 0, 50, 0, 100, 165, 110, 1, ELEMENT_NONE, 4500};
-        p.deathChance = 40;
-        Setup(b, "デスサイズ", p);
+        Setup(b, "デスサイズ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 32, .attackCoef = 165,
+               .defenceCoef = 50, .power = 100, .multiplier = 165, .accuracy = 110, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 4500, .deathChance = 40});
         LoadAll(this,
                 {"img/Spell_Spell81_Graph0.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph0.png",
                  "img/Spell_Spell81_Graph3.png"},
@@ -81,10 +82,10 @@ public:
 class CSpell82 : public CSpell {
 public:
     explicit CSpell82(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 48, 150, 0, 50, 0, 100, 165, 125, 1,
-                      ELEMENT_COLD, 4000};
-        p.deathChance = 40;
-        Setup(b, "ブラッドレイン", p);
+        Setup(b, "ブラッドレイン",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .spCost = 48,
+               .attackCoef = 150, .defenceCoef = 50, .power = 100, .multiplier = 165, .accuracy = 125,
+               .hasStatusStage = 1, .element = ELEMENT_COLD, .gaugeAfter = 4000, .deathChance = 40});
         LoadAll(this,
                 {"img/Spell_Spell81_Graph3.png", "img/Spell_Spell49_Graph1.png", "img/Spell_Spell49_Graph0.png",
                  "img/Spell_Spell81_Graph3.png"},
@@ -144,15 +145,12 @@ class CSpell83 : public CSpell {
 public:
     explicit CSpell83(CBattle* b) {
         const CChara* c = Caster(b);
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 60, 50, 0, 50, 0, 100, 100, 150, 1, ELEMENT_SOUL, 5000};
-        p.ailment[AILMENT_POISON] = 25 * (c ? c->level : 0);
-        p.ailment[AILMENT_PARALYSIS] = 30;
-        p.deathChance = 30;
-        p.buff[BUFF_DEFENCE] = -20;
-        p.buff[BUFF_SPIRIT] = -20;
-        p.buff[BUFF_AGILITY] = -20;
-        p.buff[BUFF_EVASION] = -150;
-        Setup(b, "カースドミアズマ", p);
+        Setup(b, "カースドミアズマ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 60, .attackCoef = 50,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 150, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 5000,
+               .ailment = Ailments{.poison = 25 * (c ? c->level : 0), .paralysis = 30}, .deathChance = 30,
+               .buff = Buffs{.defence = -20, .spirit = -20, .agility = -20, .evasion = -150}});
         LoadAll(this,
                 {"img/Spell_Spell83_Graph0.png", "img/Spell_Spell16_Graph1.png", "img/Spell_Spell81_Graph3.png",
                  "img/Spell_Spell83_Graph3.png"},
@@ -207,9 +205,10 @@ public:
 class CSpell84 : public CSpell {
 public:
     explicit CSpell84(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 54, 200, 0, 50, 0, 100, 250, 125, 1, ELEMENT_SOUL, 4000};
-        p.deathChance = 70;
-        Setup(b, "断罪", p);
+        Setup(b, "断罪",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 54, .attackCoef = 200,
+               .defenceCoef = 50, .power = 100, .multiplier = 250, .accuracy = 125, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 4000, .deathChance = 70});
         LoadAll(this,
                 {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell125_Graph1.png", "img/Spell_Spell81_Graph3.png",
                  "img/Spell_Spell330_Graph3.png"},

@@ -1,5 +1,6 @@
 // Tibbane's spells 31-34: the soul slash, the full-force blow, the self cure and first aid.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/party_spells_1_34.h"
 
 using namespace anim;
@@ -14,8 +15,10 @@ namespace {
 class CSpell31 : public CSpell {
 public:
     explicit CSpell31(CBattle* b) {
-        Setup(b, "ソウルスラッシュ", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 20, 150, 0, 50, 0, 100, 300, 150,
-                                    0, ELEMENT_SOUL, 5000});
+        Setup(b, "ソウルスラッシュ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 20, .attackCoef = 150,
+               .defenceCoef = 50, .power = 100, .multiplier = 300, .accuracy = 150, .element = ELEMENT_SOUL,
+               .gaugeAfter = 5000});
         LoadPicture("img/Spell_Spell31_Graph0.png");
         LoadPicture("img/Spell_Spell31_Graph1.png");
         LoadPicture("img/Spell_Spell31_Graph2.png");
@@ -65,72 +68,13 @@ public:
 class CSpell32 : public CSpell {
 public:
     explicit CSpell32(CBattle* b) {
-        Setup(b, "渾身の一撃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 20, 450, 0, 50, 0, 100, 100, 95, 0,
-                              ELEMENT_NONE, 5000});
-        LoadPicture("img/Spell_Spell32_Graph0.png");
-        LoadPicture("img/Spell_Spell32_Graph1.png");
-        LoadPicture("img/Spell_Spell32_Graph2.png");
-        LoadPicture("img/Spell_Spell32_Graph3.png");
-        LoadPicture("img/Spell_Spell33_Graph0.png");
-        LoadSoundFile("wav/hit_p09.wav");
-        LoadSoundFile(SOUND_MAGIC_10);
-        LoadSoundFile(SOUND_MAGIC_14);
-        LoadSoundFile("wav/crash05.wav");
-        LoadSoundFile("wav/bom36.wav");
+        Setup(b, "渾身の一撃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 20, .attackCoef = 450,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 95, .element = ELEMENT_NONE,
+               .gaugeAfter = 5000});
+        scripts::LoadOrbBurst(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, Dim170Held());
-        const Point e = TargetEnemy(this);
-        if (In(f, 30, 40))
-            Stretch(e.x + f - 60, e.y + 840 - 20 * f, e.x + 60 - f, e.y + 1360 - 30 * f, image[0], BLEND_ADD,
-                    500 - 50 * (f - 30));
-        if (In(f, 30, 44)) Rot(e.x, e.y + 180, 7 - 0.35 * (f - 30), 0, image[2], BLEND_ADD, 128 - 8 * (f - 30));
-        if (In(f, 34, 48)) Rot(e.x, e.y + 140, 6 - 0.3 * (f - 34), 0, image[2], BLEND_ADD, 128 - 8 * (f - 34));
-        if (In(f, 38, 52)) Rot(e.x, e.y + 100, 5 - 0.3 * (f - 38), 0, image[2], BLEND_ADD, 128 - 8 * (f - 38));
-        if (In(f, 30, 89))
-            Rot(e.x, e.y, 0.6, f <= 79 ? Power(80 - f, 1.7) * 3.14 / 180 : 0, image[4], BLEND_ADD, 10 * (f - 30));
-        if (f >= 90) {
-            Rot(e.x, e.y, 0.6 + 0.03 * (f - 90), 0, image[4], BLEND_ADD, 60 - 4 * (f - 90));
-            Rot(e.x, e.y, 0.6 + 0.1 * (f - 90), 0, image[4], BLEND_ADD, 60 - 4 * (f - 90));
-            const int g = 12 * (f - 90);
-            Rot(e.x, e.y, 0.5 + 0.7 * (f - 90), 0, image[2], BLEND_ADD, 300 - g);
-            Rot(e.x, e.y - 32, 0.5 + (f - 90), 0, image[2], BLEND_ADD, 330 - g);
-            Rot(e.x, e.y, 1 + 0.4 * (f - 90), 0, image[2], BLEND_ADD, 300 - g);
-            Rot(e.x, e.y - 32, 1.5 + 0.5 * (f - 90), 0, image[2], BLEND_ADD, 390 - g);
-        }
-        Pool sparks(this, 0, 30, 6);  // counter, x, y, x speed, y speed, colour
-        if (f == 90) {
-            for (int i = 0; i < sparks.count; ++i) {
-                int* r = sparks.Rec(i);
-                r[0] = RandomUpTo(6);
-                const int x1 = RandomUpTo(24);
-                r[1] = e.x + x1 - RandomUpTo(48);
-                r[2] = e.y + RandomUpTo(32);
-                r[3] = NegateOnCoin(RandomUpTo(10) + 2);
-                r[4] = RandomUpTo(12) + 4;
-                r[5] = RandomUpTo(5);
-            }
-        }
-        if (f >= 90) {
-            static const int kTint[6][3] = {{255, 180, 180}, {180, 255, 180}, {150, 150, 255},
-                                            {255, 255, 150}, {255, 128, 255}, {180, 255, 255}};
-            for (int i = 0; i < sparks.count; ++i) {
-                int* r = sparks.Rec(i);
-                const int c = In(r[5], 0, 5) ? r[5] : 0;
-                SetBlendMode(BLEND_ADD, 500 - 18 * r[0]);
-                SetDrawTint(kTint[c][0], kTint[c][1], kTint[c][2]);
-                DrawImage(r[1], r[2], image[3], 1);
-                r[1] += r[3];
-                r[2] -= r[4];
-                ++r[0];
-            }
-            SetDrawTint(255, 255, 255);
-        }
-        if (In(f, 90, 100)) WhiteFlash(this, 255 - 25 * (f - 90), 1);
-        Cue(this, f, 30, {0, 1, 2});
-        Cue(this, f, 90, {3, 4});
-        return Done(f, 120);
-    }
+    int Animate(int f) override { return scripts::OrbBurstParty(this, f, TargetEnemy(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -138,8 +82,10 @@ public:
 class CSpell33 : public CSpell {
 public:
     explicit CSpell33(CBattle* b) {
-        Setup(b, "セルフキュア", {TARGET_OWN_SIDE, SCOPE_SELF, 44, -120, -120, 0, 0, 100, 100, 9999, 0,
-                                ELEMENT_NONE, 5000});
+        Setup(b, "セルフキュア",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .spCost = 44, .attackCoef = -120,
+               .magicCoef = -120, .power = 100, .multiplier = 100, .accuracy = 9999, .element = ELEMENT_NONE,
+               .gaugeAfter = 5000});
         static const char* const kFiles[6] = {
             "img/Spell_Spell33_Graph0.png", "img/Spell_Spell33_Graph1.png", "img/Spell_Spell33_Graph2.png",
             "img/Spell_Spell33_Graph3.png", "img/Spell_Spell33_Graph4.png", "img/Spell_Spell33_Graph5.png"};
@@ -168,12 +114,11 @@ public:
 class CSpell34 : public CSpell {
 public:
     explicit CSpell34(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SINGLE, 10, -33, -33, 0, 0, 100, 100, 99999, 1,
-                      ELEMENT_NONE, 5000};
-        p.ailment[AILMENT_POISON] = -1;
-        p.ailment[AILMENT_PARALYSIS] = -1;
-        p.ailment[AILMENT_SILENCE] = -1;
-        Setup(b, "応急手当", p);
+        Setup(b, "応急手当",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 10, .attackCoef = -33,
+               .magicCoef = -33, .power = 100, .multiplier = 100, .accuracy = 99999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 5000,
+               .ailment = Ailments{.poison = -1, .paralysis = -1, .silence = -1}});
         LoadPicture("img/Spell_Spell34_Graph0.png");
         LoadPicture("img/Spell_Spell34_Graph1.png");
         LoadPicture("img/Spell_Spell34_Graph2.png");

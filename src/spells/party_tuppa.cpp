@@ -1,7 +1,7 @@
 // Tuppa's spells 26-29: the snap, the spin edge, the dodge stance and the all-out stance.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/party_spells_1_34.h"
-#include "spells/shared_scripts.h"
 
 using namespace anim;
 using namespace assets;
@@ -15,8 +15,10 @@ namespace {
 class CSpell26 : public CSpell {
 public:
     explicit CSpell26(CBattle* b) {
-        Setup(b, "スナップ", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 18, 200, 0, 50, 0, 100, 125, 100, 0,
-                            ELEMENT_NONE, 8500});
+        Setup(b, "スナップ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 18, .attackCoef = 200,
+               .defenceCoef = 50, .power = 100, .multiplier = 125, .accuracy = 100, .element = ELEMENT_NONE,
+               .gaugeAfter = 8500});
         LoadPicture("img/Spell_Spell26_Graph0.png");
         LoadPicture("img/Spell_Spell26_Graph1.png");
         LoadPicture("img/Spell_Spell48_Graph0.png");
@@ -65,8 +67,10 @@ public:
 class CSpell27 : public CSpell {
 public:
     explicit CSpell27(CBattle* b) {
-        Setup(b, "スピンエッジ", {TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 24, 165, 0, 25, 0, 100, 200, 125,
-                                0, ELEMENT_NONE, 6500});
+        Setup(b, "スピンエッジ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .spCost = 24,
+               .attackCoef = 165, .defenceCoef = 25, .power = 100, .multiplier = 200, .accuracy = 125,
+               .element = ELEMENT_NONE, .gaugeAfter = 6500});
         LoadPicture("img/Spell_Spell27_Graph0.png");
         LoadSoundFile("wav/風01.wav");
         LoadSoundFile(SOUND_FIRE_04);
@@ -135,9 +139,10 @@ public:
 class CSpell28 : public CSpell {
 public:
     explicit CSpell28(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 24, 0, 0, 0, 0, 0, 0, 9999, 1, ELEMENT_NONE, 6600};
-        p.buff[BUFF_EVASION] = 100;
-        Setup(b, "身かわし", p);
+        Setup(b, "身かわし",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .spCost = 24, .accuracy = 9999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 6600,
+               .buff = Buffs{.evasion = 100}});
         LoadPicture("img/Spell_Spell10_Graph1.png");
         LoadPicture("img/Spell_Spell10_Graph0.png");
         LoadSoundFile(SOUND_MAGIC_08);
@@ -165,13 +170,11 @@ public:
 class CSpell29 : public CSpell {
 public:
     explicit CSpell29(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SELF, 48, 0, 0, 0, 0, 0, 0, 9999, 1, ELEMENT_NONE, 9999};
-        p.buff[BUFF_ATTACK] = 100;
-        p.buff[BUFF_DEFENCE] = -50;
-        p.buff[BUFF_SPIRIT] = -50;
-        Setup(b, "捨て身", p);
-        LoadPicture("img/Spell_Spell11_Graph5.png");
-        LoadPicture("img/Spell_Spell29_Graph1.png");
+        Setup(b, "捨て身",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .spCost = 48, .accuracy = 9999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 9999,
+               .buff = Buffs{.attack = 100, .defence = -50, .spirit = -50}});
+        scripts::LoadWarCry(this);
         LoadSoundFile("wav/noise15.wav");
         LoadSoundFile(SOUND_MAGIC_13);
         LoadSoundFile(SOUND_ICE_01);
@@ -179,7 +182,7 @@ public:
     int Animate(int f) override {
         Cue(this, f, 20, {1});
         Cue(this, f, 30, {0, 2});
-        return shared_scripts::WarCry(this, f, TargetPanel(this));
+        return scripts::WarCry(this, f, TargetPanel(this));
     }
 };
 

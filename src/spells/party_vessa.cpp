@@ -16,8 +16,10 @@ namespace {
 class CSpell1 : public CSpell {
 public:
     explicit CSpell1(CBattle* b) {
-        Setup(b, "ソウルディスク", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 20, 150, 150, 50, 50, 100, 175,
-                                  120, 0, ELEMENT_SOUL, 4500});
+        Setup(b, "ソウルディスク",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 20, .attackCoef = 150,
+               .magicCoef = 150, .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 175,
+               .accuracy = 120, .element = ELEMENT_SOUL, .gaugeAfter = 4500});
         LoadPicture("img/Spell_Spell1_Graph0.png");
         LoadPicture("img/Spell_Spell1_Graph1.png");
         LoadPicture("img/Spell_Spell5_Graph2.png");
@@ -104,10 +106,11 @@ public:
 class CSpell2 : public CSpell {
 public:
     explicit CSpell2(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL_FALLOFF, 40, 150, 150, 50, 50, 100, 200, 140, 1,
-                      ELEMENT_SOUL, 3800};
-        p.ailment[AILMENT_PARALYSIS] = 45;
-        Setup(b, "ソウルウェイブ", p);
+        Setup(b, "ソウルウェイブ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .spCost = 40,
+               .attackCoef = 150, .magicCoef = 150, .defenceCoef = 50, .spiritCoef = 50, .power = 100,
+               .multiplier = 200, .accuracy = 140, .hasStatusStage = 1, .element = ELEMENT_SOUL,
+               .gaugeAfter = 3800, .ailment = Ailments{.paralysis = 45}});
         LoadPicture("img/Spell_Spell2_Graph0.png");
         LoadPicture("img/Spell_Spell37_Graph0.png");
         LoadPicture("img/Spell_Spell8_Graph0.png");
@@ -162,8 +165,10 @@ public:
 class CSpell3 : public CSpell {
 public:
     explicit CSpell3(CBattle* b) {
-        Setup(b, "ソウルオーブ", {TARGET_OTHER_SIDE, SCOPE_ALL, 60, 200, 200, 50, 50, 100, 200, 160,
-                                0, ELEMENT_SOUL, 3000});
+        Setup(b, "ソウルオーブ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 60, .attackCoef = 200,
+               .magicCoef = 200, .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 200,
+               .accuracy = 160, .element = ELEMENT_SOUL, .gaugeAfter = 3000});
         static const char* const kFiles[15] = {
             "img/Spell_Spell3_Graph0.png",  "img/Spell_Spell3_Graph1.png",  "img/Spell_Spell18_Graph1.png",
             "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png", "img/Spell_Spell3_Graph2.png",
@@ -241,8 +246,9 @@ public:
 class CSpell4 : public CSpell {
 public:
     explicit CSpell4(CBattle* b) {
-        Setup(b, "ヒールサークル", {TARGET_OWN_SIDE, SCOPE_ALL, 72, 0, -66, 0, 0, 100, 100, 99999, 0,
-                                  ELEMENT_NONE, 0});
+        Setup(b, "ヒールサークル",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_ALL, .spCost = 72, .magicCoef = -66,
+               .power = 100, .multiplier = 100, .accuracy = 99999, .element = ELEMENT_NONE});
         work[9999] = 300;  // the card's signed width
         work[9997] = -1;   // shrinking first
         LoadPicture("img/Spell_Spell4_Graph0.png");
@@ -345,10 +351,10 @@ private:
 class CSpell5 : public CSpell {
 public:
     explicit CSpell5(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_ALL, 88, 0, 0, 0, 0, 0, 0, 9999, 1, ELEMENT_NONE, 3000};
-        p.buff[BUFF_DEFENCE] = 50;
-        p.buff[BUFF_SPIRIT] = 50;
-        Setup(b, "プロテクション", p);
+        Setup(b, "プロテクション",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_ALL, .spCost = 88, .accuracy = 9999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 3000,
+               .buff = Buffs{.defence = 50, .spirit = 50}});
         LoadPicture("img/Spell_Spell5_Graph0.png");
         LoadPicture("img/Spell_Spell5_Graph1.png");
         LoadPicture("img/Spell_Spell5_Graph2.png");

@@ -1,7 +1,7 @@
 // Zelis's spells 71-74: the wind dive, the cyclone, the tailwind and the gale slashes.
 #include "battle/battle_rules.h"
 #include "platform/asset_names.h"
-#include "spells/party_spells_65_99.h"
+#include "spells/party_spells_66_99.h"
 
 using namespace anim;
 using namespace assets;
@@ -16,8 +16,10 @@ namespace {
 class CSpell71 : public CSpell {
 public:
     explicit CSpell71(CBattle* b) {
-        Setup(b, "ウィンドダイブ", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 32, 165, 0, 50, 0, 100, 200, 115, 0,
-                                  ELEMENT_WIND, 6500});
+        Setup(b, "ウィンドダイブ",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 32, .attackCoef = 165,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 115, .element = ELEMENT_WIND,
+               .gaugeAfter = 6500});
         LoadAll(this,
                 {"img/Spell_Spell33_Graph3.png", "img/Spell_Spell71_Graph1.png", "img/Spell_Spell6_Graph0.png",
                  "img/Spell_Spell72_Graph3.png", "img/Spell_Spell25_Graph1.png", "img/Spell_Spell54_Graph3.png"},
@@ -67,8 +69,10 @@ public:
 class CSpell72 : public CSpell {
 public:
     explicit CSpell72(CBattle* b) {
-        Setup(b, "サイクロン", {TARGET_OTHER_SIDE, SCOPE_ALL, 50, 115, 0, 50, 0, 100, 250, 140, 0,
-                              ELEMENT_WIND, 6000});
+        Setup(b, "サイクロン",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 50, .attackCoef = 115,
+               .defenceCoef = 50, .power = 100, .multiplier = 250, .accuracy = 140, .element = ELEMENT_WIND,
+               .gaugeAfter = 6000});
         LoadAll(this,
                 {"img/Spell_Spell71_Graph0.png", "img/Spell_Spell71_Graph1.png", "img/Spell_Spell9_Graph2.png",
                  "img/Spell_Spell72_Graph3.png"},
@@ -140,9 +144,10 @@ public:
 class CSpell73 : public CSpell {
 public:
     explicit CSpell73(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SINGLE, 28, 0, 0, 0, 0, 0, 0, 9999, 1, ELEMENT_NONE, 7500};
-        p.buff[BUFF_AGILITY] = 50;
-        Setup(b, "追い風", p);
+        Setup(b, "追い風",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 28, .accuracy = 9999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 7500,
+               .buff = Buffs{.agility = 50}});
         LoadAll(this, {"img/Spell_Spell73_Graph0.png", "img/Spell_Spell10_Graph1.png"},
                 {SOUND_MAGIC_15, SOUND_MAGIC_14});
     }
@@ -175,8 +180,10 @@ constexpr int kDashFrames[20] = {30,  60,  80,  94,  104, 113, 121, 128, 134, 13
 class CSpell74 : public CSpell {
 public:
     explicit CSpell74(CBattle* b) {
-        Setup(b, "疾風連斬", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 70, 150, 0, 50, 0, 100, 250, 140, 0,
-                            ELEMENT_WIND, 7000});
+        Setup(b, "疾風連斬",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 70, .attackCoef = 150,
+               .defenceCoef = 50, .power = 100, .multiplier = 250, .accuracy = 140, .element = ELEMENT_WIND,
+               .gaugeAfter = 7000});
         LoadAll(this,
                 {"img/Spell_Spell74_Graph0.png", "img/Spell_Spell10_Graph1.png", "img/Spell_Spell74_Graph2.png",
                  "img/Spell_Spell74_Graph3.png", "img/Spell_Spell74_Graph4.png"},

@@ -1,6 +1,6 @@
 // Zirrow's spells 76-79: the air break, the storm fall, the berserk song and the tempest.
 #include "platform/asset_names.h"
-#include "spells/party_spells_65_99.h"
+#include "spells/party_spells_66_99.h"
 
 using namespace anim;
 using namespace assets;
@@ -35,9 +35,10 @@ void SwellingGlow(int f, Point at, int picture) {
 class CSpell76 : public CSpell {
 public:
     explicit CSpell76(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_SINGLE, 25, 0, 200, 0, 50, 100, 200, 140, 1, ELEMENT_WIND, 4500};
-        p.buff[BUFF_DEFENCE] = -50;
-        Setup(b, "エアブレイク", p);
+        Setup(b, "エアブレイク",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 25, .magicCoef = 200,
+               .spiritCoef = 50, .power = 100, .multiplier = 200, .accuracy = 140, .hasStatusStage = 1,
+               .element = ELEMENT_WIND, .gaugeAfter = 4500, .buff = Buffs{.defence = -50}});
         LoadAll(this,
                 {"img/Spell_Spell5_Graph1.png", "img/Spell_Spell3_Graph4.png", "img/Spell_Spell3_Graph13.png",
                  "img/Spell_Spell10_Graph0.png", "img/Spell_Spell76_Graph4.png"},
@@ -96,9 +97,10 @@ public:
 class CSpell77 : public CSpell {
 public:
     explicit CSpell77(CBattle* b) {
-        SpellParams p{TARGET_OTHER_SIDE, SCOPE_ALL, 48, 0, 200, 0, 50, 100, 190, 160, 1, ELEMENT_WIND, 3800};
-        p.buff[BUFF_DEFENCE] = -40;
-        Setup(b, "ストームフォール", p);
+        Setup(b, "ストームフォール",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 48, .magicCoef = 200,
+               .spiritCoef = 50, .power = 100, .multiplier = 190, .accuracy = 160, .hasStatusStage = 1,
+               .element = ELEMENT_WIND, .gaugeAfter = 3800, .buff = Buffs{.defence = -40}});
         LoadAll(this,
                 {"img/Spell_Spell5_Graph1.png", "img/Spell_Spell5_Graph3.png", "img/Spell_Spell3_Graph4.png",
                  "img/Spell_Spell77_Graph3.png", "img/Spell_Spell77_Graph4.png", "img/Spell_Spell31_Graph1.png",
@@ -152,11 +154,10 @@ public:
 class CSpell78 : public CSpell {
 public:
     explicit CSpell78(CBattle* b) {
-        SpellParams p{TARGET_OWN_SIDE, SCOPE_SINGLE, 40, 0, 0, 0, 0, 0, 0, 9999, 1, ELEMENT_NONE, 6000};
-        p.ailment[AILMENT_PARALYSIS] = 300;
-        p.buff[BUFF_ATTACK] = 50;
-        p.buff[BUFF_MAGIC] = 50;
-        Setup(b, "バーサクソング", p);
+        Setup(b, "バーサクソング",
+              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 40, .accuracy = 9999,
+               .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 6000,
+               .ailment = Ailments{.paralysis = 300}, .buff = Buffs{.attack = 50, .magic = 50}});
         LoadAll(this, {"img/Spell_Spell78_Graph0.png", "img/Spell_Spell3_Graph13.png"},
                 {"wav/noise21.wav", "wav/noise19.wav", SOUND_MAGIC_13});
     }
@@ -193,8 +194,10 @@ public:
 class CSpell79 : public CSpell {
 public:
     explicit CSpell79(CBattle* b) {
-        Setup(b, "テンペスト", {TARGET_OTHER_SIDE, SCOPE_ALL, 60, 0, 250, 0, 50, 100, 175, 150, 0,
-                              ELEMENT_WIND, 2800});
+        Setup(b, "テンペスト",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 60, .magicCoef = 250,
+               .spiritCoef = 50, .power = 100, .multiplier = 175, .accuracy = 150, .element = ELEMENT_WIND,
+               .gaugeAfter = 2800});
         LoadAll(this,
                 {"img/Spell_Spell78_Graph0.png", "img/Spell_Spell3_Graph13.png", "img/Spell_Spell3_Graph4.png",
                  "img/Spell_Spell79_Graph3.png", "img/Spell_Spell79_Graph4.png"},

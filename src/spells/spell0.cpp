@@ -7,8 +7,10 @@ using namespace anim;
 class CSpell0 : public CSpell {
 public:
     explicit CSpell0(CBattle* b) {
-        Setup(b, "攻撃", {TARGET_OTHER_SIDE, SCOPE_SINGLE, 0, 100, 0, 50, 0, 100, 100, 100, 0,
-                          ELEMENT_NONE, 5000});
+        Setup(b, "攻撃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 100, .element = ELEMENT_NONE,
+               .gaugeAfter = 5000});
         LoadPicture("img/Spell_Spell0_Graph0.png");
         LoadSoundFile("wav/hit_p00_b.wav");
     }

@@ -1,4 +1,4 @@
-// The action base class: parameters, the work area and the handles it releases.
+// The action base class: its parameter row, the work area and the handles it releases.
 #include "platform/kit.h"
 #include "spells/spell.h"
 
@@ -14,23 +14,8 @@ CSpell::~CSpell() {
 void CSpell::Setup(CBattle* b, const char* displayName, const SpellParams& p) {
     battle = b;
     name = displayName;
-    targetSide = p.targetSide;
-    targetScope = p.targetScope;
-    spCost = p.spCost;
-    attackCoef = p.attackCoef;
-    magicCoef = p.magicCoef;
-    defenceCoef = p.defenceCoef;
-    spiritCoef = p.spiritCoef;
-    power = p.power;
-    multiplier = p.multiplier;
-    accuracy = p.accuracy;
-    hasStatusStage = p.hasStatusStage;
-    for (int i = 0; i < 3; ++i) ailment[i] = p.ailment[i];
-    deathChance = p.deathChance;
+    static_cast<SpellParams&>(*this) = p;
     statusSpare = 0;
-    for (int i = 0; i < 12; ++i) buff[i] = i < 6 ? p.buff[i] : 0;
-    element = p.element;
-    gaugeAfter = p.gaugeAfter;
 }
 
 int CSpell::LoadPicture(const char* path) {

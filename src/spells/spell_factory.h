@@ -35,20 +35,28 @@ public:
 
 SpellRegistry& SpellFactory();
 
-// One registration function per group of actions.
-void RegisterPlainAttack(SpellRegistry& r);              // 0
-void RegisterPartySpells1to34(SpellRegistry& r);         // roster 0-6
-void RegisterPartySpells35to64(SpellRegistry& r);        // roster 7-12
-void RegisterPartySpells65to99(SpellRegistry& r);        // roster 13-19
-void RegisterEnemyActions100to125(SpellRegistry& r);  // calls the next one
+// One registration function per file of actions, named by the ids the file holds (the
+// stub_*.cpp files stand in for ids that have no classes yet).
+void RegisterPlainAttack(SpellRegistry& r);             // 0
+void RegisterPartySpells1to34(SpellRegistry& r);        // roster 0-6
+void RegisterPartySpells36to63(SpellRegistry& r);       // roster 7-12
+void RegisterPartySpells66to99(SpellRegistry& r);       // roster 13-19
+void RegisterEnemyActions100to112(SpellRegistry& r);
 void RegisterEnemyActions113to125(SpellRegistry& r);
 void RegisterEnemyActions126to145(SpellRegistry& r);
 void RegisterEnemyActions146to167(SpellRegistry& r);
 void RegisterEnemyActions168to183(SpellRegistry& r);
 void RegisterEnemyActions184to199(SpellRegistry& r);
-void RegisterPartySpells201to260(SpellRegistry& r);      // roster 20-31
-void RegisterEnemyActions301to323(SpellRegistry& r);  // 323 has no class
-void RegisterEnemyActions309to337(SpellRegistry& r);
-void RegisterEnemyActions361to384(SpellRegistry& r);
-void RegisterEnemyActions324to416(SpellRegistry& r);
-void RegisterEnemyActions385to391(SpellRegistry& r);  // the form changes in place
+void RegisterPartySpells201to260(SpellRegistry& r);     // roster 20-31
+void RegisterEnemyActions301to322(SpellRegistry& r);    // 323 has no class
+void RegisterEnemyActions324to337(SpellRegistry& r);
+void RegisterEnemyActions338to343(SpellRegistry& r);    // a stub
+void RegisterEnemyActions344to352(SpellRegistry& r);    // a stub
+void RegisterEnemyActions353to360(SpellRegistry& r);    // a stub
+void RegisterEnemyActions361to384(SpellRegistry& r);    // but 373
+void RegisterEnemyAction373(SpellRegistry& r);          // a stub
+void RegisterEnemyActions385to391(SpellRegistry& r);    // but 387-389; the form changes in place
+void RegisterEnemyActions387to389(SpellRegistry& r);    // a stub
+void RegisterEnemyActions392to393(SpellRegistry& r);    // a stub
+void RegisterEnemyActions394to406(SpellRegistry& r);    // a stub
+void RegisterEnemyActions407to416(SpellRegistry& r);    // a stub

@@ -5,6 +5,7 @@
 #include "dungeon/dungeon.h"
 #include "events/event_list.h"
 #include "party/party.h"
+#include "party/save_files.h"
 #include "platform/kit.h"
 #include "town/town.h"
 #include "town/town_draw.h"
@@ -47,24 +48,13 @@ void Veil(int blackScreen, int opacity) {
 
 }  // namespace
 
-void CTown::ReadSlotSummaries() {
-    slotSummaryRead = 1;
-    for (int i = 0; i < 3; ++i) {
-        // A slot without a readable party file counts as empty.
-        const SlotSummary s = CParty::ReadSlotSummary(i + 1);
-        slotFloor[i] = s.deepestFloor;
-        slotLeader[i] = s.empty ? static_cast<int>(EMPTY_SLOT_LEADER) : s.leader;
-        slotLevel[i] = s.highestLevel;
-        slotBattles[i] = s.battlesWon;
-        slotSeconds[i] = s.playSeconds;
-    }
-}
-
 int CTown::SaveGame(int slot) {
     // The slot is saved whole or not at all: its files go into a new folder that replaces
     // the slot only once everything is written.
     const char* folder = SlotFolder(slot);
-    if (slot == SAVE_SLOT_NEW_GAME || !folder || BeginSlotSave(folder) != 0) return 0;
+    const std::vector<SlotFileSpec>& files = SlotFileSet();
+    if (slot == SAVE_SLOT_NEW_GAME || !folder || BeginSlotSave(folder, files.data(), static_cast<int>(files.size())) != 0)
+        return 0;
     int ok = party->Save(slot) == 1 && eventList->SaveState(slot) == 1;
     for (int floor = 1; ok && floor <= FLOOR_COUNT; ++floor) ok = dungeon->SaveObservedMap(floor, slot) == 1;
     if (!ok) {
@@ -100,7 +90,7 @@ void CTown::UpdateRecordsHouse() {
 }
 
 void CTown::UpdateSaveMenu() {
-    if (slotSummaryRead == 0) ReadSlotSummaries();
+    if (slots.read == 0) slots.Read();
     if (slotCursor < 0 || slotCursor > 2) slotCursor = 0;
 
     if (recordsStage == RECORDS_SAVE_LIST) {
@@ -108,7 +98,7 @@ void CTown::UpdateSaveMenu() {
         } else if (keyInput->IsPressed(KEY_DECIDE)) {
             recordsStage = RECORDS_SAVE_CONFIRM;
         } else if (keyInput->IsPressed(KEY_CANCEL)) {
-            slotSummaryRead = 0;
+            slots.read = 0;
             slotCursor = 0;
             recordsStage = RECORDS_MENU;
         }
@@ -130,28 +120,28 @@ void CTown::UpdateSaveMenu() {
             // Not everything could be written: no success notice, back to the list,
             // which shows what the slot now holds.
             PlayOnce(system->errorSound);
-            slotSummaryRead = 0;
+            slots.read = 0;
             confirmCursor = 0;
             recordsStage = RECORDS_SAVE_LIST;
         }
     } else if (keyInput->IsPressed(KEY_DECIDE) || keyInput->IsPressed(KEY_CANCEL)) {
         saveDone = 0;
-        slotSummaryRead = 0;
+        slots.read = 0;
         recordsStage = RECORDS_SAVE_LIST;
         confirmCursor = 0;
     }
 }
 
 void CTown::UpdateLoadMenu() {
-    if (slotSummaryRead == 0) ReadSlotSummaries();
+    if (slots.read == 0) slots.Read();
     if (slotCursor < 0 || slotCursor > 2) slotCursor = 0;
 
     if (recordsStage == RECORDS_LOAD_LIST) {
         if (WrapKeys(*keyInput, slotCursor, 3)) {
-        } else if (keyInput->IsPressed(KEY_DECIDE) && slotLeader[slotCursor] != EMPTY_SLOT_LEADER) {
+        } else if (keyInput->IsPressed(KEY_DECIDE) && slots.leader[slotCursor] != EMPTY_SLOT_LEADER) {
             recordsStage = RECORDS_LOAD_CONFIRM;
         } else if (keyInput->IsPressed(KEY_CANCEL)) {
-            slotSummaryRead = 0;
+            slots.read = 0;
             slotCursor = 0;
             recordsStage = RECORDS_MENU;
         }
@@ -175,7 +165,7 @@ void CTown::UpdateLoadMenu() {
         eventList->LoadState(slot);
         confirmCursor = 0;
         slotCursor = 0;
-        slotSummaryRead = 0;
+        slots.read = 0;
         recordsCursor = 0;
         system->transitionMode = TRANSITION_COVER;
     }
@@ -208,31 +198,6 @@ void CTown::DrawRecordsHouse() {
         DrawLoadMenu();
 }
 
-// The layout shared by the save and the load list.
-static void DrawSlotList(CTown& t, int panel) {
-    const int cursor = t.slotCursor >= 0 && t.slotCursor <= 2 ? t.slotCursor : 0;
-    Veil(t.system->blackScreen, 178);
-    DrawImage(0, 210, panel, 1);
-    DrawFormattedText(500, 342, town_draw::kWhite, "ＤＡＴＡ%d", cursor + 1);
-    for (int i = 0; i < 3; ++i) {
-        DrawImage(430, 32 + 50 * i, t.dataLoad2, 1);
-        if (i == cursor) town_draw::Highlight(430, 32 + 50 * i, t.dataLoad2, BLEND_ADD, 255);
-        DrawFormattedText(550, 48 + 50 * i, town_draw::kWhite, "ＤＡＴＡ%d", i + 1);
-    }
-    if (t.slotSummaryRead != 1) return;
-    if (t.slotLeader[cursor] == EMPTY_SLOT_LEADER) {
-        Text(60, 220, "ＮＯ　ＤＡＴＡ");
-        return;
-    }
-    if (const CChara* leader = t.party->Record(t.slotLeader[cursor])) DrawImage(0, 0, leader->standImage, 1);
-    const unsigned white = town_draw::kWhite;
-    DrawFormattedText(416, 274, white, "Lv%d", t.slotLevel[cursor]);
-    DrawFormattedText(440, 310, white, "%d階", t.slotFloor[cursor]);
-    DrawFormattedText(310, 240, white, "総戦闘回数　　%d回", t.slotBattles[cursor]);
-    const int s = t.slotSeconds[cursor];
-    DrawFormattedText(310, 222, white, "プレイ時間　　%4d:%2d:%2d", s / 3600, s % 3600 / 60, s % 60);
-}
-
 // The yes-or-no prompt over a list.
 static void DrawPrompt(CTown& t, const char* question, const char* refuse, const char* accept) {
     Veil(t.system->blackScreen, 128);
@@ -246,7 +211,7 @@ static void DrawPrompt(CTown& t, const char* question, const char* refuse, const
 }
 
 void CTown::DrawSaveMenu() {
-    DrawSlotList(*this, dataSave1);
+    slots.Draw(*party, system->blackScreen, dataSave1, dataLoad2, slotCursor);
     if (recordsStage == RECORDS_SAVE_CONFIRM)
         DrawPrompt(*this, "データをセーブしますか？", "セーブしない", "セーブする");
     if (recordsStage == RECORDS_SAVING) {
@@ -259,7 +224,7 @@ void CTown::DrawSaveMenu() {
 }
 
 void CTown::DrawLoadMenu() {
-    DrawSlotList(*this, dataLoad1);
+    slots.Draw(*party, system->blackScreen, dataLoad1, dataLoad2, slotCursor);
     if (recordsStage == RECORDS_LOAD_CONFIRM)
         DrawPrompt(*this, "データをロードしますか？", "ロードしない", "ロードする");
     if (recordsStage == RECORDS_LOADING) Veil(system->blackScreen, 6 * loadCounter);

@@ -111,25 +111,14 @@ int CTitle::Update() {
 }
 
 void CTitle::UpdateLoadMenu() {
-    if (summaryRead == 0) {
-        summaryRead = 1;
-        for (int i = 0; i < 3; ++i) {
-            // A slot without a readable party file counts as empty.
-            const SlotSummary s = CParty::ReadSlotSummary(i + 1);
-            slotFloor[i] = s.deepestFloor;
-            slotLeader[i] = s.empty ? static_cast<int>(EMPTY_SLOT_LEADER) : s.leader;
-            slotLevel[i] = s.highestLevel;
-            slotBattles[i] = s.battlesWon;
-            slotSeconds[i] = s.playSeconds;
-        }
-    }
+    if (slots.read == 0) slots.Read();
     if (loadChosen == 0) {
         if (keyInput->IsPressed(KEY_UP)) {
             loadCursor = loadCursor == 0 ? 2 : loadCursor - 1;
         } else if (keyInput->IsPressed(KEY_DOWN)) {
             loadCursor = loadCursor == 2 ? 0 : loadCursor + 1;
         } else if (keyInput->IsPressed(KEY_DECIDE)) {
-            if (slotLeader[loadCursor] == EMPTY_SLOT_LEADER)
+            if (slots.leader[loadCursor] == EMPTY_SLOT_LEADER)
                 StartSound(system->errorSound, PLAY_ONCE, 1);
             else
                 loadChosen = 1;
@@ -144,34 +133,7 @@ void CTitle::UpdateLoadMenu() {
 }
 
 void CTitle::DrawLoadMenu() {
-    SetBlendMode(BLEND_ALPHA, 178);
-    DrawImage(0, 0, system->blackScreen, 0);
-    SetBlendMode(BLEND_NONE, 0);
-    DrawImage(0, 210, dataLoad1, 1);
-    DrawFormattedText(500, 342, kWhite, "ＤＡＴＡ%d", loadCursor + 1);
-    for (int i = 0; i < 3; ++i) {
-        DrawImage(430, 32 + 50 * i, dataLoad2, 1);
-        if (i == loadCursor) {
-            SetBlendMode(BLEND_ADD, 255);
-            DrawImage(430, 32 + 50 * i, dataLoad2, 1);
-            SetBlendMode(BLEND_NONE, 0);
-        }
-        DrawFormattedText(550, 48 + 50 * i, kWhite, "ＤＡＴＡ%d", i + 1);
-    }
-    if (summaryRead == 1) {
-        const int c = loadCursor;
-        if (slotLeader[c] == EMPTY_SLOT_LEADER) {
-            DrawFormattedText(60, 220, kWhite, "%s", "ＮＯ　ＤＡＴＡ");
-        } else {
-            const CChara* leader = party->Record(slotLeader[c]);
-            if (leader) DrawImage(0, 0, leader->standImage, 1);
-            DrawFormattedText(416, 274, kWhite, "Lv%d", slotLevel[c]);
-            DrawFormattedText(440, 310, kWhite, "%d階", slotFloor[c]);
-            DrawFormattedText(310, 240, kWhite, "総戦闘回数　　%d回", slotBattles[c]);
-            const int s = slotSeconds[c];
-            DrawFormattedText(310, 222, kWhite, "プレイ時間　　%4d:%2d:%2d", s / 3600, s % 3600 / 60, s % 60);
-        }
-    }
+    slots.Draw(*party, system->blackScreen, dataLoad1, dataLoad2, loadCursor);
     if (loadChosen == 1) {
         SetBlendMode(BLEND_ALPHA, 6 * loadFade);
         DrawImage(0, 0, system->blackScreen, 0);

@@ -1,6 +1,8 @@
 // The title: intro, menu, load list.
 #pragma once
 
+#include "town/slot_list.h"
+
 class CKeyInput;
 class CParty;
 class CSystem;
@@ -19,15 +21,10 @@ public:
     int menuCursor = 0;
     int stage = TITLE_MENU;
     int newGameFade = 0;
-    int summaryRead = 0;
     int loadChosen = 0;
     int loadCursor = 0;
     int loadFade = 0;
-    int slotFloor[3] = {};
-    int slotLeader[3] = {};
-    int slotLevel[3] = {};
-    int slotBattles[3] = {};
-    int slotSeconds[3] = {};
+    SlotList slots;  // read once, when the load list first opens
     int titleBack = 0;
     int logo = 0;
     int dataLoad1 = 0;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "town/slot_list.h"
+
 class CKeyInput;
 class CParty;
 class CSystem;
@@ -96,10 +98,9 @@ public:
     int entryCursor = 0, entryListBuilt = 0, entryLast = 1;
     int entryList[ENTRY_LIST_SIZE] = {};
     int savedFormation[12] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-    int recordsStage = RECORDS_MENU, recordsCursor = 0, slotSummaryRead = 0, slotCursor = 0,
-        confirmCursor = 0, saveDone = 0, loadCounter = 0;
-    int slotFloor[3] = {}, slotLeader[3] = {}, slotLevel[3] = {}, slotBattles[3] = {},
-        slotSeconds[3] = {};
+    int recordsStage = RECORDS_MENU, recordsCursor = 0, slotCursor = 0, confirmCursor = 0,
+        saveDone = 0, loadCounter = 0;
+    SlotList slots;  // read as a list opens, again after a save and after leaving the list
     int bgm = 0;
     int skillUpSound = 0;
     int backGroundBase = 0, mapBackGround = 0, shrineBackGround = 0, libraryBackGround = 0,
@@ -164,7 +165,6 @@ public:
     int LibraryIndex() const { return libraryPage * 8 + libraryCursor; }
     int MansionIndex() const { return mansionPage * 8 + mansionCursor; }
     // Reads the three slot summaries of the save and load lists.
-    void ReadSlotSummaries();
     // Writes the whole game into slot 1-3: party, event states, the 20 observed maps.
     // 1 when every part was written.
     int SaveGame(int slot);

@@ -1,10 +1,13 @@
 // The action display: the banner colours, the numbers and "Miss!" of the damage stage, the
 // stacked texts of the status stage, and the drawing state it leaves behind.
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "battle/battle_display.h"
 #include "battle/resolution_fixture.h"
 #include "platform/kit_internal.h"
+#include "screen_probe.h"
 
 using namespace battle_display;
 
@@ -139,5 +142,64 @@ TEST_F(ActionDisplay, EveryStageLeavesTheBlendAndTintReset) {
         }
         EXPECT_EQ(b.enemy[1], nullptr);
         AddEnemy(1)->hp = 1;
+    }
+}
+
+// The captions of the actor and its action stay at the actor but inside the screen: a pair
+// that would run off the right edge moves left as one and ends inside; one that fits starts
+// where it always did. Read from the screen: what the captions add to the frame.
+TEST_F(ActionDisplay, CaptionsEndInsideTheScreen) {
+    kit::SetRasterizer(true);
+    struct Case {
+        int side, slot, x;
+        const char* actor;  // an enemy's name; members keep theirs
+        const char* action;
+        bool moved;
+    };
+    const Case cases[] = {
+        {SIDE_ENEMY, 3, 560, "ジャイアントマンティス", "テスト", true},  // the actor's name is the longer
+        {SIDE_ENEMY, 3, 520, "スライム", "アルティメットテストアタック", true},
+        {SIDE_ENEMY, 0, 120, "ジャイアントマンティス", "アルティメットテストアタック", false},
+        {SIDE_PARTY, 3, 160 + 3 * 113, nullptr, "アルティメットテストアタック", true},
+        {SIDE_PARTY, 0, 160, nullptr, "アルティメットテストアタック", false},
+    };
+    for (const Case& c : cases) {
+        const int i = static_cast<int>(&c - cases);
+        TestEnemy* e = c.side == SIDE_ENEMY ? AddEnemy(c.slot) : nullptr;
+        if (e) b.enemyPos[c.slot].x = c.x;
+        const char* memberName = c.side == SIDE_PARTY ? Member(c.slot).name : nullptr;
+        TestSpell* s = Start(c.side, c.slot);
+        s->endFrame = 100;  // the animation stage lasts
+        // The frame, slid in, with the captions or with empty ones.
+        auto frame = [&](bool captions) {
+            if (e) e->name = captions ? c.actor : "";
+            if (memberName) Member(c.slot).name = captions ? memberName : "";
+            s->name = captions ? c.action : "";
+            b.actionFrame = 8;
+            screen_probe::FillScreen(0x0AC80A);
+            b.DrawAction();
+            const uint32_t* fb = kit::FrameBuffer();
+            return std::vector<uint32_t>(fb, fb + SCREEN_WIDTH * SCREEN_HEIGHT);
+        };
+        const std::vector<uint32_t> bare = frame(false), shown = frame(true);
+        int left = SCREEN_WIDTH, right = -1;
+        for (int y = 0; y < SCREEN_HEIGHT; ++y)
+            for (int x = 0; x < SCREEN_WIDTH; ++x)
+                if (bare[y * SCREEN_WIDTH + x] != shown[y * SCREEN_WIDTH + x]) left = std::min(left, x), right = std::max(right, x);
+        EXPECT_GE(right, 0) << i << ": captions drawn";
+        EXPECT_LT(right, SCREEN_WIDTH - 2) << i << ": the captions end inside the screen";
+        if (c.moved) {
+            EXPECT_LT(left, c.x) << i << ": moved left";
+            EXPECT_GE(right, SCREEN_WIDTH - 12) << i << ": just inside the edge";
+        } else {
+            EXPECT_GE(left, c.x - 2) << i << ": where it starts";
+            EXPECT_LE(left, c.x + 2) << i;
+        }
+        delete b.spell;
+        b.spell = nullptr;
+        if (e) {
+            delete e;
+            b.enemy[c.slot] = nullptr;
+        }
     }
 }

@@ -128,7 +128,7 @@ TEST_F(EndScreens, GameOverFadesChangesTheTuneAndReachesTheLoadList) {
     StartSound(b.eventBgm, PLAY_LOOP, 1);
     town.recordsStage = RECORDS_MENU;
     town.loadCounter = 17;
-    town.slotSummaryRead = 1;
+    town.slots.read = 1;
 
     b.phase = BATTLE_GAME_OVER;
     int loadList = 0;
@@ -150,7 +150,7 @@ TEST_F(EndScreens, GameOverFadesChangesTheTuneAndReachesTheLoadList) {
         if (frame == 299) {
             EXPECT_EQ(town.recordsStage, RECORDS_LOAD_LIST);
             EXPECT_EQ(town.loadCounter, 0);
-            EXPECT_EQ(town.slotSummaryRead, 0);
+            EXPECT_EQ(town.slots.read, 0);
         }
         if (frame < 300) {
             EXPECT_EQ(b.gameOverStage, 0) << frame;

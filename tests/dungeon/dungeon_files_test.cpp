@@ -91,6 +91,51 @@ TEST_F(DungeonFixture, AMissingOrShortMapGivesClosedAndUnseenCells) {
     EXPECT_EQ(d->state, DUNGEON_IDLE);
 }
 
+// A save or map file that cannot be read, or does not hold its size, is named once on stderr
+// with the cause, however often it is read; the game goes on with its defaults.
+TEST_F(DungeonFixture, EveryDataFileThatCannotBeReadIsNamedOnce) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* file;
+        int damage;  // 0 removed, 1 cut short, 2 a folder in its place
+        const char* says;
+    };
+    const Case cases[] = {
+        {"save/save1/A00.ngd", 1, "save/save1/A00.ngd whole: it holds 7 bytes, not 100"},
+        {"save/save1/B00.ngd", 1, "save/save1/B00.ngd whole: it holds 7 bytes, not 200"},
+        {"save/save1/C05.ngd", 2, "save/save1/C05.ngd: it is a folder, not a file"},
+        {"save/save1/DS03.ngd", 1, "save/save1/DS03.ngd whole: it holds 7 bytes, not 2500"},
+        {"save/save1/E00.ngd", 0, "save/save1/E00.ngd: the file is missing"},
+        {"save/data/DD04.ngd", 2, "save/data/DD04.ngd: it is a folder, not a file"},
+        {"save/data/DT04.ngd", 1, "save/data/DT04.ngd whole: it holds 7 bytes, not 2500"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(Root() / c.file);
+        if (c.damage == 1) WriteFile(c.file, Bytes(7, 1));
+        if (c.damage == 2) fs::create_directory(Root() / c.file);
+    }
+    kit::ForgetReportedAssetsForTests();
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 2; ++i) {
+        g->party->Load(1);
+        g->eventList->LoadState(1);
+        fs::remove_all(Root() / "save/data/DT04.ngd");  // the load wrote it whole
+        WriteFile("save/data/DT04.ngd", Bytes(7, 1));
+        d->SetPosition(4, 1, 1);
+        d->EnterFloor(4);
+        d->UnloadFloor();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (const Case& c : cases) {
+        const std::string line = std::string("Cannot read ") + c.says;
+        const size_t at = said.find(line);
+        EXPECT_NE(at, std::string::npos) << said;
+        EXPECT_EQ(said.find(line, at + 1), std::string::npos) << said;
+    }
+    EXPECT_EQ(g->party->chara[5]->level, 1);  // the character kept what it had
+    EXPECT_EQ(d->trueMap[1][1], 0);           // the floor without its true map is rock
+}
+
 TEST_F(DungeonFixture, SaveObservedMapCopiesTheWorkingFileAndReportsFailures) {
     Bytes dt(2500, 255);
     for (int i = 0; i < 2500; i += 7) dt[i] = 1;

@@ -11,19 +11,9 @@
 #include "platform/kit.h"
 
 using namespace enemy_test;
+using namespace enemy_test::band_names;
 
 namespace {
-
-enum { ATTACK = SPELL_ATTACK };
-enum Aim {
-    ROLL50 = AIM_ROLL_50_35_12_3,
-    ROLL25 = AIM_ROLL_25_25_25_25,
-    ROLL5 = AIM_ROLL_5_15_35_45,
-    FIRST = AIM_FIRST_MEMBER,
-    SLOT0 = AIM_SLOT_0,
-    OWN = AIM_OWN_SLOT,
-    NONE = AIM_NONE,
-};
 
 struct Kind {
     int id;
@@ -79,33 +69,9 @@ const Kind kKinds[] = {
 TEST(Enemies36to74, EveryKindsBandsAsOneTable) {
     CastRecorder recorder;
     for (const Kind& k : kKinds) {
-        SCOPED_TRACE("enemy " + std::to_string(k.id) + (k.hp ? " wounded" : ""));
-        Arena arena;
-        arena.SetFront(0xF);
         const int own = k.id == 68 || k.id == 48 ? 0 : 2;
-        CEnemy* e = arena.Put(k.id, own);
-        ASSERT_NE(e, nullptr);
-        if (k.hp) e->hp = k.hp;
-        SeedRandom(static_cast<unsigned>(k.id * 7 + k.hp));
-        std::map<int, int> perBand;  // band index -> turns
-        bool rolls[100] = {};
-        for (int t = 0; t < 3000; t++) {
-            Casts().clear();
-            arena.Turn(own);
-            ASSERT_EQ(Casts().size(), 1u);
-            const CastRecord& c = Casts()[0];
-            const int roll = e->work[2];
-            ASSERT_GE(roll, 0);
-            ASSERT_LE(roll, 99);
-            rolls[roll] = true;
-            const Band& b = BandOf(k.bands, roll);
-            ASSERT_EQ(c.spell, b.spell) << "roll " << roll;
-            ASSERT_EQ(c.target, ExpectedTarget(b, *e, own)) << "roll " << roll << " target roll " << e->work[1];
-            perBand[static_cast<int>(&b - k.bands.data())]++;
-        }
-        // Every roll came, so every band edge was seen from both sides.
-        for (int r = 0; r < 100; r++) EXPECT_TRUE(rolls[r]) << "roll " << r;
-        EXPECT_EQ(perBand.size(), k.bands.size());
+        ExpectBandsOfEveryTurn(k.id, own, k.hp, k.bands, static_cast<unsigned>(k.id * 7 + k.hp));
+        if (HasFatalFailure()) return;
     }
 }
 

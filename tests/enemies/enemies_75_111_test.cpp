@@ -13,30 +13,13 @@
 #include "platform/kit.h"
 
 using namespace enemy_test;
+using namespace enemy_test::band_names;
 
 namespace {
 
-enum { ATTACK = SPELL_ATTACK, NEW_PASS = BAND_NEW_PASS };
-enum Aim {
-    ROLL50 = AIM_ROLL_50_35_12_3,
-    ROLL25 = AIM_ROLL_25_25_25_25,
-    ROLL45 = AIM_ROLL_45_35_15_5,
-    ROLL40 = AIM_ROLL_40_30_20_10,
-    FIRST = AIM_FIRST_MEMBER,
-    SLOT0 = AIM_SLOT_0,
-    OWN = AIM_OWN_SLOT,
-    WORK0 = AIM_WORK_0,
-    NONE = AIM_NONE,
-};
-
-struct Kind {
-    int id;
-    std::vector<Band> bands;
-};
-
 // Every plain kind's action-roll rows. 89's second row (104) comes after a row that takes
 // every roll, so only the attack is seen.
-const Kind kKinds[] = {
+const PlainKind kKinds[] = {
     {76, {{24, ATTACK, ROLL50}, {74, 186, ROLL50}, {99, 187, NONE}}},
     {77, {{29, 186, ROLL50}, {59, 187, NONE}, {89, 188, NONE}, {99, 189, OWN}}},
     {80, {{39, ATTACK, ROLL50}, {79, 127, ROLL50}, {99, 160, ROLL50}}},
@@ -66,35 +49,9 @@ const Kind kKinds[] = {
 
 TEST(Enemies75to111, EveryPlainKindsBandsAsOneTable) {
     CastRecorder recorder;
-    for (const Kind& k : kKinds) {
-        SCOPED_TRACE("enemy " + std::to_string(k.id));
-        Arena arena;
-        arena.SetFront(0xF);
-        const int own = HomeSlot(k.id, 2);
-        CEnemy* e = arena.Put(k.id, own);
-        ASSERT_NE(e, nullptr);
-        SeedRandom(static_cast<unsigned>(k.id * 7));
-        std::map<int, int> perBand;
-        std::set<int> rolls;
-        for (int t = 0; t < 3000; t++) {
-            Casts().clear();
-            arena.Turn(own);
-            ASSERT_EQ(Casts().size(), 1u);
-            const CastRecord& c = Casts()[0];
-            const int roll = e->work[2];
-            rolls.insert(roll);
-            const Band& b = BandOf(k.bands, roll);
-            ASSERT_NE(b.spell, NEW_PASS) << "a turn ended on roll " << roll;
-            ASSERT_EQ(c.spell, b.spell) << "roll " << roll;
-            ASSERT_EQ(c.target, ExpectedTarget(b, *e, own)) << "roll " << roll << " target roll " << e->work[1];
-            perBand[static_cast<int>(&b - k.bands.data())]++;
-        }
-        // Every roll that ends a turn came, so every band edge was seen from both sides.
-        int casting = 0;
-        for (const Band& b : k.bands) casting += b.spell != NEW_PASS;
-        EXPECT_EQ(perBand.size(), static_cast<size_t>(casting));
-        for (int r = 0; r < 100; r++)
-            if (BandOf(k.bands, r).spell != NEW_PASS) EXPECT_EQ(rolls.count(r), 1u) << "roll " << r;
+    for (const PlainKind& k : kKinds) {
+        ExpectBandsOfEveryTurn(k.id, HomeSlot(k.id, 2), 0, k.bands, static_cast<unsigned>(k.id * 7));
+        if (HasFatalFailure()) return;
     }
 }
 
@@ -138,7 +95,9 @@ TEST(Enemies75to111, OrmeldaSkipsHerPicturesWhenHerHpCrossesBothMarksAtOnce) {
             Casts().clear();
             arena.Turn(0);
             const int spell = Casts().at(0).spell;
-            if (skipped) EXPECT_TRUE(spell != 385 && spell != 386) << "turn " << t;
+            if (skipped) {
+                EXPECT_TRUE(spell != 385 && spell != 386) << "turn " << t;
+            }
             EXPECT_NE(spell, 383);
         }
         EXPECT_EQ(e->work[3], 2);
@@ -246,14 +205,20 @@ TEST(Enemies75to111, FixedBeatsOfThePassCounters) {
             arena.Turn(own);
             const int spell = Casts().at(0).spell;
             for (const Beat& b : beats)
-                if (b.id == id && b.pass == pass) EXPECT_EQ(spell, b.spell) << id << " pass " << pass;
+                if (b.id == id && b.pass == pass) {
+                    EXPECT_EQ(spell, b.spell) << id << " pass " << pass;
+                }
             if (id == 75) {
                 const bool guarded = (pass / 5) % 2 == 0;
                 EXPECT_EQ(e->defence, guarded ? 3200 : 1600) << pass;
                 EXPECT_EQ(e->spirit, guarded ? 1600 : 3200) << pass;
-                if (spell == 184) EXPECT_EQ(Casts()[0].target, 0);
+                if (spell == 184) {
+                    EXPECT_EQ(Casts()[0].target, 0);
+                }
             }
-            if (id == 78 && spell == 190) EXPECT_TRUE(pass == 2 || pass % 5 == 0) << pass;
+            if (id == 78 && spell == 190) {
+                EXPECT_TRUE(pass == 2 || pass % 5 == 0) << pass;
+            }
         }
     }
 }

@@ -1,5 +1,5 @@
-// The registry: every enemy that the random pools of floors 1-12 and the event groups of
-// enemies 0-111 place builds, and every action those enemies choose builds.
+// The registry: every written enemy that the random pools, the event groups and the summons
+// place builds, and every action the written enemies choose builds.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,7 +14,22 @@ using namespace enemy_test;
 
 namespace {
 
-constexpr int kLastBuiltEnemy = 111;
+// The enemies written so far: 0-182.
+bool Written(int id) { return id >= 0 && id <= 182; }
+
+// The enemy actions that the written enemies choose whose classes are written beside them,
+// not yet in: empty once they are. The test fails on any other chosen id without a class,
+// and on an id here that has one or that no enemy chooses.
+const std::set<int> kAwaitedActions = {338, 339, 340, 341, 342, 343, 344, 345, 346, 347, 348, 349, 350, 351,
+                                       352, 353, 354, 355, 356, 357, 358, 359, 360, 373, 387, 388, 389, 392,
+                                       393, 394, 395, 396, 397, 398, 399, 400, 401, 402, 403, 404, 405, 406};
+
+// What the sweep cannot reach by the hook alone, since the actions that bring it do not run:
+// Gideral in each of his forms, and the allies with their summoner in each of her phases.
+void PrepareForm(Arena&, CEnemy& self, int battleNo) { self.work[3] = battleNo % 8; }
+void PreparePhase(Arena& arena, CEnemy&, int battleNo) {
+    if (CEnemy* summoner = arena.battle.enemy[0]) summoner->work[3] = battleNo % 5;
+}
 
 // The enemy ids of a formation.
 std::set<int> IdsOf(const Formation& f) {
@@ -24,38 +39,48 @@ std::set<int> IdsOf(const Formation& f) {
     return ids;
 }
 
-TEST(EnemyRegistry, EveryEnemyOfTheFirstTwelveFloorsBuilds) {
+TEST(EnemyRegistry, EveryWrittenEnemyOfThePoolsGroupsAndSummonsBuilds) {
     Arena arena;
     std::set<int> placed;
-    for (int pool = ENCOUNTER_POOL_1A; pool <= ENCOUNTER_POOL_10C; pool++)
+    for (int pool = ENCOUNTER_POOL_1A; pool < ENCOUNTER_POOL_COUNT; pool++)
         for (int index = 0; index <= PoolMaxIndex(pool); index++) {
             const Formation* f = PoolFormation(pool, index);
             ASSERT_NE(f, nullptr) << PoolName(pool) << " " << index;
-            for (int id : IdsOf(*f)) placed.insert(id);
+            for (int id : IdsOf(*f))
+                if (Written(id)) placed.insert(id);
         }
-    // The rare ones of floors 7 and 8; the soldiers that 79 calls in and the second form
-    // of 108 come through their actions.
-    placed.insert({ENCOUNTER_RARE_ENEMY_FLOOR7, ENCOUNTER_RARE_ENEMY_FLOOR8, 80, 81, 109});
-    // The event groups whose enemies are all in 0-111 (groups 17-28 among them).
+    // The rare ones of floors 7 and 8; the soldiers that 79 calls in, the second form of 108,
+    // the 162 that 168 calls in and the last boss's allies come through their actions.
+    placed.insert({ENCOUNTER_RARE_ENEMY_FLOOR7, ENCOUNTER_RARE_ENEMY_FLOOR8, 80, 81, 109, 162, 180, 181, 182});
+    // The event groups whose enemies are all written (groups 17-46 among them).
     for (int group = ENCOUNTER_GROUP_FIRST; group <= ENCOUNTER_GROUP_LAST; group++) {
         const std::set<int> ids = IdsOf(*FixedGroupFormation(group));
-        if (!ids.empty() && *ids.rbegin() <= kLastBuiltEnemy) placed.insert(ids.begin(), ids.end());
+        bool written = !ids.empty();
+        for (int id : ids) written = written && Written(id);
+        if (written) placed.insert(ids.begin(), ids.end());
+        if (group >= 17 && group <= 46) {
+            EXPECT_TRUE(written) << "group " << group;
+        }
     }
-    EXPECT_GT(placed.size(), 100u);
-    for (int group = 17; group <= 28; group++) EXPECT_FALSE(IdsOf(*FixedGroupFormation(group)).empty()) << group;
-    for (int id = 75; id <= kLastBuiltEnemy; id++) EXPECT_EQ(placed.count(id), 1u) << "enemy " << id;
+    for (int id = 75; id < ENEMY_ID_COUNT; id++)
+        if (Written(id)) {
+            EXPECT_EQ(placed.count(id), 1u) << "enemy " << id;
+        }
     for (int id : placed) {
+        EXPECT_TRUE(Written(id)) << "enemy " << id;
         std::unique_ptr<CEnemy> e(EnemyFactory().Build(id, &arena.battle));
         EXPECT_NE(e, nullptr) << "enemy " << id;
     }
 }
 
-TEST(EnemyRegistry, EveryActionThatEnemies0to111ChooseBuilds) {
+TEST(EnemyRegistry, EveryActionThatTheWrittenEnemiesChooseBuilds) {
     std::set<int> chosen;
     {
         CastRecorder recorder;
-        for (int id = 0; id <= kLastBuiltEnemy; id++) {
-            const std::set<int> a = SweepTurns(id, 24, 60);
+        for (int id = 0; id < ENEMY_ID_COUNT; id++) {
+            if (!Written(id)) continue;
+            const SweepPrepare prepare = id == 174 ? PrepareForm : id >= 180 && id <= 182 ? PreparePhase : nullptr;
+            const std::set<int> a = SweepTurns(id, 24, 60, prepare);
             if (HasFatalFailure()) return;
             chosen.insert(a.begin(), a.end());
         }
@@ -68,15 +93,13 @@ TEST(EnemyRegistry, EveryActionThatEnemies0to111ChooseBuilds) {
         std::unique_ptr<CSpell> s(SpellFactory().Build(spell, &arena.battle));
         if (!s) missing.insert(spell);
     }
-    // The summons 373 is written with the enemies it calls in; until it is, an enemy choosing
-    // it is listed and the check is skipped. Any other id missing is a fault.
-    std::ostringstream pending, fault;
-    for (int spell : missing) {
-        const bool inFlight = spell == 373;
-        (inFlight ? pending : fault) << spell << " ";
-    }
-    EXPECT_EQ(fault.str(), "") << "actions chosen by enemies 0-111 without a class";
-    if (!pending.str().empty()) GTEST_SKIP() << "enemy actions not built yet: " << pending.str();
+    std::ostringstream fault, stale;
+    for (int spell : missing)
+        if (!kAwaitedActions.count(spell)) fault << spell << " ";
+    for (int spell : kAwaitedActions)
+        if (!missing.count(spell)) stale << spell << " ";
+    EXPECT_EQ(fault.str(), "") << "actions chosen by the written enemies without a class";
+    EXPECT_EQ(stale.str(), "") << "awaited actions that are built now or chosen by no enemy";
 }
 
 }  // namespace

@@ -136,6 +136,13 @@ inline int HomeSlot(int id, int fallback) {
     case 24: case 28: case 29: case 48: case 68: return 0;
     case 75: case 76: case 77: case 78: case 79: case 82: case 83: case 84: case 85:
     case 104: case 107: case 108: case 109: case 110: case 111: return 0;
+    case 124: case 125: case 126: case 127: case 128: case 129: return 0;
+    case 170: case 171: case 172: case 173: return 0;
+    case 167: return 0;  // its 156 falls on enemy slot 0, its own in floor 20's pool
+    case 174: case 175: case 176: case 177: case 178: case 179: return 0;
+    case 180: return 1;
+    case 181: return 2;
+    case 182: return 3;
     case 105: return 1;
     case 106: return 2;
     default: return fallback;
@@ -154,7 +161,7 @@ inline void ExpectLegalTurn(const Arena& arena, int id, int sentinel) {
         // A filled front slot for an action on the party, an enemy for one on its own side.
         const bool member = need == TARGET_ONE_MEMBER;
         ASSERT_GE(c.target, 0) << "enemy " << id << " action " << c.spell;
-        ASSERT_LT(c.target, member ? FRONT_SLOTS : ENEMY_SLOTS);
+        ASSERT_LT(c.target, member ? int(FRONT_SLOTS) : int(ENEMY_SLOTS));
         const bool filled = member ? arena.party.formation[c.target] != SLOT_EMPTY : arena.battle.enemy[c.target] != nullptr;
         ASSERT_TRUE(filled) << "enemy " << id << " action " << c.spell << " on slot " << c.target;
         ASSERT_EQ(c.targetSlot, c.target);
@@ -170,10 +177,14 @@ inline void ExpectLegalTurn(const Arena& arena, int id, int sentinel) {
     }
 }
 
+// What a sweep may set up in each battle once the enemy and its allies are placed (the
+// battle's number given): a state its turns reach only through its own actions' effects.
+using SweepPrepare = void (*)(Arena& arena, CEnemy& self, int battleNo);
+
 // Drives enemy `id` through seeded battles of `turns` turns each in its home slot (or any),
 // with allies coming and going, members falling and coming back, hp and buffs moving, and
 // checks every turn with ExpectLegalTurn. Returns every action it chose. Needs a CastRecorder.
-inline std::set<int> SweepTurns(int id, int battles = 48, int turns = 60) {
+inline std::set<int> SweepTurns(int id, int battles = 48, int turns = 60, SweepPrepare prepare = nullptr) {
     std::mt19937 rng(20240 + static_cast<unsigned>(id));  // the test's own draws
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     std::set<int> actions;
@@ -189,6 +200,7 @@ inline std::set<int> SweepTurns(int id, int battles = 48, int turns = 60) {
         for (int s = 0; s < ENEMY_SLOTS; s++)
             if (s != own && pick(2)) arena.PutAlly(s, 1 + pick(30000));
         arena.SetFront(1 + battleNo % 15);
+        if (prepare) prepare(arena, *self, battleNo);
         for (int turn = 0; turn < turns; turn++) {
             if (pick(4) == 0) arena.SetFront(1 + pick(15));
             if (pick(8) == 0) {
@@ -247,6 +259,30 @@ inline int SlotOfRoll(int aim, int roll) {
     return -1;
 }
 
+// The short names of the kinds' band tables (`using namespace enemy_test::band_names;`).
+namespace band_names {
+enum : int { ATTACK = SPELL_ATTACK, NEW_PASS = BAND_NEW_PASS };
+enum : int {
+    ROLL50 = AIM_ROLL_50_35_12_3,
+    ROLL25 = AIM_ROLL_25_25_25_25,
+    ROLL45 = AIM_ROLL_45_35_15_5,
+    ROLL40 = AIM_ROLL_40_30_20_10,
+    ROLL3 = AIM_ROLL_3_12_35_50,
+    ROLL5 = AIM_ROLL_5_15_35_45,
+    FIRST = AIM_FIRST_MEMBER,
+    SLOT0 = AIM_SLOT_0,
+    OWN = AIM_OWN_SLOT,
+    WORK0 = AIM_WORK_0,
+    NONE = AIM_NONE,
+};
+}  // namespace band_names
+
+// A plain kind and its action-roll rows.
+struct PlainKind {
+    int id;
+    std::vector<Band> bands;
+};
+
 inline const Band& BandOf(const std::vector<Band>& bands, int roll) {
     size_t i = 0;
     while (roll > bands[i].last) i++;
@@ -263,6 +299,46 @@ inline int ExpectedTarget(const Band& b, const CEnemy& e, int ownSlot) {
     case AIM_WORK_0: return e.work[0];
     default: return SlotOfRoll(b.aim, e.work[1]);
     }
+}
+
+// Turns of enemy `id` in slot `own` with the whole front row filled, at `hp` (0: full),
+// set up further by `prepare` where it is given: each turn's action and target are those of the band its action roll (work[2]) falls in,
+// no turn ends on a band that casts nothing, every roll of a band that casts comes (so
+// every band edge is seen from both sides) and every such band is taken.
+inline void ExpectBandsOfEveryTurn(int id, int own, int hp, const std::vector<Band>& bands, unsigned seed,
+                                   int turns = 3000, SweepPrepare prepare = nullptr) {
+    SCOPED_TRACE("enemy " + std::to_string(id) + (hp ? " at hp " + std::to_string(hp) : ""));
+    Arena arena;
+    arena.SetFront(0xF);
+    CEnemy* e = arena.Put(id, own);
+    ASSERT_NE(e, nullptr);
+    if (hp) e->hp = hp;
+    if (prepare) prepare(arena, *e, 0);
+    SeedRandom(seed);
+    std::set<size_t> taken;
+    std::set<int> rolls;
+    for (int t = 0; t < turns; t++) {
+        Casts().clear();
+        arena.Turn(own);
+        ASSERT_EQ(Casts().size(), 1u);
+        const CastRecord& c = Casts()[0];
+        const int roll = e->work[2];
+        ASSERT_GE(roll, 0);
+        ASSERT_LE(roll, 99);
+        rolls.insert(roll);
+        const Band& b = BandOf(bands, roll);
+        ASSERT_NE(b.spell, BAND_NEW_PASS) << "a turn ended on roll " << roll;
+        ASSERT_EQ(c.spell, b.spell) << "roll " << roll;
+        ASSERT_EQ(c.target, ExpectedTarget(b, *e, own)) << "roll " << roll << " target roll " << e->work[1];
+        taken.insert(static_cast<size_t>(&b - bands.data()));
+    }
+    size_t casting = 0;
+    for (const Band& b : bands) casting += b.spell != BAND_NEW_PASS;
+    EXPECT_EQ(taken.size(), casting);
+    for (int r = 0; r < 100; r++)
+        if (BandOf(bands, r).spell != BAND_NEW_PASS) {
+            EXPECT_EQ(rolls.count(r), 1u) << "roll " << r;
+        }
 }
 
 // ---- Pictures ----

@@ -154,12 +154,12 @@ TEST(EventBase, CleanUpStaysWithinItsTables) {
     SUCCEED();
 }
 
-// The town and floors 1 to 12 are written: every id of the trigger table there has its class.
+// The town and floors 1 to 14 are written: every id of the trigger table there has its class.
 TEST(EventRegistryTest, EveryClassOfTheWrittenFloorsIsRegistered) {
-    constexpr int kLastWrittenFloor = 12;
+    auto written = [](int id) { return id < 1500; };
     const EventRegistry& r = EventFactory();
     std::string missing;
     for (const EventTableRow& row : kEventTable)
-        if (row.id < (kLastWrittenFloor + 1) * 100 && !r.maker[row.id]) missing += std::to_string(row.id) + " ";
+        if (written(row.id) && !r.maker[row.id]) missing += std::to_string(row.id) + " ";
     EXPECT_EQ(missing, "");
 }

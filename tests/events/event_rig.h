@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/key_input.h"
 #include "app/system.h"
@@ -13,6 +14,16 @@
 #include "party/party.h"
 #include "platform/kit_internal.h"
 #include "town/town.h"
+
+// The fields a recruitment writes over the newcomer's record, in the order it writes them:
+// recovery rate, the six element and three ailment resistances, death, debuff, max TP, TP.
+inline std::vector<int> RecruitFieldsOf(const CChara& c) {
+    std::vector<int> v{c.recoveryRate};
+    v.insert(v.end(), c.elementResist, c.elementResist + 6);
+    v.insert(v.end(), c.ailmentResist, c.ailmentResist + 3);
+    v.insert(v.end(), {c.deathResist, c.debuffResist, c.maxTp, c.tp});
+    return v;
+}
 
 class EventRig {
 public:
@@ -88,6 +99,14 @@ public:
         ++eventBattles;
         battle.activeFlag = 0;
         list.activeFlag = 1;
+        system.transitionMode = TRANSITION_NONE;
+        system.transitionCounter = 0;
+    }
+    // A lost event battle: once a slot has been loaded, the battle deletes the running event
+    // through its base, without its end, and is cleared itself.
+    void LoseBattle() {
+        list.DeleteCurrent();
+        battle.activeFlag = 0;
         system.transitionMode = TRANSITION_NONE;
         system.transitionCounter = 0;
     }

@@ -266,8 +266,8 @@ TEST_F(Floor2Test, BugHuntIsDoneWithoutATpCheckAndTheButterflyWithOne) {
 
 namespace {
 
-// The last floor whose movers, stairs and relay points have their classes.
-constexpr int kLastWrittenFloor = 12;
+// The floors whose movers, stairs and relay points have their classes.
+bool Written(int floor) { return floor <= 16; }
 
 class MoverTableTest : public ::testing::Test {
 protected:
@@ -293,7 +293,6 @@ protected:
         EXPECT_EQ(rig.list.current, nullptr) << id;
         return true;
     }
-    // The floors whose movers have their classes: 2 to 6 and 10 to 12.
     std::filesystem::path root;
 };
 
@@ -303,7 +302,7 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     int checked = 0;
     std::vector<int> ran;  // the movers run
     for (const mkdata::StairsLink& s : mkdata::FloorStairs()) {
-        if (s.floor > kLastWrittenFloor) continue;
+        if (!Written(s.floor)) continue;
         EventRig rig;
         if (!Run(rig, s.floor, s.id, s.x, s.y)) continue;
         EXPECT_EQ(rig.dungeon.floor, s.toFloor) << s.id;
@@ -313,7 +312,7 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
         ran.push_back(s.id);
     }
     for (const mkdata::Mover& m : mkdata::FloorMovers()) {
-        if (m.floor > kLastWrittenFloor) continue;
+        if (!Written(m.floor)) continue;
         if (m.kind == mkdata::MoverKind::BarrierRgb) {
             // Passing: the party stays on the tile; blocked: back on the cell it came from.
             const int fromX = m.x == 49 ? m.x - 1 : m.x + 1;
@@ -331,6 +330,23 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
             ran.push_back(m.id);
             continue;
         }
+        if (m.kind == mkdata::MoverKind::BarrierOrb) {
+            // Back on the cell it came from while its orb is still there; the orb's end
+            // marks the tile done with it, so the dungeon no longer starts it at all.
+            const int fromX = m.x == 49 ? m.x - 1 : m.x + 1;
+            for (const bool orbDone : {false, true}) {
+                EventRig rig;
+                rig.list.state[m.need[0]] = orbDone ? EVENT_DONE : EVENT_ARMED;
+                rig.dungeon.fromX = fromX;
+                rig.dungeon.fromY = m.y;
+                if (!Run(rig, m.floor, m.id, m.x, m.y)) break;
+                EXPECT_EQ(rig.dungeon.x, orbDone ? m.x : fromX) << m.id;
+                EXPECT_EQ(rig.dungeon.y, m.y) << m.id;
+                ++checked;
+            }
+            ran.push_back(m.id);
+            continue;
+        }
         if (m.kind == mkdata::MoverKind::Send && m.floor >= 10) {
             // The locked door sends the party back while a lock is set and lets it stand
             // once all are released (floor 6's trap is retired by its id instead).
@@ -342,6 +358,19 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
                 EXPECT_EQ(rig.dungeon.y, open ? m.toY : m.y) << m.id;
                 ++checked;
             }
+            ran.push_back(m.id);
+            continue;
+        }
+        if (m.kind == mkdata::MoverKind::Crystal) {
+            // The binary teleporter with its crystals as a new game leaves them, all
+            // unpowered; every value is the teleporter's own test.
+            EventRig rig;
+            if (!Run(rig, m.floor, m.id, m.x, m.y)) continue;
+            const mkdata::Cell to = mkdata::CrystalLanding(0);
+            EXPECT_EQ(rig.dungeon.x, to.x) << m.id;
+            EXPECT_EQ(rig.dungeon.y, to.y) << m.id;
+            EXPECT_EQ(rig.list.state[m.id], EVENT_ARMED) << m.id;
+            ++checked;
             ran.push_back(m.id);
             continue;
         }
@@ -362,10 +391,10 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     }
     EXPECT_GE(checked, 3 + 7);  // floor 2: the stairs down and up, the ice bridge; floor 9's
                                 // stairs, 907's send, the gates and the tile pair
-    // Every stairs and mover of floors 7 to 12 has its class and ran (the 51 tiles of the
-    // maze among them).
+    // Every stairs and mover of the written floors from 7 on has its class and ran (the 51
+    // tiles of the maze among them).
     auto ranOnce = [&](int floor, int id) {
-        if (floor >= 7 && floor <= kLastWrittenFloor) {
+        if (floor >= 7 && Written(floor)) {
             EXPECT_NE(std::find(ran.begin(), ran.end(), id), ran.end()) << id;
         }
     };
@@ -374,7 +403,7 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     // The relay points: done, their marker armed, and the restart cell that mkdata shapes
     // the map around is the one the town offers.
     for (const mkdata::Restart& r : mkdata::FloorRestarts()) {
-        if (r.floor > kLastWrittenFloor) continue;
+        if (!Written(r.floor)) continue;
         EventRig rig;
         rig.dungeon.floor = r.floor;
         rig.list.state[r.relayId] = EVENT_ARMED;

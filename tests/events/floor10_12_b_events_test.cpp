@@ -1,7 +1,8 @@
-// The second halves of floors 10 to 12 run frame by frame: the 38 chests against their
-// contents and captions, Drusk's announcement and her challenge against the butterfly set,
-// the rematches against the rematch set, the black cat sightings by battle count (with the
-// white fade of the long scenes), the sake shards and Isolet's scene that arms floor 12's.
+// The second halves of floors 10 to 12 run frame by frame: the 38 chests (with floor 13's
+// 14) against their contents and captions, Drusk's announcement and her challenge against
+// the butterfly set, the rematches against the rematch set, the black cat sightings by
+// battle count (with the white fade of the long scenes), the sake shards and Isolet's scene
+// that arms floor 12's.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -41,6 +42,11 @@ const Chest kChests[] = {
     {1140, 11, 27, 0},     {1141, 11, 66, 0},     {1233, 12, 42, 0},     {1234, 12, -1, 10000},
     {1235, 12, -1, 10000}, {1236, 12, 61, 0},     {1237, 12, 64, 0},     {1238, 12, 50, 0},
     {1239, 12, 34, 0},     {1240, 12, 65, 0},
+    // floor 13
+    {1334, 13, 44, 0},     {1335, 13, 23, 0},     {1336, 13, 15, 0},     {1337, 13, 7, 0},
+    {1338, 13, 3, 0},      {1339, 13, 81, 0},     {1340, 13, -1, 10000}, {1341, 13, -1, 15000},
+    {1342, 13, 6, 0},      {1343, 13, 80, 0},     {1344, 13, 77, 0},     {1345, 13, 45, 0},
+    {1346, 13, 78, 0},     {1347, 13, 79, 0},
 };
 
 }  // namespace
@@ -78,8 +84,9 @@ TEST_F(Floors10to12SetsTest, EveryChestGivesItsContentOnceUnderItsOwnCaption) {
             EXPECT_EQ(rig.party.skillPts, pts + c.skillPts);
         }
     }
-    // 25,200 SkillPts on floor 10, 53,000 on floor 11 and 20,000 on floor 12.
-    EXPECT_EQ(rig.party.skillPts, 98200);
+    // 25,200 SkillPts on floor 10, 53,000 on floor 11, 20,000 on floor 12 and 25,000 on
+    // floor 13.
+    EXPECT_EQ(rig.party.skillPts, 123200);
     EXPECT_EQ(rig.party.itemCount[14], 2);  // two chests each
     EXPECT_EQ(rig.party.itemCount[46], 2);
 }

@@ -58,15 +58,7 @@ protected:
                            [&](const std::string& l) { return l.find(needle) != std::string::npos; });
     }
     int Work(int i) const { return rig->system.work[i]; }
-    // The fields a recruitment writes over the record, in the order it writes them.
-    std::vector<int> FixedFields(int chara) const {
-        const CChara& c = *rig->party.chara[chara];
-        std::vector<int> v{c.recoveryRate};
-        v.insert(v.end(), c.elementResist, c.elementResist + 6);
-        v.insert(v.end(), c.ailmentResist, c.ailmentResist + 3);
-        v.insert(v.end(), {c.deathResist, c.debuffResist, c.maxTp, c.tp});
-        return v;
-    }
+    std::vector<int> FixedFields(int chara) const { return RecruitFieldsOf(*rig->party.chara[chara]); }
     // Z until the battle page has been decided, then frames until the battle takes over,
     // which it wins.
     void WinBattleFrom(int waitStep) {

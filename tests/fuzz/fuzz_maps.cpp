@@ -1,52 +1,55 @@
-// Fuzz target: a floor's map files: the true map ("DDnn.ngd") and the working observed
-// map ("DTnn.ngd"); the floor is entered, walked and drawn with its minimap.
+// Fuzz target: a floor's map files read from their bytes as a floor is entered (the true map
+// "DDnn.ngd", then the working observed map "DTnn.ngd"), and the floor explored from a cell
+// the input names, also off the map: every step the dungeon allows stays on the map, and
+// every cell it arrives at is seen.
 #include <algorithm>
-#include <filesystem>
+#include <vector>
 
-#include "dungeon/floor_info.h"
-#include "fuzz/fuzz_common.h"
-
-// A first game before the first input: the pictures are prepared then, not in an input's time.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::InputGame();
-    return 0;
-}
+#include "dungeon/dungeon.h"
+#include "fuzz/fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using fuzz::Require;
     if (size < 3) return 0;
-    fuzz::InputGame run;
-    CGame& g = run.Game();
-    CDungeon& d = *g.dungeon;
+    static CDungeon& d = *new CDungeon;  // the maps and the steps; no scene around it
     const int floor = 1 + data[0] % FLOOR_COUNT;
-    const int x = data[1] % 60 - 5, y = data[2] % 60 - 5;  // also outside the map
+    const int x0 = data[1] % 60 - 5, y0 = data[2] % 60 - 5;
     data += 3;
     size -= 3;
     // The first 2,500 bytes (or fewer) are the true map, the rest the working map.
     const size_t split = std::min<size_t>(size, FLOOR_CELLS);
-    const std::filesystem::path root = fuzz::GameRoot();
-    fuzz::WriteFile(root / MapFilePath(MAP_FILE_TRUE, floor), data, split);
-    fuzz::WriteFile(root / MapFilePath(MAP_FILE_WORKING, floor), data + split, size - split);
+    d.TakeMaps(std::vector<unsigned char>(data, data + split), std::vector<unsigned char>(data + split, data + size));
+    for (const auto& row : d.trueMap)
+        for (int v : row) Require(v >= 0 && v <= 15);
 
-    g.town->SetActive(0);
-    d.SetActive(1);
-    d.SetPosition(floor, x, y);
-    d.EnterFloor(floor);
-    d.ObserveCell(d.GetX(), d.GetY());
-    static const int kWalk[] = {KEY_UP, KEY_UP, KEY_LEFT, KEY_DOWN, KEY_RIGHT, KEY_RIGHT, KEY_UP};
-    for (int step = 0; step < 7 * 10; ++step) {
-        for (auto& k : g.keyInput->key) k.fired = k.held = 0;
-        const int key = kWalk[(step / 10) % 7];
-        g.keyInput->key[key - 1].fired = g.keyInput->key[key - 1].held = 1;
-        d.Update();
-        if (g.eventList->current) g.eventList->DeleteCurrent();
-        if (d.GetActive() != 1 || g.system->gameMode != GAME_MODE_PLAY) break;
+    // Every cell reachable from the start, the way the party walks: a step only where the
+    // dungeon allows it, the cell observed on arrival.
+    static const int kDx[4] = {-1, 0, 1, 0}, kDy[4] = {0, 1, 0, -1};  // west, south, east, north
+    bool reached[MAP_SIZE][MAP_SIZE] = {};
+    std::vector<std::pair<int, int>> open;
+    d.SetPosition(floor, x0, y0);
+    d.ObserveCell(x0, y0);
+    if (CDungeon::InMap(x0, y0)) {
+        reached[y0][x0] = true;
+        open.emplace_back(x0, y0);
     }
-    d.UpdateMiniMap();
-    d.Draw();
-    d.SaveObservedMap(floor, 1);
-    d.UnloadFloor();
-    d.SetActive(0);
-    g.system->gameMode = GAME_MODE_PLAY;
-    g.system->transitionMode = TRANSITION_NONE;
+    while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        d.SetPosition(floor, x, y);
+        for (int dir = 0; dir < 4; ++dir) {
+            if (!d.CanMove(dir)) continue;
+            const int nx = x + kDx[dir], ny = y + kDy[dir];
+            Require(CDungeon::InMap(nx, ny));
+            d.ObserveCell(nx, ny);
+            Require(d.observedMap[ny][nx] == CELL_SEEN);
+            if (!reached[ny][nx]) {
+                reached[ny][nx] = true;
+                open.emplace_back(nx, ny);
+            }
+        }
+    }
+    for (int y = 0; y < MAP_SIZE; ++y)
+        for (int x = 0; x < MAP_SIZE; ++x) Require(!reached[y][x] || d.observedMap[y][x] == CELL_SEEN);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <climits>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "events/event_steps.h"
 #include "mkassets/manifest.h"
 #include "platform/asset_names.h"
 #include "platform/kit_internal.h"
@@ -98,6 +100,15 @@ std::vector<std::pair<int, std::string>> StringLiterals(const std::string& src) 
 }
 
 bool StartsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+
+// Points moved so that their bounding box starts at (0, 0).
+std::set<std::pair<int, int>> Normalised(const std::vector<std::pair<int, int>>& at) {
+    int x0 = INT_MAX, y0 = INT_MAX;
+    for (const auto& [x, y] : at) x0 = std::min(x0, x), y0 = std::min(y0, y);
+    std::set<std::pair<int, int>> out;
+    for (const auto& [x, y] : at) out.insert({x - x0, y - y0});
+    return out;
+}
 
 bool IsAssetLiteral(const std::string& s) {
     return StartsWith(s, "img/") || StartsWith(s, "img2/") || StartsWith(s, "wav/") || StartsWith(s, "bgm/");
@@ -323,7 +334,7 @@ std::string CheckFile(const Asset& a, const std::string& path) {
         case Kind::Picture:
         case Kind::Strip: {
             int w = 0, h = 0;
-            std::vector<uint32_t> px;
+            kit::Pixels px;
             if (!kit::LoadPngPixels(path, &w, &h, &px)) return "not a PNG";
             if (w != a.width || h != a.height)
                 return "size " + std::to_string(w) + "x" + std::to_string(h) + ", want " + std::to_string(a.width) +
@@ -432,14 +443,14 @@ TEST(MkassetsGenerate, RunsAreIdentical) {
 TEST(MkassetsGenerate, StandingPicturesAndDigitsRead) {
     std::string root = MakeTempDir();
     ASSERT_FALSE(root.empty());
-    auto paint = [&](const char* path, int* w, int* h, std::vector<uint32_t>* px) {
+    auto paint = [&](const char* path, int* w, int* h, kit::Pixels* px) {
         const Asset* a = mkassets::FindAsset(path);
         EXPECT_NE(a, nullptr) << path;
         const std::string file = root + "/one.png";
         return a && mkassets::GenerateOne(*a, file) && kit::LoadPngPixels(file, w, h, px);
     };
     int w = 0, h = 0;
-    std::vector<uint32_t> px;
+    kit::Pixels px;
     for (const char* stand : {"img/Chara_Vessa_Stand.png", "img/Chara_Zelis_Stand.png", "img/Chara_GideralB_Stand.png",
                               "img/Town_DunmereShrine_Solvenna.png"}) {
         ASSERT_TRUE(paint(stand, &w, &h, &px)) << stand;
@@ -464,3 +475,63 @@ TEST(MkassetsGenerate, StandingPicturesAndDigitsRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixels of a line of the game's own text at one font size that it covers fully, as
+// the kit draws it, from the top-left of their bounding box.
+std::set<std::pair<int, int>> FullyCovered(const char* text, int size) {
+    kit::SetRasterizer(true);
+    SetBlendMode(BLEND_NONE, 0);
+    SetDrawTint(255, 255, 255);
+    SetDefaultFontStyle(2);
+    SetDefaultFontSize(size);
+    ClearDrawTarget();
+    DrawFormattedText(0, 0, PackColor(255, 255, 255), "%s", text);
+    const uint32_t* fb = kit::FrameBuffer();
+    std::vector<std::pair<int, int>> at;
+    for (int y = 0; y < SCREEN_HEIGHT; ++y)
+        for (int x = 0; x < SCREEN_WIDTH; ++x)
+            if ((fb[y * SCREEN_WIDTH + x] & 0xFFFFFF) == 0xFFFFFF) at.push_back({x, y});
+    SetDefaultFontSize(15);
+    SetDefaultFontStyle(3);
+    ClearDrawTarget();
+    return Normalised(at);
+}
+
+}  // namespace
+
+// Each floor's title card: the upper half shows the floor's number and, under it, its
+// place name as the game's events name it (the very text of the game's font, at some size);
+// the lower half shows the labyrinth's name.
+TEST(MkassetsGenerate, TitleCardsNameTheirFloor) {
+    std::string root = MakeTempDir();
+    ASSERT_FALSE(root.empty());
+    std::map<int, const Asset*> upper, lower;
+    for (const Asset& a : mkassets::Manifest())
+        if (a.style == mkassets::Style::TitleCard) (a.label == "QUARROWEN" ? lower : upper)[a.variant] = &a;
+    EXPECT_GE(upper.size(), 18u);
+    for (const auto& [floor, card] : upper) {
+        SCOPED_TRACE(floor);
+        ASSERT_TRUE(lower.count(floor));
+        EXPECT_EQ(card->label, "FLOOR " + std::to_string(floor));
+        const std::string file = root + "/card.png";
+        ASSERT_TRUE(mkassets::GenerateOne(*card, file));
+        int w = 0, h = 0;
+        kit::Pixels px;
+        ASSERT_TRUE(kit::LoadPngPixels(file, &w, &h, &px));
+        // The name is drawn in white; nothing else on the card is.
+        std::vector<std::pair<int, int>> white;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (px[y * w + x] == 0xFFFFFFFFu) white.push_back({x, y});
+        ASSERT_FALSE(white.empty());
+        EXPECT_GT(white.front().second, h / 2) << "the name is under the number";
+        const std::set<std::pair<int, int>> shown = Normalised(white);
+        bool named = false;
+        for (int size = 8; size <= 32 && !named; ++size) named = FullyCovered(ev::EventFloorName(floor), size) == shown;
+        EXPECT_TRUE(named) << "the card shows " << Cp932ToUtf8(ev::EventFloorName(floor));
+        std::remove(file.c_str());
+    }
+    RemoveTree(root);
+}

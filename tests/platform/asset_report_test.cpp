@@ -1,12 +1,25 @@
 // A missing or damaged asset is named once on stderr and gives a null handle; a damaged
 // tune that would fault the Vorbis decoder is refused at load; a game folder without its
-// asset folders refuses to start and says how to make them.
+// asset folders refuses to start and says how to make them. Every loader of outside files
+// refuses at once what is not a regular file (a pipe, whose open would wait for a writer for
+// ever; a folder; a loop of symbolic links) and names the true cause, also of a missing or
+// unreadable file; a picture whose header claims more than its file can hold or the game
+// draws is refused before anything is allocated for it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/game.h"
 #include "platform/kit_internal.h"
@@ -78,6 +91,156 @@ TEST_F(AssetReportTest, AGameFolderWithoutItsAssetFoldersRefusesToStart) {
     EXPECT_NE(MissingAssetsMessage().find("bgm/"), std::string::npos);
     fs::create_directory(dir / "bgm");
     EXPECT_EQ(MissingAssetsMessage(), "");
+}
+
+// Runs `load` in a child process (not as root) with its stderr caught: true when the child ended within
+// the bound (a hang is killed), with what it said and whether the load was refused.
+bool RunBounded(const std::function<bool()>& load, std::string* said, bool* refused) {
+    int out[2];
+    if (::pipe(out) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // As another user than root, for whom every file is readable.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        ::prctl(PR_SET_DUMPABLE, 1);
+        ::dup2(out[1], 2);
+        ::close(out[0]);
+        const bool r = load();
+        std::fflush(stderr);
+        ::_exit(r ? 0 : 1);
+    }
+    ::close(out[1]);
+    int status = 0;
+    bool ended = false;
+    for (int waited = 0; !(ended = ::waitpid(child, &status, WNOHANG) == child) && waited < 4000; ++waited)
+        ::usleep(5000);  // 20 seconds at most
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    char buf[4096];
+    ssize_t n;
+    said->clear();
+    ::fcntl(out[0], F_SETFL, O_NONBLOCK);
+    while ((n = ::read(out[0], buf, sizeof buf)) > 0) said->append(buf, static_cast<size_t>(n));
+    ::close(out[0]);
+    *refused = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ended;
+}
+
+TEST_F(AssetReportTest, EveryLoaderRefusesWhatIsNoRegularFileAtOnceAndSaysWhy) {
+    struct Kind {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* cause;
+    };
+    const Kind kinds[] = {
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "it is not a regular file"},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "it is a folder, not a file"},
+        {"link loop",
+         [](const fs::path& p) {
+             fs::create_symlink(p.filename().string() + ".other", p);
+             fs::create_symlink(p.filename(), p.string() + ".other");
+         },
+         "its path is a loop of symbolic links"},
+        {"missing", [](const fs::path&) {}, "the file is missing"},
+        {"unreadable",
+         [](const fs::path& p) {
+             std::ofstream(p) << "x";
+             fs::permissions(p, fs::perms::none);
+         },
+         "permission denied"},
+    };
+    struct Loader {
+        const char* file;
+        std::function<bool(const char*)> refused;
+        const char* says;  // the line's start
+    };
+    const Loader loaders[] = {
+        {"picture.png", [](const char* p) { return LoadImageFile(p) == -1; }, "Cannot load "},
+        {"strip.png",
+         [](const char* p) {
+             int h[4];
+             return LoadImageStrip(p, 4, 2, 2, 8, 8, h) == -1;
+         },
+         "Cannot load "},
+        {"sound.wav", [](const char* p) { return LoadSound(p) == -1; }, "Cannot load "},
+        {"tune.ogg", [](const char* p) { return LoadSound(p) == -1; }, "Cannot load "},
+        {"A00.ngd",
+         [](const char* p) {
+             std::vector<unsigned char> bytes;
+             return FileReadAll(p, &bytes, 100) == -1 && bytes.empty();
+         },
+         "Cannot read "},
+        {"E00.ngd", [](const char* p) { return FileOpen(p, "rb") == nullptr; }, ""},
+    };
+    for (const Kind& k : kinds)
+        for (const Loader& l : loaders) {
+            SCOPED_TRACE(std::string(k.name) + " as " + l.file);
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            k.make(dir / l.file);
+            std::string said;
+            bool refused = false;
+            ASSERT_TRUE(RunBounded([&] { return l.refused(l.file); }, &said, &refused)) << "the load hung";
+            EXPECT_TRUE(refused);
+            if (*l.says) {
+                EXPECT_NE(said.find(std::string(l.says) + l.file + ": " + k.cause), std::string::npos) << said;
+            }
+        }
+}
+
+uint32_t Crc32(const unsigned char* p, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return ~c;
+}
+
+// A PNG file of the given size: a real picture of 8 x 8 whose header then claims w x h.
+std::vector<unsigned char> PngClaiming(const fs::path& scratch, uint32_t w, uint32_t h) {
+    std::vector<uint32_t> px(64, 0xFF336699u);
+    EXPECT_TRUE(kit::SavePng(scratch.string(), 8, 8, px.data()));
+    std::ifstream in(scratch, std::ios::binary);
+    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), {});
+    const auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (24 - 8 * i));
+    };
+    put(16, w);  // the IHDR chunk: length at 8, type at 12, width at 16, height at 20, CRC at 29
+    put(20, h);
+    put(29, Crc32(&b[12], 17));
+    return b;
+}
+
+TEST_F(AssetReportTest, APictureLargerThanItsFileOrTheGameIsRefusedUpFront) {
+    struct Case {
+        uint32_t w, h;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {16384, 16384, "the picture is larger than its file can hold or the game draws"},
+        {kit::kMaxPictureSide + 1, 8, "the picture is larger than its file can hold or the game draws"},
+        {8, kit::kMaxPictureSide + 1, "the picture is larger than its file can hold or the game draws"},
+        {64, 64, "the file is damaged"},  // a size it could hold: its pixels run short
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        const auto bytes = PngClaiming(dir / "real.png", c.w, c.h);
+        std::ofstream(dir / "big.png", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        kit::ForgetReportedAssetsForTests();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadImageFile("big.png"), -1);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(std::string("Cannot load big.png: ") + c.cause),
+                  std::string::npos);
+    }
+    const auto real = PngClaiming(dir / "real.png", 8, 8);
+    std::ofstream(dir / "fine.png", std::ios::binary).write(reinterpret_cast<const char*>(real.data()), real.size());
+    int w = 0, h = 0;
+    EXPECT_EQ(GetImageSize(LoadImageFile("fine.png"), &w, &h), 0);
+    EXPECT_EQ(w * 100 + h, 808);
 }
 
 }  // namespace

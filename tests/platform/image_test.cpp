@@ -33,6 +33,7 @@ protected:
         SetRootDirectory(".");
         fs::remove_all(dir);
         kit::SetPictureReuse(false);
+        kit::SetSettledSecondsForTests(-1);
         kit::ResetForTests();
     }
     // A w x h picture whose pixel (x, y) is 0xFF000000 | (x << 8) | y.
@@ -190,6 +191,76 @@ TEST_F(ImageTest, ReusedPicturesComeFromTheFirstLoadAndStayApart) {
     const int d = LoadImageFile("img/grid.png");
     EXPECT_EQ(GetImageSize(d, &w, &h), 0);
     EXPECT_EQ(w * 10 + h, 33);
+}
+
+// A file loaded again while it is unchanged hands out the pictures of its first load, also
+// once every handle of them is gone; each handle still behaves as a picture of its own, and
+// a file changed since is read as it is now. (A file changed in the last few seconds is
+// read afresh every time: here every file counts as settled, but for the last.)
+TEST_F(ImageTest, AnUnchangedFileIsReadOnceAndAChangedOneAfresh) {
+    WriteGrid("grid.png", 4, 2);
+    WriteGrid("strip.png", 4, 2);
+    kit::SetSettledSecondsForTests(0);
+    const long before = kit::CostsSoFar().filesLoaded;
+    const int a = LoadImageFile("img/grid.png");
+    const int b = LoadImageFile("img/grid.png");
+    int cells[2] = {}, again[2] = {};
+    ASSERT_EQ(LoadImageStrip("img/strip.png", 2, 2, 1, 2, 2, cells), 0);
+    const uint32_t* second = kit::ImagePixels(cells[1], nullptr, nullptr);
+    ReleaseImage(cells[0]);
+    ReleaseImage(cells[1]);
+    ASSERT_EQ(LoadImageStrip("img/strip.png", 2, 2, 1, 2, 2, again), 0);
+    EXPECT_EQ(kit::CostsSoFar().filesLoaded - before, 2);
+    EXPECT_EQ(kit::ImagePixels(a, nullptr, nullptr), kit::ImagePixels(b, nullptr, nullptr));
+    EXPECT_EQ(kit::ImagePixels(again[1], nullptr, nullptr), second);
+    EXPECT_EQ(second[0], 0xFF000200u);
+
+    std::fill(kit::FrameBuffer(), kit::FrameBuffer() + SCREEN_WIDTH * SCREEN_HEIGHT, 0x123456u);
+    EXPECT_EQ(CaptureScreenToImage(0, 0, 4, 2, a), 0);
+    EXPECT_EQ(kit::ImagePixels(a, nullptr, nullptr)[0], 0xFF123456u);
+    EXPECT_EQ(kit::ImagePixels(b, nullptr, nullptr)[0], 0xFF000000u);
+    EXPECT_EQ(kit::ImagePixels(LoadImageFile("img/grid.png"), nullptr, nullptr)[0], 0xFF000000u);
+
+    WriteGrid("grid.png", 3, 3);
+    int w = 0, h = 0;
+    EXPECT_EQ(GetImageSize(LoadImageFile("img/grid.png"), &w, &h), 0);
+    EXPECT_EQ(w * 10 + h, 33);
+    EXPECT_EQ(kit::CostsSoFar().filesLoaded - before, 3);
+
+    kit::SetSettledSecondsForTests(-1);
+    WriteGrid("fresh.png", 2, 2);
+    const int c = LoadImageFile("img/fresh.png");
+    const int d = LoadImageFile("img/fresh.png");
+    EXPECT_NE(kit::ImagePixels(c, nullptr, nullptr), kit::ImagePixels(d, nullptr, nullptr));
+    EXPECT_EQ(kit::CostsSoFar().filesLoaded - before, 5);
+}
+
+// Pictures decoded ahead: the first load from a folder sets a worker on the folder's other
+// files, and a later load takes what it decoded, which is what the file holds, also when
+// the file is damaged; a file changed since it was decoded ahead is read as it is now.
+TEST_F(ImageTest, PicturesDecodedAheadAreWhatTheFilesHold) {
+    kit::SetSettledSecondsForTests(0);
+    WriteGrid("a.png", 5, 3);
+    WriteGrid("b.png", 7, 2);
+    WriteGrid("c.png", 2, 2);
+    std::ofstream(dir / "img" / "broken.png", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n broken");
+    kit::DecodePicturesAhead(true);
+    ASSERT_GT(LoadImageFile("img/a.png"), 0);
+    kit::WaitForPicturesAheadForTests();
+    const long before = kit::CostsSoFar().takenAhead;
+    int w = 0, h = 0;
+    const int b = LoadImageFile("img/b.png");
+    const uint32_t* px = kit::ImagePixels(b, &w, &h);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(w * 10 + h, 72);
+    EXPECT_EQ(px[1 * 7 + 6], 0xFF000601u);
+    EXPECT_EQ(LoadImageFile("img/broken.png"), -1);
+    EXPECT_EQ(kit::CostsSoFar().takenAhead - before, 2);
+    WriteGrid("c.png", 3, 3);
+    EXPECT_EQ(GetImageSize(LoadImageFile("img/c.png"), &w, &h), 0);
+    EXPECT_EQ(w * 10 + h, 33);
+    EXPECT_EQ(kit::CostsSoFar().takenAhead - before, 2);
+    kit::DecodePicturesAhead(false);
 }
 
 TEST_F(ImageTest, HandlesAreNeverReused) {

@@ -124,6 +124,7 @@ Screen Paint(unsigned seed, int steps, int threads, int rows) {
     kit::ResetForTests();
     kit::SetRenderThreads(threads);
     kit::SetRenderBandRows(rows);
+    kit::SetEveryThreadPaintsForTests(true);
     std::mt19937 rng(seed);
     const Pictures pics = MakePictures(rng);
     uint32_t* fb = kit::FrameBuffer();

@@ -1,13 +1,15 @@
-// The renderer's shortcuts paint exactly what its plain paths paint: rows blended four
-// pixels at a time, spans between two picture rows, and scaled or turned draws cut down to
-// the texels that can show (pieces, the disc around them, the hole of a ring, the rows
-// near them, runs of clear or faint texels, a blend too faint to show).
+// The renderer's shortcuts paint exactly what its plain paths paint: rows blended several
+// pixels at a time (four, and eight where the processor can), spans between two picture
+// rows, scaled or turned draws cut down to the texels that can show (pieces, the disc
+// around them, the hole of a ring, the rows near them, runs of clear or faint texels, a
+// blend too faint to show), and the parts of draws that later opaque draws cover left out.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 #include <vector>
 
+#include "app/system.h"
 #include "platform/kit_internal.h"
 #include "platform/render_internal.h"
 
@@ -64,7 +66,21 @@ const Pattern kPatterns[] = {
     {"random alpha", 17, 9, [](int, int, int, int, uint32_t rnd) { return rnd; }},
     {"two by two", 2, 2, [](int, int, int, int, uint32_t rnd) { return rnd | 0x80000000u; }},
     {"one texel high", 7, 1, [](int, int, int, int, uint32_t rnd) { return rnd; }},
+    {"opaque", 40, 28, [](int, int, int, int, uint32_t rnd) { return rnd | 0xFF000000u; }},
+    {"one colour", 30, 20, [](int, int, int, int, uint32_t) { return 0x90C08040u; }},
 };
+
+// A picture of each pattern, in the order of kPatterns.
+std::vector<int> PatternPictures(std::mt19937& rng) {
+    std::vector<int> pictures;
+    for (const Pattern& p : kPatterns) {
+        std::vector<uint32_t> px(static_cast<size_t>(p.w) * p.h);
+        for (int y = 0; y < p.h; ++y)
+            for (int x = 0; x < p.w; ++x) px[static_cast<size_t>(y) * p.w + x] = p.texel(x, y, p.w, p.h, rng());
+        pictures.push_back(kit::ImageFromPixels(p.w, p.h, px.data()));
+    }
+    return pictures;
+}
 
 // One random draw of picture h under a random blend, tint and filter.
 void RandomDraw(std::mt19937& rng, int h) {
@@ -99,29 +115,29 @@ void RandomDraw(std::mt19937& rng, int h) {
 TEST(RendererShortcuts, PaintExactlyWhatThePlainPathsPaint) {
     kit::ResetForTests();
     std::mt19937 rng(20240);
-    std::vector<int> pictures;
-    for (const Pattern& p : kPatterns) {
-        std::vector<uint32_t> px(static_cast<size_t>(p.w) * p.h);
-        for (int y = 0; y < p.h; ++y)
-            for (int x = 0; x < p.w; ++x) px[static_cast<size_t>(y) * p.w + x] = p.texel(x, y, p.w, p.h, rng());
-        pictures.push_back(kit::ImageFromPixels(p.w, p.h, px.data()));
-    }
+    const std::vector<int> pictures = PatternPictures(rng);
     std::vector<uint32_t> background(kPixels), plain(kPixels);
     for (auto& c : background) c = rng() & 0xFFFFFFu;
     for (int batch = 0; batch < 100; ++batch) {
         const int picture = pictures[batch % pictures.size()];
         const unsigned seed = rng();
-        // The same draws, first on the plain paths, then with the shortcuts.
-        for (bool shortcuts : {false, true}) {
-            kit::SetRendererShortcuts(shortcuts);
+        // The same draws, first on the plain paths, then with the shortcuts, with rows
+        // eight pixels at a time (where the processor can) and four.
+        for (int run = 0; run < 3; ++run) {
+            kit::SetRendererShortcuts(run > 0);
+            kit::SetWideRows(run == 1);
             std::copy(background.begin(), background.end(), kit::FrameBuffer());
             std::mt19937 draws(seed);
             for (int k = 0; k < 8; ++k) RandomDraw(draws, picture);
-            if (!shortcuts) std::copy(kit::FrameBuffer(), kit::FrameBuffer() + kPixels, plain.begin());
+            if (run == 0) {
+                std::copy(kit::FrameBuffer(), kit::FrameBuffer() + kPixels, plain.begin());
+                continue;
+            }
+            int differing = 0;
+            for (int i = 0; i < kPixels; ++i) differing += kit::FrameBuffer()[i] != plain[i];
+            EXPECT_EQ(differing, 0) << kPatterns[batch % pictures.size()].name << ", batch " << batch
+                                    << (run == 1 ? ", wide rows" : ", rows of four");
         }
-        int differing = 0;
-        for (int i = 0; i < kPixels; ++i) differing += kit::FrameBuffer()[i] != plain[i];
-        EXPECT_EQ(differing, 0) << kPatterns[batch % pictures.size()].name << ", batch " << batch;
     }
     kit::ResetForTests();
 }
@@ -158,6 +174,54 @@ TEST(RendererShortcuts, FaintDrawsLeaveOutOnlyWhatCannotShow) {
                 EXPECT_EQ(differing, 0) << "mode " << mode << ", parameter " << param << ", filter " << filter;
                 EXPECT_GT(changed, 0) << "mode " << mode << ", parameter " << param << ", filter " << filter;
             }
+    kit::ResetForTests();
+}
+
+// The block wipe over a busy screen: the later cells cover the earlier ones and the screen
+// beneath, whose covered tiles are left out. At several counters of the wipe, painted as
+// each draw is called and in bands by one and by four workers; the cells' picture is of one
+// colour (as the game's) or coloured at random, and a tile left out wrongly shows.
+TEST(RendererShortcuts, TheBlockWipeCoversExactlyWhatThePlainPathsPaint) {
+    kit::ResetForTests();
+    std::mt19937 rng(31);
+    const std::vector<int> pictures = PatternPictures(rng);
+    std::vector<uint32_t> block(WIPE_CELL * WIPE_CELL, 0x00336699u);  // drawn opaque
+    const int oneColour = kit::ImageFromPixels(WIPE_CELL, WIPE_CELL, block.data());
+    for (auto& c : block) c = rng();
+    const int coloured = kit::ImageFromPixels(WIPE_CELL, WIPE_CELL, block.data());
+    const unsigned sceneSeed = rng();
+    // The scene, then the wipe at counter c, over what the screen held (left from other
+    // runs: a tile left out wrongly shows it).
+    const auto paint = [&](int counter, int blockPicture) {
+        for (int i = 0; i < kPixels; ++i) kit::FrameBuffer()[i] = rng() & 0xFFFFFFu;
+        ClearDrawTarget();
+        std::mt19937 draws(sceneSeed);
+        for (int k = 0; k < 40; ++k) RandomDraw(draws, pictures[k % pictures.size()]);
+        SetBlendMode(BLEND_ALPHA, 200);
+        DrawFormattedText(20, 440, 0xFFFFFF, "%s", "Wipe 123");
+        SetBlendMode(BLEND_NONE, 0);
+        SetDrawTint(255, 255, 255);
+        SetFilterMode(1);
+        DrawBlockWipe(counter, blockPicture);
+        std::vector<uint32_t> screen(kit::FrameBuffer(), kit::FrameBuffer() + kPixels);
+        return screen;
+    };
+    for (int blockPicture : {oneColour, coloured})
+        for (int counter : {2, 9, 17, 25, 31, 36}) {
+            kit::SetRendererShortcuts(false);
+            kit::SetRenderThreads(0);
+            const std::vector<uint32_t> plain = paint(counter, blockPicture);
+            kit::SetRendererShortcuts(true);
+            for (int workers : {0, 1, 4}) {
+                kit::SetRenderThreads(workers);
+                const std::vector<uint32_t> screen = paint(counter, blockPicture);
+                int differing = 0;
+                for (int i = 0; i < kPixels; ++i)
+                    differing += screen[static_cast<size_t>(i)] != plain[static_cast<size_t>(i)];
+                EXPECT_EQ(differing, 0) << "counter " << counter << ", " << workers << " workers"
+                                        << (blockPicture == oneColour ? ", one colour" : ", coloured");
+            }
+        }
     kit::ResetForTests();
 }
 

@@ -85,6 +85,25 @@ TEST_F(RenderTest, EachBlendModeFollowsItsFormula) {
     }
 }
 
+// A texel's colour is premultiplied by its alpha, rounded (colour x alpha / 255): every
+// colour at every alpha, drawn over black, where what shows is that colour.
+TEST_F(RenderTest, EveryColourAtEveryAlphaIsPremultipliedRounded) {
+    std::vector<uint32_t> px(256 * 256);
+    for (uint32_t a = 0; a < 256; ++a)
+        for (uint32_t c = 0; c < 256; ++c) px[a * 256 + c] = a << 24 | c << 16 | (255 - c) << 8 | (c ^ 0x5A);
+    const int h = kit::ImageFromPixels(256, 256, px.data());
+    FillScreen(0);
+    DrawImage(0, 0, h, 1);
+    int wrong = 0;
+    for (uint32_t a = 0; a < 256; ++a)
+        for (uint32_t c = 0; c < 256; ++c) {
+            const auto premul = [a](uint32_t v) { return (v * a + 127) / 255; };
+            const uint32_t want = premul(c) << 16 | premul(255 - c) << 8 | premul(c ^ 0x5A);
+            wrong += Px(static_cast<int>(c), static_cast<int>(a)) != want;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(RenderTest, BlendParameterIsClamped) {
     const int h = Picture(1, 1, {0xFFC86432u});
     for (int mode : {BLEND_ALPHA, BLEND_ADD, BLEND_INVERT}) {

@@ -454,9 +454,9 @@ TEST_F(BattleFlowScenario, ALostBattleEndsInTheGameOverWhoseListLoadsTheSlotSave
     ASSERT_EQ(b.gameOverStage, 1);
     ASSERT_EQ(t.recordsStage, RECORDS_LOAD_LIST);
     Idle(1);
-    EXPECT_EQ(t.slotSummaryRead, 1);
-    EXPECT_NE(t.slotLeader[0], EMPTY_SLOT_LEADER);
-    EXPECT_EQ(t.slotLeader[1], EMPTY_SLOT_LEADER);
+    EXPECT_EQ(t.slots.read, 1);
+    EXPECT_NE(t.slots.leader[0], EMPTY_SLOT_LEADER);
+    EXPECT_EQ(t.slots.leader[1], EMPTY_SLOT_LEADER);
     ShotFrame("game_over_list");
     // Backing out keeps the list open; an empty slot cannot be chosen.
     Tap(PAD_BUTTON2, 1);

@@ -1,6 +1,9 @@
 // Enemies in the whole game with the shipped data: the hidden boss under floor 1's blood
-// seal (event 127, group 3) fights with its own actions, and a random battle of floor 5's
-// pool is fought with plain attacks to its victory or defeat. Every enemy turn goes the
+// seal (event 127, group 3) fights with its own actions; random battles of the pools of
+// floors 5, 11, 13, 17, 19 and 20 are fought with plain attacks to their victory or defeat;
+// the bosses of groups 21 and 27 through their summons and changes to the end, Selvane
+// (group 34) through her change and Gideral (group 41) through his forms to his last.
+// Every enemy turn goes the
 // game's own way through the cast seam, which only looks: it records the action and builds
 // it in the battle, as the battle's own path does.
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include "app/game.h"
 #include "battle/encounter_table.h"
 #include "enemies/enemy.h"
+#include "enemies/gideral_forms.h"
 #include "scenario/scenario_game.h"
 #include "spells/spell_factory.h"
 
@@ -143,7 +147,9 @@ protected:
         }
         EXPECT_TRUE(matches);
         for (int id : ids)
-            if (id >= 0) EXPECT_EQ(kinds.count(id), 1u) << id;
+            if (id >= 0) {
+                EXPECT_EQ(kinds.count(id), 1u) << id;
+            }
         return exp;
     }
     // The battle's end as a victory (every enemy gone, `exp` in the pool when the enemies
@@ -169,6 +175,22 @@ protected:
         }
         RecordProperty("outcome", b.phase == BATTLE_VICTORY ? "victory" : "defeat");
         RecordProperty("unbuilt", Unbuilt(chosen));
+    }
+    // A random battle on (x, y) of `floor`: a formation of `pool` is placed, every enemy of
+    // it one of `kinds`, and fought with plain attacks to its end by the front row trained
+    // to `level` (0: as it stands).
+    void FightRandomBattle(int floor, int x, int y, int pool, const std::set<int>& kinds, int level) {
+        EnterDungeon(floor, x, y);
+        ASSERT_EQ(SelectRandomPool(floor, x, y), pool);
+        if (level) TrainFront(level);
+        StartBattle(ENCOUNTER_RANDOM);
+        if (HasFatalFailure()) return;
+
+        const int exp = PlacedFromPool(pool, kinds);
+        ASSERT_GT(exp, 0);
+
+        Fight(60000, [] { return false; });
+        ExpectFoughtToTheEnd(exp);
     }
 };
 
@@ -220,29 +242,65 @@ TEST_F(EnemiesScenario, TheHiddenBossOfTheFirstBloodSealFightsWithItsOwnActions)
 }
 
 TEST_F(EnemiesScenario, ARandomBattleOfFloorFivesPoolIsFoughtToTheEnd) {
-    EnterDungeon(5, 20, 20);
-    ASSERT_EQ(SelectRandomPool(5, 20, 20), ENCOUNTER_POOL_5);
-    StartBattle(ENCOUNTER_RANDOM);
-
-    const int exp = PlacedFromPool(ENCOUNTER_POOL_5, {40, 42, 43, 44, 45, 46, 47});
-    ASSERT_GT(exp, 0);
-
-    Fight(40000, [] { return false; });
-    ExpectFoughtToTheEnd(exp);
+    FightRandomBattle(5, 20, 20, ENCOUNTER_POOL_5, {40, 42, 43, 44, 45, 46, 47}, 0);
 }
 
 TEST_F(EnemiesScenario, ARandomBattleOfFloorElevensPoolIsFoughtToTheEnd) {
-    EnterDungeon(11, 40, 10);
-    ASSERT_EQ(SelectRandomPool(11, 40, 10), ENCOUNTER_POOL_10B);
-    TrainFront(99);
-    StartBattle(ENCOUNTER_RANDOM);
-
-    const int exp = PlacedFromPool(ENCOUNTER_POOL_10B, {86, 90, 92, 93, 94, 95, 96, 97});
-    ASSERT_GT(exp, 0);
-
-    Fight(40000, [] { return false; });
-    ExpectFoughtToTheEnd(exp);
+    FightRandomBattle(11, 40, 10, ENCOUNTER_POOL_10B, {86, 90, 92, 93, 94, 95, 96, 97}, 99);
     for (const Turn& t : Turns()) EXPECT_TRUE(t.slot >= 0 && t.slot < ENEMY_SLOTS);
+}
+
+TEST_F(EnemiesScenario, ARandomBattleOfFloorThirteensPoolIsFoughtToTheEnd) {
+    FightRandomBattle(13, 20, 20, ENCOUNTER_POOL_13, {112, 113, 114, 115, 116, 117}, 99);
+}
+
+TEST_F(EnemiesScenario, ARandomBattleOfFloorSeventeensPoolIsFoughtToTheEnd) {
+    // Its pool also holds 138 of floor 16, and a formation whose slot 0 stays empty.
+    FightRandomBattle(17, 20, 20, ENCOUNTER_POOL_17, {138, 143, 144, 145, 146, 147, 148, 149}, 99);
+}
+
+TEST_F(EnemiesScenario, SelvaneOfGroup34ChangesOnceAndThenCasts343EveryTurn) {
+    // Worn below her mark before her first turn: 344 first, whatever her hp; her second turn
+    // regenerates and changes (345: hp 80000, quicker); every turn after it is 343, each
+    // quicker by 24. Until 343-345 are written her turns pass without an action.
+    CGame& g = *game;
+    CBattle& b = *g.battle;
+    EnterDungeon(12, 25, 17);
+    TrainFront(99);
+    StartBattle(34);
+    int exp = 0;
+    ASSERT_EQ(PlacedIds(&exp), (std::vector<int>{129, -1, -1, -1}));
+    CEnemy* selvane = b.enemy[0];
+    selvane->hp = 650000;
+    b.enemyBuff[0][BUFF_DEFENCE] = 30;
+    b.enemyAilment[0][AILMENT_POISON] = 40;
+
+    Fight(60000, [&] { return Turns().size() >= 2 && b.phase != BATTLE_ACTION; });
+    ASSERT_EQ(Turns().size(), 2u);
+    EXPECT_EQ(Turns()[0].spell, 344);
+    EXPECT_EQ(Turns()[1].spell, 345);
+    ASSERT_EQ(b.enemy[0], selvane);
+    EXPECT_EQ(selvane->work[4], 1);
+    EXPECT_EQ(selvane->agility, 240);
+    EXPECT_LE(selvane->hp, 80000);  // struck since, never above
+    EXPECT_EQ(selvane->ailmentResist[AILMENT_PARALYSIS], 50);
+    EXPECT_EQ(selvane->debuffResist, 50);
+    EXPECT_EQ(b.enemyBuff[0][BUFF_DEFENCE], 0);
+    EXPECT_EQ(b.enemyAilment[0][AILMENT_POISON], 0);
+
+    // Then 343 on every turn of hers, each quicker by 24. (Plain attacks barely scratch her
+    // defence and she regenerates: the battle is not fought to its end here.)
+    Fight(60000, [&] { return Turns().size() >= 5 && b.phase != BATTLE_ACTION; });
+    ASSERT_EQ(Turns().size(), 5u);
+    for (size_t t = 2; t < Turns().size(); ++t) {
+        EXPECT_EQ(Turns()[t].slot, 0);
+        EXPECT_EQ(Turns()[t].spell, 343) << t;
+        EXPECT_EQ(Turns()[t].built, SpellFactory().maker[343] != nullptr);
+    }
+    ASSERT_EQ(b.enemy[0], selvane);
+    EXPECT_EQ(selvane->agility, 240 + 3 * 24);
+    EXPECT_LE(selvane->hp, 80000 + 3 * 12000);
+    EXPECT_EQ(selvane->work[4], 1);
 }
 
 TEST_F(EnemiesScenario, TheBossOfGroup21CallsHerSoldiersAndIsFoughtToTheEnd) {
@@ -314,6 +372,79 @@ TEST_F(EnemiesScenario, TheGolemOfGroup27TakesItsTrueFormInItsOwnActionAndIsFoug
         EXPECT_EQ(secondForm.count(Turns()[t].spell), 1u) << Turns()[t].spell;
     }
     ExpectFoughtToTheEnd(secondFormExp);
+}
+
+TEST_F(EnemiesScenario, ARandomBattleOfFloorNineteensPoolIsFoughtToTheEnd) {
+    FightRandomBattle(19, 20, 20, ENCOUNTER_POOL_19, {156, 157, 158, 159, 161, 162, 163}, 99);
+}
+
+TEST_F(EnemiesScenario, ARandomBattleOfFloorTwentysPoolIsFoughtToTheEnd) {
+    FightRandomBattle(20, 20, 20, ENCOUNTER_POOL_20, {159, 160, 164, 165, 166, 167, 168, 169}, 99);
+}
+
+TEST_F(EnemiesScenario, GideralOfGroup41IsDrivenThroughHisFormsToHisLast) {
+    // Worn below 1000000 before each of his turns: his first turn changes form (390), each
+    // of the next six beats the form he stands in (391) and draws one still unbeaten, with its
+    // pool as hp and its resistances; the seventh leaves him in his last form at 200000. There
+    // his fourth turn is 397 and the others 392 or 393 (until they are written they pass).
+    using namespace gideral;
+    CGame& g = *game;
+    CBattle& b = *g.battle;
+    EnterDungeon(18, 20, 20);
+    TrainFront(99);
+    StartBattle(41);
+    int exp = 0;
+    ASSERT_EQ(PlacedIds(&exp), (std::vector<int>{174, -1, -1, -1}));
+    CEnemy* gideral = b.enemy[0];
+    const int start[ELEMENT_FORMS] = {1260000, 1280000, 1280000, 1240000, 1220000, 1240000};
+    const int resist[ELEMENT_FORMS][6] = {
+        {500, 50, 100, 100, 100, 100}, {50, 500, 100, 100, 100, 100}, {100, 100, 500, 50, 100, 100},
+        {100, 100, 50, 500, 100, 100}, {100, 100, 100, 100, 500, 50}, {100, 100, 100, 100, 50, 500},
+    };
+    std::set<int> entered;
+    for (size_t change = 0; change < 7; ++change) {
+        gideral->hp = 999999;
+        Fight(20000, [&] { return Turns().size() > change && b.phase != BATTLE_ACTION; });
+        ASSERT_EQ(Turns().size(), change + 1);
+        const Turn& t = Turns().back();
+        EXPECT_EQ(t.slot, 0);
+        EXPECT_EQ(t.spell, change == 0 ? 390 : 391);
+        EXPECT_TRUE(t.built);
+        ASSERT_EQ(b.enemy[0], gideral);  // changed in place
+        EXPECT_EQ(TurnsInForm(*gideral), 0);
+        EXPECT_EQ(gideral->imageWidth, 440);
+        EXPECT_EQ(gideral->imageHeight, 362);
+        const int form = Form(*gideral);
+        if (change < 6) {
+            ASSERT_TRUE(IsElementForm(form)) << form;
+            const int k = ElementOf(form);
+            EXPECT_TRUE(entered.insert(k).second) << "form " << form << " again";
+            EXPECT_EQ(Unbeaten(*gideral, k), 1);
+            EXPECT_LE(gideral->hp, start[k]);  // its pool, less what the party struck since
+            EXPECT_GT(gideral->hp, start[k] - 20000);
+            for (int e = 0; e < 6; ++e) EXPECT_EQ(gideral->elementResist[e], resist[k][e]) << e;
+        } else {
+            EXPECT_EQ(form, LAST_FORM);
+            EXPECT_LE(gideral->hp, 200000);
+            EXPECT_GT(gideral->hp, 180000);
+            for (int e = 0; e < 6; ++e) EXPECT_EQ(gideral->elementResist[e], 150) << e;
+            for (int k = 0; k < ELEMENT_FORMS; ++k) EXPECT_EQ(Unbeaten(*gideral, k), 0) << k;
+        }
+    }
+    EXPECT_EQ(entered.size(), 6u);
+
+    Fight(60000, [&] { return Turns().size() >= 11 && b.phase != BATTLE_ACTION; });
+    ASSERT_EQ(Turns().size(), 11u);
+    for (size_t t = 7; t < 11; ++t) {
+        const int spell = Turns()[t].spell;
+        if (t == 10) {
+            EXPECT_EQ(spell, 397);
+        } else {
+            EXPECT_TRUE(spell == 392 || spell == 393) << spell;
+        }
+        EXPECT_EQ(Turns()[t].built, SpellFactory().maker[spell] != nullptr);
+    }
+    EXPECT_EQ(Form(*gideral), LAST_FORM);
 }
 
 }  // namespace

@@ -105,10 +105,26 @@ protected:
         d.ObserveCell(x, y);
         d.cellChecked = 0;
     }
-    // Frames until the dungeon is idle with no event running (a TP check done).
+    // Frames until the dungeon is idle with no event running (a TP check done) and no screen
+    // transition left to finish.
     void WaitIdle() {
-        for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current); ++i)
+        for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current ||
+                                    game->system->transitionMode != TRANSITION_NONE);
+             ++i)
             Frame(false);
+    }
+    // Floor 12 beside the trio's cell, then one step north onto it: the event that the
+    // arrival starts is running.
+    void OntoTheTriosCell() {
+        CDungeon& d = *game->dungeon;
+        WaitIdle();
+        ArriveBy(12, 25, 17);
+        d.encounterGauge = 0.0f;
+        WaitIdle();
+        ASSERT_EQ(game->eventList->current, nullptr);
+        Press(PAD_UP, 23);
+        ASSERT_NE(game->eventList->current, nullptr);
+        EXPECT_EQ(d.y, 16);
     }
     // The town starting an event (town map or a facility).
     void StartTownEvent(int id, int facility) {
@@ -193,14 +209,19 @@ protected:
     // summoned ones and new forms included, left with 1 HP, no defence (a boss's defence
     // would turn every plain attack of the front row to 0), no evasion and no attack or magic
     // (worn down, the blood seal's 108 takes its true form, 109, which a front row could
-    // neither hit nor outlast), so a walk follows the events and the battle's hand-over, not
-    // the balance of the enemies.
+    // neither hit nor outlast), and the front row out of reach of instant death (Nessaret
+    // opens with her gate of the dead on every member), so a walk follows the events and the
+    // battle's hand-over, not the balance of the enemies.
     static void HoldEnemiesAtOneHp(CBattle& b) {
         for (CEnemy* e : b.enemy) {
             if (!e) continue;
             if (e->hp > 1) e->hp = 1;
             e->defence = e->evasion = 0;
             e->attack = e->magic = 0;
+        }
+        for (int slot = 0; slot < 4; ++slot) {
+            const int who = b.party->formation[slot];
+            if (who >= 0 && who < CHARA_COUNT && b.party->chara[who]) b.party->chara[who]->deathResist = 100;
         }
     }
     void Shot(const char* name) {

@@ -103,7 +103,9 @@ TEST_F(Floor5Scenario, SwitchesOpenTheTilesAndTheSakeSpringHandsOverToItsSpring)
     };
     auto full = [&] {
         for (int slot : g.party->formation)
-            if (slot != SLOT_EMPTY) EXPECT_EQ(g.party->chara[slot]->sp, g.party->chara[slot]->maxSp) << slot;
+            if (slot != SLOT_EMPTY) {
+                EXPECT_EQ(g.party->chara[slot]->sp, g.party->chara[slot]->maxSp) << slot;
+            }
     };
     drain();
     StartCellEvent(510, 9, 3);

@@ -21,12 +21,6 @@ protected:
         EventsScenario::SetUp();
         battleSeam = &HoldEnemiesAtOneHp;
     }
-    void WaitIdle() {
-        for (int i = 0; i < 300 && (game->dungeon->state != DUNGEON_IDLE || game->eventList->current ||
-                                    game->system->transitionMode != TRANSITION_NONE);
-             ++i)
-            Frame(false);
-    }
     // A switch played, pressed (Z) when its story switch does not yet hold `wanted`,
     // declined (X at the plates) otherwise.
     void SetSwitch(int id, int x, int y, int channel, int wanted) {

@@ -6,8 +6,8 @@
 // battle, then, one arrival each, Selvane and Seruvel.
 //
 // The battles are fought with plain attacks through the test-only seam that holds every
-// enemy at 1 HP: group 22 (enemies 104, 105 and 106), and groups 34 (enemy 129) and 35
-// (enemy 171), whose enemies are not built yet.
+// enemy at 1 HP: group 22 (enemies 104, 105 and 106), group 34 (Selvane, 129, whose
+// defence and regeneration outlast plain attacks) and group 35 (the fire beast, 171).
 #include <gtest/gtest.h>
 
 #include "scenario/events_scenario.h"

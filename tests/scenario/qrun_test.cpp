@@ -44,9 +44,12 @@ TEST(QrunArgs, ReadsEveryOptionAndRefusesBadOnes) {
     std::string error;
     bool help = false;
     ASSERT_TRUE(qrun::ParseArgs({"--root", "g", "--keys", "k.txt", "--frames", "90", "--shot",
-                                 "10:a.png", "--shot", "20:b.png", "--seed", "7", "--dump", "d.txt"},
+                                 "10:a.png", "--shot", "20:b.png", "--seed", "7", "--dump", "d.txt",
+                                 "--profile", "p.tsv", "--no-paint"},
                                 &o, &error, &help))
         << error;
+    EXPECT_EQ(o.profileFile, "p.tsv");
+    EXPECT_TRUE(o.noPaint);
     EXPECT_EQ(o.root, "g");
     EXPECT_EQ(o.keysFile, "k.txt");
     EXPECT_EQ(o.frames, 90);
@@ -56,7 +59,7 @@ TEST(QrunArgs, ReadsEveryOptionAndRefusesBadOnes) {
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.dumpFile, "d.txt");
     for (std::vector<std::string> bad :
-         {std::vector<std::string>{"--frames"}, {"--frames", "-3"}, {"--shot", "0:a.png"},
+         {std::vector<std::string>{"--frames"}, {"--profile"}, {"--frames", "-3"}, {"--shot", "0:a.png"},
           {"--shot", "a.png"}, {"--shot", "3:"}, {"--seed", "x"}, {"--bogus", "1"}}) {
         EXPECT_FALSE(qrun::ParseArgs(bad, &o, &error, &help)) << bad[0];
     }
@@ -73,11 +76,17 @@ std::map<std::string, std::string> ParseDump(const std::string& text) {
     return fields;
 }
 
+// A folder for the run's screenshots, dump and profile.
+std::filesystem::path OutFolder(const TempGameFolder& folder) {
+    const std::filesystem::path out = std::filesystem::path(folder.Path()) / "out";
+    std::filesystem::create_directories(out);
+    return out;
+}
+
 TEST(QrunRun, PlaysTheKeysTakesTheShotAndDumpsTheState) {
     TempGameFolder folder;
     namespace fs = std::filesystem;
-    const fs::path out = fs::path(folder.Path()) / "out";
-    fs::create_directories(out);
+    const fs::path out = OutFolder(folder);
 
     qrun::KeyScript keys;
     std::string error;
@@ -94,7 +103,7 @@ TEST(QrunRun, PlaysTheKeysTakesTheShotAndDumpsTheState) {
     EXPECT_EQ(result.end, "frames");
 
     int w = 0, h = 0;
-    std::vector<uint32_t> px;
+    kit::Pixels px;
     ASSERT_TRUE(kit::LoadPngPixels((out / "shot.png").string(), &w, &h, &px));
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
@@ -118,6 +127,68 @@ TEST(QrunRun, PlaysTheKeysTakesTheShotAndDumpsTheState) {
                              "title.loadCursor", "town.mainCursor", "town.savedFormation",
                              "town.recordsStage", "town.slotCursor"})
         EXPECT_EQ(d.count(name), 1u) << name;
+}
+
+// --no-paint paints only the frames before a screenshot, and the game runs as it does painted:
+// the same state, the same random numbers after, the same screenshot. The profile has a
+// line per frame, and shows which frames were painted.
+TEST(QrunRun, SkipsPaintingWithoutChangingTheGameAndProfilesEachFrame) {
+    TempGameFolder folder;
+    namespace fs = std::filesystem;
+    const fs::path out = OutFolder(folder);
+    qrun::KeyScript keys;
+    std::string error;
+    // NEW GAME once the title's intro has run; the prologue's first pages.
+    ASSERT_TRUE(qrun::ParseKeyScript("239 -\n1 Z\n100 -\n1 Z\n40 -\n1 Z\n318 -\n", &keys, &error)) << error;
+    constexpr int kFrames = 700;
+    struct Run {
+        qrun::Result result;
+        unsigned nextRandom;
+        kit::Pixels shot;
+    } runs[2];
+    for (int noPaint = 0; noPaint < 2; ++noPaint) {
+        qrun::Options o;
+        o.root = folder.Path();
+        o.frames = kFrames;
+        o.noPaint = noPaint == 1;
+        const fs::path shot = out / ("shot" + std::to_string(noPaint) + ".png");
+        o.shots.push_back({kFrames, shot.string()});
+        o.profileFile = (out / ("profile" + std::to_string(noPaint) + ".tsv")).string();
+        Run& run = runs[noPaint];
+        ASSERT_TRUE(qrun::Run(o, keys, &run.result, &error)) << error;
+        run.nextRandom = static_cast<unsigned>(RandomUpTo(1 << 30));
+        int w = 0, h = 0;
+        ASSERT_TRUE(kit::LoadPngPixels(shot.string(), &w, &h, &run.shot));
+        EXPECT_EQ(run.result.staleDraws, 0);
+        fs::remove_all(fs::path(folder.Path()) / "save");
+        fs::copy(fs::path(QUARROWEN_GAME_DIR) / "save", fs::path(folder.Path()) / "save",
+                 fs::copy_options::recursive);
+
+        // The profile: a header, then a line per frame.
+        std::ifstream file(o.profileFile);
+        std::string header, line;
+        std::getline(file, header);
+        EXPECT_EQ(header, "frame\tscene\twall_ms\tcpu_ms\tpaint_ms\tloads");
+        int lines = 0;
+        while (std::getline(file, line)) ++lines;
+        EXPECT_EQ(lines, kFrames);
+        ASSERT_EQ(run.result.profile.size(), static_cast<size_t>(kFrames));
+    }
+    EXPECT_EQ(runs[1].result.dump, runs[0].result.dump);
+    EXPECT_EQ(runs[1].nextRandom, runs[0].nextRandom);
+    EXPECT_EQ(runs[1].shot, runs[0].shot);
+    const auto& painted = runs[0].result.profile;
+    const auto& skipped = runs[1].result.profile;
+    EXPECT_EQ(painted[0].scene, "title");
+    EXPECT_GT(painted[49].paintMs, 0);
+    EXPECT_EQ(skipped[49].paintMs, 0);  // long before the screenshot
+    EXPECT_GT(skipped[kFrames - 1].paintMs, 0);
+    // The new game's fade hands over to the prologue, which reads its pictures then.
+    long loads = 0;
+    for (const qrun::FrameCost& f : painted) loads += f.scene != "title" ? f.loads : 0;
+    EXPECT_GT(loads, 0);
+    EXPECT_EQ(painted[kFrames - 1].scene, "event");
+    EXPECT_NE(qrun::ProfileSummary(painted).find("\nevent "), std::string::npos);
 }
 
 TEST(QrunRun, StopsOnEscapeAndReportsAnUnwritableShot) {

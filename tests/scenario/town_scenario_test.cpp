@@ -191,12 +191,12 @@ TEST_F(TownScenario, NewGameEveryFacilitySaveThenLoadOnAFreshStart) {
     Press(PAD_DOWN);
     Press(PAD_BUTTON1);  // the load list
     ASSERT_EQ(game->title->stage, TITLE_LOAD_LIST);
-    EXPECT_EQ(game->title->slotLeader[0], EMPTY_SLOT_LEADER);
-    EXPECT_NE(game->title->slotLeader[1], EMPTY_SLOT_LEADER);
+    EXPECT_EQ(game->title->slots.leader[0], EMPTY_SLOT_LEADER);
+    EXPECT_NE(game->title->slots.leader[1], EMPTY_SLOT_LEADER);
     Press(PAD_BUTTON1);  // slot 1 is empty: refused
     EXPECT_EQ(game->title->loadChosen, 0);
     Press(PAD_DOWN);
-    const int seconds = game->title->slotSeconds[1];
+    const int seconds = game->title->slots.seconds[1];
     Press(PAD_BUTTON1, 61);
     ASSERT_EQ(game->system->gameMode, GAME_MODE_PLAY);
     EXPECT_EQ(game->party->playSeconds, seconds);

@@ -82,8 +82,9 @@ void RunContract(CBattle* battle, int id, int end) {
         int tr = 0, tg = 0, tb = 0;
         kit::CurrentTint(&tr, &tg, &tb);
         ASSERT_TRUE(tr == 255 && tg == 255 && tb == 255) << "frame " << f;
-        if (f < FirstWriteFrame(id, end))
+        if (f < FirstWriteFrame(id, end)) {
             ASSERT_TRUE(Snapshot(battle) == before) << "battle written on frame " << f;
+        }
     }
     // Deleting through the base class releases every picture and sound it loaded. Enemies
     // the action called in (191, 321) are the battle's, not the action's: send them away
@@ -104,7 +105,7 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     // An enemy acting on member slot 1, with all four front slots filled.
     for (const ActionEnd& a : kActionEnds) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
-    for (const ActionEnd& a : kActionEnds309to337) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds324to337) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
 }
 
@@ -126,7 +127,7 @@ TEST_F(SpellTest, PartySpells66To99KeepTheContractForEveryTarget) {
     battle->actingSlot = 2;
     for (int target : {1, 3, 0, 7, -2}) {
         battle->targetSlot = target;
-        for (const ActionEnd& a : kActionEnds65to99) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds66to99) RunContract(battle.get(), a.id, a.end);
     }
     kit::SetRasterizer(true);
 }
@@ -139,7 +140,7 @@ TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
         battle->targetSlot = target;
         for (const ActionEnd& a : kActionEnds) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
-        for (const ActionEnd& a : kActionEnds309to337) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds324to337) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
     }
     kit::SetRasterizer(true);
@@ -149,7 +150,7 @@ TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
     const int images = kit::LiveImageCount(), sounds = kit::LiveSoundCount();
     std::vector<ActionEnd> all(std::begin(kActionEnds), std::end(kActionEnds));
     all.insert(all.end(), std::begin(kActionEnds168to322), std::end(kActionEnds168to322));
-    all.insert(all.end(), std::begin(kActionEnds309to337), std::end(kActionEnds309to337));
+    all.insert(all.end(), std::begin(kActionEnds324to337), std::end(kActionEnds324to337));
     all.insert(all.end(), std::begin(kActionEnds361to384), std::end(kActionEnds361to384));
     for (const ActionEnd& a : all) {
         CSpell* s = SpellFactory().Build(a.id, battle.get());

@@ -120,8 +120,8 @@ constexpr int ALLF = SCOPE_ALL_FALLOFF, ALL = SCOPE_ALL, ONE = SCOPE_SINGLE, SEL
 constexpr int NO = ELEMENT_NONE, HEAT = ELEMENT_HEAT, COLD = ELEMENT_COLD, WIND = ELEMENT_WIND,
               NAT = ELEMENT_NATURE, ARC = ELEMENT_ARCANE, SOUL = ELEMENT_SOUL;
 
-// The enemy actions 168-199, 301-308 and 316-322 (180 with a level-30 caster); the last
-// column is the instant-death potency.
+// The enemy actions 168-199 and 301-322 (180 with a level-30 caster); the last column is
+// the instant-death potency.
 const Row kRows168to322[] = {
     {168, O, ALLF, 0, 0, 115, 0, 50, 100, 125, ALWAYS, 0, {}, {}, NAT, 4000, 1, 3},
     {169, O, ONE, 0, 100, 0, 50, 0, 100, 115, ALWAYS, 1, {0, 300, 0}, {}, WIND, 5000, 2, 2},
@@ -163,6 +163,13 @@ const Row kRows168to322[] = {
     {306, O, ONE, 0, 100, 0, 50, 0, 100, 200, 999999, 1, {}, {-100, -100, -100, -100, -100, 0}, ARC, 4000, 3, 2},
     {307, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 200, 0, 200, 0, 0}, NO, 5000, 1, 2},
     {308, O, ALL, 0, 0, 100, 0, 50, 100, 130, 999999, 0, {}, {}, NO, 3200, 2, 3},
+    {309, W, ALL, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {33, 33, 33, 33, 33, 0}, NO, 5000, 3, 3},
+    {310, O, ALL, 0, 0, 150, 0, 50, 100, 100, 999999, 0, {}, {}, HEAT, 3200, 2, 3},
+    {311, O, ALL, 0, 0, 100, 0, 50, 100, 150, 999999, 0, {}, {}, NAT, 5000, 4, 3},
+    {312, O, ALL, 0, 0, 150, 0, 0, 100, 300, 999999, 0, {}, {}, SOUL, 2000, 3, 7},
+    {313, O, ONE, 0, 0, 150, 50, 0, 100, 150, 999999, 0, {}, {}, ARC, 4000, 2, 5},
+    {314, O, ALL, 0, 0, 100, 0, 50, 100, 100, 999999, 1, {}, {-30, 0, 0, 0, 0, 0}, COLD, 3500, 1, 2},
+    {315, O, ALL, 0, 0, 100, 0, 50, 100, 100, 999999, 1, {}, {0, 0, -30, 0, 0, 0}, NO, 3500, 3, 9},
     {316, W, ONE, 0, 0, -1280, 0, 0, 100, 100, 999999, 0, {}, {}, NO, 500, 3, 2},
     {317, O, ALL, 0, 0, 135, 0, 0, 100, 350, 999999, 0, {}, {}, SOUL, 2000, 4, 3},
     {318, O, ALL, 0, 100, 100, 50, 50, 100, 160, 999999, 0, {}, {}, NO, 5000, 5, 2},
@@ -174,7 +181,7 @@ const Row kRows168to322[] = {
 
 // The party spells of roster 13-19; 67 and 83 poison by the level of the caster, a level-30
 // member in front slot 2.
-const Row kRows65to99[] = {
+const Row kRows66to99[] = {
     {66, O, ONE, 30, 175, 0, 50, 0, 100, 200, 100, 0, {}, {}, NO, 1800, 4, 4},
     {67, O, ONE, 32, 150, 0, 50, 0, 100, 100, 140, 1, {300, 30, 0}, {}, SOUL, 6500, 0, 2},
     {68, O, ALL, 48, 100, 0, 50, 0, 100, 250, 150, 0, {}, {}, WIND, 4000, 1, 2},
@@ -251,15 +258,8 @@ TEST_F(SpellTest, EveryActionMatchesItsParameterTableAndLoadsEveryHandle) {
     for (const Row& r : kRows) CheckRow(battle.get(), r);
 }
 
-// The enemy actions 309-315 and 324-337 (337 with a level-30 caster: poison 600).
-const Row kRows309to337[] = {
-    {309, W, ALL, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {33, 33, 33, 33, 33, 0}, NO, 5000, 3, 3},
-    {310, O, ALL, 0, 0, 150, 0, 50, 100, 100, 999999, 0, {}, {}, HEAT, 3200, 2, 3},
-    {311, O, ALL, 0, 0, 100, 0, 50, 100, 150, 999999, 0, {}, {}, NAT, 5000, 4, 3},
-    {312, O, ALL, 0, 0, 150, 0, 0, 100, 300, 999999, 0, {}, {}, SOUL, 2000, 3, 7},
-    {313, O, ONE, 0, 0, 150, 50, 0, 100, 150, 999999, 0, {}, {}, ARC, 4000, 2, 5},
-    {314, O, ALL, 0, 0, 100, 0, 50, 100, 100, 999999, 1, {}, {-30, 0, 0, 0, 0, 0}, COLD, 3500, 1, 2},
-    {315, O, ALL, 0, 0, 100, 0, 50, 100, 100, 999999, 1, {}, {0, 0, -30, 0, 0, 0}, NO, 3500, 3, 9},
+// The enemy actions 324-337 (337 with a level-30 caster: poison 600).
+const Row kRows324to337[] = {
     {324, O, ALL, 0, 200, 0, 50, 0, 100, 100, 999999, 0, {}, {}, WIND, 2000, 3, 3},
     {325, O, ALL, 0, 100, 0, 50, 0, 100, 130, 999999, 0, {}, {}, HEAT, 10000, 8, 6},
     {326, O, ALL, 0, 100, 0, 50, 0, 100, 130, 999999, 0, {}, {}, HEAT, 5000, 8, 6},
@@ -329,20 +329,20 @@ TEST_F(SpellTest, EnemyActions168To322MatchTheirTable) {
     for (const Row& r : kRows168to322) CheckRow(battle.get(), r);
 }
 
-TEST_F(SpellTest, EnemyActions309To337MatchTheirTable) {
+TEST_F(SpellTest, EnemyActions324To337MatchTheirTable) {
     battle->actingSlot = 2;
     battle->enemy[2] = new CEnemy(battle.get());
     battle->enemy[2]->level = 30;
-    ASSERT_EQ(std::size(kRows309to337), std::size(kActionEnds309to337));
-    for (const Row& r : kRows309to337) CheckRow(battle.get(), r);
+    ASSERT_EQ(std::size(kRows324to337), std::size(kActionEnds324to337));
+    for (const Row& r : kRows324to337) CheckRow(battle.get(), r);
 }
 
 TEST_F(SpellTest, PartySpells66To99MatchTheirTable) {
     battle->actingSide = SIDE_PARTY;
     battle->actingSlot = 2;
     party->chara[party->formation[2]]->level = 30;
-    ASSERT_EQ(std::size(kRows65to99), std::size(kActionEnds65to99));
-    for (const Row& r : kRows65to99) CheckRow(battle.get(), r);
+    ASSERT_EQ(std::size(kRows66to99), std::size(kActionEnds66to99));
+    for (const Row& r : kRows66to99) CheckRow(battle.get(), r);
     // The ids between the characters' blocks build nothing.
     for (int id : {65, 70, 75, 80, 85, 90, 95}) EXPECT_EQ(Make(id), nullptr) << id;
 }
@@ -367,7 +367,7 @@ TEST_F(SpellTest, PoisonMistFollowsTheCastersLevelWhenBuilt) {
 TEST_F(SpellTest, TheFactoryBuildsThisGroupsIdsAndNothingOutsideTheTable) {
     for (const ActionEnd& a : kActionEnds) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds168to322) EXPECT_NE(Make(a.id), nullptr) << a.id;
-    for (const ActionEnd& a : kActionEnds309to337) EXPECT_NE(Make(a.id), nullptr) << a.id;
+    for (const ActionEnd& a : kActionEnds324to337) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds361to384) EXPECT_NE(Make(a.id), nullptr) << a.id;
     // 323 has no action, neither in the registry nor in the battle's list of action ids.
     EXPECT_EQ(Make(323), nullptr);

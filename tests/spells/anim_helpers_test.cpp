@@ -146,9 +146,10 @@ TEST_F(SpellTest, SetupClearsTheStatusPartBeforeTheRow) {
     for (int& a : s.ailment) a = 7;
     for (int& b : s.buff) b = 7;
     s.deathChance = s.statusSpare = 7;
-    SpellParams p{TARGET_OWN_SIDE, SCOPE_ALL, 12, 1, 2, 3, 4, 5, 6, 7, 1, ELEMENT_WIND, 900};
-    p.buff[BUFF_SPIRIT] = 50;
-    s.Setup(battle.get(), "テスト", p);
+    s.Setup(battle.get(), "テスト",
+            {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_ALL, .spCost = 12, .attackCoef = 1,
+             .magicCoef = 2, .defenceCoef = 3, .spiritCoef = 4, .power = 5, .multiplier = 6, .accuracy = 7,
+             .hasStatusStage = 1, .element = ELEMENT_WIND, .gaugeAfter = 900, .buff = Buffs{.spirit = 50}});
     EXPECT_EQ(s.battle, battle.get());
     EXPECT_EQ(s.targetSide, TARGET_OWN_SIDE);
     EXPECT_EQ(s.gaugeAfter, 900);

@@ -1,15 +1,11 @@
 // The spells of roster 7-12 (ids 36-63): the unlisted 50, the shard sheet's cuts, the
-// poison that follows the caster's level, the cleansing of 58 and the copies of the
-// scripts shared with enemy actions.
-#include <algorithm>
+// poison that follows the caster's level and the cleansing of 58 (the copies of the scripts
+// shared with enemy actions: anchored_scripts_test.cpp).
 #include <array>
-#include <cstddef>
-#include <string>
-#include <vector>
 
 #include "spell_fixture.h"
+#include "spells/anchored_scripts.h"
 #include "spells/party_spells_36_63.h"
-#include "spells/shared_scripts.h"
 
 namespace {
 
@@ -63,7 +59,7 @@ TEST_F(SpellTest, TheShardCutsLieInsideTheSheet) {
     ASSERT_GT(sheet, 0);
     int w = 0, h = 0;
     GetImageSize(sheet, &w, &h);
-    for (const auto* cuts : {&shared_scripts::kIceShardRects, &shared_scripts::kIceShieldRects}) {
+    for (const auto* cuts : {&scripts::kIceShardRects, &scripts::kIceShieldRects}) {
         for (const auto& c : *cuts) {
             EXPECT_TRUE(c[0] >= 0 && c[1] >= 0 && c[2] > 0 && c[3] > 0 && c[0] + c[2] <= w && c[1] + c[3] <= h)
                 << c[0] << "," << c[1] << " " << c[2] << "x" << c[3] << " in " << w << "x" << h;
@@ -119,41 +115,6 @@ TEST_F(SpellTest, RefreshClearsTheFrontsDebuffsOnItsEndFrameOnly) {
         for (int k = 0; k < BUFF_COUNT; ++k) EXPECT_EQ(battle->enemyBuff[1][k], -40);
     }
     kit::SetRasterizer(true);
-}
-
-// FNV-1a of the whole screen after each frame, each drawn on a cleared target from one seed.
-std::vector<uint32_t> Hashes(CBattle* b, int id, int end) {
-    SeedRandom(77);
-    std::unique_ptr<CSpell> s(SpellFactory().Build(id, b));
-    std::vector<uint32_t> out;
-    for (int f = 0; f <= end; ++f) {
-        ClearDrawTarget();
-        s->Animate(f);
-        uint32_t h = 2166136261u;
-        const uint32_t* px = kit::FrameBuffer();
-        for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) h = (h ^ px[i]) * 16777619u;
-        out.push_back(h);
-    }
-    return out;
-}
-
-TEST_F(SpellTest, PartyCopiesDrawTheFramesOfTheirEnemyCopies) {
-    // The enemy copies of 46, 47 and 56 aim at a member panel: stand the party's target
-    // enemy on it.
-    battle->targetSlot = 2;
-    const anim::Point panel = anim::PanelCentre(2);
-    battle->enemyPos[2] = {panel.x, panel.y};
-    const struct { int party, enemy, end; } kPairs[] = {
-        {38, 118, 180}, {46, 119, 90},  {47, 120, 200}, {51, 149, 120}, {52, 147, 200},
-        {53, 148, 180}, {56, 134, 150}, {57, 135, 160}, {58, 136, 150},
-    };
-    for (const auto& p : kPairs) {
-        SCOPED_TRACE("spell " + std::to_string(p.party));
-        const auto mine = Hashes(battle.get(), p.party, p.end);
-        EXPECT_EQ(mine, Hashes(battle.get(), p.enemy, p.end));
-        EXPECT_LT(std::count(mine.begin(), mine.end(), mine[10]), static_cast<std::ptrdiff_t>(mine.size()))
-            << "the frames show something";
-    }
 }
 
 }  // namespace

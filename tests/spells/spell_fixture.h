@@ -91,14 +91,15 @@ inline int Brightest(int x, int y, int half) {
         }
     return best;
 }
-// The enemy actions 168-199, 301-308 and 316-322 with their end frames (323 has no class).
+// The enemy actions 168-199 and 301-322 with their end frames (323 has no class).
 inline constexpr ActionEnd kActionEnds168to322[] = {
     {168, 152}, {169, 80},  {170, 80},  {171, 90},  {172, 76},  {173, 140}, {174, 110}, {175, 160},
     {176, 180}, {177, 110}, {178, 100}, {179, 100}, {180, 70},  {181, 110}, {182, 140}, {183, 120},
     {184, 150}, {185, 150}, {186, 85},  {187, 140}, {188, 100}, {189, 90},  {190, 140}, {191, 90},
     {192, 90},  {193, 80},  {194, 90},  {195, 130}, {196, 100}, {197, 100}, {198, 120}, {199, 150},
     {301, 120}, {302, 76},  {303, 70},  {304, 80},  {305, 150}, {306, 120}, {307, 90},  {308, 130},
-    {316, 100}, {317, 120}, {318, 210}, {319, 160}, {320, 76},  {321, 200}, {322, 100},
+    {309, 90},  {310, 150}, {311, 100}, {312, 150}, {313, 130}, {314, 120}, {315, 110}, {316, 100},
+    {317, 120}, {318, 210}, {319, 160}, {320, 76},  {321, 200}, {322, 100},
 };
 
 // FNV-1a of the whole screen (read after whatever is recorded has been painted).
@@ -119,9 +120,8 @@ inline std::vector<uint32_t> FrameHashes(CSpell* s, int end) {
     }
     return hashes;
 }
-// The enemy actions 309-315 and 324-337 with their end frames.
-inline constexpr ActionEnd kActionEnds309to337[] = {
-    {309, 90},  {310, 150}, {311, 100}, {312, 150}, {313, 130}, {314, 120}, {315, 110},
+// The enemy actions 324-337 with their end frames.
+inline constexpr ActionEnd kActionEnds324to337[] = {
     {324, 150}, {325, 100}, {326, 100}, {327, 100}, {328, 100}, {329, 90},  {330, 120},
     {331, 130}, {332, 140}, {333, 100}, {334, 110}, {335, 90},  {336, 100}, {337, 130},
 };
@@ -134,7 +134,7 @@ inline constexpr ActionEnd kActionEnds361to384[] = {
 };
 
 // The party spells 66-99 (roster 13-19) with their end frames.
-inline constexpr ActionEnd kActionEnds65to99[] = {
+inline constexpr ActionEnd kActionEnds66to99[] = {
     {66, 110}, {67, 160}, {68, 160}, {69, 180}, {71, 100}, {72, 180}, {73, 110},
     {74, 210}, {76, 140}, {77, 150}, {78, 150}, {79, 150}, {81, 140}, {82, 140},
     {83, 150}, {84, 90},  {86, 140}, {87, 120}, {88, 150}, {89, 150}, {91, 120},

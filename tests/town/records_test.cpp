@@ -86,9 +86,9 @@ TEST_F(RecordsTest, ASaveInSlotTwoLoadsBackByteForByte) {
     EXPECT_EQ(g->town->recordsStage, RECORDS_SAVE_LIST);
     EXPECT_EQ(g->town->slotCursor, 1);
     Town();
-    EXPECT_EQ(g->town->slotLeader[1], 9);  // the member with the most battles
-    EXPECT_EQ(g->town->slotLevel[1], 12);
-    EXPECT_EQ(g->town->slotSeconds[1], 3725);
+    EXPECT_EQ(g->town->slots.leader[1], 9);  // the member with the most battles
+    EXPECT_EQ(g->town->slots.level[1], 12);
+    EXPECT_EQ(g->town->slots.seconds[1], 3725);
     Town({KEY_CANCEL});
     EXPECT_EQ(g->town->recordsStage, RECORDS_MENU);
 
@@ -150,7 +150,7 @@ TEST_F(RecordsTest, ASaveThatCannotBeWrittenIsNotReportedAsDone) {
     EXPECT_EQ(g->town->confirmCursor, 0);
     EXPECT_EQ(g->town->slotCursor, 1);
     Town();
-    EXPECT_EQ(g->town->slotLeader[1], EMPTY_SLOT_LEADER);
+    EXPECT_EQ(g->town->slots.leader[1], EMPTY_SLOT_LEADER);
     // The other slots still save.
     g->town->slotCursor = 0;
     Town({KEY_DECIDE});

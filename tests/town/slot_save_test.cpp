@@ -1,5 +1,8 @@
-// A save slot is whole or not at all: a save killed at any point, or failing on a full or
-// read-only disk, leaves the slot holding exactly the old save or exactly the new one.
+// A save slot is whole or not at all: a save killed at any point, failing on a full or
+// read-only disk, losing a written file or meeting another copy of the game leaves the slot
+// holding exactly the old save or exactly the new one.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "party/save_files.h"
 #include "town/town_fixture.h"
 
 namespace {
@@ -79,7 +83,8 @@ protected:
     void ExpectNoLeftovers() {
         for (const auto& e : fs::directory_iterator(Save())) {
             const std::string name = e.path().filename().string();
-            EXPECT_TRUE(name == "data" || name == "save1" || name == "save2" || name == "save3") << name;
+            EXPECT_TRUE(name == "data" || name == "save1" || name == "save2" || name == "save3" || name == ".lock")
+                << name;
         }
         for (const auto& e : fs::directory_iterator(Slot(2)))
             EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
@@ -173,6 +178,101 @@ TEST_F(SlotSaveTest, StaleTemporariesAndHalfWrittenFoldersGoOnStart) {
     EXPECT_TRUE(fs::exists(Save() / "data" / ("DT02.ngd" + alive)));  // still being written
     EXPECT_FALSE(fs::exists(Save() / "save2.new"));
     EXPECT_TRUE(ReadFolder(Slot(2)) == oldSave);
+}
+
+fs::path g_staging;
+int g_dropAfter = 0;
+
+// A file the save wrote goes from the new folder before the commit (another program, or a
+// second copy of the game settling the slots without the lock): the commit sees the hole.
+TEST_F(SlotSaveTest, ASaveMissingAWrittenFileFailsAndLeavesTheSlot) {
+    struct Case {
+        int afterStep;
+        const char* file;
+    };
+    const Case cases[] = {{1, "A00.ngd"}, {30, "C07.ngd"}, {55, "DS20.ngd"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteFolder(Slot(2), oldSave);
+        g_staging = Save() / "save2.new" / c.file;
+        g_dropAfter = c.afterStep;
+        kit::SetSaveStepHookForTests([](int step) {
+            if (step == g_dropAfter) fs::remove(g_staging);
+        });
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(g->town->SaveGame(2), 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        kit::SetSaveStepHookForTests(nullptr);
+        EXPECT_NE(said.find(std::string(c.file) + " is missing"), std::string::npos) << said;
+        EXPECT_NE(said.find("the slot is as it was"), std::string::npos) << said;
+        EXPECT_TRUE(ReadFolder(Slot(2)) == oldSave);
+        ExpectNoLeftovers();
+    }
+}
+
+// Another copy of the game holds the save folder's lock (a second descriptor stands in for
+// it): this one neither saves nor settles, and says why in one line.
+TEST_F(SlotSaveTest, AnotherCopyHoldingTheLockStopsSavesAndSettles) {
+    WriteFolder(Slot(2), oldSave);
+    WriteFolder(Save() / "save2.new", {{"A00.ngd", {'x'}}});  // the other copy's save in progress
+    const int other = ::open((Save() / ".lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(g->town->SaveGame(2), 0);
+    SettleSaveFolders();
+    const SlotSummary summary = CParty::ReadSlotSummary(2);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(summary.battlesWon, 111);  // the slot reads as it is
+    EXPECT_TRUE(ReadFolder(Slot(2)) == oldSave);
+    EXPECT_TRUE(fs::exists(Save() / "save2.new" / "A00.ngd"));  // the other copy's files stay
+    EXPECT_NE(said.find("Saving into save/save2 refused: another copy of the game is using the save folder"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;  // the save's line, the settles' line
+
+    ::close(other);  // the other copy is done: the next settle clears what it left
+    SettleSaveFolders();
+    EXPECT_FALSE(fs::exists(Save() / "save2.new"));
+    EXPECT_EQ(g->town->SaveGame(2), 1);
+    EXPECT_TRUE(ReadFolder(Slot(2)) == newSave);
+}
+
+// Only a ready folder that holds the whole file set, each file at its size, replaces the slot.
+TEST_F(SlotSaveTest, TheSettleSwapsInOnlyAWholeReadyFolder) {
+    Files junk = {{"A00.ngd", {'j', 'u', 'n', 'k', '!'}}};
+    Files shortFile = newSave;
+    shortFile["C12.ngd"].pop_back();
+    Files missing = newSave;
+    missing.erase("E00.ngd");
+    for (const Files* ready : {&junk, &shortFile, &missing}) {
+        WriteFolder(Slot(2), oldSave);
+        WriteFolder(Save() / "save2.ready", *ready);
+        SettleSaveFolders();
+        EXPECT_TRUE(ReadFolder(Slot(2)) == oldSave);
+        ExpectNoLeftovers();
+    }
+    WriteFolder(Slot(2), oldSave);
+    WriteFolder(Save() / "save2.ready", newSave);
+    SettleSaveFolders();
+    EXPECT_TRUE(ReadFolder(Slot(2)) == newSave);
+    ExpectNoLeftovers();
+}
+
+// A slot whose file of a character outside the party is missing or cut short is saved whole:
+// that character's file is written as the game holds it.
+TEST_F(SlotSaveTest, ASaveMakesASlotWithADamagedFileWholeAgain) {
+    for (int& j : g->party->joined) j = 0;
+    g->party->joined[0] = 1;
+    Files damaged = oldSave;
+    damaged.erase("C09.ngd");
+    damaged["C10.ngd"].resize(20);
+    WriteFolder(Slot(2), damaged);
+    EXPECT_EQ(g->town->SaveGame(2), 1);
+    const Files saved = ReadFolder(Slot(2));
+    for (const SlotFileSpec& f : SlotFileSet()) EXPECT_EQ(saved.at(f.name).size(), static_cast<size_t>(f.size)) << f.name;
+    EXPECT_EQ(saved.at("C11.ngd"), oldSave.at("C11.ngd"));  // a whole one stays as the slot had it
 }
 
 }  // namespace

@@ -99,12 +99,12 @@ TEST_F(TitleTest, TheSummariesAreReadOnceAndTheCursorGoesBackToSlotOne) {
     Title({KEY_DOWN});
     Title({KEY_DECIDE});
     Title();
-    EXPECT_EQ(g->title->slotLeader[0], EMPTY_SLOT_LEADER);
-    EXPECT_EQ(g->title->slotLeader[1], 1);
-    EXPECT_EQ(g->title->slotLevel[1], 7);
-    EXPECT_EQ(g->title->slotFloor[1], 3);
-    EXPECT_EQ(g->title->slotBattles[1], 12);
-    EXPECT_EQ(g->title->slotSeconds[1], 3725);
+    EXPECT_EQ(g->title->slots.leader[0], EMPTY_SLOT_LEADER);
+    EXPECT_EQ(g->title->slots.leader[1], 1);
+    EXPECT_EQ(g->title->slots.level[1], 7);
+    EXPECT_EQ(g->title->slots.floor[1], 3);
+    EXPECT_EQ(g->title->slots.battles[1], 12);
+    EXPECT_EQ(g->title->slots.seconds[1], 3725);
     Title({KEY_DOWN});
     Title({KEY_CANCEL});
     EXPECT_EQ(g->title->stage, TITLE_MENU);
@@ -113,8 +113,8 @@ TEST_F(TitleTest, TheSummariesAreReadOnceAndTheCursorGoesBackToSlotOne) {
     WriteSlot(2, 3, 9, 4, 1, 1);  // not read again while the title runs
     Title({KEY_DECIDE});
     Title();
-    EXPECT_EQ(g->title->slotLeader[1], 1);
-    EXPECT_EQ(g->title->slotLevel[1], 7);
+    EXPECT_EQ(g->title->slots.leader[1], 1);
+    EXPECT_EQ(g->title->slots.level[1], 7);
 }
 
 TEST_F(TitleTest, LoadingASlotStartsTheGameSixtyFramesAfterTheChoice) {

@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
+
+#include "enemies/enemy_factory.h"
+#include "enemies/enemy_names_112_216.h"
+#include "platform/kit_internal.h"
 
 namespace mkassets {
 namespace {
@@ -384,12 +389,21 @@ void PaintPerson(Canvas& c, const std::string& who, PersonView view) {
 namespace {
 
 enum Shape { Slime, Rat, Bat, Bird, Insect, Plant, Dragon, DollShape, Golem, Fairy, Demon, Mage, Knight, Brute, Beast, Ghost, ShapeCount };
+const char* const kShapeNames[ShapeCount] = {"slime", "rat",   "bat",    "bird", "insect", "plant", "dragon", "doll",
+                                             "golem", "fairy", "demon", "mage", "knight", "brute", "beast",  "ghost"};
+// How wide each shape is for its height (its drawing spans -50a..50a units across, 0..100 down).
+const double kShapeAspect[ShapeCount] = {0.72, 0.95, 0.95, 0.92, 0.8, 0.85, 0.97, 0.5,
+                                         0.95, 0.68, 1.0,  0.74, 0.78, 0.92, 1.0, 0.76};
+constexpr double kPersonAspect = 0.5;
 
 // Words of a name (as the game holds it) and what they choose: a shape, or a colour.
 struct Word {
     const char* text;
     int value;
 };
+// The word that ends last in a name decides its shape: the head of a compound comes last
+// ("ゴーストナイト" is a knight, "ナイトメアバット" a bat); of two that end together the
+// longer one ("術兵" over "兵").
 const Word kShapeWords[] = {
     {"スライム", Slime}, {"ゼリー", Slime}, {"ウーズ", Slime}, {"ネズミ", Rat}, {"ラット", Rat}, {"鼠", Rat},
     {"バット", Bat}, {"コウモリ", Bat}, {"蝙蝠", Bat}, {"バード", Bird}, {"鳥", Bird}, {"ハーピー", Bird},
@@ -397,77 +411,196 @@ const Word kShapeWords[] = {
     {"ビー", Insect}, {"蜂", Insect}, {"アント", Insect}, {"蟻", Insect}, {"スパイダー", Insect}, {"蜘蛛", Insect},
     {"ワーム", Insect}, {"蝶", Insect}, {"バタフライ", Insect}, {"マンティス", Insect}, {"ビートル", Insect},
     {"虫", Insect}, {"蟲", Insect}, {"スコーピオン", Insect}, {"マンドラ", Plant}, {"キノコ", Plant}, {"茸", Plant},
-    {"トレント", Plant}, {"フラワー", Plant}, {"花", Plant}, {"プラント", Plant}, {"樹", Plant}, {"ドラゴン", Dragon},
-    {"ドレイク", Dragon}, {"竜", Dragon}, {"龍", Dragon}, {"ワイバーン", Dragon}, {"人形", DollShape},
-    {"ドール", DollShape}, {"マリオネット", DollShape}, {"ゴーレム", Golem}, {"ガーゴイル", Golem}, {"像", Golem},
-    {"ピクシー", Fairy}, {"フェアリー", Fairy}, {"妖精", Fairy}, {"魔神", Demon}, {"デーモン", Demon},
-    {"悪魔", Demon}, {"デビル", Demon}, {"ギデラル", Demon}, {"魔導", Mage}, {"術師", Mage}, {"ウィザード", Mage},
-    {"メイジ", Mage}, {"魔女", Mage}, {"ウィッチ", Mage}, {"女王", Mage}, {"司祭", Mage}, {"オルメルダ", Mage},
-    {"ナイト", Knight}, {"騎士", Knight}, {"番人", Knight}, {"ソルジャー", Knight}, {"兵", Knight}, {"戦士", Knight},
-    {"剣士", Knight}, {"ガード", Knight}, {"オーガ", Brute}, {"トロル", Brute}, {"巨人", Brute}, {"オーク", Brute},
-    {"ゴブリン", Brute}, {"コボルト", Brute}, {"ボア", Beast}, {"ウルフ", Beast}, {"狼", Beast}, {"ハウンド", Beast},
-    {"タイガー", Beast}, {"ベア", Beast}, {"熊", Beast}, {"リザード", Beast}, {"タートル", Beast}, {"ガエル", Beast},
-    {"カエル", Beast}, {"蛙", Beast}, {"サーペント", Beast}, {"獣", Beast}, {"キマイラ", Beast}, {"猫", Beast},
-    {"ゴースト", Ghost}, {"ウィスプ", Ghost}, {"霊", Ghost}, {"スピリット", Ghost}, {"ファントム", Ghost},
-    {"影", Ghost}, {"レイス", Ghost}, {"エレメント", Ghost},
+    {"マイコニド", Plant}, {"トレント", Plant}, {"フラワー", Plant}, {"花", Plant}, {"プラント", Plant},
+    {"マンイーター", Plant}, {"樹", Plant}, {"ドラゴン", Dragon}, {"ドレイク", Dragon}, {"竜", Dragon},
+    {"龍", Dragon}, {"ワイバーン", Dragon}, {"人形", DollShape}, {"ドール", DollShape}, {"マリオネット", DollShape},
+    {"メイデン", DollShape}, {"ゴーレム", Golem}, {"ガーゴイル", Golem}, {"像", Golem}, {"センチネル", Golem},
+    {"ピクシー", Fairy}, {"フェアリー", Fairy}, {"妖精", Fairy}, {"シルフ", Fairy}, {"天使", Fairy},
+    {"エンジェル", Fairy}, {"魔神", Demon}, {"デーモン", Demon}, {"悪魔", Demon}, {"デビル", Demon},
+    {"ヴァンパイア", Demon}, {"イフリート", Demon}, {"魔導", Mage}, {"術師", Mage}, {"術兵", Mage},
+    {"召喚師", Mage}, {"ウィザード", Mage}, {"メイジ", Mage}, {"魔女", Mage}, {"ウィッチ", Mage}, {"女王", Mage},
+    {"司祭", Mage}, {"ビショップ", Mage}, {"リッチ", Mage}, {"ネクロマンサー", Mage}, {"ソーサラー", Mage},
+    {"エルフ", Mage}, {"ナイト", Knight}, {"騎士", Knight}, {"番人", Knight}, {"ソルジャー", Knight},
+    {"兵", Knight}, {"戦士", Knight}, {"剣士", Knight}, {"ガード", Knight}, {"デュラハン", Knight},
+    {"暗殺者", Knight}, {"オーガ", Brute}, {"トロル", Brute}, {"トロール", Brute}, {"巨人", Brute}, {"巨神", Brute},
+    {"オーク", Brute}, {"ゴブリン", Brute}, {"コボルト", Brute}, {"ミノタウロス", Brute}, {"ジャイアント", Brute},
+    {"ベルセルク", Brute}, {"サイクロプス", Brute}, {"タイタン", Brute}, {"ギガンテス", Brute}, {"ボア", Beast},
+    {"ウルフ", Beast}, {"狼", Beast}, {"ハウンド", Beast}, {"番犬", Beast}, {"タイガー", Beast}, {"ベア", Beast},
+    {"熊", Beast}, {"リザード", Beast}, {"タートル", Beast}, {"シェル", Beast}, {"ガエル", Beast}, {"カエル", Beast},
+    {"蛙", Beast}, {"サーペント", Beast}, {"獣", Beast}, {"キマイラ", Beast}, {"キメラ", Beast}, {"猫", Beast},
+    {"ベヒーモス", Beast}, {"ゴースト", Ghost}, {"ウィスプ", Ghost}, {"霊", Ghost}, {"スピリット", Ghost},
+    {"ファントム", Ghost}, {"影", Ghost}, {"レイス", Ghost}, {"エレメント", Ghost}, {"バンシー", Ghost},
+    {"シェイド", Ghost}, {"ストーカー", Ghost}, {"ソウルイーター", Ghost}, {"スペクター", Ghost}, {"死神", Ghost},
+    {"リーパー", Ghost}, {"エレメンタル", Ghost}, {"ドルイド", Mage}, {"タランチュラ", Insect}, {"ドライアド", Plant},
+    {"剣鬼", Knight}, {"バーサーカー", Brute}, {"ソードマスター", Knight}, {"セラフィム", Fairy}, {"アサシン", Knight},
+    {"守護者", Golem}, {"ギガント", Brute}, {"アストラルアイ", Ghost}, {"コロッサス", Golem},
+    {"インフェルノロード", Demon}, {"術士", Mage},
 };
+// The first colour word of a name (the modifier comes first) colours it.
 const Word kColourWords[] = {
-    {"紅", 0xD02030}, {"赤", 0xD02030}, {"レッド", 0xD02030}, {"ファイア", 0xF06020}, {"炎", 0xF06020},
-    {"火", 0xF06020}, {"フレイム", 0xF06020}, {"ヘル", 0xC03018}, {"血", 0xA01020}, {"熱", 0xF06020},
-    {"ブルー", 0x3060E0}, {"蒼", 0x3060E0}, {"青", 0x3060E0}, {"水", 0x3080E0}, {"アクア", 0x30A0E0},
-    {"氷", 0x90D8F8}, {"アイス", 0x90D8F8}, {"フロスト", 0xA0E0FF}, {"冷", 0x90D8F8}, {"雪", 0xE0F0FF},
-    {"晶", 0xA0E0FF}, {"翠", 0x30A050}, {"緑", 0x30A050}, {"グリーン", 0x30A050}, {"自然", 0x50A040},
-    {"森", 0x3A8040}, {"毒", 0x8040A0}, {"ポイズン", 0x8040A0}, {"金", 0xE8B830}, {"ゴールド", 0xE8B830},
-    {"最終", 0xE8C040}, {"聖", 0xF0E090}, {"光", 0xF0E090}, {"ダーク", 0x402050}, {"暗黒", 0x301840},
-    {"闇", 0x301840}, {"シャドウ", 0x3A2A50}, {"黒", 0x282830}, {"呪", 0x502060}, {"魔", 0x5A2A80},
-    {"鋼", 0x8890A0}, {"鉄", 0x8890A0}, {"アイアン", 0x8890A0}, {"メタル", 0x98A0B0}, {"アーマー", 0x8A8A70},
-    {"ストーン", 0x8A8278}, {"石", 0x8A8278}, {"岩", 0x8A7868}, {"風", 0x90D890}, {"ウィンド", 0x90D890},
+    {"紅", 0xD02030}, {"赤", 0xD02030}, {"緋", 0xC81828}, {"レッド", 0xD02030}, {"ファイア", 0xF06020},
+    {"炎", 0xF06020}, {"火", 0xF06020}, {"フレイム", 0xF06020}, {"インフェルノ", 0xE04818}, {"煉獄", 0xC03818},
+    {"ヘル", 0xC03018}, {"血", 0xA01020}, {"ブラッド", 0xA01020}, {"熱", 0xF06020}, {"ブルー", 0x3060E0},
+    {"蒼", 0x3060E0}, {"青", 0x3060E0}, {"水", 0x3080E0}, {"アクア", 0x30A0E0}, {"氷", 0x90D8F8},
+    {"アイス", 0x90D8F8}, {"フロスト", 0xA0E0FF}, {"冷", 0x90D8F8}, {"雪", 0xE0F0FF}, {"晶", 0xA0E0FF},
+    {"翠", 0x30A050}, {"緑", 0x30A050}, {"グリーン", 0x30A050}, {"自然", 0x50A040}, {"森", 0x3A8040},
+    {"フォレスト", 0x3A8040}, {"ガイア", 0x6A8A40}, {"毒", 0x8040A0}, {"ポイズン", 0x8040A0}, {"金", 0xE8B830},
+    {"ゴールド", 0xE8B830}, {"最終", 0xE8C040}, {"聖", 0xF0E090}, {"光", 0xF0E090}, {"天", 0xF0E8B0},
+    {"エンジェル", 0xF0E8B0}, {"ダーク", 0x402050}, {"暗黒", 0x301840}, {"闇", 0x301840}, {"黒", 0x282830},
+    {"ブラック", 0x282830}, {"ナイトメア", 0x302048}, {"シャドウ", 0x3A2A50}, {"ヴォイド", 0x281838},
+    {"虚", 0x2A2040}, {"冥", 0x302838}, {"深淵", 0x281838}, {"カオス", 0x582868}, {"ケイオス", 0x582868},
+    {"呪", 0x502060}, {"魔", 0x5A2A80}, {"ミスリル", 0xB8D0E8}, {"白銀", 0xD8E0E8}, {"鋼", 0x8890A0},
+    {"鉄", 0x8890A0}, {"アイアン", 0x8890A0}, {"メタル", 0x98A0B0}, {"アダマン", 0x708898}, {"オリハルコン", 0xD0A040},
+    {"アーマー", 0x8A8A70}, {"ストーン", 0x8A8278}, {"石", 0x8A8278}, {"岩", 0x8A7868}, {"ロック", 0x8A7868},
+    {"金剛", 0xC8C8D8}, {"黒曜", 0x202028}, {"ボーン", 0xE8E0C8}, {"スケルトン", 0xE8E0C8}, {"リッチ", 0xC8C0A8},
+    {"風", 0x90D890}, {"ウィンド", 0x90D890}, {"ストーム", 0x70A8C8}, {"テンペスト", 0x70A8C8}, {"疾風", 0x90D890},
     {"雷", 0xF0E040}, {"サンダー", 0xF0E040}, {"眠り", 0xB0A0E0}, {"ワイルド", 0x8A5A30}, {"霊", 0xD8E0F8},
-    {"白", 0xF0F0F0}, {"キラー", 0xE0C020},
+    {"星", 0xB0B8F0}, {"白", 0xF0F0F0}, {"キラー", 0xE0C020}, {"紅玉", 0xD01840},
 };
 const int kShapeColour[ShapeCount] = {0x40C060, 0x9A9090, 0x503868, 0x906040, 0xD0B020, 0x50A040, 0xC03828,
                                       0xE090B0, 0x8A8278, 0xF0A0D0, 0x801828, 0x6A3A98, 0x8890A0, 0x708040,
                                       0x8A5A30, 0xC8D8F0};
 
-bool Has(const std::string& s, const char* w) { return !s.empty() && s.find(w) != std::string::npos; }
+// The people a boss can be: the asset word of the person's look and the name the game
+// gives the person in its texts.
+struct Person {
+    const char* who;
+    const char* name;
+};
+const Person kPeople[] = {
+    {"Vessa", "ヴェッサ"},      {"Kelwin", "ケルウィン"},   {"Odrana", "オドラーナ"},   {"Ilvette", "イルヴェット"},
+    {"Bramwyn", "ブラムウィン"}, {"Tuppa", "トゥッパ"},      {"Tibbane", "ティバーネ"},   {"Praxel", "プラクセル"},
+    {"Havelle", "ハヴェル"},    {"Pirra", "ピラ"},          {"Quillane", "クィレイン"}, {"Dovessa", "ドヴェッサ"},
+    {"Nimbet", "ニンベット"},   {"Brakka", "ブラッカ"},     {"Zelis", "ゼリス"},         {"Zirrow", "ズィロウ"},
+    {"Thaddra", "タドラ"},      {"Mirrow", "ミロウ"},       {"Orlith", "オーリス"},      {"Gorrisk", "ゴリスク"},
+    {"Ostrel", "オストレル"},   {"Callix", "カリクス"},     {"Bertrava", "ベルトラーヴァ"}, {"Drusk", "ドラスク"},
+    {"Selvane", "セルヴァン"},  {"Isolet", "イゾレット"},   {"Tamsk", "タムスク"},       {"Seruvel", "セルーヴェル"},
+    {"Bolvi", "ボルヴィ"},      {"Nessaret", "ネッサレット"}, {"Ormelda", "オルメルダ"},  {"Gideral", "ギデラル"},
+    {"Mavisk", "マヴィスク"},   {"PomelineB", "ポムリーヌ"}, {"Solvenna", "ソルヴェンナ"}, {"Dwombel", "ドゥオンベル"},
+};
+
+std::u32string Points(const char* cp932) { return Cp932ToCodePoints(cp932); }
+bool Katakana(char32_t c) { return c >= 0x30A1 && c <= 0x30FA; }
+
+// The word lists as code points, converted once.
+struct Lists {
+    std::vector<std::pair<std::u32string, int>> shapes, colours;
+    std::vector<std::pair<std::u32string, const char*>> people;
+    Lists() {
+        for (const Word& w : kShapeWords) shapes.emplace_back(Points(w.text), w.value);
+        for (const Word& w : kColourWords) colours.emplace_back(Points(w.text), w.value);
+        for (const Person& p : kPeople) people.emplace_back(Points(p.name), p.who);
+    }
+};
+const Lists& WordLists() {
+    static const Lists lists;
+    return lists;
+}
+
+// The person a name names: the person's name stands on its own in it (not inside a longer
+// word: "ドヴェッサ" is not "ヴェッサ"), as in "クィレインVer.2" or "ハルヴィック・ギデラル".
+const char* PersonOf(const std::u32string& name) {
+    for (const auto& [word, who] : WordLists().people)
+        for (size_t at = name.find(word); at != std::u32string::npos; at = name.find(word, at + 1)) {
+            const size_t end = at + word.size();
+            if ((at == 0 || !Katakana(name[at - 1])) && (end == name.size() || !Katakana(name[end]))) return who;
+        }
+    return nullptr;
+}
+
+int ShapeOf(const std::u32string& name) {
+    int shape = -1;
+    size_t bestEnd = 0, bestLength = 0;
+    for (const auto& [word, value] : WordLists().shapes)
+        for (size_t at = name.find(word); at != std::u32string::npos; at = name.find(word, at + 1)) {
+            const size_t end = at + word.size();
+            if (end > bestEnd || (end == bestEnd && word.size() > bestLength))
+                shape = value, bestEnd = end, bestLength = word.size();
+        }
+    return shape;
+}
+
+// The colour of the word that starts first, -1 for none.
+int ColourOf(const std::u32string& name) {
+    int colour = -1;
+    size_t first = std::u32string::npos, length = 0;
+    for (const auto& [word, value] : WordLists().colours) {
+        const size_t at = name.find(word);
+        if (at == std::u32string::npos) continue;
+        if (at < first || (at == first && word.size() > length)) colour = value, first = at, length = word.size();
+    }
+    return colour;
+}
+
+bool HasWord(const std::u32string& name, const char* cp932) { return name.find(Points(cp932)) != std::u32string::npos; }
+
+// A character who is a boss: the person's standing figure over a ring of light in the
+// colour of the name's word (Gideral's elements, Ormelda's darkness), or the person's own.
+void PaintPersonBoss(Canvas& c, const char* who, int colour) {
+    Rgb hair, cloth, trim;
+    PersonColours(who, &hair, &cloth, &trim);
+    const Rgb aura = colour >= 0 ? Hex(colour) : Mix(cloth, trim, 0.3);
+    const double W = c.w, H = c.h, r = std::min(W * 0.46, H * 0.4);
+    c.Glow(W / 2, H * 0.45, W * 0.5, H * 0.45, Mix(aura, {120, 0, 40}, 0.3), 0.6, 1.3);
+    c.RingShape(W / 2, H * 0.45, r, std::max(2.0, r * 0.03), kGold, 0.6);
+    PaintPerson(c, who, PersonView::Stand);
+}
 
 }  // namespace
 
+MonsterLook LookOfMonster(const std::string& name) {
+    MonsterLook look;
+    if (name.empty()) return look;
+    const std::u32string points = Points(name.c_str());
+    look.person = PersonOf(points);
+    look.shape = ShapeOf(points);
+    look.aspect = look.person ? kPersonAspect : look.shape >= 0 ? kShapeAspect[look.shape] : 1.0;
+    return look;
+}
+
+const char* MonsterShapeName(int shape) { return shape >= 0 && shape < ShapeCount ? kShapeNames[shape] : "none"; }
+
 void PaintMonster(Canvas& c, const std::string& name, bool boss, uint32_t seed) {
     Random rnd(seed);
-    int shape = -1;
-    for (const Word& w : kShapeWords)
-        if (shape < 0 && Has(name, w.text)) shape = w.value;
-    bool ghostly = Has(name, "ゴースト") || Has(name, "霊") || Has(name, "ファントム");
+    const MonsterLook look = LookOfMonster(name);
+    const std::u32string points = Points(name.c_str());
+    if (look.person) {
+        PaintPersonBoss(c, look.person, ColourOf(points));
+        return;
+    }
+    int shape = look.shape;
+    const bool ghostly = HasWord(points, "ゴースト") || HasWord(points, "霊") || HasWord(points, "ファントム");
     if (shape < 0) shape = boss ? (rnd.Next() % 2 ? Demon : Mage) : static_cast<int>(rnd.Next() % ShapeCount);
-    Rgb body = Hex(kShapeColour[shape]);
-    for (const Word& w : kColourWords)
-        if (Has(name, w.text)) {
-            body = Hex(w.value);
-            break;
-        }
+    const int colour = ColourOf(points);
+    Rgb body = Hex(colour >= 0 ? colour : kShapeColour[shape]);
     if (name.empty()) body = HsvToRgb(rnd.Unit(), 0.5, 0.75);
     body = Mix(body, HsvToRgb(rnd.Unit(), 0.6, 0.8), 0.08);  // kinds of one word differ a little
     const Rgb dark = Mix(body, kBlack, 0.45), light = Mix(body, kWhite, 0.45);
-    const double W = c.w, H = c.h, u = std::min(W, H) / 100.0, cx = W / 2;
+    // The drawing spans -50a..50a units across and 0..100 down, fitted into the picture and
+    // centred in it.
+    const double W = c.w, H = c.h, u = std::min(W / (100 * kShapeAspect[shape]), H / 100.0), cx = W / 2;
+    const double y0 = (H - 100 * u) / 2;
     const double alpha = ghostly ? 0.75 : 1.0;
+    auto Y = [&](double y) { return y0 + y * u; };
     auto E = [&](double x, double y, double rx, double ry, Rgb col, double a = 1) {
-        c.Ellipse(cx + x * u, y * u, rx * u, ry * u, col, a * alpha);
+        c.Ellipse(cx + x * u, Y(y), rx * u, ry * u, col, a * alpha);
     };
     auto P = [&](std::vector<double> xy, Rgb col, double a = 1) {
-        for (size_t i = 0; i < xy.size(); i += 2) xy[i] = cx + xy[i] * u, xy[i + 1] = xy[i + 1] * u;
+        for (size_t i = 0; i < xy.size(); i += 2) xy[i] = cx + xy[i] * u, xy[i + 1] = Y(xy[i + 1]);
         c.Polygon(xy, col, a * alpha);
     };
     auto L = [&](double x1, double y1, double x2, double y2, double w, Rgb col) {
-        c.Line(cx + x1 * u, y1 * u, cx + x2 * u, y2 * u, w * u, col, alpha);
+        c.Line(cx + x1 * u, Y(y1), cx + x2 * u, Y(y2), w * u, col, alpha);
     };
+    auto Has = [&](const char* word) { return HasWord(points, word); };
     // Bosses: a ring of dark light behind them, and gold ornament.
     if (boss) {
+        const double r = std::min(W, H) * 0.44;
         c.Glow(cx, H * 0.5, W * 0.5, H * 0.5, Mix(body, {120, 0, 40}, 0.5), 0.55, 1.3);
-        c.RingShape(cx, H * 0.5, W * 0.44, std::max(2.0, W * 0.012), kGold, 0.7);
+        c.RingShape(cx, H * 0.5, r, std::max(2.0, r * 0.027), kGold, 0.7);
         for (int k = 0; k < 12; ++k) {
             const double a = k * kPi / 6;
-            c.Star(cx + std::cos(a) * W * 0.44, H * 0.5 + std::sin(a) * W * 0.44, W * 0.025, W * 0.01, 4, 0, kGold, 0.8);
+            c.Star(cx + std::cos(a) * r, H * 0.5 + std::sin(a) * r, r * 0.057, r * 0.023, 4, 0, kGold, 0.8);
         }
     }
     E(0, 92, 30, 5, kBlack, 0.35);  // shadow
@@ -516,7 +649,7 @@ void PaintMonster(Canvas& c, const std::string& name, bool boss, uint32_t seed) 
             eyeY = 37, eyeX = 5, eyeR = 3.5;
             break;
         case Plant: {
-            const bool mushroom = Has(name, "キノコ") || Has(name, "茸");
+            const bool mushroom = Has("キノコ") || Has("茸") || Has("マイコニド");
             if (mushroom) {
                 E(0, 72, 14, 20, {240, 230, 210});
                 P({-36, 56, -30, 34, -12, 22, 12, 22, 30, 34, 36, 56}, body);
@@ -545,7 +678,7 @@ void PaintMonster(Canvas& c, const std::string& name, bool boss, uint32_t seed) 
             E(-14, 74, 10, 12, light, 0.7);
             for (double sx : {-1.0, 1.0}) L(2 + sx * 10, 84, 2 + sx * 12, 92, 5, dark);
             eyeY = 26, eyeX = 4, eyeR = 3;
-            c.Ellipse(cx - 30 * u, 30 * u, 1.5 * u, 1.5 * u, kDark, alpha);
+            c.Ellipse(cx - 30 * u, Y(30), 1.5 * u, 1.5 * u, kDark, alpha);
             break;
         case DollShape:
             P({-20, 88, -10, 48, 10, 48, 20, 88}, body);
@@ -565,7 +698,7 @@ void PaintMonster(Canvas& c, const std::string& name, bool boss, uint32_t seed) 
             }
             L(-10, 44, 6, 60, 1.5, Mix(body, kBlack, 0.6));
             eyeY = 24, eyeX = 6, eyeR = 3;
-            if (Has(name, "ガーゴイル"))
+            if (Has("ガーゴイル"))
                 P({-14, 36, -46, 12, -30, 48}, dark), P({14, 36, 46, 12, 30, 48}, dark);
             break;
         case Fairy:
@@ -592,7 +725,7 @@ void PaintMonster(Canvas& c, const std::string& name, bool boss, uint32_t seed) 
             if (robe) {
                 P({-15, 22, 0, -2, 15, 22}, dark);  // pointed hood
                 L(sw + 8, 90, sw + 8, 14, 2.5, {120, 90, 60});
-                c.Glow(cx + (sw + 8) * u, 14 * u, 8 * u, 8 * u, light, 0.9, 1.2);
+                c.Glow(cx + (sw + 8) * u, Y(14), 8 * u, 8 * u, light, 0.9, 1.2);
             }
             if (armour) {
                 L(-(sw + 8), 64, -(sw + 8), 14, 3, {220, 225, 235});  // blade
@@ -607,8 +740,8 @@ void PaintMonster(Canvas& c, const std::string& name, bool boss, uint32_t seed) 
             break;
         }
         case Beast: {
-            const bool frog = Has(name, "ガエル") || Has(name, "カエル") || Has(name, "蛙");
-            const bool turtle = Has(name, "タートル");
+            const bool frog = Has("ガエル") || Has("カエル") || Has("蛙");
+            const bool turtle = Has("タートル") || Has("シェル");
             if (turtle) {
                 P({-34, 70, -26, 44, 0, 34, 26, 44, 34, 70}, dark);
                 for (double k = 0; k < 3; ++k) P({-20 + k * 14, 62, -14 + k * 14, 48, -8 + k * 14, 62}, body);
@@ -630,7 +763,7 @@ void PaintMonster(Canvas& c, const std::string& name, bool boss, uint32_t seed) 
                 E(-26, 48, 15, 13, body);
                 P({-34, 40, -30, 26, -24, 38}, dark), P({-22, 38, -16, 26, -14, 40}, dark);
                 E(-37, 54, 7, 5, light);
-                if (Has(name, "ボア")) L(-38, 58, -44, 48, 2, {240, 235, 220});
+                if (Has("ボア")) L(-38, 58, -44, 48, 2, {240, 235, 220});
                 eyeY = 46, eyeX = 4, eyeR = 3;
                 for (double s : {-1.0, 1.0}) E(-26 + s * 5, 46, 3, 3, kWhite), E(-26 + s * 5, 46, 1.6, 1.6, boss ? Rgb{220, 20, 20} : kDark);
                 eyeR = 0;
@@ -638,21 +771,62 @@ void PaintMonster(Canvas& c, const std::string& name, bool boss, uint32_t seed) 
             break;
         }
         default:  // a ghost or an elemental wisp: a floating, fading shape
-            c.Glow(cx, 46 * u, 36 * u, 40 * u, body, 0.5, 1.2);
+            c.Glow(cx, Y(46), 36 * u, 40 * u, body, 0.5, 1.2);
             P({-22, 40, -20, 22, 0, 12, 20, 22, 22, 40, 26, 80, 16, 72, 8, 84, 0, 74, -8, 84, -16, 72, -26, 80}, Mix(body, kWhite, 0.3), 0.8);
             eyeY = 38, eyeX = 8, eyeR = 4.5;
             break;
     }
-    if (eyeR > 0)
+    if (eyeR > 0 && Has("サイクロプス")) {  // one great eye in the middle
+        E(0, eyeY, eyeR * 1.6, eyeR * 1.7, kWhite);
+        E(0, eyeY + eyeR * 0.15, eyeR * 0.9, eyeR, boss ? Rgb{220, 20, 20} : kDark);
+    } else if (eyeR > 0)
         for (double s : {-1.0, 1.0}) {
             E(s * eyeX, eyeY, eyeR, eyeR * 1.1, kWhite);
             E(s * eyeX, eyeY + eyeR * 0.1, eyeR * 0.55, eyeR * 0.6, boss ? Rgb{220, 20, 20} : kDark);
         }
     if (boss) {  // a gold crown over the head
-        const double top = std::max(2.0, eyeY - 26);
+        const double top = std::max(5.0, eyeY - 26);
         P({-12, top + 12, -14, top, -6, top + 6, 0, top - 3, 6, top + 6, 14, top, 12, top + 12}, kGold);
         E(0, top + 6, 2, 2, {200, 30, 60});
     }
 }
+
+namespace {
+
+struct EnemyInfo {
+    std::string name;
+    int maxHp = 0;
+};
+
+// Every enemy's name and strength, read once from its class.
+const std::vector<EnemyInfo>& Enemies() {
+    static const std::vector<EnemyInfo> all = [] {
+        // Only the names and numbers are wanted: the enemies load no pictures (which the
+        // pack may be about to write).
+        std::vector<EnemyInfo> out(ENEMY_ID_COUNT);
+        const bool loading = kit::AssetLoadingOn();
+        kit::SetAssetLoading(false);
+        for (int k = 0; k < ENEMY_ID_COUNT; ++k) {
+            CEnemy* e = EnemyFactory().Build(k, nullptr);
+            EnemyInfo& info = out[static_cast<size_t>(k)];
+            if (e && e->name) info.name = e->name;
+            else if (const char* planned = EnemyNameFromTable(k)) info.name = planned;
+            if (e) info.maxHp = e->maxHp;
+            delete e;
+        }
+        kit::SetAssetLoading(loading);
+        return out;
+    }();
+    return all;
+}
+
+}  // namespace
+
+const std::string& EnemyDisplayName(int id) {
+    static const std::string none;
+    return id >= 0 && id < ENEMY_ID_COUNT ? Enemies()[static_cast<size_t>(id)].name : none;
+}
+
+int EnemyMaxHp(int id) { return id >= 0 && id < ENEMY_ID_COUNT ? Enemies()[static_cast<size_t>(id)].maxHp : 0; }
 
 }  // namespace mkassets

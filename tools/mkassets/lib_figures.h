@@ -16,8 +16,25 @@ void PaintPerson(Canvas& c, const std::string& who, PersonView view);
 // The person whose colours the party's walking figure wears.
 void PersonColours(const std::string& who, Rgb* hair, Rgb* cloth, Rgb* trim);
 
-// name: the enemy's display name as the game holds it (code page 932), may be empty;
-// seed varies the colours a little.
+// What an enemy's picture shows, chosen by the words of its display name (code page 932):
+// a person of the story whose name it carries, else a shape (-1: no word of the lists).
+struct MonsterLook {
+    const char* person = nullptr;  // the person's asset word ("Quillane"), or null
+    int shape = -1;
+    double aspect = 1;  // how wide the figure is for its height
+};
+MonsterLook LookOfMonster(const std::string& name);
+const char* MonsterShapeName(int shape);  // "knight", ...; "none" for -1
+
+// name: the enemy's display name as the game holds it (code page 932), may be empty; a
+// name without a word of the lists gets a shape from seed. seed varies the colours a little.
+// The figure is fitted into the picture (any width and height) and centred in it.
 void PaintMonster(Canvas& c, const std::string& name, bool boss, uint32_t seed);
+
+// The display name of enemy 0-216 (code page 932): its class's, or for an enemy whose
+// class is not written yet the name it is to have; empty for any other id.
+const std::string& EnemyDisplayName(int id);
+// The enemy's maximum HP; 0 for an enemy whose class is not written yet.
+int EnemyMaxHp(int id);
 
 }  // namespace mkassets

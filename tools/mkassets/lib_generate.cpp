@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "enemies/enemy_factory.h"
+#include "events/event_steps.h"
 #include "mkassets/lib_figures.h"
 #include "mkassets/lib_music.h"
 #include "mkassets/lib_paint.h"
@@ -308,40 +309,9 @@ void PaintFigure(Canvas& c, const Asset& a, bool face) {
     if (face && c.h >= 60) c.TextCentered(c.w / 2.0, 9, a.label, c.w - 4, 14, 1, kWhite, true);
 }
 
-// The enemies' display names (code page 932), read once from their classes.
-std::vector<std::string>& EnemyNames() {
-    static std::vector<std::string> names(ENEMY_ID_COUNT);
-    return names;
-}
-
-void PrepareNames() {
-    static const bool done = [] {
-        for (int id = 0; id < ENEMY_ID_COUNT; ++id) {
-            CEnemy* e = EnemyFactory().Build(id, nullptr);
-            if (e && e->name) EnemyNames()[id] = e->name;
-            delete e;
-        }
-        return true;
-    }();
-    (void)done;
-}
-
 void PaintEnemy(Canvas& c, const Asset& a) {
-    PrepareNames();
-    // Form pictures: Ormelda's later forms and Gideral's seven elements.
-    std::string name;
-    if (a.variant >= 0 && a.variant < ENEMY_ID_COUNT) {
-        // Ids that share a picture (a rematch and its first fight) name the same file: the
-        // first of them with a class gives the name.
-        for (int id = 0; id < ENEMY_ID_COUNT && name.empty(); ++id)
-            if (NormalizeAssetPath(Cp932ToUtf8(assets::ENEMY_PICTURE[id])) == a.path) name = EnemyNames()[id];
-    }
-    else if (a.variant >= 300 && a.variant < 310) name = "オルメルダ闇";
-    else if (a.variant >= 310) {
-        const char* forms[] = {"熱", "冷", "風", "自然", "魔", "霊", "最終"};
-        name = std::string("ギデラル") + forms[std::min(6, a.variant - 310)];
-    }
-    PaintMonster(c, name, Contains(a.path, "BOSS"), HashName(a.path) ^ static_cast<uint32_t>(a.variant * 7919));
+    PaintMonster(c, EnemyPictureName(a), Contains(a.path, "BOSS"),
+                 HashName(a.path) ^ static_cast<uint32_t>(a.variant * 7919));
 }
 
 void PaintSpell(Canvas& c, const Asset& a) {
@@ -446,11 +416,81 @@ void PaintCellStrip(Canvas& c, const Asset& a) {
     }
 }
 
+// A line of the game's own text (code page 932) as coverage, drawn with the kit's fonts.
+struct TextMask {
+    int w = 0, h = 0;
+    std::vector<uint8_t> cover;
+};
+
+// The line drawn at the largest font size up to maxSize whose width fits; empty without a
+// font. Uses the kit's screen: called before the workers start, and leaves it cleared.
+TextMask GameText(const char* text, int maxSize, int maxWidth) {
+    TextMask m;
+    const bool raster = kit::RasterizerOn();
+    kit::SetRasterizer(true);
+    SetBlendMode(BLEND_NONE, 0);
+    SetDrawTint(255, 255, 255);
+    SetDefaultFontStyle(2);  // antialiased, no edge: the picture draws its own
+    int size = maxSize;
+    for (SetDefaultFontSize(size); size > 8 && MeasureText(text) > maxWidth;) SetDefaultFontSize(--size);
+    ClearDrawTarget();
+    DrawFormattedText(0, 0, PackColor(255, 255, 255), "%s", text);
+    const uint32_t* fb = kit::FrameBuffer();
+    int right = 0, bottom = 0;
+    for (int y = 0; y < SCREEN_HEIGHT; ++y)
+        for (int x = 0; x < SCREEN_WIDTH; ++x)
+            if (fb[y * SCREEN_WIDTH + x] & 0xFF) right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+    m.w = right, m.h = bottom;
+    m.cover.resize(static_cast<size_t>(m.w) * m.h);
+    for (int y = 0; y < m.h; ++y)
+        for (int x = 0; x < m.w; ++x) m.cover[static_cast<size_t>(y) * m.w + x] = fb[y * SCREEN_WIDTH + x] & 0xFF;
+    ClearDrawTarget();
+    kit::FinishDrawing();
+    SetDefaultFontSize(15);  // the game's defaults
+    SetDefaultFontStyle(3);
+    kit::SetRasterizer(raster);
+    return m;
+}
+
+// The place names of the floors as the events name them, drawn once.
+const std::vector<TextMask>& FloorNames() {
+    static const std::vector<TextMask> names = [] {
+        std::vector<TextMask> all(21);
+        for (int floor = 1; floor <= 20; ++floor)
+            if (const char* name = ev::EventFloorName(floor)) all[static_cast<size_t>(floor)] = GameText(name, 24, 396);
+        return all;
+    }();
+    return names;
+}
+
+// The floor's title card, drawn at the top of the screen with its lower half under it:
+// the upper half shows the floor's number over its place name, the lower half the name of
+// the labyrinth.
 void PaintTitleCard(Canvas& c, const Asset& a) {
-    Rgb hue = HsvToRgb(a.variant / 20.0, 0.5, 0.8);
+    Rgb hue = HsvToRgb(a.variant / 20.0, 0.5, 0.8), ink = Mix(hue, kWhite, 0.7);
     c.RoundRect(0, 0, c.w, c.h, 10, Mix(hue, kBlack, 0.6), 0.85);
     c.RoundRectOutline(2, 2, c.w - 4, c.h - 4, 8, 2, Mix(hue, kWhite, 0.5), 1);
-    c.TextCentered(c.w / 2.0, c.h / 2.0, a.label, c.w - 20, c.h - 10, 8, Mix(hue, kWhite, 0.7), true);
+    const TextMask* place = a.variant >= 1 && a.variant <= 20 && a.label.rfind("FLOOR", 0) == 0
+                                ? &FloorNames()[static_cast<size_t>(a.variant)] : nullptr;
+    if (!place || place->w == 0) {
+        c.TextCentered(c.w / 2.0, c.h / 2.0, a.label, c.w - 20, c.h - 10, 8, ink, true);
+        return;
+    }
+    // The number clear of the dungeon frame's top edge, the name under it.
+    c.TextCentered(c.w / 2.0, 40, a.label, c.w - 20, 46, 6, ink, true);
+    // The place name under it, on a dark edge.
+    const int x0 = (c.w - place->w) / 2, y0 = c.h - 10 - place->h;
+    auto at = [&](int x, int y) { return x < 0 || y < 0 || x >= place->w || y >= place->h ? 0 : place->cover[static_cast<size_t>(y) * place->w + x]; };
+    for (int y = -1; y <= place->h; ++y)
+        for (int x = -1; x <= place->w; ++x) {
+            int edge = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) edge = std::max(edge, at(x + dx, y + dy));
+            if (edge) c.Blend(x0 + x, y0 + y, kDark, edge / 255.0);
+        }
+    for (int y = 0; y < place->h; ++y)
+        for (int x = 0; x < place->w; ++x)
+            if (at(x, y)) c.Blend(x0 + x, y0 + y, kWhite, at(x, y) / 255.0);
 }
 
 void PaintChest(Canvas& c, const Asset&) {
@@ -764,18 +804,18 @@ bool GenerateOne(const Asset& a, const std::string& utf8Path) {
 }
 
 bool WriteContactSheet(const std::string& utf8Path) {
-    PrepareNames();
-    // Rows of people: face, standing picture (halved) and symbol; then enemies at 80 x 80.
+    // Rows of people: face, standing picture (halved) and symbol; then every enemy picture at
+    // half its size (so that sizes compare as on the battle field), with its enemy id.
     std::vector<std::string> people;
     for (const Asset& a : Manifest())
         if (a.style == Style::Portrait && a.path.rfind("img/Chara_", 0) == 0) people.push_back(PersonWord(a.path));
     std::vector<const Asset*> enemies;
     for (const Asset& a : Manifest())
         if (a.style == Style::Enemy) enemies.push_back(&a);
-    const int cellW = 250, cellH = 220, perRow = 8, enemyCell = 80, enemiesPerRow = 25;
+    const int cellW = 250, cellH = 220, perRow = 8, enemyCellW = 160, enemyCellH = 172, enemiesPerRow = 12;
     const int peopleRows = (static_cast<int>(people.size()) + perRow - 1) / perRow;
     const int enemyRows = (static_cast<int>(enemies.size()) + enemiesPerRow - 1) / enemiesPerRow;
-    Canvas sheet(perRow * cellW, peopleRows * cellH + enemyRows * enemyCell + 10);
+    Canvas sheet(perRow * cellW, peopleRows * cellH + enemyRows * enemyCellH + 10);
     sheet.Fill({70, 74, 88}, 1);
     auto paste = [&](const Canvas& from, int x0, int y0, int scaleDown) {
         for (int y = 0; y < from.h / scaleDown; ++y)
@@ -805,9 +845,14 @@ bool WriteContactSheet(const std::string& utf8Path) {
     for (size_t i = 0; i < enemies.size(); ++i) {
         const Asset& a = *enemies[i];
         Canvas pic = PaintPicture(a);
-        const int scale = std::max(1, (std::max(a.width, a.height) + enemyCell - 1) / enemyCell);
-        paste(pic, static_cast<int>(i % enemiesPerRow) * enemyCell, ey0 + static_cast<int>(i / enemiesPerRow) * enemyCell,
-              scale);
+        const int scale = std::max(2, (std::max(a.width, a.height) + enemyCellW - 11) / (enemyCellW - 10));
+        const int x0 = static_cast<int>(i % enemiesPerRow) * enemyCellW, y0 = ey0 + static_cast<int>(i / enemiesPerRow) * enemyCellH;
+        sheet.Rect(x0 + 4, y0 + 4, enemyCellW - 8, enemyCellW - 8, {58, 62, 76}, 1);
+        paste(pic, x0 + (enemyCellW - a.width / scale) / 2, y0 + (enemyCellW - a.height / scale) / 2, scale);
+        const std::string label = a.variant < 300 ? std::to_string(a.variant)
+                                  : a.variant < 310 ? "ORMELDA " + std::to_string(a.variant - 298)
+                                                    : "GIDERAL " + std::to_string(a.variant - 309);
+        sheet.Text(x0 + 6, y0 + enemyCellW, label, 1, kWhite, true);
     }
     return kit::SavePng(utf8Path, sheet.w, sheet.h, sheet.px.data());
 }
@@ -817,10 +862,18 @@ GenerateStats Generate(const std::string& root, bool keep, const std::vector<con
     std::string base = root.empty() ? "." : root;
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     for (const char* dir : {"img", "img2", "wav", "bgm"}) MakeDirs(base + "/" + dir);
-    PrepareNames();
-    // Every core takes entries in turn; the tunes, the slowest, go first.
+        // Every core takes entries in turn; the tunes, the slowest, go first.
     std::vector<const Asset*> order = entries;
     std::stable_partition(order.begin(), order.end(), [](const Asset* a) { return a->kind == Kind::Tune; });
+    // The floors' names on their title cards are drawn with the kit's text, before the
+    // workers start: only when a card is to be written.
+    for (const Asset* a : order) {
+        struct stat st;
+        if (a->style == Style::TitleCard && !(keep && stat((base + "/" + a->path).c_str(), &st) == 0)) {
+            FloorNames();
+            break;
+        }
+    }
     std::atomic<size_t> next{0};
     std::atomic<int> written{0}, kept{0}, failed{0};
     auto work = [&] {

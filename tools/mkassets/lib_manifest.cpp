@@ -3,16 +3,24 @@
 // Paths are written as the game writes them (code page 932 at run time) and converted
 // to UTF-8 once, when the list is built.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
+#include "battle/encounter_table.h"
+#include "enemies/enemy_factory.h"
+#include "mkassets/lib_figures.h"
 #include "mkassets/manifest.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"
 
 namespace mkassets {
 namespace {
+
+// The suffixes of Gideral's form pictures, his elements and his last form.
+const char* const kGideralForms[7] = {"熱", "冷", "風", "自然", "魔", "霊", "最終"};
 
 // Picture paths quoted by the actions (their own and borrowed pictures).
 const char* const kSpellPictures[] = {
@@ -430,33 +438,137 @@ void AddEvents(Builder& b) {
     }
 }
 
-void AddEnemies(Builder& b) {
-    // The side of an enemy's square picture: the extra bosses' are the largest.
-    auto sideOf = [](const std::string& p) {
-        bool boss = p.find("BOSS") != std::string::npos;
-        bool extra = p.rfind("img2/", 0) == 0;
-        return extra ? 300 : boss ? 240 : 160;
+// The enemies' pictures on the battle field. Each picture is centred on its enemy's point
+// with the enemy's gauge under it, above the party's panels (from y 350). Pictures are
+// sized so that every formation the battle places keeps its enemies on the field and apart:
+// in a fixed group no two pictures overlap; a random formation packs its enemies closer,
+// and there no picture covers another enemy's point (the two enemies that one formation
+// puts on one point are let be).
+constexpr int kFieldRight = 640, kFieldBottom = 342;
+
+struct FieldBox {
+    int left, top, right, bottom;
+};
+FieldBox BoxAt(int x, int y, int w, int h) { return {x - w / 2, y - h / 2, x - w / 2 + w, y - h / 2 + h}; }
+
+struct PictureSize {
+    double aspect = 1;  // width for height, from the figure the name gives
+    int h = 0;
+    int W() const { return std::max(1, static_cast<int>(h * aspect)); }
+};
+
+std::map<std::string, PictureSize> SizeEnemyPictures(const std::vector<std::string>& pictureOf,
+                                                     std::map<std::string, PictureSize> size) {
+    std::vector<std::pair<const Formation*, bool>> formations;  // formation, fixed
+    for (int g = ENCOUNTER_GROUP_FIRST; g <= ENCOUNTER_GROUP_LAST; ++g)
+        formations.emplace_back(FixedGroupFormation(g), true);
+    for (int pool = 0; pool < ENCOUNTER_POOL_COUNT; ++pool)
+        for (int i = 0; i <= PoolMaxIndex(pool); ++i) formations.emplace_back(PoolFormation(pool, i), false);
+    bool changed = true;
+    // Scales a picture down by k at least, one pixel at least.
+    auto shrink = [&](PictureSize& p, double k) {
+        p.h = std::max(8, std::min(p.h - 1, static_cast<int>(p.h * k)));
+        changed = true;
     };
-    for (int id = 0; id < 217; ++id) {
-        std::string p = assets::ENEMY_PICTURE[id];
-        int size = sideOf(p);
-        Asset& a = b.Pic(p, Style::Enemy, size, size,
-                         "a monster drawn from its display name: shape and colours from the words in it");
-        a.variant = id;
+    while (changed) {
+        changed = false;
+        for (const auto& [f, fixed] : formations) {
+            if (!f) continue;
+            for (int i = 0; i < ENCOUNTER_SLOTS; ++i) {
+                const EnemyPlacement& a = f->slot[i];
+                if (a.id < 0 || a.id >= static_cast<int>(pictureOf.size())) continue;
+                PictureSize& A = size[pictureOf[static_cast<size_t>(a.id)]];
+                FieldBox box = BoxAt(a.x, a.y, A.W(), A.h);
+                if (box.left < 0 || box.right > kFieldRight || box.top < 0 || box.bottom > kFieldBottom)
+                    shrink(A, std::min(2.0 * std::min(a.x, kFieldRight - a.x) / A.W(),
+                                       2.0 * std::min(a.y, kFieldBottom - a.y) / A.h));
+                for (int j = i + 1; j < ENCOUNTER_SLOTS; ++j) {
+                    const EnemyPlacement& b = f->slot[j];
+                    if (b.id < 0 || b.id >= static_cast<int>(pictureOf.size())) continue;
+                    const int dx = std::abs(a.x - b.x), dy = std::abs(a.y - b.y);
+                    if (dx == 0 && dy == 0) continue;
+                    PictureSize& B = size[pictureOf[static_cast<size_t>(b.id)]];
+                    const FieldBox ba = BoxAt(a.x, a.y, A.W(), A.h), bb = BoxAt(b.x, b.y, B.W(), B.h);
+                    if (fixed) {
+                        if (ba.left < bb.right && bb.left < ba.right && ba.top < bb.bottom && bb.top < ba.bottom) {
+                            if (&A == &B) {
+                                shrink(A, std::max(1.0 * dx / A.W(), 1.0 * dy / A.h));
+                                continue;
+                            }
+                            // Side by side or one over the other, whichever keeps more. A
+                            // group's leader (slot 0, stronger than all the others) gives up
+                            // less: the other shrinks by k squared where the leader shrinks by k.
+                            auto keep = [&](double lead, double other, double gap) {
+                                return (-lead + std::sqrt(lead * lead + 4 * other * gap)) / (2 * other);
+                            };
+                            bool lead = i == 0;
+                            for (int o = 1; o < ENCOUNTER_SLOTS && lead; ++o)
+                                lead = f->slot[o].id < 0 || EnemyMaxHp(f->slot[o].id) < EnemyMaxHp(a.id);
+                            const PictureSize& L = lead ? A : B;
+                            const PictureSize& O = lead ? B : A;
+                            const double k = lead ? std::max(keep(L.W(), O.W(), 2.0 * dx), keep(L.h, O.h, 2.0 * dy))
+                                                  : std::max(2.0 * dx / (A.W() + B.W()), 2.0 * dy / (A.h + B.h));
+                            shrink(A, k);
+                            shrink(B, lead ? k * k : k);
+                        }
+                        continue;
+                    }
+                    auto covers = [](const FieldBox& box, const EnemyPlacement& p) {
+                        return box.left < p.x && p.x < box.right && box.top < p.y && p.y < box.bottom;
+                    };
+                    if (covers(ba, b)) shrink(A, std::max(2.0 * dx / A.W(), 2.0 * dy / A.h));
+                    if (covers(bb, a)) shrink(B, std::max(2.0 * dx / B.W(), 2.0 * dy / B.h));
+                }
+            }
+        }
+    }
+    return size;
+}
+
+void AddEnemies(Builder& b) {
+    // The largest each picture may be: the extra bosses' are the largest.
+    std::vector<std::string> pictureOf;
+    std::map<std::string, PictureSize> wanted;
+    for (int id = 0; id < ENEMY_ID_COUNT; ++id) {
+        const std::string p = NormalizeAssetPath(Cp932ToUtf8(assets::ENEMY_PICTURE[id]));
+        pictureOf.push_back(p);
+        if (wanted.count(p)) continue;  // a rematch's picture is its first fight's
+        const bool boss = p.find("BOSS") != std::string::npos, extra = p.rfind("img2/", 0) == 0;
+        wanted[p] = {LookOfMonster(EnemyDisplayName(id)).aspect, extra ? 300 : boss ? 240 : 160};
+    }
+    const std::map<std::string, PictureSize> size = SizeEnemyPictures(pictureOf, wanted);
+    for (int id = 0; id < ENEMY_ID_COUNT; ++id) {
+        if (b.index.count(pictureOf[static_cast<size_t>(id)])) continue;
+        const PictureSize& s = size.at(pictureOf[static_cast<size_t>(id)]);
+        b.Pic(assets::ENEMY_PICTURE[id], Style::Enemy, s.W(), s.h,
+              "a monster drawn from its display name: shape and colours from the words in it, sized to "
+              "stay on the field and apart from the enemies it is placed with")
+            .variant = id;
     }
     // Form pictures that form changes load.
     // Ormelda's later forms keep her first picture's size: the battle centres them with it.
-    const int ormelda = sideOf(assets::ENEMY_PICTURE[85]);
-    b.Pic("img/Enemy_BOSS_Ashtarn Ormelda2.png", Style::Enemy, ormelda, ormelda, "Ormelda's second form")
+    const PictureSize& ormelda = size.at(pictureOf[85]);
+    b.Pic("img/Enemy_BOSS_Ashtarn Ormelda2.png", Style::Enemy, ormelda.W(), ormelda.h, "Ormelda's second form")
         .variant = 300;
-    b.Pic("img/Enemy_BOSS_Ashtarn Ormelda3.png", Style::Enemy, ormelda, ormelda, "Ormelda's third form")
+    b.Pic("img/Enemy_BOSS_Ashtarn Ormelda3.png", Style::Enemy, ormelda.W(), ormelda.h, "Ormelda's third form")
         .variant = 301;
-    const char* forms[] = {"熱", "冷", "風", "自然", "魔", "霊", "最終"};
     for (int k = 0; k < 7; ++k)
-        b.Pic(std::string("img/Enemy_BOSS_Halvick Gideral_") + forms[k] + ".png", Style::Enemy, 440, 362,
+        b.Pic(std::string("img/Enemy_BOSS_Halvick Gideral_") + kGideralForms[k] + ".png", Style::Enemy, 440, 362,
               "a form of Gideral, drawn at 440 x 362")
             .variant = 310 + k;
 }
+
+}  // namespace
+
+std::string EnemyPictureName(const Asset& a) {
+    if (a.style != Style::Enemy) return "";
+    if (a.variant >= 0 && a.variant < ENEMY_ID_COUNT) return EnemyDisplayName(a.variant);
+    if (a.variant >= 300 && a.variant < 310) return EnemyDisplayName(85) + "闇";  // her later, darker forms
+    if (a.variant >= 310 && a.variant < 317) return EnemyDisplayName(174) + kGideralForms[a.variant - 310];
+    return "";
+}
+
+namespace {
 
 // Spell pictures whose part an animation names, drawn as that part. Sizes are kept small
 // where a picture is drawn many times or grown over the whole screen: a soft or round
@@ -583,37 +695,37 @@ void AddTunes(Builder& b) {
         int depth;
     };
     const TuneEntry tunes[] = {
-        {BGM_TITLE, "title: calm major theme, strings over a bell arpeggio", 64, 0},
-        {BGM_TOWN, "town: calm bright major theme, flute over plucked strings", 72, 0},
+        {BGM_TITLE, "title: calm lydian theme, strings over a bell arpeggio", 64, 0},
+        {BGM_TOWN, "town: calm bright mixolydian theme, flute over plucked strings", 72, 0},
         {BGM_SHRINE, "shrine: slow lydian chorale, bell over organ", 70, 0},
-        {BGM_LIBRARY, "library: quiet dorian theme, bell over piano", 68, 0},
-        {BGM_MANSION, "mansion: graceful harmonic-minor waltz, strings and piano", 64, 0},
+        {BGM_LIBRARY, "library: quiet melodic-minor theme, bell over piano", 68, 0},
+        {BGM_MANSION, "mansion: graceful melodic-minor waltz, strings and piano", 64, 0},
         {BGM_RECORDS, "records: light mixolydian theme, piano with a walking bass", 64, 0},
-        {BGM_PROLOGUE, "prologue: slow minor theme, strings and piano", 72, 0},
+        {BGM_PROLOGUE, "prologue: slow melodic-minor theme, strings and piano", 72, 0},
         {BGM_FLOOR_1, "floor: calm dorian dungeon theme", 72, 1},
-        {BGM_FLOOR_2, "floor: calm dorian dungeon theme", 72, 2},
+        {BGM_FLOOR_2, "floor: calm mixolydian dungeon theme", 72, 2},
         {BGM_FLOOR_3_4, "floor: dorian dungeon theme", 72, 3},
         {BGM_FLOOR_5_6, "floor: minor dungeon theme", 72, 5},
-        {BGM_FLOOR_7_13, "floor: minor dungeon theme", 70, 7},
-        {BGM_FLOOR_8_16, "floor: minor dungeon theme", 70, 8},
-        {BGM_FLOOR_9_19, "floor: dark minor dungeon theme", 70, 9},
-        {BGM_FLOOR_10_12, "floor: dark phrygian dungeon theme", 68, 10},
-        {BGM_FLOOR_14_15, "floor: dark phrygian dungeon theme", 68, 14},
-        {BGM_FLOOR_17_18, "floor: darkest harmonic-minor dungeon theme", 68, 17},
-        {BGM_FLOOR_20, "floor: darkest harmonic-minor dungeon theme", 68, 20},
-        {BGM_BATTLE_UPPER, "battle: driving minor battle theme", 56, 0},
-        {BGM_BATTLE_DEEP, "deepbattle: driving phrygian battle theme", 56, 0},
+        {BGM_FLOOR_7_13, "floor: phrygian dungeon theme", 70, 7},
+        {BGM_FLOOR_8_16, "floor: harmonic-minor dungeon theme", 70, 8},
+        {BGM_FLOOR_9_19, "floor: dark phrygian dungeon theme", 70, 9},
+        {BGM_FLOOR_10_12, "floor: dark hungarian-minor dungeon theme", 68, 10},
+        {BGM_FLOOR_14_15, "floor: dark hungarian-minor dungeon theme", 68, 14},
+        {BGM_FLOOR_17_18, "floor: darkest double-harmonic dungeon theme", 68, 17},
+        {BGM_FLOOR_20, "floor: darkest double-harmonic dungeon theme", 68, 20},
+        {BGM_BATTLE_UPPER, "battle: driving dorian battle theme", 56, 0},
+        {BGM_BATTLE_DEEP, "deepbattle: driving phrygian-dominant battle theme", 56, 0},
         {BGM_VICTORY, "victory: bright major fanfare", 45, 0},
-        {BGM_GAME_OVER, "gameover: slow sad minor theme", 48, 0},
-        {BGM_MIDBOSS_BATTLE, "midboss: fast harmonic-minor battle theme with a driving bass", 56, 0},
-        {BGM_BOSS_BATTLE, "boss: intense harmonic-minor boss theme", 60, 0},
-        {BGM_HIDDEN_BOSS_BATTLE, "boss: intense harmonic-minor boss theme", 60, 0},
-        {BGM_ORMELDA_BATTLE, "boss: intense harmonic-minor boss theme", 60, 0},
-        {BGM_GIDERAL_BATTLE, "boss: intense harmonic-minor boss theme", 60, 0},
-        {BGM_LAST_BOSS_BATTLE, "lastboss: fastest phrygian boss theme", 60, 0},
-        {BGM_STORY_1, "story: slow minor story theme", 72, 0},
-        {BGM_STORY_2, "storybright: slow major story theme", 72, 0},
-        {BGM_ENDING_EVENT, "endingevent: slow major theme", 72, 0},
+        {BGM_GAME_OVER, "gameover: slow sad melodic-minor theme", 48, 0},
+        {BGM_MIDBOSS_BATTLE, "midboss: fast melodic-minor march with a driving bass", 56, 0},
+        {BGM_BOSS_BATTLE, "boss: intense hungarian-minor boss theme", 60, 0},
+        {BGM_HIDDEN_BOSS_BATTLE, "hiddenboss: a driving waltz in double harmonic, organ over bells", 60, 0},
+        {BGM_ORMELDA_BATTLE, "ormelda: a stately neapolitan-minor theme, strings over piano", 60, 0},
+        {BGM_GIDERAL_BATTLE, "gideral: a fast phrygian-dominant battle, brass over strings", 60, 0},
+        {BGM_LAST_BOSS_BATTLE, "lastboss: the fastest theme, phrygian dominant, organ over brass", 60, 0},
+        {BGM_STORY_1, "story: slow dorian story theme", 72, 0},
+        {BGM_STORY_2, "storybright: slow lydian story theme", 72, 0},
+        {BGM_ENDING_EVENT, "endingevent: slow lydian theme", 72, 0},
         {BGM_ENDING, "ending: broad major ending theme, brass over strings and timpani", 90, 0},
     };
     for (const TuneEntry& t : tunes) {

@@ -40,11 +40,15 @@ const SineTable& Sine() {
 
 enum Instr { Flute, Pluck, Bell, Organ, Strings, Brass, Chip, Piano, BassPluck, BassSynth };
 
-enum Scale { Major, Minor, Dorian, Phrygian, Harmonic, Lydian, Mixolydian };
-const int kScales[7][7] = {
+enum Scale { Major, Minor, Dorian, Phrygian, Harmonic, Lydian, Mixolydian, Melodic, Hungarian, DoubleHarmonic,
+             Neapolitan, PhrygianDominant };
+const int kScales[12][7] = {
     {0, 2, 4, 5, 7, 9, 11}, {0, 2, 3, 5, 7, 8, 10}, {0, 2, 3, 5, 7, 9, 10}, {0, 1, 3, 5, 7, 8, 10},
-    {0, 2, 3, 5, 7, 8, 11}, {0, 2, 4, 6, 7, 9, 11}, {0, 2, 4, 5, 7, 9, 10},
+    {0, 2, 3, 5, 7, 8, 11}, {0, 2, 4, 6, 7, 9, 11}, {0, 2, 4, 5, 7, 9, 10}, {0, 2, 3, 5, 7, 9, 11},
+    {0, 2, 3, 6, 7, 8, 11}, {0, 1, 4, 5, 7, 8, 11}, {0, 1, 3, 5, 7, 8, 11}, {0, 1, 4, 5, 7, 8, 10},
 };
+// Pitch classes of the keys (C = 0).
+enum Key { C, Cs, D, Eb, E, F, Fs, G, Ab, A, Bb, B };
 
 enum Harm { Pad, Arp, Stab, Chorale };
 enum Bass { Whole, Half, Waltz, Pump, Walk };
@@ -82,37 +86,61 @@ struct Role {
     double drumVol;  // 0..1
 };
 
-// The roles: the first word of a tune's recipe picks one. Floors are derived from depth.
+// The roles: the first word of a tune's recipe picks one, and each tune has a role of its
+// own. No two tunes share their key and mode (the notes they dwell on), tempo and voices, so
+// that none sounds like another; the keys are spread so that no two share their notes
+// either. Floors are derived from depth.
 const Role kRoles[] = {
-    {"title", 76, 4, Major, 67, {0, 4, 5, 3}, {3, 0, 4, 4}, Strings, Bell, Arp, Whole, Soft, 0, 0.5},
-    {"town", 96, 4, Major, 72, {0, 3, 4, 0}, {5, 3, 1, 4}, Flute, Pluck, Arp, Half, Town, 1, 0.5},
-    {"shrine", 66, 4, Lydian, 69, {0, 1, 0, 4}, {5, 1, 3, 4}, Bell, Organ, Chorale, Whole, Soft, 0, 0.35},
-    {"library", 84, 4, Dorian, 69, {0, 3, 0, 6}, {2, 3, 6, 4}, Bell, Piano, Arp, Half, Light, 0, 0.35},
-    {"mansion", 132, 3, Harmonic, 69, {0, 3, 4, 0}, {5, 3, 4, 4}, Strings, Piano, Stab, Waltz, WaltzBeat, 1, 0.45},
+    {"title", 76, 4, Lydian, 62, {0, 4, 5, 3}, {3, 0, 4, 4}, Strings, Bell, Arp, Whole, Soft, 0, 0.5},
+    {"town", 96, 4, Mixolydian, 66, {0, 3, 4, 0}, {5, 3, 1, 4}, Flute, Pluck, Arp, Half, Town, 1, 0.5},
+    {"shrine", 66, 4, Lydian, 63, {0, 1, 0, 4}, {5, 1, 3, 4}, Bell, Organ, Chorale, Whole, Soft, 0, 0.35},
+    {"library", 84, 4, Melodic, 71, {0, 3, 0, 6}, {2, 3, 6, 4}, Bell, Piano, Arp, Half, Light, 0, 0.35},
+    {"mansion", 132, 3, Melodic, 65, {0, 3, 4, 0}, {5, 3, 4, 4}, Strings, Piano, Stab, Waltz, WaltzBeat, 1, 0.45},
     {"records", 104, 4, Mixolydian, 67, {0, 6, 3, 0}, {3, 4, 6, 0}, Piano, Pluck, Stab, Walk, Town, 1, 0.5},
-    {"prologue", 70, 4, Minor, 64, {0, 5, 2, 6}, {3, 0, 4, 4}, Strings, Piano, Pad, Whole, Soft, 0, 0.4},
-    {"battle", 152, 4, Minor, 69, {0, 5, 6, 0}, {0, 3, 6, 4}, Chip, Brass, Stab, Pump, Battle, 2, 0.9},
-    {"deepbattle", 160, 4, Phrygian, 66, {0, 1, 0, 6}, {5, 6, 1, 0}, Brass, Strings, Stab, Pump, Battle, 2, 0.95},
-    {"midboss", 158, 4, Harmonic, 69, {0, 5, 3, 4}, {0, 5, 1, 4}, Brass, Strings, Stab, Pump, Boss, 2, 0.95},
-    {"boss", 166, 4, Harmonic, 67, {0, 5, 1, 4}, {3, 5, 6, 4}, Brass, Organ, Stab, Pump, Boss, 2, 1.0},
-    {"lastboss", 176, 4, Phrygian, 65, {0, 1, 5, 4}, {3, 1, 6, 4}, Brass, Organ, Stab, Pump, Boss, 2, 1.0},
-    {"victory", 132, 4, Major, 72, {0, 3, 4, 0}, {3, 4, 0, 0}, Brass, Strings, Stab, Walk, Fanfare, 2, 0.8},
-    {"gameover", 60, 4, Minor, 64, {0, 5, 3, 4}, {0, 3, 6, 0}, Piano, Strings, Pad, Whole, Soft, 0, 0.0},
-    {"story", 72, 4, Minor, 65, {0, 3, 5, 4}, {5, 6, 0, 4}, Strings, Piano, Arp, Whole, Ballad, 0, 0.35},
-    {"storybright", 78, 4, Major, 67, {0, 5, 3, 4}, {3, 4, 2, 5}, Flute, Piano, Arp, Half, Ballad, 0, 0.35},
-    {"endingevent", 70, 4, Major, 65, {3, 4, 2, 5}, {3, 4, 0, 0}, Strings, Piano, Arp, Whole, Soft, 0, 0.3},
-    {"ending", 72, 4, Major, 67, {0, 4, 5, 3}, {0, 3, 4, 4}, Brass, Strings, Pad, Half, Timpani, 0, 0.55},
+    {"prologue", 70, 4, Melodic, 62, {0, 5, 2, 6}, {3, 0, 4, 4}, Strings, Piano, Pad, Whole, Soft, 0, 0.4},
+    {"battle", 152, 4, Dorian, 66, {0, 5, 6, 0}, {0, 3, 6, 4}, Chip, Brass, Stab, Pump, Battle, 2, 0.9},
+    {"deepbattle", 160, 4, PhrygianDominant, 61, {0, 1, 0, 6}, {5, 6, 1, 0}, Brass, Strings, Stab, Pump, Battle, 2,
+     0.95},
+    {"midboss", 158, 4, Melodic, 72, {0, 5, 3, 4}, {0, 5, 1, 4}, Strings, Brass, Stab, Pump, March, 2, 0.95},
+    {"boss", 166, 4, Hungarian, 70, {0, 5, 1, 4}, {3, 5, 6, 4}, Brass, Organ, Stab, Pump, Boss, 2, 1.0},
+    {"hiddenboss", 150, 3, DoubleHarmonic, 62, {0, 1, 4, 0}, {5, 1, 3, 4}, Organ, Bell, Stab, Waltz, WaltzBeat, 2,
+     0.9},
+    {"ormelda", 138, 4, Neapolitan, 68, {0, 3, 1, 4}, {5, 3, 6, 4}, Strings, Piano, Arp, Walk, Fanfare, 1, 0.8},
+    {"gideral", 172, 4, PhrygianDominant, 63, {0, 6, 1, 0}, {3, 1, 6, 4}, Brass, Strings, Stab, Pump, Battle, 2,
+     1.0},
+    {"lastboss", 184, 4, PhrygianDominant, 64, {0, 1, 5, 4}, {3, 1, 6, 4}, Organ, Brass, Stab, Pump, Boss, 2, 1.0},
+    {"victory", 132, 4, Major, 70, {0, 3, 4, 0}, {3, 4, 0, 0}, Brass, Strings, Stab, Walk, Fanfare, 2, 0.8},
+    {"gameover", 60, 4, Melodic, 67, {0, 5, 3, 4}, {0, 3, 6, 0}, Piano, Strings, Pad, Whole, Soft, 0, 0.0},
+    {"story", 72, 4, Dorian, 68, {0, 3, 5, 4}, {5, 6, 0, 4}, Strings, Piano, Arp, Whole, Ballad, 0, 0.35},
+    {"storybright", 78, 4, Lydian, 61, {0, 5, 3, 4}, {3, 4, 2, 5}, Flute, Piano, Arp, Half, Ballad, 0, 0.35},
+    {"endingevent", 70, 4, Lydian, 68, {3, 4, 2, 5}, {3, 4, 0, 0}, Strings, Piano, Arp, Whole, Soft, 0, 0.3},
+    {"ending", 72, 4, Major, 69, {0, 4, 5, 3}, {0, 3, 4, 4}, Brass, Strings, Pad, Half, Timpani, 0, 0.55},
+};
+
+// The floors' tunes by the shallowest floor that plays each: key, mode and voices.
+struct FloorTune {
+    int depth;
+    Key key;
+    Scale scale;
+    Instr lead, harmInstr;
+};
+const FloorTune kFloorTunes[] = {
+    {1, Cs, Dorian, Flute, Pluck},          {2, B, Mixolydian, Bell, Piano},    {3, E, Dorian, Pluck, Pluck},
+    {5, A, Minor, Flute, Piano},            {7, G, Phrygian, Bell, Pluck},      {8, Eb, Harmonic, Strings, Piano},
+    {9, Bb, Phrygian, Pluck, Piano},        {10, Cs, Hungarian, Chip, Piano},   {14, E, Hungarian, Strings, Strings},
+    {17, C, DoubleHarmonic, Organ, Strings}, {20, F, DoubleHarmonic, Chip, Strings},
 };
 
 Role FloorRole(int depth) {
     depth = std::clamp(depth, 1, 20);
-    Role r{"floor", 84 + depth * 1.3, 4, depth <= 4 ? Dorian : depth <= 9 ? Minor : depth <= 15 ? Phrygian : Harmonic,
-           64 - depth / 3, {0, 6, 5, 6}, {0, 3, 6, 4}, Flute, Pluck, Arp, Half, Light, depth >= 10 ? 1 : 0,
-           0.35 + depth * 0.015};
-    const Instr leads[] = {Flute, Bell, Pluck, Strings, Chip, Organ};
-    r.lead = leads[(depth - 1) / 4 % 6];
-    r.harmInstr = depth % 2 ? Pluck : Piano;
-    if (depth >= 14) r.harm = Pad, r.harmInstr = Strings;
+    FloorTune t = kFloorTunes[0];
+    for (const FloorTune& f : kFloorTunes)
+        if (f.depth <= depth) t = f;
+    // The tonic nearest to E above middle C, a little lower for the deeper floors.
+    const int around = 64 - depth / 3, tonic = around - 6 + ((t.key - (around - 6)) % 12 + 12) % 12;
+    Role r{"floor", 84 + depth * 1.3, 4, t.scale, tonic, {0, 6, 5, 6}, {0, 3, 6, 4}, t.lead, t.harmInstr, Arp, Half,
+           Light, depth >= 10 ? 1 : 0, 0.35 + depth * 0.015};
+    if (depth >= 14) r.harm = Pad;
     if (depth >= 17) r.progA[1] = 1, r.progB[2] = 1;  // the flat second: the deepest floors
     return r;
 }
@@ -287,6 +315,41 @@ Motif MakeMotif(Random& rnd, const Role& role, const int chords[2], int& last, b
     return m;
 }
 
+// Evens out the loudness over the loop, as a slow hand on the fader would: each half second
+// is brought most of the way to the loop's mean level, the gains blended smoothly from one
+// half second to the next, round the loop's end too. Quiet passages stay a little quieter,
+// and the loop's end sounds as loud as its start, so the repeat is not heard as a restart.
+void LevelLoudness(Loop& loop) {
+    const int block = kTuneRate / 2, blocks = std::max(1, loop.n / block);
+    std::vector<double> power(blocks, 0.0);
+    double total = 0;
+    for (int i = 0; i < blocks * block; ++i) {
+        const double p = double(loop.l[i]) * loop.l[i] + double(loop.r[i]) * loop.r[i];
+        power[i / block] += p;
+        total += p;
+    }
+    const double mean = total / (blocks * block);
+    if (mean <= 0) return;
+    std::vector<double> gain(blocks);
+    for (int b = 0; b < blocks; ++b)
+        gain[b] = std::clamp(std::pow(mean / std::max(power[b] / block, mean * 1e-4), 0.4), 0.5, 2.5);
+    std::vector<double> smooth(blocks);
+    for (int b = 0; b < blocks; ++b) {  // over five half seconds, round the loop
+        double sum = 0;
+        for (int k = -2; k <= 2; ++k) sum += gain[((b + k) % blocks + blocks) % blocks];
+        smooth[b] = sum / 5;
+    }
+    for (int i = 0; i < loop.n; ++i) {
+        // Between the middles of the two nearest half seconds; the last blends into the first.
+        const double at = (i + 0.5) / block - 0.5;
+        const int b0 = static_cast<int>(std::floor(at));
+        const double t = at - b0;
+        const double g = smooth[((b0 % blocks) + blocks) % blocks] * (1 - t) + smooth[((b0 + 1) % blocks + blocks) % blocks] * t;
+        loop.l[i] = static_cast<float>(loop.l[i] * g);
+        loop.r[i] = static_cast<float>(loop.r[i] * g);
+    }
+}
+
 void Normalise(Loop& loop, std::vector<int16_t>* out, double peak) {
     float top = 1e-6f;
     for (int i = 0; i < loop.n; ++i) top = std::max({top, std::fabs(loop.l[i]), std::fabs(loop.r[i])});
@@ -311,8 +374,7 @@ std::vector<int16_t> ComposeTune(const Asset& a) {
     const double seconds = a.millis / 1000.0;
     int bars = std::max(8, static_cast<int>(std::lround(seconds * role.bpm / 60.0 / bpb / 8.0)) * 8);
     const double beat = double(n) / (bars * bpb), eighth = beat / 2, sixteenth = beat / 4;
-    const int transpose = rnd.Range(-2, 2);
-    const int tonic = role.tonic + transpose;
+    const int tonic = role.tonic;
     const Scale sc = role.scale;
 
     // Themes: A (progression A), B (progression B), each two motifs plus a cadence.
@@ -334,7 +396,11 @@ std::vector<int16_t> ComposeTune(const Asset& a) {
     const double harmVol = role.harm == Pad || role.harm == Chorale ? 0.07 : 0.09;
     const int sections = bars / 8;
     for (int sec = 0; sec < sections; ++sec) {
-        const int kind = sec % 4;  // 0 theme A, 1 theme B, 2 theme A, 3 bridge
+        // 0 theme A, 1 theme B, 2 theme A, 3 bridge; a loop never ends in the bridge, where
+        // the lead rests (the end would fade and the loop be heard restarting): the last two
+        // sections then swap.
+        int kind = sec % 4;
+        if (sections % 4 == 0 && sec >= sections - 2) kind = sec == sections - 1 ? 2 : 3;
         const int t = kind == 1 ? 1 : 0;
         for (int b = 0; b < 8; ++b) {
             const int bar = sec * 8 + b;
@@ -416,12 +482,16 @@ std::vector<int16_t> ComposeTune(const Asset& a) {
         }
         // The lead: theme motifs over bars 0-1, 2-3, 4-5 (the first again), 6-7 (cadence).
         // In the bridge the lead rests and the harmony instrument answers softly an octave down.
+        // The loop's last section does not close: its second motif leads on into the start,
+        // where a held, fading cadence would be heard as the end.
         const double sec0 = sec * 8 * bpb * beat;
-        const Motif* seq[4] = {&themes[t][0], &themes[t][1], &themes[t][0], &themes[t][2]};
+        const Motif* close = sec == sections - 1 ? &themes[t][1] : &themes[t][2];
+        const Motif* seq[4] = {&themes[t][0], &themes[t][1], &themes[t][0], close};
         for (int m = 0; m < 4; ++m) {
             const double m0 = sec0 + m * 2 * bpb * beat;
             for (const MelNote& note : *seq[m]) {
                 const double midi = tonic + Degree(note.deg, sc);
+                if (sec == sections - 1 && m == 3 && note.slot >= 4 * bpb - 2) continue;  // the lead-in's beat
                 if (kind == 3) {
                     if (m % 2 == 0) loop.Note(role.harmInstr, m0 + note.slot * eighth, note.len * eighth, midi - 12, 0.08, -0.2);
                 } else {
@@ -429,6 +499,21 @@ std::vector<int16_t> ComposeTune(const Asset& a) {
                 }
             }
         }
+    }
+
+    // A lead-in over the loop's last beat: the lead climbs to the theme's first note and the
+    // drums roll into the downbeat, so that the end runs on into the start.
+    {
+        const int first = themes[0][0].empty() ? 0 : themes[0][0].front().deg;
+        const double at = n - beat;
+        for (int k = 0; k < 2; ++k)
+            loop.Note(role.lead, at + k * eighth, eighth * 0.9, tonic + Degree(first - 2 + k, sc), leadVol, 0.1);
+        if (role.drumVol > 0)
+            for (int k = 0; k < 4; ++k) loop.Drum(1, at + k * sixteenth, 0.3 * role.drumVol * (0.7 + 0.1 * k));
+        // The harmony strikes the first bar's chord a beat early.
+        for (int k = 0; k < 3; ++k)
+            loop.Note(role.harmInstr == Pluck || role.harmInstr == Piano ? role.harmInstr : Piano, at, beat,
+                      tonic - 12 + Degree(role.progA[0] + 2 * k, sc), 0.08, -0.3 + 0.3 * k);
     }
 
     // A little room: two echoes crossed between the channels (wrapped, like every voice).
@@ -441,6 +526,7 @@ std::vector<int16_t> ComposeTune(const Asset& a) {
             loop.r[i] += 0.22f * l[j1] + 0.1f * r[j2];
         }
     }
+    LevelLoudness(loop);
     std::vector<int16_t> out;
     Normalise(loop, &out, role.density == 0 ? 0.6 : 0.7);
     return out;

@@ -73,6 +73,10 @@ const std::vector<Asset>& Manifest();
 const Asset* FindAsset(const std::string& utf8Path);
 // Collapses repeated slashes ("wav//hit34.wav" -> "wav/hit34.wav").
 std::string NormalizeAssetPath(const std::string& path);
+// The display name (code page 932) an enemy picture is drawn from: the first enemy that
+// loads it, or the person and form a form picture shows ("ギデラル" with its element);
+// empty for any other entry.
+std::string EnemyPictureName(const Asset& a);
 
 // Generation ---------------------------------------------------------------
 struct GenerateStats {

@@ -103,9 +103,14 @@ namespace {
 bool WritePartyFolder(const fs::path& dir, int emptySlot, std::string* err) {
     SetRootDirectory(dir.parent_path().parent_path().string());
     const std::string relative = "save/" + dir.filename().string();
+    // The new party's portraits are of no use here (and not written yet on a first build):
+    // nothing is loaded.
+    const bool loading = kit::AssetLoadingOn();
+    kit::SetAssetLoading(false);
     CParty party;
     party.MakeNewGame();
     const int ok = party.WriteFolder(relative.c_str(), emptySlot);
+    kit::SetAssetLoading(loading);
     SetRootDirectory(".");
     if (!ok) {
         if (err) *err = "cannot write the party files into " + dir.string();

@@ -1,5 +1,7 @@
 #include <time.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <fstream>
 
@@ -13,7 +15,7 @@ namespace qrun {
 
 const char* Usage() {
     return "usage: qrun --root DIR [--keys FILE] [--frames N] [--shot F:out.png]... [--seed S]\n"
-           "            [--dump state.txt] [--desktop] [--time]\n"
+           "            [--dump state.txt] [--desktop] [--time] [--profile FILE] [--no-paint]\n"
            "  Plays the game headless from start-up (window mode, no dialog).\n"
            "  --keys    lines \"COUNT KEYS\": KEYS is - or names joined by + from\n"
            "            UP DOWN LEFT RIGHT Z X C A S ESC; # starts a comment\n"
@@ -22,7 +24,11 @@ const char* Usage() {
            "  --seed    random seed (default 1)\n"
            "  --dump    write the state as name=value lines at the end\n"
            "  --desktop show the frames in a window, paced, with the real keyboard\n"
-           "  --time    print the frames per second\n";
+           "  --time    print the frames per second\n"
+           "  --profile write one tab-separated line per frame (frame scene wall_ms cpu_ms\n"
+           "            paint_ms loads) and print each scene's median, p99 and largest times\n"
+           "  --no-paint paint only the 600 frames before each screenshot; the state and the\n"
+           "            random numbers are those of a painted run\n";
 }
 
 namespace {
@@ -31,6 +37,32 @@ double Now() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+// The CPU time of the calling thread, in seconds.
+double ThreadCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+// The scene that the frame loop runs next (the order of RunOneFrame).
+const char* SceneOf(const CGame& g) {
+    if (g.system->gameMode == GAME_MODE_TITLE) return "title";
+    if (g.battle->GetActive() == 1) return "battle";
+    if (g.menu->GetActive() == 1) return "menu";
+    if (g.dungeon->GetActive() == 1) return "dungeon";
+    if (g.town->GetActive() == 1) return "town";
+    if (g.eventList->activeFlag == 1 && g.eventList->current) return "event";
+    return "none";
+}
+
+// Under --no-paint: whether loop iteration i (0-based) paints.
+bool Paints(const Options& o, int i) {
+    if (!o.noPaint) return true;
+    for (const Shot& shot : o.shots)
+        if (i < shot.frame && i >= shot.frame - 1 - kPaintBeforeShot) return true;
+    return false;
 }
 
 bool ParseInt(const std::string& text, long long max, long long* out) {
@@ -57,9 +89,10 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
         }
         if (a == "--desktop") { o.desktop = true; continue; }
         if (a == "--time") { o.timing = true; continue; }
+        if (a == "--no-paint") { o.noPaint = true; continue; }
         if (i + 1 >= args.size()) {
             *error = a == "--root" || a == "--keys" || a == "--frames" || a == "--shot" ||
-                             a == "--seed" || a == "--dump"
+                             a == "--seed" || a == "--dump" || a == "--profile"
                          ? a + " needs a value"
                          : "unknown option " + a;
             return false;
@@ -86,6 +119,8 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
             o.seed = static_cast<unsigned>(n);
         } else if (a == "--dump") {
             o.dumpFile = v;
+        } else if (a == "--profile") {
+            o.profileFile = v;
         } else {
             *error = "unknown option " + a;
             return false;
@@ -95,10 +130,7 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
     return true;
 }
 
-bool Run(const Options& options, const KeyScript& keys, Result* result, std::string* error) {
-    *result = Result();
-    const int frames = options.frames >= 0 ? options.frames : static_cast<int>(keys.pads.size());
-
+bool Session::Start(const Options& options, const KeyScript& keys, std::string* error) {
     SetRootDirectory(options.root);
     SeedRandom(options.seed);
     if (options.desktop) {
@@ -112,16 +144,59 @@ bool Run(const Options& options, const KeyScript& keys, Result* result, std::str
     SetWindowCaption(QUARROWEN_CAPTION);
     if (StartKit(1) == -1) {
         *error = "the kit could not start";
+        kit::SetDriver(nullptr);
         return false;
     }
+    kit::DecodePicturesAhead(true);
+    game_ = std::make_unique<CGame>();
+    return true;
+}
 
+Session::~Session() {
+    if (!game_) return;
+    game_.reset();
+    kit::DecodePicturesAhead(false);
+    ShutdownPlatform();
+    kit::SetDriver(nullptr);
+}
+
+int Session::Frame(FrameCost* cost) {
+    if (!cost) {
+        ++frames_;
+        return game_->RunFrame();
+    }
+    cost->scene = SceneOf(*game_);
+    const kit::KitCosts before = kit::CostsSoFar();
+    const double wall0 = Now(), cpu0 = ThreadCpu();
+    const int r = game_->RunFrame();
+    const double cpu = ThreadCpu() - cpu0, wall = Now() - wall0;
+    const kit::KitCosts after = kit::CostsSoFar();
+    cost->frame = ++frames_;
+    cost->wallMs = wall * 1e3;
+    cost->cpuMs = cpu * 1e3 + (after.workerPaintCpuMs - before.workerPaintCpuMs);
+    cost->paintMs = after.paintWallMs - before.paintWallMs;
+    cost->loads = after.filesLoaded - before.filesLoaded;
+    return r;
+}
+
+bool Run(const Options& options, const KeyScript& keys, Result* result, std::string* error) {
+    *result = Result();
+    const int frames = options.frames >= 0 ? options.frames : static_cast<int>(keys.pads.size());
     bool ok = true;
     {
-        CGame game;
+        Session session;
+        if (!session.Start(options, keys, error)) return false;
+        const bool profiling = !options.profileFile.empty();
         const double start = Now();
         while (result->frames < frames) {
-            const int r = game.RunFrame();
+            kit::SetRasterizer(Paints(options, result->frames));
+            const long stale = kit::StaleCaptureDraws();
+            FrameCost cost;
+            const int r = session.Frame(profiling ? &cost : nullptr);
             ++result->frames;
+            if (profiling) result->profile.push_back(cost);
+            for (const Shot& shot : options.shots)
+                if (shot.frame == result->frames) result->staleDraws += kit::StaleCaptureDraws() - stale;
             if (r != FRAME_QUIT) {
                 // The frame buffer still holds the frame just presented.
                 for (const Shot& shot : options.shots)
@@ -134,13 +209,21 @@ bool Run(const Options& options, const KeyScript& keys, Result* result, std::str
             if (r == FRAME_END) { result->end = "exit"; break; }
         }
         result->seconds = Now() - start;
+        kit::SetRasterizer(true);
         DumpWriter dump;
-        DumpGame(game, *result, dump);
+        DumpGame(session.Game(), *result, dump);
         result->dump = dump.Text();
     }
-    ShutdownPlatform();
-    kit::SetDriver(nullptr);
 
+    if (ok && !options.profileFile.empty()) {
+        std::ofstream file(options.profileFile, std::ios::binary);
+        file << ProfileText(result->profile);
+        file.close();
+        if (!file) {
+            *error = "cannot write " + options.profileFile;
+            ok = false;
+        }
+    }
     if (ok && !options.dumpFile.empty()) {
         std::ofstream file(options.dumpFile, std::ios::binary);
         file << result->dump;

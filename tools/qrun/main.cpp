@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
         if (shot.frame > result.frames)
             std::fprintf(stderr, "qrun: frame %d was never reached (%d frames ran); %s not written\n",
                          shot.frame, result.frames, shot.path.c_str());
+    if (!options.profileFile.empty()) std::fputs(qrun::ProfileSummary(result.profile).c_str(), stdout);
+    if (result.staleDraws > 0)
+        std::fprintf(stderr, "qrun: screenshots show %ld pictures captured in unpainted frames (stale)\n",
+                     result.staleDraws);
     if (options.timing)
         std::printf("%d frames in %.3f s: %.1f frames per second\n", result.frames, result.seconds,
                     result.seconds > 0 ? result.frames / result.seconds : 0.0);

@@ -477,7 +477,8 @@ CEvent212::CEvent212(CEventList* owner) : CEvent(owner) {
 }
 int CEvent212::Update() {
     // Without the porter the last page leaves the event armed.
-    static constexpr ev::ScriptData kData = {.end = {}, .onEnd = &CarryBlock, .before = &ev212::Block, .own = &ev212::Own};
+    static constexpr ev::ScriptData kData = {
+        .end = {}, .onEnd = &CarryBlock, .before = &ev212::Block, .own = &ev212::Own};
     return ev::RunScript(*this, ev212::kTable, kData);
 }
 

@@ -251,15 +251,9 @@ QUARROWEN_EVENT(920);
 CEvent920::CEvent920(CEventList* owner) : CEvent(owner) { lastImage = 0; }
 int CEvent920::Update() { return ev::RunStarGate(*this, {.need = 2, .x = 9, .y = 0}); }
 
-// The tile pair after the clear: 921 arms its partner while it runs.
-QUARROWEN_EVENT(921);
-CEvent921::CEvent921(CEventList* owner) : CEvent(owner) { lastImage = 0; }
-int CEvent921::Update() {
-    if (step == 0) ev::SetState(*this, 922, EVENT_ARMED);
-    return ev::RunTeleport(*this, {.x = 24, .y = 15, .rise = 0, .stride = 10});
-}
-
 using CEvent916 = sets::Butterfly<916>;
+// The tile pair after the clear: 921 arms its partner while it runs.
+using CEvent921 = sets::TeleportTile<24, 15, 922>;
 using CEvent922 = sets::TeleportTile<24, 16>;  // back to 921's cell
 
 QUARROWEN_EVENT(923);

@@ -57,20 +57,11 @@ int RunChest(CEvent& e, const ChestData& d) {
             ShowPage(e, kChestTable);  // 2 -> 3 -> 4
             break;
         case 4:
-        case 5: {
-            const int c = e.step == 4 ? Rise(e, 5) : 5;
+        case 5:
             DrawImage(220, d.cy, box, 1);
             DrawHeldPage(e, hmm);
-            DrawPlatesFromRight(s, "開ける…Ｚｷｰ", "やめる…Ｘｷｰ", 620, c);
-            if (e.step == 4) {
-                if (c >= 5) Goto(e, 5);
-            } else {
-                const int choice = ReadChoice(e);
-                if (choice == CHOICE_FIRST) Goto(e, 10, TALK_SLIDE);
-                else if (choice == CHOICE_SECOND) Goto(e, 20, TALK_SLIDE);
-            }
+            PagePromptStep(e, 5, "開ける…Ｚｷｰ", "やめる…Ｘｷｰ", 10, 20);
             break;
-        }
         case 10:
             DrawImage(220, d.cy, box, 1);
             ShowPage(e, kChestTable);  // on to step 11

@@ -27,16 +27,8 @@ int RunColourSwitch(CEvent& e, const PageTable& t, int flips) {
     enum { PROMPT = 40, ANSWER = 50, PRESS = 100, REFUSE = 200, STATE = 20, STATE_ON = 21 };
     DrawDungeonView(e);
     if (e.step == PROMPT || e.step == ANSWER) {
-        const int c = e.step == PROMPT ? Rise(e, 5) : 5;
         if (const TalkPage* held = FindPage(t, 30)) DrawHeldPage(e, *held, t.lineGap);
-        DrawPlatesFromRight(Sys(e), "押す…Ｚｷｰ", "やめる…Ｘｷｰ", 620, c);
-        if (e.step == PROMPT) {
-            if (c >= 5) Goto(e, ANSWER, 5);
-        } else {
-            const int choice = ReadChoice(e);
-            if (choice == CHOICE_FIRST) Goto(e, PRESS, TALK_SLIDE);
-            else if (choice == CHOICE_SECOND) Goto(e, REFUSE, TALK_SLIDE);
-        }
+        PagePromptStep(e, ANSWER, "押す…Ｚｷｰ", "やめる…Ｘｷｰ", PRESS, REFUSE);
     } else {
         if (e.step == STATE && flips != SWITCH_ALL && StateOf(e, flips) == 1 && FindPage(t, STATE_ON))
             e.step = STATE_ON;

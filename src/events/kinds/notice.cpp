@@ -27,4 +27,11 @@ int NoticeStep(CEvent& e, const char* const rows[4]) {
     return c >= 4 && Decided(e) ? 1 : 0;
 }
 
+void DrawWorkNotice(CEvent& e, int slot, const char* const rows[4]) {
+    enum { FADE_FRAMES = 8, FADE_STEP = 32 };
+    int& fade = WorkCounter(e, slot);
+    if (fade < FADE_FRAMES) ++fade;
+    DrawNoticeRowsAlpha(Sys(e), FADE_STEP * fade, rows);
+}
+
 }  // namespace ev

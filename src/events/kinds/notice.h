@@ -23,5 +23,9 @@ void DrawNoticeRowsAlpha(CSystem* s, int alpha, const char* const rows[4]);
 // A notice step over the frame: the counter rises to 4, the window fades in; 1 on a Z
 // press at counter 4.
 int NoticeStep(CEvent& e, const char* const rows[4]);
+// The notice window fading in over 8 frames counted in CSystem::work[slot] (32 x the count;
+// full from the eighth): a notice drawn over a page whose counter belongs to the page. The
+// event that uses it sets the slot back to 0 when it ends.
+void DrawWorkNotice(CEvent& e, int slot, const char* const rows[4]);
 
 }  // namespace ev

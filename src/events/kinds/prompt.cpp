@@ -2,6 +2,7 @@
 
 #include "app/system.h"
 #include "events/kinds/steps.h"
+#include "events/kinds/talk_page.h"
 #include "platform/kit.h"
 
 namespace ev {
@@ -38,6 +39,22 @@ int QuestionStep(CEvent& e, const char* question, const char* first, const char*
     DrawQuestion(Sys(e), question);
     DrawPlatesFromLeft(Sys(e), first, second, c);
     return ReadChoice(e);
+}
+
+int PagePromptStep(CEvent& e, int answerStep, const char* first, const char* second, int firstStep,
+                   int secondStep) {
+    enum { PLATES_IN = 5 };
+    const int answering = e.step == answerStep;
+    const int c = answering ? PLATES_IN : Rise(e, PLATES_IN);
+    DrawPlatesFromRight(Sys(e), first, second, 620, c);
+    if (!answering) {
+        if (c >= PLATES_IN) Goto(e, answerStep, PLATES_IN);
+        return CHOICE_NONE;
+    }
+    const int choice = ReadChoice(e);
+    if (choice == CHOICE_FIRST) Goto(e, firstStep, TALK_SLIDE);
+    else if (choice == CHOICE_SECOND) Goto(e, secondStep, TALK_SLIDE);
+    return choice;
 }
 
 void DrawResultBox(CSystem* s, const char* text, int form) {

@@ -9,7 +9,7 @@
 //   else if (choice == ev::CHOICE_SECOND) return ev::HandBack(*this);
 //
 // Over a held page (chests, switches): ev::DrawHeldPage, then
-// ev::DrawPlatesFromRight(ev::Sys(*this), "開ける…Ｚｷｰ", "やめる…Ｘｷｰ", 620, c) and ev::ReadChoice.
+// ev::PagePromptStep(*this, 5, "開ける…Ｚｷｰ", "やめる…Ｘｷｰ", 10, 20).
 #pragma once
 
 #include "events/event_list.h"
@@ -31,6 +31,13 @@ void DrawPlatesFromRight(CSystem* s, const char* first, const char* second, int 
 // A whole question step (stairs and the like): the counter rises to 8 while the plates
 // slide in; the keys are read on every frame. Returns CHOICE_*.
 int QuestionStep(CEvent& e, const char* question, const char* first, const char* second);
+// The page prompt's plates under a held page the caller has drawn: on any step but
+// `answerStep` the plates slide in from the right (620 - 40c, five frames, no key), then
+// the step moves to `answerStep` with the counter at 5; there Z goes to `firstStep`, else X
+// to `secondStep`, each with the counter at 4 so that the branch's first page stands still.
+// Returns the choice taken (CHOICE_*).
+int PagePromptStep(CEvent& e, int answerStep, const char* first, const char* second, int firstStep,
+                   int secondStep);
 
 // Result box: upper form at (160, 160) with the text at (182, 162) (chest results), lower
 // form at (160, 180) with the text at (188, 182) (recruitment and gift notices).

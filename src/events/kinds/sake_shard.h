@@ -16,3 +16,11 @@ namespace ev {
 int RunSakeShard(CEvent& e, int ownId);
 
 }  // namespace ev
+
+namespace sets {
+
+// The sake shards of floors 3 to 12: each marks only itself done (ev::RunSakeShard); Bolvi's
+// recruit on floor 14 waits for all six.
+constexpr int kSakeShardSet[] = {324, 618, 774, 917, 1122, 1230};
+
+}  // namespace sets

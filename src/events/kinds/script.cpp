@@ -26,7 +26,7 @@ int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
     if (d.battleStep >= 0) {
         const TalkPage* battlePage = FindPage(t, d.battleStep);
         waitStep = battlePage ? StepAfter(t, *battlePage) : d.battleStep + t.stride;
-        pauseStep = waitStep + t.stride;
+        pauseStep = d.battlePause >= 0 ? d.battlePause : waitStep + t.stride;
     }
     auto back = [&]() { return d.end.toTown ? HandBackTown(e) : HandBack(e); };
     auto end = [&]() {
@@ -42,6 +42,8 @@ int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
         BattleHandOverStep(e, pauseStep);
     } else if (e.step == pauseStep) {
         VictoryPauseStep(e, pauseStep + t.stride);
+    } else if (BattleChainStep(e, d.chain, t.stride)) {
+        // a hand-over or a victory pause of the chain
     } else if (e.step == d.noticeStep) {
         const TalkPage* held = FindPage(t, d.noticeStep - t.stride);
         static const TalkPage kNobody{};
@@ -52,11 +54,14 @@ int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
         }
     } else {
         const TalkPage* turned = nullptr;
+        const ChainBattle* linked = ChainBattlePage(d.chain, e.step);
         // The battle page leaves the counter where it stands: the hand-over counts on from it.
-        const int r = ShowPage(e, t, &turned, e.step == d.battleStep);
+        const int r = ShowPage(e, t, &turned, e.step == d.battleStep || linked);
         if (r == PAGE_ENDING) return (turned->flags & PAGE_LEAVE) ? back() : end();
         if (r == PAGE_TURNED && turned->step == d.battleStep) {
             StartEventBattle(e, d.tune, d.group, e.step);
+        } else if (r == PAGE_TURNED && linked) {
+            StartEventBattle(e, linked->tune, linked->group, linked->step + t.stride);
         } else if (r == PAGE_TURNED && d.turn) {
             d.turn(e, *turned);
         }
@@ -64,7 +69,7 @@ int RunScript(CEvent& e, const PageTable& t, const ScriptData& d) {
     }
     DrawDungeonPanels(e);
     if (d.overlay) d.overlay(e);
-    if (d.transition > 0 || (d.transition < 0 && d.battleStep >= 0)) RunTransition(e);
+    if (d.transition > 0 || (d.transition < 0 && (d.battleStep >= 0 || d.chain.count > 0))) RunTransition(e);
     return 0;
 }
 

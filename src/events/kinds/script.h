@@ -30,6 +30,7 @@
 #pragma once
 
 #include "events/event_list.h"
+#include "events/kinds/battle_chain.h"
 #include "events/kinds/event_end.h"
 #include "events/kinds/talk_page.h"
 
@@ -75,6 +76,12 @@ struct ScriptData {
     // The recruitment notice's portraits led away to the left (RecruitNoticeStep).
     int noticeSlide = 0;
     int noticeSlideFrom = 0;
+    // Several battles in one script (events/kinds/battle_chain.h), beside or instead of
+    // battleStep.
+    BattleChain chain = {};
+    // The victory pause after battleStep's battle, where the hand-over is a sub-step of the
+    // battle page (a page's `next`); -1: one stride after the hand-over.
+    int battlePause = -1;
 };
 // A ready `own` step: the exit slide of the PAGE_OWN page of the current step; on its Z
 // press the script goes on after it.

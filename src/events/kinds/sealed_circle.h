@@ -23,3 +23,24 @@ struct CircleData {
 int RunSealedCircle(CEvent& e, const CircleData& d);
 
 }  // namespace ev
+
+namespace sets {
+
+// The sealed circles of floors 15 and 16, in pairs on neighbouring cells: a circle carries
+// the party onto its twin's cell (kX, kY) once its guardian kGuardian is done, else Vessa
+// finds it still (page 100) and Bramwyn names the seal that holds it (page 110). It writes
+// no state and works every time. Pictures: Vessa, Bramwyn. SealedCirclePages gives the two
+// pages with the line of page 110 that names the seal.
+ev::PageTable SealedCirclePages(const char* owner, const char* sealOn110);
+void LoadSealedCirclePictures(CEvent& e);
+
+template <int kGuardian, int kX, int kY, const ev::PageTable& kClosed>
+class SealedCircle : public CEvent {
+public:
+    explicit SealedCircle(CEventList* owner) : CEvent(owner) { LoadSealedCirclePictures(*this); }
+    int Update() override {
+        return ev::RunSealedCircle(*this, {.need = {kGuardian}, .x = kX, .y = kY, .closed = &kClosed});
+    }
+};
+
+}  // namespace sets

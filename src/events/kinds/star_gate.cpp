@@ -41,10 +41,8 @@ int RunStarGate(CEvent& e, const StarGateData& d) {
     }
     DrawDungeonPanels(e);
     if (e.step == 0) {
-        int& fade = WorkCounter(e, 0);
-        if (fade < 8) ++fade;
         const char* const rows[4] = {StarGateLine(d.need), "この先に進む事能わず……", nullptr, nullptr};
-        DrawNoticeRowsAlpha(Sys(e), 32 * fade, rows);
+        DrawWorkNotice(e, 0, rows);
     }
     DrawWhiteFlash(Sys(e), e.counter);
     return 0;

@@ -9,6 +9,7 @@
 
 #include "events/event_list.h"
 #include "events/kinds/flash_move.h"
+#include "events/kinds/states.h"
 
 namespace ev {
 
@@ -20,12 +21,17 @@ int RunTeleport(CEvent& e, const FlashMove& m);
 
 namespace sets {
 
-// A teleport tile to (kX, kY) on its floor.
-template <int kX, int kY>
+// A teleport tile to (kX, kY) on its floor. An outward tile arms its return tile kArms on
+// every frame of its rising flash, so the first use of the one opens the other (0: a plain
+// tile).
+template <int kX, int kY, int kArms = 0>
 class TeleportTile : public CEvent {
 public:
     explicit TeleportTile(CEventList* owner) : CEvent(owner) {}
-    int Update() override { return ev::RunTeleport(*this, {.x = kX, .y = kY, .rise = 0, .stride = 10}); }
+    int Update() override {
+        if (kArms > 0 && step == 0) ev::SetState(*this, kArms, EVENT_ARMED);
+        return ev::RunTeleport(*this, {.x = kX, .y = kY, .rise = 0, .stride = 10});
+    }
 };
 
 }  // namespace sets

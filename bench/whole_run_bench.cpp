@@ -1,0 +1,196 @@
+// A whole scripted run, timed frame by frame: bench/whole_run.keys plays from the title
+// through the new game's prologue, the town, floor 1's arrival and a lost battle, loads
+// slot 2 from the game over's load list (a party that has reached floor 12), goes back
+// down to floor 12 from the town and fights a battle there. Every frame counts: the
+// transitions and the scene changes with the rest.
+//
+// BM_WholeRun plays it all. It lays out its game folder in the build tree (whole_run/,
+// the built game's folders with slot 2 written as below) and writes one profile per worker
+// count beside it (whole_run_W.tsv, as qrun --profile writes them); each scene's median,
+// p99 and largest frame go to stderr, and the counters hold the run's.
+//
+// BM_Moment times single frames of the run, picked from a fixed table (the scene changes,
+// the block wipe's peak, the battle entry's spin and reveal): each iteration plays the run
+// afresh up to the frame, painting only the frames just before it, and times that frame,
+// on the clock and in processor time (the game's thread and the painting workers).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/game.h"
+#include "events/event_list.h"
+#include "party/party.h"
+#include "platform/kit_internal.h"
+#include "qrun/qrun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Slot 2 of the run: the new game's party at level 60 with floor 12 reached, and every
+// event of the town and floors 1-12 up to floor 12's restart point done.
+void WriteFloorTwelveSlot(const std::string& root) {
+    SetRootDirectory(root);
+    CParty party;
+    party.Load(0);
+    for (int k = 0; k < CHARA_COUNT; ++k) {
+        if (party.joined[k] != 1 || !party.chara[k]) continue;
+        party.chara[k]->level = 60;
+        party.chara[k]->battleCount = 100 + k;
+        party.chara[k]->RecalcStats(0);
+    }
+    party.deepestFloor = 12;
+    party.battlesWon = 400;
+    party.playSeconds = 5 * 3600;
+    party.Save(2);
+    CEventList events;
+    events.LoadState(0);
+    for (int id = 0; id <= 1227; ++id)
+        if (events.state[id] == EVENT_ARMED) events.state[id] = EVENT_DONE;
+    events.state[1227] = EVENT_DONE;  // floor 12's restart point
+    events.SaveState(2);
+    SetRootDirectory(".");
+}
+
+// The run's game folder: the built game's pictures, sounds and tunes, its save tree
+// copied afresh, slot 2 written.
+std::string LayOutFolder() {
+    const fs::path built = QUARROWEN_GAME_DIR;
+    const fs::path folder = built.parent_path() / "whole_run";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy(built / "save", folder / "save", fs::copy_options::recursive);
+    for (const char* dir : {"img", "img2", "wav", "bgm"}) fs::create_directory_symlink(built / dir, folder / dir);
+    WriteFloorTwelveSlot(folder.string());
+    return folder.string();
+}
+
+// A fresh kit with this many workers (and no pictures kept from an earlier run), and the
+// run's options on a fresh game folder.
+qrun::Options FreshRun(int workers) {
+    kit::ResetForTests();
+    kit::SetPictureReuse(false);
+    kit::SetRenderThreads(workers);
+    qrun::Options options;
+    options.root = LayOutFolder();
+    return options;
+}
+
+bool LoadKeys(qrun::KeyScript* keys, benchmark::State& state) {
+    std::string error;
+    if (qrun::LoadKeyScript(QUARROWEN_SOURCE_DIR "/bench/whole_run.keys", keys, &error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+
+void BM_WholeRun(benchmark::State& state) {
+    const int workers = static_cast<int>(state.range(0));
+    qrun::KeyScript keys;
+    std::string error;
+    if (!LoadKeys(&keys, state)) return;
+    qrun::Result result;
+    for (auto _ : state) {
+        state.PauseTiming();
+        qrun::Options options = FreshRun(workers);
+        options.profileFile =
+            (fs::path(QUARROWEN_GAME_DIR).parent_path() / ("whole_run_" + std::to_string(workers) + ".tsv")).string();
+        state.ResumeTiming();
+        if (!qrun::Run(options, keys, &result, &error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    std::vector<double> wall, cpu;
+    for (const qrun::FrameCost& f : result.profile) {
+        wall.push_back(f.wallMs);
+        cpu.push_back(f.cpuMs);
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    const auto rank = [](const std::vector<double>& v, double q) {
+        return v.empty() ? 0.0 : v[static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+    };
+    state.counters["frames"] = static_cast<double>(result.frames);
+    state.counters["fps"] = result.seconds > 0 ? result.frames / result.seconds : 0;
+    state.counters["median_ms"] = rank(wall, 0.5);
+    state.counters["p99_ms"] = rank(wall, 0.99);
+    state.counters["max_ms"] = wall.empty() ? 0 : wall.back();
+    state.counters["max_cpu_ms"] = cpu.empty() ? 0 : cpu.back();
+    std::fprintf(stderr, "Whole run, %d worker(s), ended by %s after %d frames:\n%s", workers, result.end.c_str(),
+                 result.frames, qrun::ProfileSummary(result.profile).c_str());
+    kit::ResetForTests();
+}
+BENCHMARK(BM_WholeRun)->ArgName("workers")->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Frames of the whole run (1-based, as qrun counts them).
+const struct Moment {
+    const char* name;
+    int frame;
+} kMoments[] = {
+    {"new game: the prologue's first frame", 302},
+    {"the block wipe's peak (town to floor 1)", 3890},
+    {"town to floor 1: the covering frame", 3893},
+    {"town to floor 1: the reveal's first frame", 3894},
+    {"floor 1's arrival", 3932},
+    {"the battle entry's spin (floor 1)", 5128},
+    {"the battle entry's last frame (floor 1)", 5136},
+    {"the game over's load: the covering frame", 9493},
+    {"town to floor 12: the covering frame", 9733},
+    {"the battle entry's last frame (floor 12)", 10671},
+};
+// Painting is on for this many frames before the timed one (the frames before them only
+// move the game on).
+constexpr int kPaintedBefore = 120;
+
+void BM_Moment(benchmark::State& state) {
+    const Moment& moment = kMoments[state.range(0)];
+    const int workers = static_cast<int>(state.range(1));
+    state.SetLabel(moment.name);
+    qrun::KeyScript keys;
+    if (!LoadKeys(&keys, state)) return;
+    double bestWall = 1e9, bestCpu = 1e9, cpu = 0;
+    qrun::FrameCost cost;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qrun::Options options = FreshRun(workers);
+        std::string error;
+        {
+            qrun::Session session;
+            if (!session.Start(options, keys, &error)) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            for (int f = 1; f < moment.frame; ++f) {
+                kit::SetRasterizer(f >= moment.frame - kPaintedBefore);
+                session.Frame();
+            }
+            kit::SetRasterizer(true);
+            state.ResumeTiming();
+            session.Frame(&cost);
+            state.PauseTiming();
+        }
+        state.SetIterationTime(cost.wallMs / 1e3);
+        bestWall = std::min(bestWall, cost.wallMs);
+        bestCpu = std::min(bestCpu, cost.cpuMs);
+        cpu += cost.cpuMs;
+        state.ResumeTiming();
+    }
+    state.counters["frame"] = moment.frame;
+    state.counters["loads"] = static_cast<double>(cost.loads);
+    state.counters["best_ms"] = bestWall;
+    state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations());
+    state.counters["best_cpu_ms"] = bestCpu;
+    kit::ResetForTests();
+}
+BENCHMARK(BM_Moment)
+    ->ArgNames({"moment", "workers"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(kMoments) - 1, 1), {1, 4}})
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,801 @@
+// Enemy actions 324-337: a column of light with muzzle flashes, blasts thrown out from the
+// caster or dropping through one member, butterflies, spears and shards, a pillar of
+// light, sweeping cuts, blown leaves, puffs and circling motes.
+#include "platform/asset_names.h"
+#include "spells/anim.h"
+#include "spells/spell_factory.h"
+
+using namespace anim;
+using namespace assets;
+
+namespace {
+
+// Every filled front slot's gauge is halved (truncated); reserve and enemy gauges stay.
+void HalvePartyGauges(CSpell* s) {
+    for (int k = 0; k < FRONT_SLOTS; ++k)
+        if (FrontFilled(s, k)) s->battle->partyGauge[k] /= 2;
+}
+
+// A rising flake of (age, x, y, drift, rise, cell) takes one step: it drifts, rises by a
+// tenth of its rise, which falls by 3 down to -20 or so, and its drift grows by `push`;
+// every fifth age it shows the next of six cells from `firstCell`, cycling.
+void StepFlake(int* r, int push, int firstCell) {
+    ++r[0];
+    r[1] += r[3];
+    r[2] -= r[4] / 10;
+    r[3] += push;
+    if (r[4] > -20) r[4] -= 3;
+    if (r[0] % 5 == 0) ++r[5];
+    if (r[5] == firstCell + 6) r[5] = firstCell;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// 324: two turning rings, a column of light and a rattle of muzzle flashes.
+class CSpell324 : public CSpell {
+public:
+    explicit CSpell324(CBattle* b) {
+        Setup(b, "烈風銃陣",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 200,
+               .defenceCoef = 50, .power = 100, .multiplier = 100, .accuracy = 999999,
+               .element = ELEMENT_WIND, .gaugeAfter = 2000});
+        LoadAll(this,
+                {"img/Spell_Spell130_Graph1.png", "img/Spell_Spell56_Graph0.png",
+                 "img/Spell_Spell9_Graph6.png", "img/Spell_Spell44_Graph1.png"},
+                {SOUND_MAGIC_08, "wav/バン.wav", "wav/shoot08.wav", "wav/gun11.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(150));
+        const int t = f - 30;
+        if (f >= 30) {
+            const int level = f < 70 ? 8 * t : 800 - 10 * (f - 70);
+            const float angle = f < 70 ? static_cast<float>(t) * 0.04f : static_cast<float>(t) * 0.08f;
+            const float m = f < 70 ? static_cast<float>(70 - f) : static_cast<float>(f - 70);
+            const bool closing = f < 70;
+            Quad(image[0], 120, 120, angle, closing ? 1.5f + 0.05f * m : 1.5f + 0.024f * m,
+                 closing ? 0.5f + 0.0166f * m : 0.5f + 0.008f * m, 320, 180, BLEND_ADD, level);
+            Quad(image[0], 120, 120, -angle, closing ? 1.0f + 0.03f * m : 1.0f + 0.01f * m,
+                 closing ? 0.33f + 0.01f * m : 0.33f + 0.0033f * m, 320, 180, BLEND_ADD, level);
+        }
+        if (f >= 70)
+            for (int k = 0; k < 7 && f >= 70 + k; ++k)
+                Rot(320, 220 + 40 * k, 3, 0.1 * f, image[1], BLEND_ADD, 800 - 10 * (f - 70));
+        Pool flashes(this, 0, 300, 4);  // (age, x, y, heading in degrees)
+        if (In(f, 71, 137)) {
+            for (int j = 0; j < 3; ++j) {
+                int* r = flashes.SpawnAt(3 * (f - 70) + j);
+                if (!r) continue;
+                work[9999] = RandomUpTo(45);
+                r[1] = 165 + 6 * work[9999] + RandomUpTo(40);
+                r[2] = 150 + RandomUpTo(60);
+                r[3] = -135 - 2 * work[9999];
+            }
+        }
+        for (int i = 0; i < flashes.count; ++i) {
+            int* r = flashes.Rec(i);
+            if (r[0] < 1) continue;
+            Rot(r[1], r[2], 1, r[3] * DEG, image[2], BLEND_ADD, 250 - 25 * r[0]);
+            Rot(r[1], r[2], 0.5, r[3] * DEG, image[3], BLEND_ADD, 250 - 25 * r[0]);
+            ++r[0];
+        }
+        if (f >= 70) WhiteFlash(this, 850 - 10 * f, 1);
+        Cue(this, f, 30, {0});
+        Cue(this, f, 70, {1, 3});
+        if (In(f, 75, 135) && f % 5 == 0) Cue(this, f, f, {2});
+        return Done(f, 150);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 325: blasts thrown out in every direction from the caster; the caster is ready again
+// at once. 326 is the same with an ordinary wait.
+class CSpell325 : public CSpell {
+public:
+    explicit CSpell325(CBattle* b, int gaugeAfter = 10000) {
+        Setup(b, "爆炎乱舞",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 130, .accuracy = 999999,
+               .element = ELEMENT_HEAT, .gaugeAfter = gaugeAfter});
+        // Slots 0-5 and 8 are loaded with the set but never drawn.
+        LoadAll(this,
+                {"img/Spell_Spell69_Graph0.png", "img/Spell_Spell69_Graph1.png",
+                 "img/Spell_Spell69_Graph2.png", "img/Spell_Spell69_Graph3.png",
+                 "img/Spell_Spell3_Graph1.png", "img/Spell_Spell49_Graph11.png",
+                 "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph1.png",
+                 "img/Spell_Spell9_Graph4.png"},
+                {"wav/バン.wav", SOUND_GUN_002, SOUND_FIRE_01, SOUND_FIRE_08, "wav/don14.wav",
+                 "wav/fire02.wav", "wav/mizu10_b.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(100));
+        const Point k = CasterEnemy(this);
+        Pool blasts(this, 2000, 500, 5);  // (age, x, y, size, heading in degrees)
+        if (In(f, 30, 62)) {
+            for (int i = 0; i < 4; ++i) {
+                int* r = blasts.SpawnAt(4 * (f - 30) + i);
+                if (!r) continue;
+                r[1] = k.x;
+                r[2] = k.y;
+                r[3] = RandomUpTo(6) + 4;
+                r[4] = RandomUpTo(359);
+            }
+        }
+        for (int i = 0; f >= 30 && i < blasts.count; ++i) {
+            int* r = blasts.Rec(i);
+            const int a = r[0];
+            if (!In(a, 1, 40)) continue;
+            if (a == 1) Advance(r, r[4], 130 + 12 * (f - 30));  // thrown out on its spawn frame
+            Rot(r[1], r[2], 0.1 * a + r[3] / 10, 0, image[6], BLEND_ADD,
+                a <= 20 ? 30 * a : 255 - 20 * (a - 20));
+            Rot(r[1], r[2], 0.3 + 0.18 * a, 0, image[7], BLEND_ADD, 128 - 10 * a);
+            ++r[0];
+        }
+        if (f >= 30) WhiteFlash(this, 500 - 10 * f, 1);
+        Cue(this, f, 30, {0, 2, 3, 4, 5, 6});
+        if (In(f, 30, 60) && f % 5 == 0) Cue(this, f, f, {1});
+        return Done(f, 100);
+    }
+};
+class CSpell326 : public CSpell325 {
+public:
+    explicit CSpell326(CBattle* b) : CSpell325(b, 5000) {}
+};
+
+// ---------------------------------------------------------------------------
+// 327: a column of blasts dropping down through one member; the caster is ready again at
+// once. 328 is the same with an ordinary wait.
+class CSpell327 : public CSpell {
+public:
+    explicit CSpell327(CBattle* b, int gaugeAfter = 10000) {
+        Setup(b, "連鎖旋風",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 150,
+               .defenceCoef = 50, .power = 100, .multiplier = 150, .accuracy = 999999,
+               .element = ELEMENT_WIND, .gaugeAfter = gaugeAfter});
+        LoadAll(this,
+                {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png",
+                 "img/Spell_Spell11_Graph5.png", "img/Spell_Spell25_Graph1.png"},
+                {SOUND_BEAM, "wav/warp01.wav", "wav/warp02.wav", SOUND_SONIC_004});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(100));
+        const int x = TargetPanel(this).x;
+        Pool blasts(this, 0, 100, 3);  // (age, x, y)
+        if (f >= 30) {
+            if (int* r = blasts.SpawnAt(f - 30)) {
+                r[1] = x;
+                r[2] = 30 * (f - 30) - 40;
+            }
+        }
+        for (int i = 0; i < blasts.count; ++i) {
+            int* r = blasts.Rec(i);
+            const int a = r[0];
+            if (!In(a, 1, 60)) continue;
+            double s0 = 1.5, s1 = 1;
+            int p0 = 255, p1 = 200;
+            if (a <= 5) {
+                s0 = 0.4 * a;
+                s1 = 0.3 * a;
+            } else if (a <= 15) {
+                s0 = 2 - 0.05 * (a - 6);
+                s1 = 1.5 - 0.05 * (a - 6);
+            } else {
+                p0 = p1 = 600 - 10 * a;
+            }
+            Rot(r[1], r[2], s0, 0.1 * a, image[0], BLEND_ADD, p0);
+            Rot(r[1], r[2], s0, 0.1 * a, image[0], BLEND_ADD, p0);
+            Rot(r[1], r[2], s1, 0.1 * a, image[1], BLEND_ALPHA, p1);
+            if (a <= 10) {
+                Rot(r[1], r[2] + 36, 0.5 * a, 0, image[2], BLEND_ADD, 255 - 25 * a);
+                Rot(r[1], r[2] + 32, 0.8 * a, 0, image[3], BLEND_ADD, 255 - 25 * a);
+            }
+            ++r[0];
+        }
+        Cue(this, f, 30, {0, 1, 2, 3});
+        return Done(f, 100);
+    }
+};
+class CSpell328 : public CSpell327 {
+public:
+    explicit CSpell328(CBattle* b) : CSpell327(b, 5000) {}
+};
+
+// ---------------------------------------------------------------------------
+// 329: butterflies scattering from one member and flying back; empties its gauge.
+class CSpell329 : public CSpell {
+public:
+    explicit CSpell329(CBattle* b) {
+        Setup(b, "胡蝶の夢",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 100,
+               .spiritCoef = 50, .power = 100, .multiplier = 175, .accuracy = 999999, .hasStatusStage = 1,
+               .element = ELEMENT_NONE, .gaugeAfter = 5000, .deathChance = 60});
+        LoadAll(this,
+                {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png",
+                 "img/Spell_Spell0_Graph0.png", "img/Spell_Spell81_Graph3.png"},
+                {"wav/don14.wav", "wav/warp01.wav", SOUND_MAGIC_14});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(90));
+        const Point at = TargetPanel(this);
+        Pool flies(this, 0, 30, 6);  // (age, x, y, heading in degrees, speed, picture)
+        Pool sparks(this, 7 * 60, 60, 7);  // records 60-119 of 7-int records from work[0]
+        if (f == 30) {
+            for (int i = 0; i < 28; ++i) {
+                int* r = flies.SpawnAt(i);
+                r[1] = at.x;
+                r[2] = at.y;
+                r[3] = i < 12 ? 60 * i : 45 * (i - 12);
+                r[4] = i < 6 ? 12 : i < 12 ? 15 : i < 20 ? 20 : 23;
+                r[5] = i < 12 ? 1 : 0;
+            }
+            SparkBurst(sparks, 0, 60, at.x, at.y, {12, 3, 0, 20, 15});
+        }
+        for (int i = 0; i < flies.count; ++i) {
+            int* r = flies.Rec(i);
+            if (r[0] < 1) continue;
+            Rot(r[1], r[2], 0.8, r[3] * DEG, image[r[5] == 1 ? 1 : 0], BLEND_ADD, 900 - 10 * f);
+            ++r[0];
+            Advance(r, r[3], r[4]);
+            --r[4];  // slows, stops and flies back
+        }
+        if (f >= 30) {
+            const int t = f - 30;
+            Rot(at.x, at.y, 0.5 + 3 * t, 0, image[2], BLEND_ADD, 255);
+            Rot(at.x, at.y, 0.5 + 4 * t, 0, image[2], BLEND_ADD, 255);
+        }
+        DrawSparks(sparks, image[3], 0);
+        Cue(this, f, 30, {0, 1, 2});
+        if (f == 90) EmptyPartyGauge(this, Target(this));
+        return Done(f, 90);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 330: a band of light at the left, spears thrown across it and showers of shards.
+class CSpell330 : public CSpell {
+public:
+    explicit CSpell330(CBattle* b) {
+        Setup(b, "冥槍投擲",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 175,
+               .spiritCoef = 50, .power = 100, .multiplier = 175, .accuracy = 9999999,
+               .element = ELEMENT_SOUL, .gaugeAfter = 3800});
+        LoadAll(this,
+                {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell329_Graph0.png",
+                 "img/Spell_Spell330_Graph2.png", "img/Spell_Spell330_Graph3.png",
+                 "img/Spell_Spell81_Graph3.png", "img/Spell_Spell21_Graph4.png"},
+                {SOUND_POWER_001, SOUND_DARK_02, "wav/power36.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(120));
+        const int t = f - 30;
+        if (In(f, 30, 39)) {
+            Stretch(60 - 11 * t, 75, 60 + 11 * t, 405, image[0], BLEND_ADD, 128);
+            Rot(60, 240, 0.5 + 3 * t, 0, image[3], BLEND_ADD, 1005 - 25 * f);
+        }
+        if (f >= 40) Stretch(-48, 75, 168, 405, image[0], BLEND_ADD, 2200 - 20 * f);
+        Pool spears(this, 0, 10, 3);     // (age, x, y)
+        Pool fast(this, 100, 250, 7);    // (age, x, y, dx, dy, alpha, fade)
+        Pool slow(this, 2000, 500, 7);   // the same fields
+        const bool throwFrame = In(f, 52, 88) && f % 4 == 0;
+        if (throwFrame) {
+            if (int* r = spears.Spawn()) {
+                r[1] = 140 - RandomUpTo(80);
+                r[2] = 360 - RandomUpTo(240);
+            }
+        }
+        for (int i = 0; i < spears.count; ++i) {
+            int* r = spears.Rec(i);
+            const int a = r[0];
+            if (a < 1) continue;
+            Rot(r[1], r[2], 0.5 + 0.6 * a, 0, image[3], BLEND_ADD, 600 - 48 * a);
+            Rot(320, r[2], 3 + 0.3 * a, 0, image[5], BLEND_ADD, 600 - 60 * a);
+            Rot(r[1] + 120 * a, r[2], 2.5, 0, image[2], BLEND_ADD, 255);
+            ++r[0];
+            if (r[0] != 2) continue;
+            for (int k = 0; k < 6; ++k) SpawnShard(fast, r, 18, 18, 6, 6);
+            for (int k = 0; k < 18; ++k) SpawnShard(slow, r, 17, 3, 4, 4);
+        }
+        DrawShards(fast, image[1], 2, 1);
+        DrawShards(slow, image[4], 0.6, 2);
+        Cue(this, f, 30, {0, 1});
+        if (throwFrame) Cue(this, f, f, {2});
+        return Done(f, 120);
+    }
+
+private:
+    // A shard from the spear's point: dx = R(span) + add, dy = R(20) - 10, alpha 255,
+    // fade = R(fadeSpan) + fadeAdd, rolled in that order.
+    static void SpawnShard(Pool& p, const int* spear, int span, int add, int fadeSpan, int fadeAdd) {
+        int* r = p.Spawn();
+        if (!r) return;
+        r[1] = spear[1];
+        r[2] = spear[2];
+        r[3] = RandomUpTo(span) + add;
+        r[4] = RandomUpTo(20) - 10;
+        r[5] = 255;
+        r[6] = RandomUpTo(fadeSpan) + fadeAdd;
+    }
+    static void DrawShards(Pool& p, int picture, double scale, int times) {
+        for (int i = 0; i < p.count; ++i) {
+            int* r = p.Rec(i);
+            if (r[0] < 1 || r[5] <= 1) continue;
+            for (int k = 0; k < times; ++k) Rot(r[1], r[2], scale, 0, picture, BLEND_ADD, r[5]);
+            ++r[0];
+            r[1] += r[3];
+            r[2] += r[4];
+            r[5] -= r[6];
+        }
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 331: rings of butterflies turning about the centre and two bursts thrown from it;
+// halves the gauges of the front members.
+class CSpell331 : public CSpell {
+public:
+    explicit CSpell331(CBattle* b) {
+        Setup(b, "幽蝶輪舞",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 80, .spiritCoef = 50,
+               .power = 100, .multiplier = 250, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 2500, .deathChance = 60});
+        LoadAll(this,
+                {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png",
+                 "img/Spell_Spell308_Graph2.png"},
+                {SOUND_POWER_000, SOUND_MAGIC_14, "wav/00.wav", "wav/warp01.wav", "wav/noise15.wav",
+                 SOUND_DARK_02});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(130));
+        // Each ring: frame, records a-b, degrees per record, start radius, turn, radius step, picture.
+        static const struct {
+            int frame, a, b, d, r0, s, dr, k;
+        } kRings[6] = {{30, 0, 15, 45, 75, 4, 3, 1},   {30, 16, 35, 36, 60, 3, -5, 0},
+                       {30, 36, 51, 45, 20, 2, 2, 0},  {30, 52, 75, 30, 30, 4, -7, 1},
+                       {60, 76, 95, 36, 60, 3, -5, 0}, {60, 96, 119, 30, 30, 4, -7, 1}};
+        Pool rings(this, 0, 300, 8);  // (age, x, y, angle, turn, radius, radius step, picture)
+        for (const auto& g : kRings) {
+            if (f != g.frame) continue;
+            const int half = (g.b - g.a + 1) / 2;
+            for (int j = g.a; j <= g.b; ++j) {
+                int* r = rings.SpawnAt(j);
+                r[3] = g.d * j;
+                r[1] = static_cast<int>(Cosine(r[3] * DEG) * g.r0 + 320);
+                r[2] = static_cast<int>(Sine(r[3] * DEG) * g.r0 + 240);
+                r[4] = j - g.a < half ? g.s : -g.s;
+                r[5] = 75;  // every ring turns at radius 75 from its first step
+                r[6] = g.dr;
+                r[7] = g.k;
+            }
+        }
+        for (int i = 0; i < rings.count; ++i) {
+            int* r = rings.Rec(i);
+            if (r[0] < 1) continue;
+            Rot(r[1], r[2], 0.8 + 0.005 * r[0], (r[3] + 90) * DEG, image[r[7] == 1 ? 1 : 0], BLEND_ADD, 255);
+            ++r[0];
+            r[1] = static_cast<int>(Cosine(r[3] * DEG) * r[5] + 320);
+            r[2] = static_cast<int>(Sine(r[3] * DEG) * r[5] + 240);
+            r[3] += r[4];
+            r[5] += r[6];
+        }
+        Pool bursts(this, 3000, 60, 6);  // (age, x, y, angle, speed, picture)
+        if (f == 30 || f == 70) {
+            const int first = f == 30 ? 0 : 28;
+            for (int j = first; j < first + 28; ++j) {
+                const int n = j - first;
+                int* r = bursts.SpawnAt(j);
+                r[1] = 320;
+                r[2] = 240;
+                r[3] = n < 12 ? 60 * j : 45 * j - 540;
+                r[4] = n < 6 ? 12 : n < 12 ? 15 : n < 20 ? 20 : 23;
+                r[5] = n < 12 ? 1 : 0;
+            }
+        }
+        for (int i = 0; i < bursts.count; ++i) {
+            int* r = bursts.Rec(i);
+            if (r[0] < 1) continue;
+            Rot(r[1], r[2], 0.8 + 0.01 * r[0], r[3] * DEG, image[r[5] == 1 ? 1 : 0], BLEND_ADD, 900 - 10 * f);
+            ++r[0];
+            Advance(r, r[3], r[4]);
+            --r[4];  // slows, stops and comes back
+        }
+        if (f >= 110) WhiteFlash(this, 12 * (f - 110), 1);
+        Cue(this, f, 30, {0, 1, 2, 3, 4, 5});
+        if (f == 130) HalvePartyGauges(this);
+        return Done(f, 130);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 332: a pillar of light at the centre, rising embers, a spinning cross and rings of
+// butterflies spiralling out.
+class CSpell332 : public CSpell {
+public:
+    explicit CSpell332(CBattle* b) {
+        Setup(b, "冥府の門",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 120, .spiritCoef = 50,
+               .power = 100, .multiplier = 200, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 500, .deathChance = 200});
+        LoadAll(this,
+                {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell0_Graph0.png",
+                 "img/Spell_Spell21_Graph4.png", "img/Spell_Spell52_Graph3.png",
+                 "img/Spell_Spell3_Graph1.png", "img/Spell_Spell63_Graph0.png",
+                 "img/Spell_Spell83_Graph3.png", "img/Spell_Spell329_Graph0.png",
+                 "img/Spell_Spell329_Graph1.png", "img/Spell_Spell49_Graph3.png"},
+                {});
+        for (int k = 0; k < 6; ++k) CutPicture(9, 40 * k, 0, 40, 40);
+        LoadAll(this, {"img/Spell_Spell81_Graph3.png"},
+                {"wav/don14.wav", SOUND_LASER_000, SOUND_MAGIC_13, SOUND_SLASH_003, "wav/warp01.wav",
+                 SOUND_DARK_01, "wav/warp02.wav", SOUND_FIRE_01});
+        work[9998] = 10;  // spin speed
+        work[9999] = 12;  // spin angle, degrees
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(140));
+        const int c = f - 30;
+        if (In(f, 30, 39)) {
+            Stretch(320 - 22 * c, 130, 320 + 22 * c, 350, image[0], BLEND_ADD, 255);
+            Stretch(320 - 33 * c, 15, 320 + 33 * c, 345, image[0], BLEND_ADD, 100);
+            Rot(320, 240, 0.5 + 4 * c, 0, image[1], BLEND_ADD, 255 - 25 * c);
+        }
+        if (f >= 40) {
+            Stretch(104, 130, 536, 350, image[0], BLEND_ADD, 2800 - 20 * f);
+            Stretch(-4, 15, 644, 345, image[0], BLEND_ADD, 100);
+        }
+        Pool embers(this, 3000, 100, 6);  // (age, x, y, drift, rise, cell)
+        if (f == 30) {
+            for (int i = 0; i < embers.count; ++i) {
+                int* r = embers.SpawnAt(i);
+                r[0] = RandomUpTo(5) + 1;
+                r[1] = RandomUpTo(120) + 260;
+                r[2] = RandomUpTo(80) + 200;
+                r[3] = RandomUpTo(1) == 1 ? RandomUpTo(4) : -RandomUpTo(8);
+                r[4] = RandomUpTo(120) + 30;
+                r[5] = RandomUpTo(5) + 10;
+            }
+        }
+        for (int i = 0; i < embers.count; ++i) {
+            int* r = embers.Rec(i);
+            if (r[0] < 1) continue;
+            Rot(r[1], r[2], 1, 0, image[16], BLEND_ADD, f >= 120 ? 128 - 7 * (f - 120) : 128);
+            Rot(r[1], r[2], 0.8, 0, image[In(r[5], 10, 15) ? r[5] : 10], BLEND_ADD,
+                f >= 120 ? 255 - 13 * (f - 120) : 255);
+            StepFlake(r, 0, 10);
+        }
+        if (In(f, 30, 59)) {
+            for (int k = 0; k < 4; ++k)
+                Rot(320, 240, 2, (work[9999] + 45 * k) * DEG, image[2], BLEND_ADD, 1200 - 20 * f);
+            work[9999] += work[9998];
+            if (c % 2 == 0 && work[9998] > 0) --work[9998];
+        }
+        if (In(f, 30, 49)) Rot(320, 240, 1, 0, image[3], BLEND_ADD, 255);
+        if (In(f, 30, 39)) Rot(320, 240, 0.2 + 0.05 * c, 0, image[4], BLEND_ADD, 255 - 25 * c);
+        if (In(f, 34, 43)) Rot(320, 240, 0.2 + 0.05 * (f - 34), 0, image[4], BLEND_ADD, 255 - 25 * (f - 34));
+        Pool rays(this, 0, 32, 5);  // (age, x, y, angle, speed)
+        if (f == 50) {
+            for (int j = 0; j < rays.count; ++j) {
+                int* r = rays.SpawnAt(j);
+                r[1] = 320;
+                r[2] = 240;
+                r[3] = 45 * j;
+                r[4] = 12 + 6 * (j / 8);
+            }
+        }
+        for (int i = 0; i < rays.count; ++i) {
+            int* r = rays.Rec(i);
+            if (r[0] < 1) continue;
+            Rot(r[1], r[2], 1 + 0.04 * r[0], (r[3] + 90) * DEG, image[5], BLEND_ADD, 255);
+            ++r[0];
+            Advance(r, r[3], r[4]);
+        }
+        static const struct {
+            int from;
+            double scale, turn;
+        } kCopies[4] = {{50, 0.25, 0.1}, {60, 0.5, -0.1}, {70, 0.75, 0.1}, {80, 1, -0.1}};
+        for (const auto& g : kCopies)
+            if (f >= g.from)
+                Rot(320, 240, g.scale, g.turn * f, image[6], BLEND_ADD,
+                    f <= 119 ? 12 * (f - g.from) : 255 - 12 * (f - 120));
+        // Records 50-499 of 6 ints from work[0]; the ring of frame 70 + 10 n fills 40 from 50 + 40 n.
+        Pool spiral(this, 6 * 50, 450, 6);  // (age, x, y, heading, speed, picture)
+        for (int n = 0; n < 4; ++n) {
+            if (f != 70 + 10 * n) continue;
+            const int j0 = 50 + 40 * n, radius = 50 * (n + 1);
+            for (int j = j0; j < j0 + 40; ++j) {
+                int* r = spiral.SpawnAt(j - 50);
+                r[1] = static_cast<int>(Cosine(36 * j * DEG) * radius + 320);
+                r[2] = static_cast<int>(Sine(36 * j * DEG) * radius + 240);
+                r[3] = n % 2 == 0 ? 36 * j - 90 : 36 * j + 90;
+                r[4] = 10 + 5 * ((j - j0) / 8);
+                r[5] = 7;
+            }
+        }
+        for (int i = 0; i < spiral.count; ++i) {
+            int* r = spiral.Rec(i);
+            if (r[0] < 1) continue;
+            Rot(r[1], r[2], 0.01 + 0.12 * r[0], r[3] * DEG, image[7], BLEND_ADD, 2800 - 20 * f);
+            ++r[0];
+            Advance(r, r[3], r[4]);
+        }
+        Cue(this, f, 30, {0, 1, 3});
+        Cue(this, f, 50, {4, 5, 6});
+        Cue(this, f, 60, {2, 5, 6, 7});
+        return Done(f, 140);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 333: a white line along the party row, a cut sweeping across it and a burst on every
+// member.
+class CSpell333 : public CSpell {
+public:
+    explicit CSpell333(CBattle* b) {
+        Setup(b, "一閃",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 160, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 3000});
+        LoadAll(this,
+                {"img/Spell_Spell21_Graph4.png", "img/Spell_Spell81_Graph3.png",
+                 "img/Spell_Spell49_Graph0.png", "img/Spell_Spell330_Graph2.png"},
+                {SOUND_MIND_000, SOUND_METALHIT_001, SOUND_SONIC_005, SOUND_SLASH_003});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(100));
+        if (In(f, 30, 54)) {
+            Blend(BLEND_ADD, 15 * (f - 30));
+            DrawLineSegment(0, 406, 640, 406, PackColor(255, 255, 255), 1);
+        }
+        if (f >= 55) {
+            const int t = f - 55;
+            Rot(320, 406, 5 - 0.15 * t, 0, image[0], BLEND_ADD, 500 - 15 * t);
+            Rot(120 * t - 100, 406, 1, 0, image[3], BLEND_ADD, 500 - 15 * t);
+        }
+        Pool sparks(this, 0, 480, 7);
+        static const int kOrder[4] = {0, 1, 2, 3}, kStart[4] = {55, 57, 58, 59},
+                         kRecords[4] = {0, 60, 120, 180};
+        SlotWave(this, f, sparks, kOrder, kStart, kRecords, image[2]);
+        DrawSparks(sparks, image[1], 34);
+        if (f >= 55) WhiteFlash(this, 100 - 8 * (f - 55), 1);
+        Cue(this, f, 30, {0});
+        Cue(this, f, 55, {1, 2, 3});
+        return Done(f, 100);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 334: leaves blown in from the left over the party row, with fast streaks.
+class CSpell334 : public CSpell {
+public:
+    explicit CSpell334(CBattle* b) {
+        Setup(b, "木枯らし",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
+               .magicCoef = 100, .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 100,
+               .accuracy = 9999999, .element = ELEMENT_NATURE, .gaugeAfter = 2000});
+        LoadAll(this,
+                {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
+                 "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"},
+                {});
+        for (int k = 0; k < 6; ++k) CutPicture(3, 40 * k, 0, 40, 40);
+        LoadAll(this,
+                {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png",
+                 "img/Spell_Spell49_Graph12.png"},
+                {"wav/風04.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(110));
+        Pool leaves(this, 0, 250, 6);  // (age, x, y, drift, rise, cell)
+        if (f == 30) {
+            for (int i = 0; i < 240; ++i) {
+                int* r = leaves.SpawnAt(i);
+                r[0] = RandomUpTo(5) + 1;
+                r[1] = RandomUpTo(1) == 1 ? RandomUpTo(60) - 100 : -100 - RandomUpTo(60);
+                r[2] = RandomUpTo(1) == 1 ? RandomUpTo(40) + 340 : 340 - RandomUpTo(40);
+                r[3] = RandomUpTo(1) == 1 ? RandomUpTo(20) : -RandomUpTo(20);
+                r[4] = RandomUpTo(120) + 30;
+                r[5] = RandomUpTo(5);
+            }
+        }
+        for (int i = 0; i < leaves.count; ++i) {
+            int* r = leaves.Rec(i);
+            if (r[0] < 1) continue;
+            Rot(r[1], r[2], 0.8, 0, image[4 + (In(r[5], 0, 5) ? r[5] : 0)], BLEND_ADD, 255);
+            StepFlake(r, 1, 0);
+        }
+        Pool streaks(this, 3000, 600, 3);  // (age, speed, y)
+        if (In(f, 64, 90)) {
+            for (int i = 0; i < 3; ++i) {
+                int* r = streaks.SpawnAt(3 * (f - 64) + i);
+                r[1] = RandomUpTo(48) + 30;
+                r[2] = RandomUpTo(360) + 100;
+            }
+        }
+        if (f >= 30) DrawRacingStreaks(streaks, image[12], BLEND_ADD, 255);
+        Cue(this, f, 30, {0});
+        return Done(f, 110);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 335: two crossing cuts on one member and a wide third cut.
+class CSpell335 : public CSpell {
+public:
+    explicit CSpell335(CBattle* b) {
+        Setup(b, "三連斬",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 300, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 2000});
+        LoadAll(this,
+                {"img/Spell_Spell52_Graph1.png", "img/Spell_Spell51_Graph0.png",
+                 "img/Spell_Spell46_Graph0.png", "img/Spell_Spell46_Graph1.png",
+                 "img/Spell_Spell46_Graph2.png"},
+                {"wav/chari15_b.wav", SOUND_SLASH_003, SOUND_METALHIT_001});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(90));
+        const Point a = TargetPanel(this);
+        Cut(f, 30, {a.x + 50, a.y - 30}, 35);
+        Cut(f, 40, {a.x - 30, a.y + 20}, 136);
+        if (In(f, 60, 89)) {
+            const int u = f - 60;
+            Rot(a.x, a.y, 4.5 + 0.2 * u, 90 * DEG, image[3], BLEND_ADD, 600 - 30 * u);
+            Rot(a.x, a.y, 0.4 + 0.15 * u, 0.1 * (f - 40), image[2], BLEND_ADD, 600 - 32 * u);
+            Rot(a.x, a.y, 0.3 + 0.2 * u, -0.1 * (f - 40), image[2], BLEND_ADD, 600 - 32 * u);
+            Rot(a.x, a.y, 0.2 + 0.24 * u, 0, image[4], BLEND_ADD, 500 - 20 * u);
+            WhiteFlash(this, 100 - 8 * u, 0);
+        }
+        Cue(this, f, 30, {0, 1});
+        Cue(this, f, 40, {0, 1});
+        Cue(this, f, 60, {2, 1});
+        return Done(f, 90);
+    }
+
+private:
+    // One cut of 15 frames from `from` at c, its blade turned by `degrees`.
+    void Cut(int f, int from, Point c, int degrees) {
+        if (!In(f, from, from + 14)) return;
+        const int t = f - from;
+        Rot(c.x, c.y, 0.5 + 0.2 * t, degrees * DEG, image[3], BLEND_ADD, 600 - 40 * t);
+        Spark(image[2], image[4], c.x, c.y, t);
+        if (t <= 4) WhiteFlash(this, 100 - 20 * t, 0);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 336: puffs swelling and fading on one member; the caster is nearly ready again.
+class CSpell336 : public CSpell {
+public:
+    explicit CSpell336(CBattle* b) {
+        Setup(b, "疾風掌",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 125, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 9900});
+        LoadAll(this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph0.png"},
+                {"wav/fm001.wav", "wav/fm000.wav", "wav/hit_p09.wav", "wav/warp01_a.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(100));
+        const Point a = TargetPanel(this);
+        Pool puffs(this, 0, 20, 4);  // (age, x, y, size in tenths)
+        if (f == 30 || f == 45 || f == 60) {
+            for (int k = 0; k < 2; ++k) {
+                int* r = puffs.Spawn();
+                if (!r) continue;
+                r[1] = a.x + 80 - RandomUpTo(160);
+                r[2] = 486 - RandomUpTo(160);
+                r[3] = 16;
+            }
+        }
+        for (int i = 0; i < puffs.count; ++i) {
+            int* r = puffs.Rec(i);
+            if (r[0] < 1) continue;
+            if (r[0] < 10) Rot(r[1], r[2], 0.5 + 3 * r[0], 0, image[0], BLEND_ADD, 128);
+            Rot(r[1], r[2], r[3] / 10.0, 0, image[0], BLEND_ADD, 255 - 6 * r[0]);
+            ++r[0];
+            if (r[0] > 20) r[3] += r[0] - 20;
+        }
+        Cue(this, f, 30, {0, 2, 3});
+        Cue(this, f, 45, {1, 2, 3});
+        Cue(this, f, 60, {0, 2, 3});
+        return Done(f, 100);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// 337: eight motes circling one member, leaving puffs and darts, then a flare; poisons,
+// silences and breaks the guard.
+class CSpell337 : public CSpell {
+public:
+    explicit CSpell337(CBattle* b) {
+        // The poison is fixed by the caster's level when the action is built.
+        Setup(b, "蝕みの輪",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 9999999, .hasStatusStage = 1,
+               .element = ELEMENT_SOUL, .gaugeAfter = 3000,
+               .ailment = Ailments{.poison = 20 * CasterLevel(b), .silence = 100},
+               .buff = Buffs{.defence = -100}});
+        LoadAll(this,
+                {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell312_Graph2.png",
+                 "img/Spell_Spell21_Graph5.png", "img/Spell_Spell21_Graph6.png"},
+                {SOUND_MAGIC_15, SOUND_MAGIC_13, "wav/don14.wav", "wav/fire02.wav", SOUND_FIRE_08,
+                 "wav/don20.wav"});
+    }
+    int Animate(int f) override {
+        Dim(this, f, DimGone(130));
+        const Point a = TargetPanel(this);
+        if (f >= 90) {
+            const double h = f <= 94 ? 1 + 0.1 * (f - 90) : 1.5;
+            Rot(a.x, a.y, h, 0, image[2], BLEND_ADD, 2600 - 20 * f);
+            Rot(a.x, a.y, h, 0.1 * f, image[3], BLEND_ADD, 2600 - 20 * f);
+            Rot(a.x, a.y, 1.5, -0.1 * f, image[3], BLEND_ADD, 2600 - 20 * f);
+        }
+        Pool motes(this, 0, 8, 5);      // (age, x, y, angle, radius)
+        Pool puffs(this, 300, 400, 3);  // (age, x, y)
+        Pool darts(this, 2000, 200, 4);  // (age, x, y, heading)
+        if (f == 30) {
+            for (int j = 0; j < motes.count; ++j) {
+                int* r = motes.SpawnAt(j);
+                r[1] = static_cast<int>(Cosine(45 * j * DEG) * 150 + a.x);
+                r[2] = static_cast<int>(Sine(45 * j * DEG) * 150 + 406);
+                r[3] = 45 * j;
+                r[4] = 150;
+            }
+        }
+        for (int i = 0; i < motes.count; ++i) {
+            int* r = motes.Rec(i);
+            if (!In(r[0], 1, 59)) continue;
+            Rot(r[1], r[2], 1 - 0.01 * r[0], 0, image[0], BLEND_ADD, 255);
+            Rot(r[1], r[2], 1 - 0.01 * r[0], 0, image[0], BLEND_ADD, 255);
+            ++r[0];
+            r[1] = static_cast<int>(Cosine(r[3] * DEG) * r[4] + a.x);
+            r[2] = static_cast<int>(Sine(r[3] * DEG) * r[4] + 406);
+            r[3] += 3;
+            r[4] += r[0] < 15 ? 2 : -3;
+            if (r[0] % 2 == 1) {
+                if (int* p = puffs.Spawn()) {
+                    p[1] = r[1];
+                    p[2] = r[2];
+                }
+            }
+            if (r[0] <= 20) {
+                if (int* d = darts.Spawn()) {
+                    d[1] = r[1];
+                    d[2] = r[2];
+                    d[3] = r[3] - 180;
+                }
+            }
+        }
+        for (int i = 0; i < puffs.count; ++i) {
+            int* r = puffs.Rec(i);
+            if (r[0] < 1) continue;
+            Rot(r[1], r[2] - 2 * r[0], 0.4, 0, image[0], BLEND_ADD, 255 - 8 * r[0]);
+            ++r[0];
+        }
+        for (int i = 0; i < darts.count; ++i) {
+            int* r = darts.Rec(i);
+            if (r[0] < 1) continue;
+            Rot(r[1], r[2], 1, r[3] * DEG, image[1], BLEND_ALPHA, 2600 - 20 * f);
+            ++r[0];
+            if (r[0] >= 60) Advance(r, r[3], 20);
+        }
+        if (f >= 90) WhiteFlash(this, 128 - 8 * (f - 90), 1);
+        Cue(this, f, 30, {0, 1, 3, 4});
+        Cue(this, f, 90, {2, 5});
+        return Done(f, 130);
+    }
+};
+
+void RegisterEnemyActions324to337(SpellRegistry& r) {
+    REGISTER_SPELL(r, 324);
+    REGISTER_SPELL(r, 325);
+    REGISTER_SPELL(r, 326);
+    REGISTER_SPELL(r, 327);
+    REGISTER_SPELL(r, 328);
+    REGISTER_SPELL(r, 329);
+    REGISTER_SPELL(r, 330);
+    REGISTER_SPELL(r, 331);
+    REGISTER_SPELL(r, 332);
+    REGISTER_SPELL(r, 333);
+    REGISTER_SPELL(r, 334);
+    REGISTER_SPELL(r, 335);
+    REGISTER_SPELL(r, 336);
+    REGISTER_SPELL(r, 337);
+}

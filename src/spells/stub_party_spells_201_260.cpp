@@ -1,4 +1,0 @@
-// Stand-in: this group of actions has no classes yet; its own file replaces this one.
-#include "spells/spell_factory.h"
-
-void RegisterPartySpells201to260(SpellRegistry&) {}
