@@ -1,6 +1,7 @@
-// The kinds of the later floors (relay point and marker, flash move, sealed circle, set
-// test, rematch) and the events of floor 2, run frame by frame; and every mover and stairs
-// of the floors whose events are written, landed against mkdata's link table.
+// The events of floor 2 run frame by frame (its relay point and marker, its chests, the set
+// tests of its recruitments and its own story); and every mover and stairs of the floors
+// whose events are written, landed against mkdata's link table. The kinds' own tests are in
+// tests/events/kinds/.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -45,43 +46,10 @@ protected:
     EventRig rig;
 };
 
-// Events of the kinds as a later floor writes them.
-constexpr int kRematchSet[] = {1900, 1901, 1902};
-class CEventRematchProbe : public CEvent {
-public:
-    explicit CEventRematchProbe(CEventList* owner) : CEvent(owner) {}
-    int Update() override {
-        return ev::RunRematch(*this, {.ownId = 1900, .group = 47, .tune = "bgm/Battle_MidBoss.ogg",
-                                      .set = kRematchSet, .setCount = 3, .achievement = ACHIEVEMENT_REMATCH_BOSSES});
-    }
-};
-
-namespace probe {
-const TalkPage kClosed[] = {
-    {100, 1, 0, ev::L, {"閉じてるわね。"}},
-    {110, 1, 2, ev::R, {"封印が生きてるわ。"}, ev::PAGE_END},
-};
-const ev::PageTable kClosedTable = ev::Table("circle probe", kClosed, 10);
-}  // namespace probe
-
-class CEventCircleProbe : public CEvent {
-public:
-    explicit CEventCircleProbe(CEventList* owner) : CEvent(owner) {}
-    int Update() override {
-        return ev::RunSealedCircle(*this, {.need = {415, 416}, .x = 44, .y = 28, .closed = &probe::kClosedTable});
-    }
-};
-
-class CEventTileProbe : public CEvent {
-public:
-    explicit CEventTileProbe(CEventList* owner) : CEvent(owner) {}
-    int Update() override { return ev::RunTeleport(*this, {.x = 5, .y = 6}); }
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
-// The kinds
+// The kinds as floor 2 uses them
 
 TEST_F(Floor2Test, MagicCircleHandsOverToTheRelayPointWhichArmsItsMarker) {
     for (int id : {202, 203, 204}) rig.list.state[id] = EVENT_ARMED;
@@ -164,86 +132,6 @@ TEST_F(Floor2Test, SetTestsWaitForEveryIdAndRecruitWithTheirFixedTp) {
         EXPECT_EQ(rig.party.chara[c.chara]->tp, c.tp);
         EXPECT_EQ(rig.party.chara[c.chara]->exp, rig.party.JoinExp());
     }
-}
-
-TEST_F(Floor2Test, RematchStartsOnItsFirstFrameAndStaysArmedUntilWon) {
-    rig.dungeon.floor = 19;
-    rig.list.state[1900] = EVENT_ARMED;
-    for (int round = 0; round < 2; ++round) {
-        rig.list.current = new CEventRematchProbe(&rig.list);
-        rig.list.activeFlag = 1;
-        rig.Frame();
-        EXPECT_EQ(rig.battle.encounterGroup, 47);
-        EXPECT_EQ(rig.system.transitionMode, TRANSITION_BATTLE);
-        int frames = 1;
-        while (rig.battle.activeFlag == 0 && frames < 100) {
-            rig.Frame();
-            ++frames;
-        }
-        EXPECT_EQ(frames, 61);  // no page: the start frame, then 60 frames of hand-over
-        if (round == 0) {  // lost: the game over deletes it, nothing is written
-            rig.list.DeleteCurrent();
-            rig.battle.activeFlag = 0;
-            rig.system.transitionMode = TRANSITION_NONE;
-            EXPECT_EQ(rig.list.state[1900], EVENT_ARMED);
-            continue;
-        }
-        WinBattle();
-        rig.system.transitionMode = TRANSITION_NONE;
-        EXPECT_EQ(rig.Idle(100), 40);
-        EXPECT_EQ(rig.list.state[1900], EVENT_DONE);
-        EXPECT_EQ(rig.dungeon.state, DUNGEON_TP_CHECK);
-        EXPECT_EQ(rig.party.achievement[ACHIEVEMENT_REMATCH_BOSSES], 0);  // 1901, 1902 still open
-    }
-    // The last of the set earns the achievement.
-    rig.list.state[1901] = rig.list.state[1902] = EVENT_DONE;
-    rig.list.state[1900] = EVENT_ARMED;
-    rig.list.current = new CEventRematchProbe(&rig.list);
-    rig.list.activeFlag = 1;
-    rig.Idle(60);
-    WinBattle();
-    rig.Idle(100);
-    EXPECT_EQ(rig.party.achievement[ACHIEVEMENT_REMATCH_BOSSES], 1);
-}
-
-TEST_F(Floor2Test, SealedCircleTalksWhileClosedAndMovesAtFullWhiteOnceOpen) {
-    rig.dungeon.floor = 3;
-    rig.dungeon.x = 44;
-    rig.dungeon.y = 30;
-    rig.list.state[415] = EVENT_DONE;  // 416 is not: still closed
-    rig.list.current = new CEventCircleProbe(&rig.list);
-    rig.list.activeFlag = 1;
-    rig.Frame();
-    EXPECT_EQ(rig.Event()->step, 100);
-    rig.Frame(true);
-    rig.Frame(true);
-    EXPECT_EQ(rig.list.current, nullptr);
-    EXPECT_EQ(rig.dungeon.x, 44);
-    EXPECT_EQ(rig.dungeon.y, 30);
-
-    rig.list.state[416] = EVENT_DONE;
-    rig.list.current = new CEventCircleProbe(&rig.list);
-    rig.list.activeFlag = 1;
-    rig.Frame(true);
-    EXPECT_EQ(rig.Event()->step, 10);
-    for (int i = 0; i < 40; ++i) rig.Frame(true);  // keys do nothing
-    EXPECT_EQ(rig.Event()->step, 20);
-    EXPECT_EQ(rig.dungeon.y, 30);
-    rig.Frame();  // the move, at full white
-    EXPECT_EQ(rig.dungeon.x, 44);
-    EXPECT_EQ(rig.dungeon.y, 28);
-    EXPECT_EQ(rig.dungeon.observedMap[28][44], 1);
-    EXPECT_EQ(rig.Event()->counter, 40);
-    EXPECT_EQ(rig.Idle(100), 40);
-    EXPECT_EQ(rig.list.current, nullptr);
-    EXPECT_EQ(rig.dungeon.activeFlag, 1);
-
-    // A plain tile: the same move from step 0, 81 frames in all.
-    rig.list.current = new CEventTileProbe(&rig.list);
-    rig.list.activeFlag = 1;
-    EXPECT_EQ(rig.Idle(200), 81);
-    EXPECT_EQ(rig.dungeon.x, 5);
-    EXPECT_EQ(rig.dungeon.y, 6);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -541,34 +429,6 @@ namespace {
 int RedAt(int x, int y) { return (kit::FrameBuffer()[y * SCREEN_WIDTH + x] >> 16) & 0xFF; }
 
 }  // namespace
-
-TEST(FloorTitleCard, SlidesFadesInStandsAndFadesOut) {
-    const std::vector<uint32_t> red(20 * 4, 0xFFFF0000u);
-    CEvent e(nullptr);
-    e.image[1] = kit::ImageFromPixels(20, 4, red.data());
-    e.image[2] = kit::ImageFromPixels(20, 4, red.data());
-    e.lastImage = 2;
-    if (e.image[1] <= 0) GTEST_SKIP() << "the renderer does not paint here";
-    struct Case {
-        int counter;
-        int x, y, red;  // a pixel of a half and its strength
-    };
-    const Case cases[] = {
-        {0, 180, 218, 0},      // alpha 0 on the first frame
-        {30, 90, 218, 120},    // the lower half sliding in at 4 x counter
-        {59, 1, 0, 236},       // the upper half nearly in place
-        {60, 0, 0, 255},       {118, 0, 218, 255},  // standing, opaque
-        {130, 0, 0, 160},      // fading out at 1200 - 8 x counter
-        {150, 0, 0, 0},        // gone
-    };
-    for (const Case& c : cases) {
-        ClearDrawTarget();
-        e.counter = c.counter;
-        ev::DrawTitleCard(e, 1, 2);
-        EXPECT_NEAR(RedAt(c.x, c.y + 1), c.red, 2) << c.counter;
-        EXPECT_EQ(kit::CurrentBlendMode(), BLEND_NONE);
-    }
-}
 
 TEST_F(Floor2Test, ChestBoxStandsOnItsOwnRow) {
     const std::vector<uint32_t> red(20 * 4, 0xFFFF0000u);

@@ -8,7 +8,6 @@
 
 #include "events/event_rig.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_sets.h"
 
 namespace {
 

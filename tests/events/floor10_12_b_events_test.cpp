@@ -12,7 +12,6 @@
 #include "events/event_rig.h"
 #include "events/floor_events_fixture.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_sets.h"
 #include "platform/kit_internal.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "events/event_rig.h"
 #include "events/event_steps.h"
 #include "events/event_table.h"
-#include "events/floors/floor_sets.h"
 #include "platform/kit_internal.h"
 
 namespace {

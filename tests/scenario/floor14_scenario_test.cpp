@@ -14,7 +14,7 @@
 
 #include <filesystem>
 
-#include "events/floors/floor_sets.h"
+#include "events/event_steps.h"
 #include "scenario/events_scenario.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // The event classes of floor 1 (ids 100-199): the tutorial, the runaway's chain, the
 // sobbing gatekeeper, the first blood seal and four chests; the rest is in floor01_b.cpp.
-#include "events/floors/floor01.h"
 
 #include "app/system.h"
 #include "events/event_factory.h"
@@ -327,6 +326,7 @@ void Flash(CEvent& e) {
 
 // ---------------------------------------------------------------------------------------
 
+QUARROWEN_EVENT(110);
 CEvent110::CEvent110(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ILVETTE, ev::STAND_BRAMWYN}, 5);
 }
@@ -335,6 +335,7 @@ int CEvent110::Update() {
     return ev::RunScript(*this, ev110::kTable, kData);
 }
 
+QUARROWEN_EVENT(111);
 CEvent111::CEvent111(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_TUPPA, ev::STAND_ODRANA}, 5);
 }
@@ -343,6 +344,7 @@ int CEvent111::Update() {
     return ev::RunScript(*this, ev111::kTable, kData);
 }
 
+QUARROWEN_EVENT(112);
 CEvent112::CEvent112(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_ODRANA, ev::STAND_ILVETTE, ev::STAND_BRAMWYN,
                              ev::STAND_TUPPA, ev::STAND_KELWIN}, 7);
@@ -352,6 +354,7 @@ int CEvent112::Update() {
     return ev::RunScript(*this, ev112::kTable, kData);
 }
 
+QUARROWEN_EVENT(113);
 CEvent113::CEvent113(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_ILVETTE,
                              ev::STAND_BRAMWYN, ev::STAND_TUPPA}, 7);
@@ -364,6 +367,7 @@ int CEvent113::Update() {
     return ev::RunScript(*this, ev113::kTable, kData);
 }
 
+QUARROWEN_EVENT(114);
 CEvent114::CEvent114(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_ILVETTE});
 }
@@ -372,6 +376,7 @@ int CEvent114::Update() {
     return ev::RunScript(*this, ev114::kTable, kData);
 }
 
+QUARROWEN_EVENT(115);
 CEvent115::CEvent115(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_ODRANA, ev::STAND_ILVETTE}, 4);
 }
@@ -380,6 +385,7 @@ int CEvent115::Update() {
     return ev::RunScript(*this, ev115::kTable, kData);
 }
 
+QUARROWEN_EVENT(116);
 CEvent116::CEvent116(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_ODRANA, ev::STAND_ILVETTE, ev::STAND_BRAMWYN,
                              ev::STAND_TIBBANE, ev::STAND_KELWIN}, 7);
@@ -393,6 +399,7 @@ int CEvent116::Update() {
     return ev::RunScript(*this, ev116::kTable, kData);
 }
 
+QUARROWEN_EVENT(117);
 CEvent117::CEvent117(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN, ev::SEAL_PICTURE}, 5);
 }
@@ -404,19 +411,12 @@ int CEvent117::Update() {
 }
 
 // The four chests of the set.
-CEvent118::CEvent118(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
-int CEvent118::Update() { return ev::RunChest(*this, {.ownId = 118, .item = 8, .verb = "入手！"}); }
+QUARROWEN_CHEST(118, .item = 8, .verb = "入手！")
+QUARROWEN_CHEST(119, .item = 52)
+QUARROWEN_CHEST(120, .skillPts = 300, .caption = "SkillPts300獲得！")
+QUARROWEN_CHEST(121, .item = 20)
 
-CEvent119::CEvent119(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
-int CEvent119::Update() { return ev::RunChest(*this, {.ownId = 119, .item = 52}); }
-
-CEvent120::CEvent120(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
-int CEvent120::Update() {
-    return ev::RunChest(*this, {.ownId = 120, .skillPts = 300, .caption = "SkillPts300獲得！"});
-}
-
-CEvent121::CEvent121(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
-int CEvent121::Update() { return ev::RunChest(*this, {.ownId = 121, .item = 20}); }
+void RegisterFloor01EventsB(EventRegistry& r);  // floor01_b.cpp
 
 void RegisterFloor01Events(EventRegistry& r) {
     REGISTER_EVENT(r, 110);
@@ -431,18 +431,5 @@ void RegisterFloor01Events(EventRegistry& r) {
     REGISTER_EVENT(r, 119);
     REGISTER_EVENT(r, 120);
     REGISTER_EVENT(r, 121);
-    REGISTER_EVENT(r, 122);
-    REGISTER_EVENT(r, 123);
-    REGISTER_EVENT(r, 124);
-    REGISTER_EVENT(r, 125);
-    REGISTER_EVENT(r, 126);
-    REGISTER_EVENT(r, 127);
-    REGISTER_EVENT(r, 128);
-    REGISTER_EVENT(r, 129);
-    REGISTER_EVENT(r, 130);
-    REGISTER_EVENT(r, 131);
-    REGISTER_EVENT(r, 132);
-    REGISTER_EVENT(r, 133);
-    REGISTER_EVENT(r, 134);
-    REGISTER_EVENT(r, 135);
+    RegisterFloor01EventsB(r);
 }

@@ -3,7 +3,6 @@
 // the hunts and the smaller story points.
 #include "app/system.h"
 #include "events/event_steps.h"
-#include "events/floors/floor01.h"
 #include "party/party.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"
@@ -346,9 +345,9 @@ const ev::PageTable kTable = ev::Table("CEvent134", kPages, 1, 15);
 
 // ---------------------------------------------------------------------------------------
 
-CEvent122::CEvent122(CEventList* owner) : CEvent(owner) { lastImage = 0; }
-int CEvent122::Update() { return ev::RunStairs(*this, {.toFloor = 2, .x = 39, .y = 17, .up = 1}); }
+QUARROWEN_STAIRS(122, .toFloor = 2, .x = 39, .y = 17, .up = 1)
 
+QUARROWEN_EVENT(123);
 CEvent123::CEvent123(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_BRAMWYN}, 5);
 }
@@ -357,6 +356,7 @@ int CEvent123::Update() {
     return ev::RunScript(*this, ev123::kTable, kData);
 }
 
+QUARROWEN_EVENT(124);
 CEvent124::CEvent124(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA}, 4);
 }
@@ -365,6 +365,7 @@ int CEvent124::Update() {
     return ev::RunScript(*this, ev124::kTable, kData);
 }
 
+QUARROWEN_EVENT(125);
 CEvent125::CEvent125(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_TIBBANE, ev::STAND_PRAXEL,
                              ev::STAND_HAVELLE, "img/Event_EV205_Graph1.png"});
@@ -377,6 +378,7 @@ int CEvent125::Update() {
     return ev::RunScript(*this, ev125::kTable, kData);
 }
 
+QUARROWEN_EVENT(126);
 CEvent126::CEvent126(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_PRAXEL});
 }
@@ -385,6 +387,7 @@ int CEvent126::Update() {
     return ev::RunScript(*this, ev126::kTable, kData);
 }
 
+QUARROWEN_EVENT(127);
 CEvent127::CEvent127(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN, ev::SEAL_PICTURE});
 }
@@ -392,6 +395,7 @@ int CEvent127::Update() {
     return ev::RunBloodSeal(*this, ev127::kTable, {.ownId = 127, .group = 3, .tune = assets::BGM_HIDDEN_BOSS_BATTLE});
 }
 
+QUARROWEN_EVENT(128);
 CEvent128::CEvent128(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_BRAMWYN});
 }
@@ -422,6 +426,7 @@ int CEvent128::Update() {
     return 0;
 }
 
+QUARROWEN_EVENT(129);
 CEvent129::CEvent129(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV129_Graph1.png", "img/Event_EV129_Graph2.png", ev::STAND_VESSA,
                              ev::STAND_KELWIN, ev::STAND_ILVETTE, ev::STAND_ODRANA, ev::STAND_BRAMWYN});
@@ -433,6 +438,7 @@ int CEvent129::Update() {
     return ev::RunScript(*this, ev129::kTable, kData);
 }
 
+QUARROWEN_EVENT(130);
 CEvent130::CEvent130(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ILVETTE});
 }
@@ -442,6 +448,7 @@ int CEvent130::Update() {
     return ev::RunScript(*this, ev130::kTable, kData);
 }
 
+QUARROWEN_EVENT(131);
 CEvent131::CEvent131(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_BRAMWYN});
 }
@@ -450,6 +457,7 @@ int CEvent131::Update() {
     return ev::RunScript(*this, ev131::kTable, kData);
 }
 
+QUARROWEN_EVENT(132);
 CEvent132::CEvent132(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }
@@ -458,6 +466,7 @@ int CEvent132::Update() {
     return ev::RunScript(*this, ev132::kTable, kData);
 }
 
+QUARROWEN_EVENT(133);
 CEvent133::CEvent133(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN});
 }
@@ -467,6 +476,7 @@ int CEvent133::Update() {
     return ev::RunScript(*this, ev133::kTable, kData);
 }
 
+QUARROWEN_EVENT(134);
 CEvent134::CEvent134(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_ILVETTE});
 }
@@ -475,6 +485,7 @@ int CEvent134::Update() {
     return ev::RunScript(*this, ev134::kTable, kData);
 }
 
+QUARROWEN_EVENT(135);
 CEvent135::CEvent135(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN});
 }
@@ -482,4 +493,21 @@ int CEvent135::Update() {
     static constexpr ev::ScriptData kData = {
         .end = {.ownId = 135, .tpCheck = 1}, .battleStep = 40, .group = 28, .tune = assets::BGM_MIDBOSS_BATTLE};
     return ev::RunScript(*this, ev135::kTable, kData);
+}
+
+void RegisterFloor01EventsB(EventRegistry& r) {
+    REGISTER_EVENT(r, 122);
+    REGISTER_EVENT(r, 123);
+    REGISTER_EVENT(r, 124);
+    REGISTER_EVENT(r, 125);
+    REGISTER_EVENT(r, 126);
+    REGISTER_EVENT(r, 127);
+    REGISTER_EVENT(r, 128);
+    REGISTER_EVENT(r, 129);
+    REGISTER_EVENT(r, 130);
+    REGISTER_EVENT(r, 131);
+    REGISTER_EVENT(r, 132);
+    REGISTER_EVENT(r, 133);
+    REGISTER_EVENT(r, 134);
+    REGISTER_EVENT(r, 135);
 }

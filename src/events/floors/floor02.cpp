@@ -1,7 +1,6 @@
 // The event classes of floor 2 (ids 200-299): the arrival, the stairs down, the old magic
 // circle and its relay point, the frozen figure and the chase after the ice fairy up to
 // her recruitment; the rest is in floor02_b.cpp.
-#include "events/floors/floor02.h"
 
 #include "app/system.h"
 #include "events/event_factory.h"
@@ -340,6 +339,7 @@ void RetireRepeat(CEvent& e) { ev::SetState(e, 206, EVENT_DONE); }
 
 // ---------------------------------------------------------------------------------------
 
+QUARROWEN_EVENT(200);
 CEvent200::CEvent200(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, "img/Event_EV200_Graph4.png",
                              "img/Event_EV200_Graph5.png"});
@@ -351,9 +351,9 @@ int CEvent200::Update() {
     return ev::RunScript(*this, kTable, kData);
 }
 
-CEvent201::CEvent201(CEventList* owner) : CEvent(owner) { lastImage = 0; }
-int CEvent201::Update() { return ev::RunStairs(*this, {.toFloor = 1, .x = 40, .y = 18, .up = 0}); }
+QUARROWEN_STAIRS(201, .toFloor = 1, .x = 40, .y = 18, .up = 0)
 
+QUARROWEN_EVENT(202);
 CEvent202::CEvent202(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ILVETTE, ev::STAND_BRAMWYN});
 }
@@ -363,16 +363,19 @@ int CEvent202::Update() {
     return ev::RunScript(*this, ev202::kTable, kData);
 }
 
+QUARROWEN_EVENT(203);
 CEvent203::CEvent203(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA});
 }
 int CEvent203::Update() { return ev::RunRelayPoint(*this, 203); }
 
+QUARROWEN_EVENT(204);
 CEvent204::CEvent204(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA});
 }
 int CEvent204::Update() { return ev::RunRelayMarker(*this); }
 
+QUARROWEN_EVENT(205);
 CEvent205::CEvent205(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV205_Graph1.png", ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ILVETTE,
                              ev::STAND_BRAMWYN});
@@ -384,6 +387,7 @@ int CEvent205::Update() {
     return ev::RunScript(*this, ev205::kTable, kData);
 }
 
+QUARROWEN_EVENT(206);
 CEvent206::CEvent206(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV205_Graph1.png", ev::STAND_VESSA, ev::STAND_KELWIN});
 }
@@ -392,6 +396,7 @@ int CEvent206::Update() {
     return ev::RunScript(*this, ev206::kTable, kData);
 }
 
+QUARROWEN_EVENT(207);
 CEvent207::CEvent207(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_PRAXEL,
                              ev::STAND_ILVETTE, ev::STAND_BRAMWYN});
@@ -402,6 +407,7 @@ int CEvent207::Update() {
     return ev::RunScript(*this, ev207::kTable, kData);
 }
 
+QUARROWEN_EVENT(208);
 CEvent208::CEvent208(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_ILVETTE,
                              ev::STAND_BRAMWYN, ev::STAND_PRAXEL});
@@ -412,6 +418,7 @@ int CEvent208::Update() {
     return ev::RunScript(*this, ev208::kTable, kData);
 }
 
+QUARROWEN_EVENT(209);
 CEvent209::CEvent209(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_PRAXEL});
 }
@@ -420,6 +427,7 @@ int CEvent209::Update() {
     return ev::RunScript(*this, ev209::kTable, kData);
 }
 
+QUARROWEN_EVENT(210);
 CEvent210::CEvent210(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_PRAXEL, ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA});
 }
@@ -433,7 +441,7 @@ int CEvent210::Update() {
     return ev::RunScript(*this, ev210::kTable, kData);
 }
 
-void RegisterFloor02EventsB(EventRegistry& r);
+void RegisterFloor02EventsB(EventRegistry& r);  // floor02_b.cpp
 
 void RegisterFloor02Events(EventRegistry& r) {
     REGISTER_EVENT(r, 200);

@@ -6,7 +6,6 @@
 #include "dungeon/dungeon.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor02.h"
 #include "party/party.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"
@@ -459,6 +458,7 @@ const ev::PageTable kTable = ev::Table("CEvent227", kPages, 10);
 
 // ---------------------------------------------------------------------------------------
 
+QUARROWEN_EVENT(211);
 CEvent211::CEvent211(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV205_Graph1.png", ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_PRAXEL,
                              ev::STAND_BRAMWYN, ev::STAND_TIBBANE});
@@ -470,6 +470,7 @@ int CEvent211::Update() {
     return ev::RunScript(*this, ev211::kTable, kData);
 }
 
+QUARROWEN_EVENT(212);
 CEvent212::CEvent212(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_TIBBANE,
                              ev::STAND_BRAMWYN, "img/Event_EV205_Graph1.png"});
@@ -481,6 +482,7 @@ int CEvent212::Update() {
     return ev::RunScript(*this, ev212::kTable, kData);
 }
 
+QUARROWEN_EVENT(213);
 CEvent213::CEvent213(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_ILVETTE,
                              ev::STAND_PRAXEL});
@@ -490,6 +492,7 @@ int CEvent213::Update() {
     return ev::RunScript(*this, ev213::kTable, kData);
 }
 
+QUARROWEN_EVENT(214);
 CEvent214::CEvent214(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_PIRRA, ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA,
                              ev::STAND_ILVETTE});
@@ -503,20 +506,12 @@ int CEvent214::Update() {
 }
 
 // The four chests.
-CEvent216::CEvent216(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
-int CEvent216::Update() { return ev::RunChest(*this, {.ownId = 216, .cy = 35, .item = 38}); }
+QUARROWEN_CHEST(216, .cy = 35, .item = 38)
+QUARROWEN_CHEST(217, .item = 37)
+QUARROWEN_CHEST(218, .skillPts = 600, .caption = "SkillPts.600獲得！")
+QUARROWEN_CHEST(219, .item = 55)
 
-CEvent217::CEvent217(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
-int CEvent217::Update() { return ev::RunChest(*this, {.ownId = 217, .item = 37}); }
-
-CEvent218::CEvent218(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
-int CEvent218::Update() {
-    return ev::RunChest(*this, {.ownId = 218, .skillPts = 600, .caption = "SkillPts.600獲得！"});
-}
-
-CEvent219::CEvent219(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
-int CEvent219::Update() { return ev::RunChest(*this, {.ownId = 219, .item = 55}); }
-
+QUARROWEN_EVENT(220);
 CEvent220::CEvent220(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }
@@ -525,6 +520,7 @@ int CEvent220::Update() {
     return ev::RunScript(*this, ev220::kTable, kData);
 }
 
+QUARROWEN_EVENT(221);
 CEvent221::CEvent221(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_BRAMWYN}, 5);
 }
@@ -534,9 +530,9 @@ int CEvent221::Update() {
     return ev::RunScript(*this, ev221::kTable, kData);
 }
 
-CEvent222::CEvent222(CEventList* owner) : CEvent(owner) { lastImage = 0; }
-int CEvent222::Update() { return ev::RunStairs(*this, {.toFloor = 3, .x = 24, .y = 2, .up = 1}); }
+QUARROWEN_STAIRS(222, .toFloor = 3, .x = 24, .y = 2, .up = 1)
 
+QUARROWEN_EVENT(223);
 CEvent223::CEvent223(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ILVETTE, ev::STAND_NIMBET});
 }
@@ -545,6 +541,7 @@ int CEvent223::Update() {
     return ev::RunScript(*this, ev223::kTable, kData);
 }
 
+QUARROWEN_EVENT(224);
 CEvent224::CEvent224(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ILVETTE});
 }
@@ -554,6 +551,7 @@ int CEvent224::Update() {
     return ev::RunScript(*this, ev224::kTable, kData);
 }
 
+QUARROWEN_EVENT(225);
 CEvent225::CEvent225(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ILVETTE, ev::STAND_NIMBET});
 }
@@ -567,6 +565,7 @@ int CEvent225::Update() {
     return ev::RunScript(*this, kTable, kData);
 }
 
+QUARROWEN_EVENT(226);
 CEvent226::CEvent226(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ZELIS});
 }
@@ -579,6 +578,7 @@ int CEvent226::Update() {
     return ev::RunScript(*this, kTable, kData);
 }
 
+QUARROWEN_EVENT(227);
 CEvent227::CEvent227(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN});
 }

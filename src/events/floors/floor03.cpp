@@ -2,7 +2,6 @@
 // city, the stairs, the relay point, the rival's challenge and her doll, the sealed
 // circles. The hunts, the darkness, Dovessa's recruitment, the chests, the finds and the
 // switch are in floor03_b.cpp.
-#include "events/floors/floor03.h"
 
 #include "events/event_factory.h"
 #include "events/event_steps.h"
@@ -163,6 +162,7 @@ constexpr int kGuardian = 415;
 
 // ---------------------------------------------------------------------------------------
 
+QUARROWEN_EVENT(300);
 CEvent300::CEvent300(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV300_Graph1.png", "img/Event_EV300_Graph2.png", ev::STAND_VESSA,
                              ev::STAND_ODRANA, ev::STAND_BRAMWYN, ev::STAND_KELWIN, ev::STAND_TIBBANE});
@@ -187,31 +187,15 @@ int CEvent300::Update() {
 }
 
 // The stairs: down to floor 2, up to floor 4 (three of them).
-CEvent301::CEvent301(CEventList* owner) : CEvent(owner) { lastImage = 0; }
-int CEvent301::Update() { return ev::RunStairs(*this, {.toFloor = 2, .x = 12, .y = 18, .up = 0}); }
-
-CEvent305::CEvent305(CEventList* owner) : CEvent(owner) { lastImage = 0; }
-int CEvent305::Update() {
-    return ev::RunStairs(*this, {.toFloor = 4, .x = 27, .y = 3, .up = 1, .raiseDeepest = 1});
-}
-
-CEvent306::CEvent306(CEventList* owner) : CEvent(owner) { lastImage = 0; }
-int CEvent306::Update() {
-    return ev::RunStairs(*this, {.toFloor = 4, .x = 22, .y = 49, .up = 1, .raiseDeepest = 1});
-}
-
-CEvent307::CEvent307(CEventList* owner) : CEvent(owner) { lastImage = 0; }
-int CEvent307::Update() {
-    return ev::RunStairs(*this, {.toFloor = 4, .x = 27, .y = 49, .up = 1, .raiseDeepest = 1});
-}
+QUARROWEN_STAIRS(301, .toFloor = 2, .x = 12, .y = 18, .up = 0)
+QUARROWEN_STAIRS(305, .toFloor = 4, .x = 27, .y = 3, .up = 1, .raiseDeepest = 1)
+QUARROWEN_STAIRS(306, .toFloor = 4, .x = 22, .y = 49, .up = 1, .raiseDeepest = 1)
+QUARROWEN_STAIRS(307, .toFloor = 4, .x = 27, .y = 49, .up = 1, .raiseDeepest = 1)
 
 // The relay point of (24, 4) and its marker.
-CEvent302::CEvent302(CEventList* owner) : CEvent(owner) { lastImage = 0; }
-int CEvent302::Update() { return ev::RunRelayPoint(*this, 302); }
+QUARROWEN_RELAY(302, 303)
 
-CEvent303::CEvent303(CEventList* owner) : CEvent(owner) { lastImage = 0; }
-int CEvent303::Update() { return ev::RunRelayMarker(*this); }
-
+QUARROWEN_EVENT(304);
 CEvent304::CEvent304(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, "img/Chara_Quillane_Stand.png", ev::STAND_PIRRA});
 }
@@ -222,6 +206,7 @@ int CEvent304::Update() {
     return ev::RunScript(*this, ev304::kTable, kData);
 }
 
+QUARROWEN_EVENT(308);
 CEvent308::CEvent308(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }
@@ -231,6 +216,7 @@ int CEvent308::Update() {
     return ev::RunScript(*this, ev308::kTable, kData);
 }
 
+QUARROWEN_EVENT(309);
 CEvent309::CEvent309(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN});
 }
@@ -239,6 +225,7 @@ int CEvent309::Update() {
     return ev::RunScript(*this, ev309::kTable, kData);
 }
 
+QUARROWEN_EVENT(310);
 CEvent310::CEvent310(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN});
 }
@@ -248,6 +235,7 @@ int CEvent310::Update() {
     return ev::RunSealedCircle(*this, kData);
 }
 
+QUARROWEN_EVENT(311);
 CEvent311::CEvent311(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN});
 }
@@ -256,6 +244,8 @@ int CEvent311::Update() {
                                              .closed = &ev310::kClosedTable};
     return ev::RunSealedCircle(*this, kData);
 }
+
+void RegisterFloor03EventsB(EventRegistry& r);  // floor03_b.cpp
 
 void RegisterFloor03Events(EventRegistry& r) {
     REGISTER_EVENT(r, 300);
@@ -270,17 +260,5 @@ void RegisterFloor03Events(EventRegistry& r) {
     REGISTER_EVENT(r, 309);
     REGISTER_EVENT(r, 310);
     REGISTER_EVENT(r, 311);
-    REGISTER_EVENT(r, 312);
-    REGISTER_EVENT(r, 313);
-    REGISTER_EVENT(r, 314);
-    REGISTER_EVENT(r, 315);
-    REGISTER_EVENT(r, 316);
-    REGISTER_EVENT(r, 317);
-    REGISTER_EVENT(r, 318);
-    REGISTER_EVENT(r, 319);
-    REGISTER_EVENT(r, 320);
-    REGISTER_EVENT(r, 321);
-    REGISTER_EVENT(r, 322);
-    REGISTER_EVENT(r, 323);
-    REGISTER_EVENT(r, 324);
+    RegisterFloor03EventsB(r);
 }

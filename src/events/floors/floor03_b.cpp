@@ -3,7 +3,6 @@
 // and the sake shard.
 #include "app/system.h"
 #include "events/event_steps.h"
-#include "events/floors/floor03.h"
 #include "party/party.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"
@@ -190,6 +189,7 @@ constexpr int kChestRow = 35;
 
 // ---------------------------------------------------------------------------------------
 
+QUARROWEN_EVENT(312);
 CEvent312::CEvent312(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ILVETTE});
 }
@@ -200,6 +200,7 @@ int CEvent312::Update() {
     return ev::RunScript(*this, ev312::kTable, kData);
 }
 
+QUARROWEN_EVENT(313);
 CEvent313::CEvent313(CEventList* owner) : CEvent(owner) {
     // Bramwyn's portrait is loaded with the scene's others but never shown.
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_BRAMWYN});
@@ -210,6 +211,7 @@ int CEvent313::Update() {
     return ev::RunScript(*this, ev313::kTable, kData);
 }
 
+QUARROWEN_EVENT(314);
 CEvent314::CEvent314(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_DOVESSA});
 }
@@ -223,6 +225,7 @@ int CEvent314::Update() {
     return ev::RunScript(*this, ev314::kTable, kData);
 }
 
+QUARROWEN_EVENT(315);
 CEvent315::CEvent315(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }
@@ -232,34 +235,14 @@ int CEvent315::Update() {
 }
 
 // The six chests. The item chests name what the item table gives for their id.
-CEvent316::CEvent316(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
-int CEvent316::Update() {
-    return ev::RunChest(*this, {.ownId = 316, .cy = kChestRow, .skillPts = 1000, .caption = "SkillPts1000獲得！"});
-}
+QUARROWEN_CHEST(316, .cy = kChestRow, .skillPts = 1000, .caption = "SkillPts1000獲得！")
+QUARROWEN_CHEST(317, .cy = kChestRow, .item = 53)
+QUARROWEN_CHEST(318, .cy = kChestRow, .item = 63)
+QUARROWEN_CHEST(319, .cy = kChestRow, .item = 4)
+QUARROWEN_CHEST(320, .cy = kChestRow, .skillPts = 800, .caption = "SkillPts800獲得！")
+QUARROWEN_CHEST(321, .cy = kChestRow, .item = 5)
 
-CEvent317::CEvent317(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
-int CEvent317::Update() {
-    return ev::RunChest(*this, {.ownId = 317, .cy = kChestRow, .item = 53});
-}
-
-CEvent318::CEvent318(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
-int CEvent318::Update() { return ev::RunChest(*this, {.ownId = 318, .cy = kChestRow, .item = 63}); }
-
-CEvent319::CEvent319(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
-int CEvent319::Update() {
-    return ev::RunChest(*this, {.ownId = 319, .cy = kChestRow, .item = 4});
-}
-
-CEvent320::CEvent320(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
-int CEvent320::Update() {
-    return ev::RunChest(*this, {.ownId = 320, .cy = kChestRow, .skillPts = 800, .caption = "SkillPts800獲得！"});
-}
-
-CEvent321::CEvent321(CEventList* owner) : CEvent(owner) { ev::LoadChestPictures(*this); }
-int CEvent321::Update() {
-    return ev::RunChest(*this, {.ownId = 321, .cy = kChestRow, .item = 5});
-}
-
+QUARROWEN_EVENT(322);
 CEvent322::CEvent322(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN});
 }
@@ -269,6 +252,7 @@ int CEvent322::Update() {
     return ev::RunScript(*this, ev322::kTable, kData);
 }
 
+QUARROWEN_EVENT(323);
 CEvent323::CEvent323(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }
@@ -278,10 +262,27 @@ int CEvent323::Update() {
     return ev::RunScript(*this, ev323::kTable, kData);
 }
 
+QUARROWEN_EVENT(324);
 CEvent324::CEvent324(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }
 int CEvent324::Update() {
     static constexpr ev::ScriptData kData = {.end = {.ownId = 324}};
     return ev::RunScript(*this, ev324::kTable, kData);
+}
+
+void RegisterFloor03EventsB(EventRegistry& r) {
+    REGISTER_EVENT(r, 312);
+    REGISTER_EVENT(r, 313);
+    REGISTER_EVENT(r, 314);
+    REGISTER_EVENT(r, 315);
+    REGISTER_EVENT(r, 316);
+    REGISTER_EVENT(r, 317);
+    REGISTER_EVENT(r, 318);
+    REGISTER_EVENT(r, 319);
+    REGISTER_EVENT(r, 320);
+    REGISTER_EVENT(r, 321);
+    REGISTER_EVENT(r, 322);
+    REGISTER_EVENT(r, 323);
+    REGISTER_EVENT(r, 324);
 }

@@ -4,7 +4,6 @@
 #include "app/system.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
 #include "party/party.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"
@@ -146,7 +145,7 @@ const ev::PageTable kTable = ev::Table("CEvent415", kPages, 10);
 
 // ---------------------------------------------------------------------------------------
 
-QUARROWEN_FLOOR_EVENT(400);
+QUARROWEN_EVENT(400);
 CEvent400::CEvent400(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV400_Graph1.png", "img/Event_EV400_Graph2.png", ev::STAND_VESSA,
                              ev::STAND_KELWIN, ev::STAND_PRAXEL, ev::STAND_BRAMWYN});
@@ -170,7 +169,7 @@ QUARROWEN_RELAY(406, 407)
 
 // The doll hunts.
 #define QUARROWEN_DOLL(N, GROUP)                                                            \
-    QUARROWEN_FLOOR_EVENT(N);                                                               \
+    QUARROWEN_EVENT(N);                                                               \
     CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) {                               \
         ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});                       \
     }                                                                                       \
@@ -185,7 +184,7 @@ QUARROWEN_DOLL(410, 9)
 
 // The doll circles: up the nave to the cell beside Quillane, and back without marking the
 // lower cell seen.
-QUARROWEN_FLOOR_EVENT(411);
+QUARROWEN_EVENT(411);
 CEvent411::CEvent411(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }
@@ -193,7 +192,7 @@ int CEvent411::Update() {
     return ev::RunSealedCircle(*this, {.need = {308, 408, 409, 410}, .x = 27, .y = 7, .closed = &dollCircle::kTable});
 }
 
-QUARROWEN_FLOOR_EVENT(412);
+QUARROWEN_EVENT(412);
 CEvent412::CEvent412(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }
@@ -202,7 +201,7 @@ int CEvent412::Update() {
         *this, {.need = {308, 408, 409, 410}, .x = 27, .y = 5, .closed = &dollCircle::kTable, .observe = 0});
 }
 
-QUARROWEN_FLOOR_EVENT(413);
+QUARROWEN_EVENT(413);
 CEvent413::CEvent413(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_QUILLANE, ev::STAND_PIRRA,
                              ev::STAND_ODRANA, ev::STAND_PRAXEL, ev::STAND_BRAMWYN});
@@ -216,7 +215,7 @@ int CEvent413::Update() {
     return ev::RunScript(*this, ev413::kTable, kData);
 }
 
-QUARROWEN_FLOOR_EVENT(415);
+QUARROWEN_EVENT(415);
 CEvent415::CEvent415(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN});
 }
@@ -226,7 +225,7 @@ int CEvent415::Update() {
     return ev::RunScript(*this, ev415::kTable, kData);
 }
 
-QUARROWEN_FLOOR_EVENT(417);
+QUARROWEN_EVENT(417);
 CEvent417::CEvent417(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }
@@ -240,6 +239,8 @@ QUARROWEN_CHEST(422, .cy = 35, .item = 56)
 QUARROWEN_CHEST(423, .cy = 35, .skillPts = 1200, .caption = "SkillPts1200獲得！")
 QUARROWEN_CHEST(424, .cy = 35, .skillPts = 1000, .caption = "SkillPts1000獲得！")
 QUARROWEN_CHEST(425, .cy = 35, .item = 49)
+
+void RegisterFloor04EventsB(EventRegistry& r);  // floor04_b.cpp
 
 void RegisterFloor04Events(EventRegistry& r) {
     REGISTER_EVENT(r, 400);
@@ -266,4 +267,5 @@ void RegisterFloor04Events(EventRegistry& r) {
     REGISTER_EVENT(r, 423);
     REGISTER_EVENT(r, 424);
     REGISTER_EVENT(r, 425);
+    RegisterFloor04EventsB(r);
 }

@@ -3,7 +3,6 @@
 // butterfly and the rematch.
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_sets.h"
 #include "platform/asset_names.h"
 
 using ev::L;
@@ -29,17 +28,19 @@ const TalkPage kPages[] = {
 const ev::PageTable kTable = ev::Table("CEvent416", kPages, 10);
 }  // namespace ev416
 
-class CEvent416 : public CEvent {
-public:
-    explicit CEvent416(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ILVETTE});
-    }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {
-            .end = {.ownId = 416}, .battleStep = 60, .group = 12, .tune = assets::BGM_MIDBOSS_BATTLE};
-        return ev::RunScript(*this, ev416::kTable, kData);
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(416);
+CEvent416::CEvent416(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ILVETTE});
+}
+int CEvent416::Update() {
+    static constexpr ev::ScriptData kData = {
+        .end = {.ownId = 416}, .battleStep = 60, .group = 12, .tune = assets::BGM_MIDBOSS_BATTLE};
+    return ev::RunScript(*this, ev416::kTable, kData);
+}
+
+namespace {
 
 // The switches (418 disarms the trap tile 603 of floor 6, 427 arms the teleport tile 524
 // of floor 5), the butterfly and the rematch.

@@ -4,7 +4,6 @@
 #include "app/system.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"
 
@@ -72,7 +71,7 @@ void LoadCirclePictures(CEvent& e) {
 
 // ---------------------------------------------------------------------------------------
 
-QUARROWEN_FLOOR_EVENT(500);
+QUARROWEN_EVENT(500);
 CEvent500::CEvent500(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV500_Graph1.png", "img/Event_EV500_Graph2.png", ev::STAND_VESSA,
                              ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_BRAMWYN});
@@ -92,7 +91,7 @@ QUARROWEN_STAIRS(526, .toFloor = 6, .x = 32, .y = 6, .up = 1)
 QUARROWEN_RELAY(502, 503)
 
 #define QUARROWEN_LAKE_CIRCLE(N, GUARDIAN, X, Y, TABLE)                                        \
-    QUARROWEN_FLOOR_EVENT(N);                                                                  \
+    QUARROWEN_EVENT(N);                                                                  \
     CEvent##N::CEvent##N(CEventList* owner) : CEvent(owner) { LoadCirclePictures(*this); }    \
     int CEvent##N::Update() {                                                                  \
         return ev::RunSealedCircle(*this, {.need = {GUARDIAN}, .x = X, .y = Y, .closed = &TABLE}); \
@@ -103,7 +102,7 @@ QUARROWEN_LAKE_CIRCLE(505, 605, 24, 34, lakeCircle::kUpperTable)
 QUARROWEN_LAKE_CIRCLE(506, 508, 17, 32, lakeCircle::kLakeTable)
 QUARROWEN_LAKE_CIRCLE(507, 508, 16, 31, lakeCircle::kLakeTable)
 
-QUARROWEN_FLOOR_EVENT(508);
+QUARROWEN_EVENT(508);
 CEvent508::CEvent508(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN});
 }
@@ -113,7 +112,7 @@ int CEvent508::Update() {
     return ev::RunScript(*this, ev508::kTable, kData);
 }
 
-QUARROWEN_FLOOR_EVENT(515);
+QUARROWEN_EVENT(515);
 CEvent515::CEvent515(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }
@@ -123,6 +122,8 @@ QUARROWEN_CHEST(518, .cy = 35, .skillPts = 2000, .caption = "SkillPts2000獲得�
 QUARROWEN_CHEST(519, .cy = 35, .item = 48)
 QUARROWEN_CHEST(520, .cy = 35, .item = 43)
 QUARROWEN_CHEST(521, .cy = 35, .item = 58)
+
+void RegisterFloor05EventsB(EventRegistry& r);  // floor05_b.cpp
 
 void RegisterFloor05Events(EventRegistry& r) {
     REGISTER_EVENT(r, 500);
@@ -142,4 +143,5 @@ void RegisterFloor05Events(EventRegistry& r) {
     REGISTER_EVENT(r, 520);
     REGISTER_EVENT(r, 521);
     REGISTER_EVENT(r, 526);
+    RegisterFloor05EventsB(r);
 }

@@ -3,7 +3,6 @@
 #include "app/system.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_sets.h"
 #include "party/party.h"
 #include "platform/asset_names.h"
 
@@ -106,39 +105,37 @@ void Turn511(CEvent& e, const TalkPage& page) {
 
 }  // namespace spring
 
-class CEvent509 : public CEvent {
-public:
-    explicit CEvent509(CEventList* owner) : CEvent(owner) { spring::LoadPictures(*this, 0); }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {
-            .end = {}, .own = &spring::Own<70>, .overlay = &spring::Flash<70>, .turn = &spring::Turn<60>};
-        return ev::RunScript(*this, spring::kTable509, kData);  // stays armed
-    }
-};
+}  // namespace
 
-class CEvent510 : public CEvent {
-public:
-    explicit CEvent510(CEventList* owner) : CEvent(owner) { spring::LoadPictures(*this, 1); }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {
-            .end = {.ownId = 510, .arm = {511}},
-            .own = &spring::Own<170>, .overlay = &spring::Flash<170>, .turn = &spring::Turn<160>};
-        return ev::RunScript(*this, spring::kTable510, kData);
-    }
-};
+QUARROWEN_EVENT(509);
+CEvent509::CEvent509(CEventList* owner) : CEvent(owner) { spring::LoadPictures(*this, 0); }
+int CEvent509::Update() {
+    static constexpr ev::ScriptData kData = {
+        .end = {}, .own = &spring::Own<70>, .overlay = &spring::Flash<70>, .turn = &spring::Turn<60>};
+    return ev::RunScript(*this, spring::kTable509, kData);  // stays armed
+}
 
-class CEvent511 : public CEvent {
-public:
-    explicit CEvent511(CEventList* owner) : CEvent(owner) {
-        spring::LoadPictures(*this, 1);
-        step = 5;  // its own first page in the discovery's table
-    }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {
-            .end = {}, .own = &spring::Own<170>, .overlay = &spring::Flash<170>, .turn = &spring::Turn511};
-        return ev::RunScript(*this, spring::kTable510, kData);  // stays armed
-    }
-};
+QUARROWEN_EVENT(510);
+CEvent510::CEvent510(CEventList* owner) : CEvent(owner) { spring::LoadPictures(*this, 1); }
+int CEvent510::Update() {
+    static constexpr ev::ScriptData kData = {
+        .end = {.ownId = 510, .arm = {511}},
+        .own = &spring::Own<170>, .overlay = &spring::Flash<170>, .turn = &spring::Turn<160>};
+    return ev::RunScript(*this, spring::kTable510, kData);
+}
+
+QUARROWEN_EVENT(511);
+CEvent511::CEvent511(CEventList* owner) : CEvent(owner) {
+    spring::LoadPictures(*this, 1);
+    step = 5;  // its own first page in the discovery's table
+}
+int CEvent511::Update() {
+    static constexpr ev::ScriptData kData = {
+        .end = {}, .own = &spring::Own<170>, .overlay = &spring::Flash<170>, .turn = &spring::Turn511};
+    return ev::RunScript(*this, spring::kTable510, kData);  // stays armed
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // 512: the brawler watches until the party has won 400 battles; then she fights (group 16)
@@ -182,22 +179,24 @@ int Own(CEvent& e, const ev::PageTable&) {
 }
 }  // namespace ev512
 
-class CEvent512 : public CEvent {
-public:
-    explicit CEvent512(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ILVETTE, ev::STAND_PIRRA,
-                                 ev::STAND_BRAKKA});
-    }
-    int Update() override {
-        // The recruit box takes the key from its first frame.
-        static constexpr ev::ScriptData kData = {
-            .end = {.ownId = 512, .tpCheck = 1, .recruit = 13, .fields = &ev512::kFields},
-            .battleStep = 200, .group = 16, .tune = assets::BGM_MIDBOSS_BATTLE,
-            .noticeStep = 270, .noticeText = "Brakkaが仲間に加わった！", .noticeLimit = 1, .noticeEnds = 1,
-            .own = &ev512::Own};
-        return ev::RunScript(*this, ev512::kTable, kData);
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(512);
+CEvent512::CEvent512(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ILVETTE, ev::STAND_PIRRA,
+                             ev::STAND_BRAKKA});
+}
+int CEvent512::Update() {
+    // The recruit box takes the key from its first frame.
+    static constexpr ev::ScriptData kData = {
+        .end = {.ownId = 512, .tpCheck = 1, .recruit = 13, .fields = &ev512::kFields},
+        .battleStep = 200, .group = 16, .tune = assets::BGM_MIDBOSS_BATTLE,
+        .noticeStep = 270, .noticeText = "Brakkaが仲間に加わった！", .noticeLimit = 1, .noticeEnds = 1,
+        .own = &ev512::Own};
+    return ev::RunScript(*this, ev512::kTable, kData);
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // The frozen frogs, the butterfly, the teleport tiles (each opened by a switch on another

@@ -4,7 +4,6 @@
 #include "app/system.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"
 
@@ -83,7 +82,7 @@ const ev::PageTable kTable = ev::Table("CEvent617", kPages);
 
 // ---------------------------------------------------------------------------------------
 
-QUARROWEN_FLOOR_EVENT(600);
+QUARROWEN_EVENT(600);
 CEvent600::CEvent600(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV600_Graph1.png", "img/Event_EV600_Graph2.png", ev::STAND_VESSA,
                              ev::STAND_KELWIN, ev::STAND_QUILLANE, ev::STAND_PRAXEL, ev::STAND_PIRRA,
@@ -101,7 +100,7 @@ QUARROWEN_STAIRS(602, .toFloor = 5, .x = 24, .y = 44, .up = 0)
 QUARROWEN_STAIRS(606, .toFloor = 7, .x = 28, .y = 14, .up = 1)
 QUARROWEN_STAIRS(616, .toFloor = 5, .x = 31, .y = 19, .up = 0)
 
-QUARROWEN_FLOOR_EVENT(605);
+QUARROWEN_EVENT(605);
 CEvent605::CEvent605(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN});
 }
@@ -118,7 +117,7 @@ QUARROWEN_CHEST(611, .cy = 35, .item = 62)
 QUARROWEN_CHEST(612, .cy = 35, .skillPts = 3000, .caption = "SkillPts3000獲得！")
 QUARROWEN_CHEST(613, .cy = 35, .item = 26)
 
-QUARROWEN_FLOOR_EVENT(617);
+QUARROWEN_EVENT(617);
 CEvent617::CEvent617(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN, ev::SEAL_PICTURE});
 }
@@ -126,11 +125,13 @@ int CEvent617::Update() {
     return ev::RunBloodSeal(*this, ev617::kTable, {.ownId = 617, .group = 27, .tune = assets::BGM_HIDDEN_BOSS_BATTLE});
 }
 
-QUARROWEN_FLOOR_EVENT(618);
+QUARROWEN_EVENT(618);
 CEvent618::CEvent618(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }
 int CEvent618::Update() { return ev::RunSakeShard(*this, 618); }
+
+void RegisterFloor06EventsB(EventRegistry& r);  // floor06_b.cpp
 
 void RegisterFloor06Events(EventRegistry& r) {
     REGISTER_EVENT(r, 600);
@@ -147,4 +148,5 @@ void RegisterFloor06Events(EventRegistry& r) {
     REGISTER_EVENT(r, 616);
     REGISTER_EVENT(r, 617);
     REGISTER_EVENT(r, 618);
+    RegisterFloor06EventsB(r);
 }

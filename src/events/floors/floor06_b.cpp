@@ -5,7 +5,6 @@
 #include "dungeon/dungeon.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_sets.h"
 
 using ev::L;
 using ev::R;
@@ -54,16 +53,18 @@ void Flash(CEvent& e) {
 }
 }  // namespace ev603
 
-class CEvent603 : public CEvent {
-public:
-    explicit CEvent603(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_QUILLANE});
-    }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {.end = {}, .own = &ev603::Own, .overlay = &ev603::Flash};
-        return ev::RunScript(*this, ev603::kTable, kData);  // stays armed
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(603);
+CEvent603::CEvent603(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_QUILLANE});
+}
+int CEvent603::Update() {
+    static constexpr ev::ScriptData kData = {.end = {}, .own = &ev603::Own, .overlay = &ev603::Flash};
+    return ev::RunScript(*this, ev603::kTable, kData);  // stays armed
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // 604: Zirrow (roster 15) asks to come along, with no fight; her scene arms 1018 of floor 10.
@@ -85,18 +86,20 @@ const TalkPage kPages[] = {
 const ev::PageTable kTable = ev::Table("CEvent604", kPages, 10);
 }  // namespace ev604
 
-class CEvent604 : public CEvent {
-public:
-    explicit CEvent604(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ZIRROW});
-    }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {
-            .end = {.ownId = 604, .arm = {1018}, .recruit = 15},
-            .noticeStep = 110, .noticeText = "Zirrowが仲間に加わった！", .noticeLimit = 120, .noticeEnds = 1};
-        return ev::RunScript(*this, ev604::kTable, kData);
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(604);
+CEvent604::CEvent604(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ZIRROW});
+}
+int CEvent604::Update() {
+    static constexpr ev::ScriptData kData = {
+        .end = {.ownId = 604, .arm = {1018}, .recruit = 15},
+        .noticeStep = 110, .noticeText = "Zirrowが仲間に加わった！", .noticeLimit = 120, .noticeEnds = 1};
+    return ev::RunScript(*this, ev604::kTable, kData);
+}
+
+namespace {
 
 // The frozen frog, the butterfly and the switch that arms the teleport tile 525 of floor 5.
 using CEvent607 = sets::FrogMember<607>;

@@ -7,7 +7,6 @@
 #include "app/system.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"
 
@@ -169,7 +168,7 @@ const ev::PageTable kTable = ev::Table("CEvent773", kPages, 10);
 
 // ---------------------------------------------------------------------------------------
 
-QUARROWEN_FLOOR_EVENT(700);
+QUARROWEN_EVENT(700);
 CEvent700::CEvent700(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV700_Graph1.png", "img/Event_EV700_Graph2.png", ev::STAND_VESSA,
                              ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_BRAMWYN, ev::STAND_PIRRA});
@@ -199,7 +198,7 @@ QUARROWEN_CHEST(769, .cy = 35, .item = 13)
 QUARROWEN_CHEST(770, .cy = 35, .skillPts = 3600, .caption = "SkillPts3600獲得！")
 QUARROWEN_CHEST(771, .cy = 35, .skillPts = 3600, .caption = "SkillPts3600獲得！")
 
-QUARROWEN_FLOOR_EVENT(773);
+QUARROWEN_EVENT(773);
 CEvent773::CEvent773(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN});
 }
@@ -209,11 +208,13 @@ int CEvent773::Update() {
     return ev::RunScript(*this, ev773::kTable, kData);
 }
 
-QUARROWEN_FLOOR_EVENT(774);
+QUARROWEN_EVENT(774);
 CEvent774::CEvent774(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }
 int CEvent774::Update() { return ev::RunSakeShard(*this, 774); }
+
+void RegisterFloor07EventsB(EventRegistry& r);  // floor07_b.cpp
 
 void RegisterFloor07Events(EventRegistry& r) {
     REGISTER_EVENT(r, 700);
@@ -235,4 +236,5 @@ void RegisterFloor07Events(EventRegistry& r) {
     REGISTER_EVENT(r, 771);
     REGISTER_EVENT(r, 773);
     REGISTER_EVENT(r, 774);
+    RegisterFloor07EventsB(r);
 }

@@ -3,7 +3,6 @@
 // and the butterfly.
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_sets.h"
 
 using ev::L;
 using ev::R;
@@ -41,16 +40,18 @@ const TalkPage kPages[] = {
 const ev::PageTable kTable = ev::Table("CEvent760", kPages, 10);
 }  // namespace ev760
 
-class CEvent760 : public CEvent {
-public:
-    explicit CEvent760(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_THADDRA});
-    }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {.end = {.ownId = 760, .arm = {761, 803, 804, 805, 806}}};
-        return ev::RunScript(*this, ev760::kTable, kData);
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(760);
+CEvent760::CEvent760(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_THADDRA});
+}
+int CEvent760::Update() {
+    static constexpr ev::ScriptData kData = {.end = {.ownId = 760, .arm = {761, 803, 804, 805, 806}}};
+    return ev::RunScript(*this, ev760::kTable, kData);
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // 761: back on the rift. With the four ghosts of floor 8 beaten Thaddra (roster 16) joins
@@ -86,20 +87,22 @@ const TalkPage kPages[] = {
 const ev::PageTable kTable = ev::Table("CEvent761", kPages, 10);
 }  // namespace ev761
 
-class CEvent761 : public CEvent {
-public:
-    explicit CEvent761(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_THADDRA});
-    }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {
-            .end = {.ownId = 761, .recruit = 16},
-            .noticeStep = 180, .noticeText = "Thaddraが仲間に加わった！", .noticeLimit = 120, .noticeEnds = 1,
-            .transition = 1,
-            .set = ev761::kGhosts, .setCount = 4, .setDone = 10, .setMissing = 200};
-        return ev::RunScript(*this, ev761::kTable, kData);
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(761);
+CEvent761::CEvent761(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_THADDRA});
+}
+int CEvent761::Update() {
+    static constexpr ev::ScriptData kData = {
+        .end = {.ownId = 761, .recruit = 16},
+        .noticeStep = 180, .noticeText = "Thaddraが仲間に加わった！", .noticeLimit = 120, .noticeEnds = 1,
+        .transition = 1,
+        .set = ev761::kGhosts, .setCount = 4, .setDone = 10, .setMissing = 200};
+    return ev::RunScript(*this, ev761::kTable, kData);
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // 762: the frozen frog of floor 7; Mirrow words her answer at step 170 her own way.
@@ -144,17 +147,19 @@ const TalkPage kPages[] = {
 const ev::PageTable kTable = ev::Table("CEvent763", kPages, 10);
 }  // namespace ev763
 
-class CEvent763 : public CEvent {
-public:
-    explicit CEvent763(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_PIRRA, ev::STAND_QUILLANE,
-                                 ev::STAND_ORLITH});
-    }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {.end = {.ownId = 763, .arm = {810}}};
-        return ev::RunScript(*this, ev763::kTable, kData);
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(763);
+CEvent763::CEvent763(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_PIRRA, ev::STAND_QUILLANE,
+                             ev::STAND_ORLITH});
+}
+int CEvent763::Update() {
+    static constexpr ev::ScriptData kData = {.end = {.ownId = 763, .arm = {810}}};
+    return ev::RunScript(*this, ev763::kTable, kData);
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // 764: Gorrisk after her first rare battle (armed by the battle's setup): she apologises,
@@ -188,11 +193,13 @@ const TalkPage kPages[] = {
 const ev::PageTable kTable = ev::Table("CEvent764", kPages, 10);
 }  // namespace ev764
 
-class CEvent764 : public CEvent {
-public:
-    explicit CEvent764(CEventList* owner) : CEvent(owner) { sets::LoadGorriskPictures(*this); }
-    int Update() override { return sets::RunVanishingTalk(*this, ev764::kTable, 764, 0); }
-};
+}  // namespace
+
+QUARROWEN_EVENT(764);
+CEvent764::CEvent764(CEventList* owner) : CEvent(owner) { sets::LoadGorriskPictures(*this); }
+int CEvent764::Update() { return sets::RunVanishingTalk(*this, ev764::kTable, 764, 0); }
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // The butterfly of floor 7 (armed by 1018 of floor 10).

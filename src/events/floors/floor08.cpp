@@ -4,7 +4,6 @@
 #include "app/system.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
 #include "party/party.h"
 #include "platform/kit.h"
 
@@ -43,7 +42,7 @@ void OnEnd(CEvent& e) {
 
 // ---------------------------------------------------------------------------------------
 
-QUARROWEN_FLOOR_EVENT(800);
+QUARROWEN_EVENT(800);
 CEvent800::CEvent800(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV800_Graph1.png", "img/Event_EV800_Graph2.png", ev::STAND_VESSA,
                              ev::STAND_KELWIN, ev::STAND_QUILLANE, ev::STAND_PIRRA});
@@ -65,6 +64,8 @@ QUARROWEN_CHEST(812, .cy = 35, .item = 51)
 QUARROWEN_CHEST(813, .cy = 35, .item = 41)
 QUARROWEN_CHEST(814, .cy = 35, .item = 44)
 
+void RegisterFloor08EventsB(EventRegistry& r);  // floor08_b.cpp
+
 void RegisterFloor08Events(EventRegistry& r) {
     REGISTER_EVENT(r, 800);
     REGISTER_EVENT(r, 801);
@@ -72,4 +73,5 @@ void RegisterFloor08Events(EventRegistry& r) {
     REGISTER_EVENT(r, 812);
     REGISTER_EVENT(r, 813);
     REGISTER_EVENT(r, 814);
+    RegisterFloor08EventsB(r);
 }

@@ -3,7 +3,6 @@
 // butterfly and the rematch.
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_sets.h"
 #include "party/party.h"
 #include "platform/asset_names.h"
 
@@ -137,21 +136,23 @@ int Own(CEvent& e, const ev::PageTable&) {
 }
 }  // namespace ev810
 
-class CEvent810 : public CEvent {
-public:
-    explicit CEvent810(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ORLITH});
-    }
-    int Update() override {
-        // The recruit box takes the key from its first frame.
-        static constexpr ev::ScriptData kData = {
-            .end = {.ownId = 810, .tpCheck = 1, .recruit = ev810::CHARA_ORLITH, .fields = &ev810::kFields},
-            .battleStep = 150, .group = ev810::GROUP, .tune = assets::BGM_MIDBOSS_BATTLE,
-            .noticeStep = 290, .noticeText = "Orlithが仲間に加わった！", .noticeLimit = 1, .noticeEnds = 1,
-            .own = &ev810::Own};
-        return ev::RunScript(*this, ev810::kTable, kData);
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(810);
+CEvent810::CEvent810(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ORLITH});
+}
+int CEvent810::Update() {
+    // The recruit box takes the key from its first frame.
+    static constexpr ev::ScriptData kData = {
+        .end = {.ownId = 810, .tpCheck = 1, .recruit = ev810::CHARA_ORLITH, .fields = &ev810::kFields},
+        .battleStep = 150, .group = ev810::GROUP, .tune = assets::BGM_MIDBOSS_BATTLE,
+        .noticeStep = 290, .noticeText = "Orlithが仲間に加わった！", .noticeLimit = 1, .noticeEnds = 1,
+        .own = &ev810::Own};
+    return ev::RunScript(*this, ev810::kTable, kData);
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // 811: Gorrisk after her second rare battle; she waits on the floor above, and her end arms
@@ -182,11 +183,13 @@ const TalkPage kPages[] = {
 const ev::PageTable kTable = ev::Table("CEvent811", kPages, 10);
 }  // namespace ev811
 
-class CEvent811 : public CEvent {
-public:
-    explicit CEvent811(CEventList* owner) : CEvent(owner) { sets::LoadGorriskPictures(*this); }
-    int Update() override { return sets::RunVanishingTalk(*this, ev811::kTable, 811, 906); }
-};
+}  // namespace
+
+QUARROWEN_EVENT(811);
+CEvent811::CEvent811(CEventList* owner) : CEvent(owner) { sets::LoadGorriskPictures(*this); }
+int CEvent811::Update() { return sets::RunVanishingTalk(*this, ev811::kTable, 811, 906); }
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // The butterfly (armed by 1018 of floor 10) and the rematch with Gorrisk's enemy form

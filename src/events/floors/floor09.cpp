@@ -5,8 +5,6 @@
 #include "app/system.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
-#include "events/floors/floor_sets.h"
 #include "party/party.h"
 #include "platform/asset_names.h"
 
@@ -184,7 +182,7 @@ const ev::PageTable kTable = ev::Table("CEvent923", kPages);
 
 // ---------------------------------------------------------------------------------------
 
-QUARROWEN_FLOOR_EVENT(900);
+QUARROWEN_EVENT(900);
 CEvent900::CEvent900(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV900_Graph1.png", "img/Event_EV900_Graph2.png", ev::STAND_VESSA,
                              ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_BRAMWYN, ev::STAND_QUILLANE});
@@ -204,7 +202,7 @@ QUARROWEN_STAIRS(915, .toFloor = 10, .x = 23, .y = 26, .up = 1)
 QUARROWEN_RELAY(902, 903)
 QUARROWEN_RELAY(904, 905)
 
-QUARROWEN_FLOOR_EVENT(907);
+QUARROWEN_EVENT(907);
 CEvent907::CEvent907(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN, ev::STAND_TUPPA});
 }
@@ -222,13 +220,13 @@ QUARROWEN_CHEST(912, .cy = 35, .item = 45)
 QUARROWEN_CHEST(913, .cy = 35, .skillPts = 3600, .caption = "SkillPts3600獲得！")
 QUARROWEN_CHEST(914, .cy = 35, .skillPts = 4000, .caption = "SkillPts4000獲得！")
 
-QUARROWEN_FLOOR_EVENT(917);
+QUARROWEN_EVENT(917);
 CEvent917::CEvent917(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }
 int CEvent917::Update() { return ev::RunSakeShard(*this, 917); }
 
-QUARROWEN_FLOOR_EVENT(918);
+QUARROWEN_EVENT(918);
 CEvent918::CEvent918(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_DOVESSA, ev::STAND_PIRRA});
 }
@@ -245,11 +243,11 @@ int CEvent918::Update() {
 }
 
 // The star gates, armed after the clear: two stars open each to the other.
-QUARROWEN_FLOOR_EVENT(919);
+QUARROWEN_EVENT(919);
 CEvent919::CEvent919(CEventList* owner) : CEvent(owner) { lastImage = 0; }
 int CEvent919::Update() { return ev::RunStarGate(*this, {.need = 2, .x = 31, .y = 18}); }
 
-QUARROWEN_FLOOR_EVENT(920);
+QUARROWEN_EVENT(920);
 CEvent920::CEvent920(CEventList* owner) : CEvent(owner) { lastImage = 0; }
 int CEvent920::Update() { return ev::RunStarGate(*this, {.need = 2, .x = 9, .y = 0}); }
 
@@ -258,13 +256,15 @@ using CEvent916 = sets::Butterfly<916>;
 using CEvent921 = sets::TeleportTile<24, 15, 922>;
 using CEvent922 = sets::TeleportTile<24, 16>;  // back to 921's cell
 
-QUARROWEN_FLOOR_EVENT(923);
+QUARROWEN_EVENT(923);
 CEvent923::CEvent923(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN, ev::SEAL_PICTURE});
 }
 int CEvent923::Update() {
     return ev::RunBloodSeal(*this, ev923::kTable, {.ownId = 923, .group = 66, .tune = assets::BGM_HIDDEN_BOSS_BATTLE});
 }
+
+void RegisterFloor09EventsB(EventRegistry& r);  // floor09_b.cpp
 
 void RegisterFloor09Events(EventRegistry& r) {
     REGISTER_EVENT(r, 900);
@@ -289,4 +289,5 @@ void RegisterFloor09Events(EventRegistry& r) {
     REGISTER_EVENT(r, 921);
     REGISTER_EVENT(r, 922);
     REGISTER_EVENT(r, 923);
+    RegisterFloor09EventsB(r);
 }

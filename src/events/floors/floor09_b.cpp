@@ -3,7 +3,6 @@
 // joining (908), whose end arms the town's next scene.
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
 #include "platform/asset_names.h"
 
 using ev::L;
@@ -160,7 +159,7 @@ int Own(CEvent& e, const ev::PageTable&) {
 
 // ---------------------------------------------------------------------------------------
 
-QUARROWEN_FLOOR_EVENT(906);
+QUARROWEN_EVENT(906);
 CEvent906::CEvent906(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_GORRISK});
 }
@@ -174,7 +173,7 @@ int CEvent906::Update() {
     return ev::RunScript(*this, kTable, kData);
 }
 
-QUARROWEN_FLOOR_EVENT(908);
+QUARROWEN_EVENT(908);
 CEvent908::CEvent908(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_TUPPA, ev::STAND_OSTREL, ev::STAND_CALLIX,
                              ev::STAND_BERTRAVA, ev::STAND_ODRANA, ev::STAND_BRAMWYN});

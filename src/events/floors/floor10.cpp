@@ -4,8 +4,6 @@
 #include "app/system.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
-#include "events/floors/floor_sets.h"
 #include "party/party.h"
 
 using ev::L;
@@ -63,7 +61,7 @@ void OnEnd(CEvent& e) {
 
 // ---------------------------------------------------------------------------------------
 
-QUARROWEN_FLOOR_EVENT(1000);
+QUARROWEN_EVENT(1000);
 CEvent1000::CEvent1000(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV1000_Graph1.png", "img/Event_EV1000_Graph2.png", ev::STAND_VESSA,
                              ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_ILVETTE, ev::STAND_BRAMWYN});
@@ -100,6 +98,8 @@ QUARROWEN_COLOUR_SWITCH(1016, sets::kRedSwitchPages, SWITCH_RED, ev::STAND_BRAMW
 
 QUARROWEN_LOCK_CONSOLE(1017)
 
+void RegisterFloor10EventsB(EventRegistry& r);  // floor10_b.cpp
+
 void RegisterFloor10Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1000);
     REGISTER_EVENT(r, 1001);
@@ -119,4 +119,5 @@ void RegisterFloor10Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1015);
     REGISTER_EVENT(r, 1016);
     REGISTER_EVENT(r, 1017);
+    RegisterFloor10EventsB(r);
 }

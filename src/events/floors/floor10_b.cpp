@@ -5,8 +5,6 @@
 
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
-#include "events/floors/floor_sets.h"
 #include "platform/asset_names.h"
 
 using ev::L;
@@ -67,15 +65,17 @@ void ArmButterflies(CEvent& e) {
 }
 }  // namespace ev1018
 
-class CEvent1018 : public CEvent {
-public:
-    explicit CEvent1018(CEventList* owner) : CEvent(owner) { LoadDruskPictures(*this); }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {.end = {.ownId = 1018, .arm = {1019}},
-                                                 .onEnd = &ev1018::ArmButterflies};
-        return ev::RunScript(*this, ev1018::kTable, kData);
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(1018);
+CEvent1018::CEvent1018(CEventList* owner) : CEvent(owner) { LoadDruskPictures(*this); }
+int CEvent1018::Update() {
+    static constexpr ev::ScriptData kData = {.end = {.ownId = 1018, .arm = {1019}},
+                                             .onEnd = &ev1018::ArmButterflies};
+    return ev::RunScript(*this, ev1018::kTable, kData);
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // 1019: Drusk's challenge. While a butterfly is left she only greets the party (stays
@@ -113,19 +113,21 @@ const TalkPage kPages[] = {
 const ev::PageTable kTable = ev::Table("CEvent1019", kPages, 10);
 }  // namespace ev1019
 
-class CEvent1019 : public CEvent {
-public:
-    explicit CEvent1019(CEventList* owner) : CEvent(owner) { LoadDruskPictures(*this); }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {
-            .end = {.ownId = 1019, .recruit = ev1019::CHARA_DRUSK},
-            .battleStep = 170, .group = ev1019::GROUP_DRUSK, .tune = assets::BGM_MIDBOSS_BATTLE,
-            .noticeStep = 270, .noticeText = "Druskが仲間に加わった！", .noticeLimit = 120, .noticeEnds = 1,
-            .set = sets::kButterflySet, .setCount = static_cast<int>(std::size(sets::kButterflySet)),
-            .setDone = 100, .setMissing = 10};
-        return ev::RunScript(*this, ev1019::kTable, kData);
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(1019);
+CEvent1019::CEvent1019(CEventList* owner) : CEvent(owner) { LoadDruskPictures(*this); }
+int CEvent1019::Update() {
+    static constexpr ev::ScriptData kData = {
+        .end = {.ownId = 1019, .recruit = ev1019::CHARA_DRUSK},
+        .battleStep = 170, .group = ev1019::GROUP_DRUSK, .tune = assets::BGM_MIDBOSS_BATTLE,
+        .noticeStep = 270, .noticeText = "Druskが仲間に加わった！", .noticeLimit = 120, .noticeEnds = 1,
+        .set = sets::kButterflySet, .setCount = static_cast<int>(std::size(sets::kButterflySet)),
+        .setDone = 100, .setMissing = 10};
+    return ev::RunScript(*this, ev1019::kTable, kData);
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // 1021: Pirra (roster 9) senses the soul presence of the ghosts that raided her mistress's
@@ -164,15 +166,17 @@ const TalkPage kPages[] = {
 const ev::PageTable kTable = ev::Table("CEvent1021", kPages, 10);
 }  // namespace ev1021
 
-class CEvent1021 : public CEvent {
-public:
-    explicit CEvent1021(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_PIRRA});
-    }
-    int Update() override {
-        return sets::RunBlackCat(*this, ev1021::kTable, {.ownId = 1021, .watched = ev1021::CHARA_PIRRA, .flash = 1});
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(1021);
+CEvent1021::CEvent1021(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_PIRRA});
+}
+int CEvent1021::Update() {
+    return sets::RunBlackCat(*this, ev1021::kTable, {.ownId = 1021, .watched = ev1021::CHARA_PIRRA, .flash = 1});
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // The butterfly of floor 10 and the rematch with Drusk (group 61).

@@ -3,8 +3,6 @@
 // the fail-safe lock console.
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
-#include "events/floors/floor_sets.h"
 
 QUARROWEN_STAIRS(1100, .toFloor = 10, .x = 26, .y = 25, .up = 0)
 QUARROWEN_STAIRS(1101, .toFloor = 10, .x = 16, .y = 40, .up = 0)
@@ -32,6 +30,8 @@ QUARROWEN_BARRIER(1120, SWITCH_RED, 0)
 
 QUARROWEN_LOCK_CONSOLE(1121)
 
+void RegisterFloor11EventsB(EventRegistry& r);  // floor11_b.cpp
+
 void RegisterFloor11Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1100);
     REGISTER_EVENT(r, 1101);
@@ -55,4 +55,5 @@ void RegisterFloor11Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1119);
     REGISTER_EVENT(r, 1120);
     REGISTER_EVENT(r, 1121);
+    RegisterFloor11EventsB(r);
 }

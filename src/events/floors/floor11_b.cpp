@@ -3,8 +3,6 @@
 // are rows of the one chest table of floors 10 to 12 (floor10_b.cpp).
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
-#include "events/floors/floor_sets.h"
 
 using ev::L;
 using ev::R;
@@ -47,16 +45,18 @@ const TalkPage kPages[] = {
 const ev::PageTable kTable = ev::Table("CEvent1123", kPages, 10);
 }  // namespace ev1123
 
-class CEvent1123 : public CEvent {
-public:
-    explicit CEvent1123(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN});
-    }
-    int Update() override {
-        return sets::RunBlackCat(*this, ev1123::kTable,
-                                 {.ownId = 1123, .watched = ev1123::CHARA_BRAMWYN, .flash = 1});
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(1123);
+CEvent1123::CEvent1123(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN});
+}
+int CEvent1123::Update() {
+    return sets::RunBlackCat(*this, ev1123::kTable,
+                             {.ownId = 1123, .watched = ev1123::CHARA_BRAMWYN, .flash = 1});
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // 1124: Tuppa (roster 5) crawls into a hole in the wall and comes back frightened; once she
@@ -94,15 +94,17 @@ const TalkPage kPages[] = {
 const ev::PageTable kTable = ev::Table("CEvent1124", kPages, 10);
 }  // namespace ev1124
 
-class CEvent1124 : public CEvent {
-public:
-    explicit CEvent1124(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_TUPPA});
-    }
-    int Update() override {
-        return sets::RunBlackCat(*this, ev1124::kTable, {.ownId = 1124, .watched = ev1124::CHARA_TUPPA});
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(1124);
+CEvent1124::CEvent1124(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_TUPPA});
+}
+int CEvent1124::Update() {
+    return sets::RunBlackCat(*this, ev1124::kTable, {.ownId = 1124, .watched = ev1124::CHARA_TUPPA});
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // 1125: a great power ahead, and Isolet, who should be at home; Odrana sends her back, she
@@ -134,22 +136,20 @@ const TalkPage kPages[] = {
 const ev::PageTable kTable = ev::Table("CEvent1125", kPages, 10);
 }  // namespace ev1125
 
-class CEvent1125 : public CEvent {
-public:
-    explicit CEvent1125(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_BRAMWYN,
-                                 ev::STAND_ILVETTE, ev::STAND_ISOLET});
-    }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {.end = {.ownId = 1125, .arm = {1232}}};
-        return ev::RunScript(*this, ev1125::kTable, kData);
-    }
-};
-
 }  // namespace
 
+QUARROWEN_EVENT(1125);
+CEvent1125::CEvent1125(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_BRAMWYN,
+                             ev::STAND_ILVETTE, ev::STAND_ISOLET});
+}
+int CEvent1125::Update() {
+    static constexpr ev::ScriptData kData = {.end = {.ownId = 1125, .arm = {1232}}};
+    return ev::RunScript(*this, ev1125::kTable, kData);
+}
+
 // The sake shard of floor 11.
-QUARROWEN_FLOOR_EVENT(1122);
+QUARROWEN_EVENT(1122);
 CEvent1122::CEvent1122(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }

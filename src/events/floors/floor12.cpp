@@ -5,8 +5,6 @@
 #include "dungeon/dungeon.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
-#include "events/floors/floor_sets.h"
 
 using ev::L;
 using ev::R;
@@ -82,7 +80,7 @@ QUARROWEN_LOCK_CONSOLE(1223)
 
 QUARROWEN_RELAY(1227, 1228)
 
-QUARROWEN_FLOOR_EVENT(1221);
+QUARROWEN_EVENT(1221);
 CEvent1221::CEvent1221(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {sets::CONSOLE_SCREEN, ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN,
                              ev::STAND_OSTREL});
@@ -121,6 +119,9 @@ int CEvent1221::Update() {
     return 0;
 }
 
+void RegisterFloor12EventsB(EventRegistry& r);  // floor12_b.cpp
+void RegisterFloor12EventsC(EventRegistry& r);  // floor12_c.cpp
+
 void RegisterFloor12Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1203);
     REGISTER_EVENT(r, 1204);
@@ -147,4 +148,6 @@ void RegisterFloor12Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1227);
     REGISTER_EVENT(r, 1228);
     REGISTER_EVENT(r, 1229);
+    RegisterFloor12EventsB(r);
+    RegisterFloor12EventsC(r);
 }

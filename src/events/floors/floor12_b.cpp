@@ -3,8 +3,6 @@
 // one chest table of floors 10 to 12 (floor10_b.cpp).
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
-#include "events/floors/floor_sets.h"
 
 namespace {
 
@@ -14,7 +12,7 @@ using CEvent1242 = sets::Rematch<1242, 63>;
 }  // namespace
 
 // The sake shard of floor 12.
-QUARROWEN_FLOOR_EVENT(1230);
+QUARROWEN_EVENT(1230);
 CEvent1230::CEvent1230(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN});
 }

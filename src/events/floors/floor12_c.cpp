@@ -187,8 +187,8 @@ const TalkPage kPages[] = {
 };
 const ev::PageTable kTable = ev::Table("CEvent1224", kPages, 10);
 
-CSystem* Sys(CEvent& e) { return e.eventList ? e.eventList->system : nullptr; }
-CDungeon* Dun(CEvent& e) { return e.eventList ? e.eventList->dungeon : nullptr; }
+using ev::Dun;
+using ev::Sys;
 
 // The story tune held in work[2] stopped and released. The entry is cleared with it, so
 // that no later step or event stops or releases a handle that is no longer the tune's.
@@ -292,21 +292,23 @@ void OnEnd(CEvent& e) {
 }
 }  // namespace ev1224
 
-class CEvent1224 : public CEvent {
-public:
-    explicit CEvent1224(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_OSTREL, ev::STAND_BRAMWYN,
-                                 ev::STAND_ODRANA, ev::STAND_SERUVEL, ev::STAND_BERTRAVA, ev::STAND_CALLIX,
-                                 ev::STAND_GIDERAL, ev::STAND_GIDERAL_B});
-    }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {
-            .end = {.ownId = 1224, .arm = {1225}},
-            .battleStep = ev1224::BATTLE_PAGE, .group = 22, .tune = assets::BGM_BOSS_BATTLE,
-            .onEnd = &ev1224::OnEnd, .own = &ev1224::Own, .overlay = &ev1224::Overlay, .turn = &ev1224::Turn};
-        return ev::RunScript(*this, ev1224::kTable, kData);
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(1224);
+CEvent1224::CEvent1224(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_OSTREL, ev::STAND_BRAMWYN,
+                             ev::STAND_ODRANA, ev::STAND_SERUVEL, ev::STAND_BERTRAVA, ev::STAND_CALLIX,
+                             ev::STAND_GIDERAL, ev::STAND_GIDERAL_B});
+}
+int CEvent1224::Update() {
+    static constexpr ev::ScriptData kData = {
+        .end = {.ownId = 1224, .arm = {1225}},
+        .battleStep = ev1224::BATTLE_PAGE, .group = 22, .tune = assets::BGM_BOSS_BATTLE,
+        .onEnd = &ev1224::OnEnd, .own = &ev1224::Own, .overlay = &ev1224::Overlay, .turn = &ev1224::Turn};
+    return ev::RunScript(*this, ev1224::kTable, kData);
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // 1225 and 1231: the two recruitments that follow 1224 on its cell. Both test on their
@@ -384,21 +386,23 @@ const ev::RecruitFields kFields = {.recoveryRate = 24,
                                    .tp = 18};
 }  // namespace ev1225
 
-class CEvent1225 : public CEvent {
-public:
-    explicit CEvent1225(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BERTRAVA, ev::STAND_SERUVEL,
-                                 ev::STAND_SELVANE});
-    }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {
-            .end = {.ownId = 1225, .arm = {1231}, .tpCheck = 1, .recruit = 24, .fields = &ev1225::kFields},
-            .battleStep = 600, .group = 34, .tune = assets::BGM_MIDBOSS_BATTLE,
-            .noticeStep = 680, .noticeText = "Selvane が仲間に加わった！", .noticeLimit = 0, .noticeEnds = 1,
-            .own = &cell2516::Choose<&ev1225::Ready>};
-        return ev::RunScript(*this, ev1225::kTable, kData);
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(1225);
+CEvent1225::CEvent1225(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BERTRAVA, ev::STAND_SERUVEL,
+                             ev::STAND_SELVANE});
+}
+int CEvent1225::Update() {
+    static constexpr ev::ScriptData kData = {
+        .end = {.ownId = 1225, .arm = {1231}, .tpCheck = 1, .recruit = 24, .fields = &ev1225::kFields},
+        .battleStep = 600, .group = 34, .tune = assets::BGM_MIDBOSS_BATTLE,
+        .noticeStep = 680, .noticeText = "Selvane が仲間に加わった！", .noticeLimit = 0, .noticeEnds = 1,
+        .own = &cell2516::Choose<&ev1225::Ready>};
+    return ev::RunScript(*this, ev1225::kTable, kData);
+}
+
+namespace {
 
 // 1231: Seruvel (roster 27), once the scene 1600 of floor 16 is done, Orlith has joined and
 // Orlith, Callix, Bertrava and Selvane have fought 1000 battles between them.
@@ -456,20 +460,22 @@ const ev::RecruitFields kFields = {.recoveryRate = 15,
                                    .tp = 12};
 }  // namespace ev1231
 
-class CEvent1231 : public CEvent {
-public:
-    explicit CEvent1231(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BERTRAVA, ev::STAND_SERUVEL});
-    }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {
-            .end = {.ownId = 1231, .tpCheck = 1, .recruit = 27, .fields = &ev1231::kFields},
-            .battleStep = 360, .group = 35, .tune = assets::BGM_MIDBOSS_BATTLE,
-            .noticeStep = 540, .noticeText = "Seruvel が仲間に加わった！", .noticeLimit = 0, .noticeEnds = 1,
-            .own = &cell2516::Choose<&ev1231::Ready>};
-        return ev::RunScript(*this, ev1231::kTable, kData);
-    }
-};
+}  // namespace
+
+QUARROWEN_EVENT(1231);
+CEvent1231::CEvent1231(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BERTRAVA, ev::STAND_SERUVEL});
+}
+int CEvent1231::Update() {
+    static constexpr ev::ScriptData kData = {
+        .end = {.ownId = 1231, .tpCheck = 1, .recruit = 27, .fields = &ev1231::kFields},
+        .battleStep = 360, .group = 35, .tune = assets::BGM_MIDBOSS_BATTLE,
+        .noticeStep = 540, .noticeText = "Seruvel が仲間に加わった！", .noticeLimit = 0, .noticeEnds = 1,
+        .own = &cell2516::Choose<&ev1231::Ready>};
+    return ev::RunScript(*this, ev1231::kTable, kData);
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------------------
 // 1232: explosions ahead; Isolet among the monsters she has blown up, Odrana's scolding,
@@ -503,19 +509,17 @@ const TalkPage kPages[] = {
 const ev::PageTable kTable = ev::Table("CEvent1232", kPages, 10);
 }  // namespace ev1232
 
-class CEvent1232 : public CEvent {
-public:
-    explicit CEvent1232(CEventList* owner) : CEvent(owner) {
-        ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_ILVETTE,
-                                 ev::STAND_ISOLET});
-    }
-    int Update() override {
-        static constexpr ev::ScriptData kData = {.end = {.ownId = 1232, .arm = {1333}}, .transition = 0};
-        return ev::RunScript(*this, ev1232::kTable, kData);
-    }
-};
-
 }  // namespace
+
+QUARROWEN_EVENT(1232);
+CEvent1232::CEvent1232(CEventList* owner) : CEvent(owner) {
+    ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_ILVETTE,
+                             ev::STAND_ISOLET});
+}
+int CEvent1232::Update() {
+    static constexpr ev::ScriptData kData = {.end = {.ownId = 1232, .arm = {1333}}, .transition = 0};
+    return ev::RunScript(*this, ev1232::kTable, kData);
+}
 
 void RegisterFloor12EventsC(EventRegistry& r) {
     REGISTER_EVENT(r, 1224);

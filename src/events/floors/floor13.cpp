@@ -3,7 +3,6 @@
 // return tile, and Isolet's song. The memos and the chests are in floor13_b.cpp.
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
 
 using ev::L;
 using ev::R;
@@ -112,7 +111,7 @@ const ev::PageTable kTable = ev::Table("CEvent1333", kPages, 10);
 
 // ---------------------------------------------------------------------------------------
 
-QUARROWEN_FLOOR_EVENT(1300);
+QUARROWEN_EVENT(1300);
 CEvent1300::CEvent1300(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV1300_Graph1.png", "img/Event_EV1300_Graph2.png", ev::STAND_VESSA,
                              ev::STAND_KELWIN, ev::STAND_OSTREL, ev::STAND_ILVETTE, ev::STAND_QUILLANE,
@@ -132,15 +131,15 @@ QUARROWEN_STAIRS(1332, .toFloor = 14, .x = 26, .y = 9, .up = 1)
 
 QUARROWEN_RELAY(1302, 1303)
 
-QUARROWEN_FLOOR_EVENT(1318);
+QUARROWEN_EVENT(1318);
 CEvent1318::CEvent1318(CEventList* owner) : CEvent(owner) { lastImage = 0; }
 int CEvent1318::Update() { return ev::RunBinaryTeleporter(*this); }
 
-QUARROWEN_FLOOR_EVENT(1319);
+QUARROWEN_EVENT(1319);
 CEvent1319::CEvent1319(CEventList* owner) : CEvent(owner) { lastImage = 0; }
 int CEvent1319::Update() { return ev::RunBinaryReturn(*this); }
 
-QUARROWEN_FLOOR_EVENT(1333);
+QUARROWEN_EVENT(1333);
 CEvent1333::CEvent1333(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_ILVETTE,
                              ev::STAND_ISOLET});
@@ -149,6 +148,8 @@ int CEvent1333::Update() {
     static constexpr ev::ScriptData kData = {.end = {.ownId = 1333, .arm = {1413}}};
     return ev::RunScript(*this, ev1333::kTable, kData);
 }
+
+void RegisterFloor13EventsB(EventRegistry& r);  // floor13_b.cpp
 
 void RegisterFloor13Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1300);
@@ -166,4 +167,5 @@ void RegisterFloor13Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1319);
     REGISTER_EVENT(r, 1332);
     REGISTER_EVENT(r, 1333);
+    RegisterFloor13EventsB(r);
 }

@@ -7,7 +7,6 @@
 
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
 
 using ev::L;
 using ev::R;

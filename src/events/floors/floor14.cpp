@@ -3,8 +3,6 @@
 // guardians. The story of its newcomers (1406-1413) is in floor14_b.cpp.
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
-#include "events/floors/floor_sets.h"
 
 using ev::L;
 using ev::R;
@@ -131,7 +129,7 @@ using CEvent1421 = sets::SealGuardian<1421, 38, kGuardian1421>;
 
 // ---------------------------------------------------------------------------------------
 
-QUARROWEN_FLOOR_EVENT(1400);
+QUARROWEN_EVENT(1400);
 CEvent1400::CEvent1400(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV1400_Graph1.png", "img/Event_EV1400_Graph2.png", ev::STAND_VESSA,
                              ev::STAND_KELWIN, ev::STAND_OSTREL, ev::STAND_ILVETTE});
@@ -148,7 +146,7 @@ QUARROWEN_STAIRS(1402, .toFloor = 15, .x = 42, .y = 46, .up = 1)
 
 QUARROWEN_RELAY(1404, 1405)
 
-QUARROWEN_FLOOR_EVENT(1403);
+QUARROWEN_EVENT(1403);
 CEvent1403::CEvent1403(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_OSTREL, ev::STAND_ORMELDA,
                              ev::STAND_GIDERAL_B, ev::STAND_BRAMWYN});
@@ -163,6 +161,8 @@ int CEvent1403::Update() {
     return ev::RunScript(*this, kTable, kData);
 }
 
+void RegisterFloor14EventsB(EventRegistry& r);  // floor14_b.cpp
+
 void RegisterFloor14Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1400);
     REGISTER_EVENT(r, 1401);
@@ -173,4 +173,5 @@ void RegisterFloor14Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1420);
     REGISTER_EVENT(r, 1421);
     RegisterChests<kChests>(r);
+    RegisterFloor14EventsB(r);
 }

@@ -7,8 +7,6 @@
 #include "app/system.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
-#include "events/floors/floor_sets.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"
 
@@ -346,7 +344,7 @@ const ev::PageTable kTable = ev::Table("CEvent1413", kPages, 10);
 
 // ---------------------------------------------------------------------------------------
 
-QUARROWEN_FLOOR_EVENT(1406);
+QUARROWEN_EVENT(1406);
 CEvent1406::CEvent1406(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_PIRRA, ev::STAND_NESSARET});
 }
@@ -359,7 +357,7 @@ int CEvent1406::Update() {
     return ev::RunScript(*this, kTable, kData);
 }
 
-QUARROWEN_FLOOR_EVENT(1407);
+QUARROWEN_EVENT(1407);
 CEvent1407::CEvent1407(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_NESSARET, ev::STAND_TAMSK});
 }
@@ -370,7 +368,7 @@ int CEvent1407::Update() {
     return ev::RunScript(*this, kTable, kData);
 }
 
-QUARROWEN_FLOOR_EVENT(1408);
+QUARROWEN_EVENT(1408);
 CEvent1408::CEvent1408(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_NESSARET, ev::STAND_TAMSK,
                              ev::STAND_TUPPA});
@@ -381,7 +379,7 @@ int CEvent1408::Update() {
     return ev::RunScript(*this, ev1408::kTable, kData);
 }
 
-QUARROWEN_FLOOR_EVENT(1409);
+QUARROWEN_EVENT(1409);
 CEvent1409::CEvent1409(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_TAMSK});
 }
@@ -391,7 +389,7 @@ int CEvent1409::Update() {
     return ev::RunScript(*this, ev1409::kTable, kData);
 }
 
-QUARROWEN_FLOOR_EVENT(1410);
+QUARROWEN_EVENT(1410);
 CEvent1410::CEvent1410(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_NESSARET, ev::STAND_TAMSK,
                              ev::STAND_TUPPA, ev::STAND_OSTREL});
@@ -405,7 +403,7 @@ int CEvent1410::Update() {
 }
 
 // Bolvi's two meetings load the same pictures.
-QUARROWEN_FLOOR_EVENT(1411);
+QUARROWEN_EVENT(1411);
 CEvent1411::CEvent1411(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BOLVI});
 }
@@ -414,7 +412,7 @@ int CEvent1411::Update() {
     return ev::RunScript(*this, ev1411::kTable, kData);
 }
 
-QUARROWEN_FLOOR_EVENT(1412);
+QUARROWEN_EVENT(1412);
 CEvent1412::CEvent1412(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BOLVI});
 }
@@ -429,7 +427,7 @@ int CEvent1412::Update() {
     return ev::RunScript(*this, kTable, kData);
 }
 
-QUARROWEN_FLOOR_EVENT(1413);
+QUARROWEN_EVENT(1413);
 CEvent1413::CEvent1413(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_ISOLET});
 }

@@ -4,8 +4,6 @@
 // point. Isolet's battle (1505) is in floor15_b.cpp.
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
-#include "events/floors/floor_sets.h"
 
 using ev::L;
 using ev::R;
@@ -103,7 +101,7 @@ using CEvent1529 = sets::TeleportTile<6, 48>;
 
 // ---------------------------------------------------------------------------------------
 
-QUARROWEN_FLOOR_EVENT(1500);
+QUARROWEN_EVENT(1500);
 CEvent1500::CEvent1500(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV1500_Graph1.png", "img/Event_EV1500_Graph2.png", ev::STAND_VESSA,
                              ev::STAND_KELWIN, ev::STAND_OSTREL, ev::STAND_BRAMWYN, ev::STAND_ODRANA,
@@ -120,6 +118,8 @@ QUARROWEN_STAIRS(1501, .toFloor = 14, .x = 41, .y = 45, .up = 0)
 QUARROWEN_STAIRS(1504, .toFloor = 16, .x = 23, .y = 21, .up = 1)
 
 QUARROWEN_RELAY(1502, 1503)
+
+void RegisterFloor15EventsB(EventRegistry& r);  // floor15_b.cpp
 
 void RegisterFloor15Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1500);
@@ -142,4 +142,5 @@ void RegisterFloor15Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1528);
     REGISTER_EVENT(r, 1529);
     RegisterChests<kChests>(r);
+    RegisterFloor15EventsB(r);
 }

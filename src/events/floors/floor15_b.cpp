@@ -4,7 +4,6 @@
 // are added up; below 3000 she runs off again, from 3000 on she fights (group 36) and joins.
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
 #include "party/party.h"
 #include "platform/asset_names.h"
 
@@ -99,7 +98,7 @@ int Choose(CEvent& e, const ev::PageTable&) {
 
 // ---------------------------------------------------------------------------------------
 
-QUARROWEN_FLOOR_EVENT(1505);
+QUARROWEN_EVENT(1505);
 CEvent1505::CEvent1505(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_ODRANA, ev::STAND_ISOLET});
 }

@@ -5,8 +5,6 @@
 #include "app/system.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
-#include "events/floors/floor_sets.h"
 
 using ev::L;
 using ev::R;
@@ -179,7 +177,7 @@ using CEvent1630 = sets::SealedCircle<1527, 28, 2, kClosedVoid>;
 
 // ---------------------------------------------------------------------------------------
 
-QUARROWEN_FLOOR_EVENT(1600);
+QUARROWEN_EVENT(1600);
 CEvent1600::CEvent1600(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Event_EV1600_Graph1.png", "img/Event_EV1600_Graph2.png", ev::STAND_VESSA,
                              ev::STAND_KELWIN, ev::STAND_CALLIX, ev::STAND_ODRANA, ev::STAND_BERTRAVA,
@@ -204,6 +202,8 @@ QUARROWEN_BARRIER(1605, 1609, EVENT_DONE)
 QUARROWEN_BARRIER(1606, 1610, EVENT_DONE)
 QUARROWEN_BARRIER(1607, 1611, EVENT_DONE)
 
+void RegisterFloor16EventsB(EventRegistry& r);  // floor16_b.cpp
+
 void RegisterFloor16Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1600);
     REGISTER_EVENT(r, 1601);
@@ -225,4 +225,5 @@ void RegisterFloor16Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1629);
     REGISTER_EVENT(r, 1630);
     RegisterChests<kChests>(r);
+    RegisterFloor16EventsB(r);
 }

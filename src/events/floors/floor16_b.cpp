@@ -5,7 +5,6 @@
 // fights it (group 25, to her own tune), loses, and is talked into coming along (roster 30).
 #include "events/event_factory.h"
 #include "events/event_steps.h"
-#include "events/floors/floor_classes.h"
 #include "platform/asset_names.h"
 
 using ev::L;
@@ -121,7 +120,7 @@ const ev::RecruitFields kFields = {.recoveryRate = 10,
 
 // ---------------------------------------------------------------------------------------
 
-QUARROWEN_FLOOR_EVENT(1612);
+QUARROWEN_EVENT(1612);
 CEvent1612::CEvent1612(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_OSTREL, ev::STAND_ORMELDA,
                              ev::STAND_GIDERAL_B, ev::STAND_BERTRAVA});

@@ -1,5 +1,7 @@
 #include "events/kinds/binary_teleporter.h"
 
+#include "events/event_steps.h"
+
 #include "events/event_table.h"
 
 namespace ev {

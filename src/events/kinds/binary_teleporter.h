@@ -24,7 +24,9 @@
 // beside the stairs up at (25, 6); the range 77-87 behind it is never reached by 77.
 #pragma once
 
-#include "events/event_steps.h"
+#include "events/event_list.h"
+#include "events/kinds/script.h"
+#include "events/kinds/talk_page.h"
 
 namespace ev {
 

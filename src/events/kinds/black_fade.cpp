@@ -1,5 +1,7 @@
 #include "events/kinds/black_fade.h"
 
+#include "events/event_steps.h"
+
 #include "app/system.h"
 #include "platform/kit.h"
 

@@ -23,7 +23,9 @@
 //   return ev::RunScript(*this, kTable, kData);
 #pragma once
 
-#include "events/event_steps.h"
+#include "events/event_list.h"
+#include "events/kinds/script.h"
+#include "events/kinds/talk_page.h"
 
 namespace ev {
 

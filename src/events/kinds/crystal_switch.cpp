@@ -1,5 +1,7 @@
 #include "events/kinds/crystal_switch.h"
 
+#include "events/event_steps.h"
+
 namespace ev {
 
 int ToggledCrystal(int value) {

@@ -36,7 +36,9 @@
 // and the first answer leaves it as it is.
 #pragma once
 
-#include "events/event_steps.h"
+#include "events/event_list.h"
+#include "events/kinds/script.h"
+#include "events/kinds/talk_page.h"
 
 namespace ev {
 

@@ -1,5 +1,7 @@
 #include "events/kinds/memo.h"
 
+#include "events/event_steps.h"
+
 namespace ev {
 
 void DrawMemoWindow(CEvent& e, const char* const text[4]) { DrawWorkNotice(e, MEMO_SLOT, text); }

@@ -30,7 +30,9 @@
 //   };
 #pragma once
 
-#include "events/event_steps.h"
+#include "events/event_list.h"
+#include "events/kinds/script.h"
+#include "events/kinds/talk_page.h"
 
 namespace ev {
 

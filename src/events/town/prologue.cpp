@@ -4,7 +4,6 @@
 
 #include "app/system.h"
 #include "events/event_steps.h"
-#include "events/town/town_events.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"
 #include "town/town.h"
@@ -185,6 +184,7 @@ int Backdrop(const CEvent& e, int* y) {
 
 }  // namespace
 
+QUARROWEN_EVENT(0);
 CEvent0::CEvent0(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {"img/Town_BackGround_Harrowfield.png", "img/Chara_Gideral_Stand.png",
                              "img/Chara_Vessa_Stand.png", "img/Chara_Odrana_Stand.png",
@@ -266,4 +266,8 @@ int CEvent0::Update() {
         return ev::HandBackTown(*this);
     }
     return 0;
+}
+
+void RegisterPrologueEvents(EventRegistry& r) {
+    REGISTER_EVENT(r, 0);
 }

@@ -1,6 +1,5 @@
 // The town's first-visit scenes (shrine, library, mansion, records house) and the two
 // town-map scenes with Gideral, and the registration of every town event.
-#include "events/town/town_events.h"
 
 #include "app/system.h"
 #include "events/event_factory.h"
@@ -245,6 +244,7 @@ void Beat(CEvent& e, const ev::PageTable&) {
 
 }  // namespace
 
+QUARROWEN_EVENT(1);
 CEvent1::CEvent1(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {kVessa, kKelwin, "img/Town_DunmereShrine_Solvenna.png"});
 }
@@ -254,6 +254,7 @@ int CEvent1::Update() {
     return ev::RunTownScript(*this, ev1::kTable, kData);
 }
 
+QUARROWEN_EVENT(2);
 CEvent2::CEvent2(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {kVessa, kKelwin, kBramwyn});
 }
@@ -263,6 +264,7 @@ int CEvent2::Update() {
     return ev::RunTownScript(*this, ev2::kTable, kData);
 }
 
+QUARROWEN_EVENT(3);
 CEvent3::CEvent3(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {kVessa, kKelwin, kOdrana, kIlvette});
 }
@@ -271,6 +273,7 @@ int CEvent3::Update() {
     return ev::RunTownScript(*this, ev3::kTable, kData);
 }
 
+QUARROWEN_EVENT(5);
 CEvent5::CEvent5(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {kVessa, kKelwin, "img/Town_DwombelHouse_Dwombel.png"});
 }
@@ -279,6 +282,7 @@ int CEvent5::Update() {
     return ev::RunTownScript(*this, ev5::kTable, kData);
 }
 
+QUARROWEN_EVENT(6);
 CEvent6::CEvent6(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {kVessa, kKelwin, kGideral, kBramwyn});
 }
@@ -287,6 +291,7 @@ int CEvent6::Update() {
     return ev::RunTownScript(*this, ev6::kTable, kData);
 }
 
+QUARROWEN_EVENT(7);
 CEvent7::CEvent7(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {kVessa, kKelwin, kGideral, kBramwyn, kOdrana});
 }
@@ -295,12 +300,14 @@ int CEvent7::Update() {
     return ev::RunTownScript(*this, ev7::kTable, kData);
 }
 
+void RegisterPrologueEvents(EventRegistry& r);  // prologue.cpp
+
 void RegisterTownEvents(EventRegistry& r) {
-    REGISTER_EVENT(r, 0);
     REGISTER_EVENT(r, 1);
     REGISTER_EVENT(r, 2);
     REGISTER_EVENT(r, 3);
     REGISTER_EVENT(r, 5);
     REGISTER_EVENT(r, 6);
     REGISTER_EVENT(r, 7);
+    RegisterPrologueEvents(r);
 }
