@@ -219,6 +219,11 @@ int LoadIceCells(CSpell* s, const int (&rects)[6][4]);
 extern const int kIceShardRects[6][4];
 extern const int kIceShieldRects[6][4];
 
+// Bursts thrown out along their headings: records of (age, x, y, heading in degrees,
+// speed, size), each of age 1-30 drawn added at 255, scaled size / 10 and turned along its
+// heading; then its age rises, its speed by `speedUp`, and it moves one step of that speed.
+void DrawHeadingBursts(anim::Pool& p, int picture, int speedUp);
+
 // Flare sparks of 5 ints (age, x, y, size, angle in degrees): four spawned into records
 // first..first + 3 at the anchor, and every record of age 1 thrown out by `reach` pixels
 // along its angle before it is drawn (anim::DrawFlares).

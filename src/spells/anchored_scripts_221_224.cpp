@@ -66,6 +66,17 @@ int SwoopingHead(CSpell* s, int f, Point at) {
 }
 
 // ---------------------------------------------------------------------------
+void DrawHeadingBursts(Pool& p, int picture, int speedUp) {
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
+        if (!In(r[0], 1, 30)) continue;
+        Rot(r[1], r[2], r[5] / 10.0, r[3] * DEG, picture, BLEND_ADD, 255);
+        ++r[0];
+        r[4] += speedUp;
+        Advance(r, r[3], r[4]);
+    }
+}
+
 void LoadTwinBurstSpirals(CSpell* s) {
     LoadAll(s,
             {"img/Spell_Spell340_Graph0.png", "img/Spell_Spell312_Graph2.png", "img/Spell_Spell16_Graph2.png",
@@ -99,13 +110,7 @@ int TwinBurstSpirals(CSpell* s, int f, Point) {
         }
     }
     SetDrawTint(128, 255, 128);
-    for (int i = 0; i < first.count; ++i) {
-        int* r = first.Rec(i);
-        if (!In(r[0], 1, 30)) continue;
-        Rot(r[1], r[2], r[5] / 10.0, r[3] * DEG, img[1], BLEND_ADD, 255);
-        ++r[0];
-        Advance(r, r[3], r[4]);
-    }
+    DrawHeadingBursts(first, img[1], 0);
     SetDrawTint(255, 255, 255);
     if (burst) {
         spinSecond -= 8;
@@ -117,14 +122,7 @@ int TwinBurstSpirals(CSpell* s, int f, Point) {
             r[5] = k + 10;
         }
     }
-    for (int i = 0; i < second.count; ++i) {
-        int* r = second.Rec(i);
-        if (!In(r[0], 1, 30)) continue;
-        Rot(r[1], r[2], r[5] / 10.0, r[3] * DEG, img[2], BLEND_ADD, 255);
-        ++r[0];
-        r[4] += 3;  // the second spiral speeds up
-        Advance(r, r[3], r[4]);
-    }
+    DrawHeadingBursts(second, img[2], 3);  // the second spiral speeds up
     Cue(s, f, 30, {0, 1});
     if (burst) Cue(s, f, f, {2, 3});
     return Done(f, 150);

@@ -98,13 +98,7 @@ int CSpell338::Animate(int f) {
             r[5] = 2 * k + 10;
         }
     }
-    for (int i = 0; i < spokes.count; ++i) {
-        int* r = spokes.Rec(i);
-        if (!In(r[0], 1, 30)) continue;
-        Rot(r[1], r[2], r[5] / 10.0, r[3] * DEG, image[4], BLEND_ADD, 255);
-        ++r[0];
-        Advance(r, r[3], r[4]);
-    }
+    scripts::DrawHeadingBursts(spokes, image[4], 0);
 
     if (In(f, 30, 100) && f % 5 == 0) Cue(this, f, f, {0, 1});
     if (In(f, 30, 80) && f % 10 == 0) Cue(this, f, f, {2, 3});
