@@ -14,7 +14,7 @@ namespace {
 class CSpell221 : public CSpell {
 public:
     explicit CSpell221(CBattle* b) {
-        Setup(b, "フレアダイブ",
+        Setup(b, "ファイアボール",
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 60, .magicCoef = 200,
                .spiritCoef = 50, .power = 100, .multiplier = 200, .accuracy = 125, .element = ELEMENT_HEAT,
                .gaugeAfter = 4000});
@@ -27,7 +27,7 @@ public:
 class CSpell222 : public CSpell {
 public:
     explicit CSpell222(CBattle* b) {
-        Setup(b, "ツインサイクロン",
+        Setup(b, "ウィンドカッター",
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 60, .magicCoef = 135,
                .spiritCoef = 50, .power = 100, .multiplier = 250, .accuracy = 160, .hasStatusStage = 1,
                .element = ELEMENT_WIND, .gaugeAfter = 3000, .buff = Buffs{.attack = -12, .magic = -12}});
@@ -40,7 +40,7 @@ public:
 class CSpell223 : public CSpell {
 public:
     explicit CSpell223(CBattle* b) {
-        Setup(b, "プリズムコメット",
+        Setup(b, "マジックミサイル",
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .spCost = 60, .magicCoef = 125,
                .spiritCoef = 50, .power = 100, .multiplier = 350, .accuracy = 135, .element = ELEMENT_NONE,
                .gaugeAfter = 3000});
@@ -53,7 +53,7 @@ public:
 class CSpell224 : public CSpell {
 public:
     explicit CSpell224(CBattle* b) {
-        Setup(b, "ノヴァバースト",
+        Setup(b, "インフェルノ",
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 118, .magicCoef = 200,
                .spiritCoef = 50, .power = 100, .multiplier = 275, .accuracy = 160, .element = ELEMENT_HEAT,
                .gaugeAfter = 500});
