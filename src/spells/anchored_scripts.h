@@ -181,6 +181,27 @@ void LoadLockOnShot(CSpell* s);
 int LockOnShot(CSpell* s, int f, anim::Point at);  // end frame 140
 
 // ---------------------------------------------------------------------------
+// Pairs with the party spells 221-224 (anchored_scripts_221_224.cpp)
+// ---------------------------------------------------------------------------
+// A head with a tail of fading copies swoops down from the anchor, turns and climbs out of
+// the screen, scattering sparks, under a tall glow at the anchor's x on the middle row and
+// a white flash (end frame 90).
+void LoadSwoopingHead(CSpell* s);
+int SwoopingHead(CSpell* s, int f, anim::Point at);
+// Two counter-turning spirals of bursts from the screen centre, the first tinted green,
+// under a pulsing glow (end frame 150; no anchor).
+void LoadTwinBurstSpirals(CSpell* s);
+int TwinBurstSpirals(CSpell* s, int f, anim::Point at);
+// Five coloured streaks cross the screen from the left, each shedding sparks of its colour
+// (end frame 110; no anchor).
+void LoadColourStreaks(CSpell* s);
+int ColourStreaks(CSpell* s, int f, anim::Point at);
+// Five balls thrown in a fan from the top centre slow down and burst into fifty pieces of
+// debris each, under rings turning at raw angles (end frame 150; no anchor).
+void LoadBurstingBalls(CSpell* s);
+int BurstingBalls(CSpell* s, int f, anim::Point at);
+
+// ---------------------------------------------------------------------------
 // Pieces of these scripts that other actions use too
 // ---------------------------------------------------------------------------
 // Ice shards: records of (age, x, y, x speed, rise, picture index), drawn at ages 1-30,
@@ -197,6 +218,11 @@ int LoadIceCells(CSpell* s, const int (&rects)[6][4]);
 // The cuts of the lances, the blizzard and the lattice (36-38, 116-118) and of the shield (39).
 extern const int kIceShardRects[6][4];
 extern const int kIceShieldRects[6][4];
+
+// Bursts thrown out along their headings: records of (age, x, y, heading in degrees,
+// speed, size), each of age 1-30 drawn added at 255, scaled size / 10 and turned along its
+// heading; then its age rises, its speed by `speedUp`, and it moves one step of that speed.
+void DrawHeadingBursts(anim::Pool& p, int picture, int speedUp);
 
 // Flare sparks of 5 ints (age, x, y, size, angle in degrees): four spawned into records
 // first..first + 3 at the anchor, and every record of age 1 thrown out by `reach` pixels
@@ -277,6 +303,14 @@ inline constexpr Pair kPairs[] = {
      GuardGlow,          GuardGlow,      TargetPanel, CasterEnemy},
     {"lock-on shot",    99, 190, 140, 140, LoadLockOnShot,         LoadLockOnShot,
      LockOnShot,         LockOnShot,     TargetEnemy, TargetPanel},
+    {"swooping head",   221, 340, 90, 90,  LoadSwoopingHead,       LoadSwoopingHead,
+     SwoopingHead,       SwoopingHead,   TargetEnemy, TargetPanel},
+    {"twin burst spirals", 222, 341, 150, 150, LoadTwinBurstSpirals, LoadTwinBurstSpirals,
+     TwinBurstSpirals,   TwinBurstSpirals, Unanchored, Unanchored},
+    {"colour streaks",  223, 342, 110, 110, LoadColourStreaks,     LoadColourStreaks,
+     ColourStreaks,      ColourStreaks,  Unanchored,  Unanchored},
+    {"bursting balls",  224, 343, 150, 150, LoadBurstingBalls,     LoadBurstingBalls,
+     BurstingBalls,      BurstingBalls,  Unanchored,  Unanchored},
 };
 
 }  // namespace scripts

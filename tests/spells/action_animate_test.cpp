@@ -107,6 +107,7 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds324to337) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds338to343) RunContract(battle.get(), a.id, a.end);
 }
 
 TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
@@ -142,6 +143,19 @@ TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
         for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds324to337) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds338to343) RunContract(battle.get(), a.id, a.end);
+    }
+    kit::SetRasterizer(true);
+}
+
+TEST_F(SpellTest, SelvanesSpellsKeepTheContractForEveryTarget) {
+    // A member in slot 1 casting on an enemy slot, the far ones too.
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    battle->actingSlot = 1;
+    for (int target : {2, 0, 7, -2}) {
+        battle->targetSlot = target;
+        for (const ActionEnd& a : kActionEnds221to224) RunContract(battle.get(), a.id, a.end);
     }
     kit::SetRasterizer(true);
 }
@@ -152,6 +166,8 @@ TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
     all.insert(all.end(), std::begin(kActionEnds168to322), std::end(kActionEnds168to322));
     all.insert(all.end(), std::begin(kActionEnds324to337), std::end(kActionEnds324to337));
     all.insert(all.end(), std::begin(kActionEnds361to384), std::end(kActionEnds361to384));
+    all.insert(all.end(), std::begin(kActionEnds338to343), std::end(kActionEnds338to343));
+    all.insert(all.end(), std::begin(kActionEnds221to224), std::end(kActionEnds221to224));
     for (const ActionEnd& a : all) {
         CSpell* s = SpellFactory().Build(a.id, battle.get());
         ASSERT_NE(s, nullptr);
@@ -263,6 +279,32 @@ TEST_F(SpellTest, PartySpellCuesOfRoster13To19) {
         {74, 210, dashes},
         {89, 150, {{20, 1}, {30, 1}, {40, 1}, {50, 3}, {80, 2}, {90, 2}, {100, 2}}},
         {92, 80, blades},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
+    kit::SetRasterizer(true);
+}
+
+TEST_F(SpellTest, EnemyActionCuesOf338To343) {
+    kit::SetRasterizer(false);
+    std::map<int, int> rings;  // 338: two every fifth frame 30-100, two more every tenth 30-80
+    for (int f = 30; f <= 100; f += 5) rings[f] = f <= 80 && f % 10 == 0 ? 4 : 2;
+    std::map<int, int> trails = {{30, 2}};  // 339: two every seventh frame from 40 up to 120
+    for (int f = 40; f <= 120; f += 7) trails[f] = 2;
+    std::map<int, int> spirals = {{30, 4}};  // 341: two on every burst frame 30-126
+    for (int f = 34; f <= 126; f += 4) spirals[f] = 2;
+    std::map<int, int> streaks;  // 342: three on each streak's start, two every fifth frame 30-100
+    for (int f = 30; f <= 100; f += 5) streaks[f] = 2;
+    for (int f = 30; f <= 62; f += 8) streaks[f] += 3;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {338, 120, rings},
+        {339, 140, trails},
+        {340, 90, {{30, 6}, {40, 1}}},
+        {341, 150, spirals},
+        {342, 110, streaks},
+        {343, 150, {{30, 2}, {38, 1}, {46, 1}, {54, 1}, {62, 1}, {70, 3}, {78, 3}, {86, 3}, {94, 3}, {102, 3}, {120, 1}}},
     };
     for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
     kit::SetRasterizer(true);

@@ -377,4 +377,28 @@ TEST_F(SpellTest, TheFactoryBuildsThisGroupsIdsAndNothingOutsideTheTable) {
     for (int id : {-1, static_cast<int>(SPELL_ID_COUNT), 100000}) EXPECT_EQ(Make(id), nullptr) << id;
 }
 
+// The enemy actions 338-343 (338 and 339 store seven nines, the others eight) and Selvane's
+// spells 221-224.
+const Row kRows338to343[] = {
+    {338, O, ALLF, 0, 150, 0, 50, 0, 100, 150, ALWAYS, 0, {}, {}, NO, 3000, 4, 3},
+    {339, O, ALL, 0, 100, 100, 50, 50, 100, 160, ALWAYS, 0, {}, {}, HEAT, 1500, 6, 3},
+    {340, O, ONE, 0, 140, 0, 50, 0, 100, 200, 99999999, 0, {}, {}, HEAT, 4000, 3, 6},
+    {341, O, ALL, 0, 100, 100, 50, 50, 100, 100, 99999999, 1, {}, {-100, 0, -100, 0, 0, 0}, WIND, 4000, 3, 3},
+    {342, O, ALLF, 0, 100, 0, 50, 0, 100, 200, 99999999, 0, {}, {}, NAT, 3000, 3, 4},
+    {343, O, ALL, 0, 150, 0, 50, 0, 100, 300, 99999999, 0, {}, {}, HEAT, 0, 4, 5},
+};
+const Row kRows221to224[] = {
+    {221, O, ONE, 60, 0, 200, 0, 50, 100, 200, 125, 0, {}, {}, HEAT, 4000, 3, 6},
+    {222, O, ALL, 60, 0, 135, 0, 50, 100, 250, 160, 1, {}, {-12, 0, -12, 0, 0, 0}, WIND, 3000, 3, 3},
+    {223, O, ALLF, 60, 0, 125, 0, 50, 100, 350, 135, 0, {}, {}, NO, 3000, 3, 4},
+    {224, O, ALL, 118, 0, 200, 0, 50, 100, 275, 160, 0, {}, {}, HEAT, 500, 4, 5},
+};
+
+TEST_F(SpellTest, EnemyActions338To343AndSelvanesSpellsMatchTheirTables) {
+    ASSERT_EQ(std::size(kRows338to343), std::size(kActionEnds338to343));
+    for (const Row& r : kRows338to343) CheckRow(battle.get(), r);
+    ASSERT_EQ(std::size(kRows221to224), std::size(kActionEnds221to224));
+    for (const Row& r : kRows221to224) CheckRow(battle.get(), r);
+}
+
 }  // namespace

@@ -133,6 +133,16 @@ inline constexpr ActionEnd kActionEnds361to384[] = {
     {378, 100}, {379, 90},  {380, 160}, {381, 100}, {382, 120}, {383, 140}, {384, 140},
 };
 
+// The enemy actions 338-343 with their end frames.
+inline constexpr ActionEnd kActionEnds338to343[] = {
+    {338, 120}, {339, 140}, {340, 90}, {341, 150}, {342, 110}, {343, 150},
+};
+
+// Selvane's spells 221-224 with their end frames.
+inline constexpr ActionEnd kActionEnds221to224[] = {
+    {221, 90}, {222, 150}, {223, 110}, {224, 150},
+};
+
 // The party spells 66-99 (roster 13-19) with their end frames.
 inline constexpr ActionEnd kActionEnds66to99[] = {
     {66, 110}, {67, 160}, {68, 160}, {69, 180}, {71, 100}, {72, 180}, {73, 110},
