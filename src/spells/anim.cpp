@@ -421,8 +421,8 @@ void ConvergingStreaks(CSpell* s, int f, int picture) {
     }
 }
 
-void CentreRings(CSpell* s, int f, const CentreRingLook& k, int picture, int second) {
-    Pool rings(s, 0, 50, 2);  // (age, angle)
+void CentreRings(CSpell* s, int f, const CentreRingLook& k, int picture, int second, int firstInt) {
+    Pool rings(s, firstInt, 50, 2);  // (age, angle)
     if (In(f, 30, k.last) && f % k.every == 0) {
         if (int* r = rings.SpawnAt((f - 30) / 2)) r[1] = RandomUpTo(359);
     }
@@ -596,6 +596,83 @@ void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
              std::initializer_list<const char*> sounds) {
     for (const char* p : pictures) s->LoadPicture(p);
     for (const char* p : sounds) s->LoadSoundFile(p);
+}
+
+void RaiseCasterAgility(const CSpell* s, int add) {
+    if (!s || !s->battle) return;
+    const int k = s->battle->actingSlot;
+    if (!In(k, 0, ENEMY_SLOTS - 1)) return;
+    int& agility = s->battle->enemyBuff[k][BUFF_AGILITY];
+    agility += add;
+    if (agility > 100) agility = 100;
+}
+
+void DrawHeadingSparks(CSpell* s, Pool& p, int x, const SparkLook& k) {
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
+        const int n = r[0];
+        if (!In(n, 1, 20)) continue;
+        const int bx = x + r[1], by = 406 + r[2];
+        const double heading = r[3] * DEG;
+        if (n <= 5) WhiteFlash(s, k.flash - k.flash / 5 * n, 1);
+        if (n <= 12)
+            Rot(bx + StepX(r[3], (n - 6) * 100), by + StepY(r[3], (n - 6) * 100), k.streakScale, heading,
+                s->image[0], BLEND_ADD, 255);
+        if (n >= 4) {
+            const int d = n - 4;
+            Rot(bx, by, k.ring1 + k.ring1Grow * d, k.ringTurn * d, s->image[2], BLEND_ADD, 600 - 48 * d);
+            Rot(bx, by, k.ring2 + k.ring2Grow * d, -k.ringTurn * d, s->image[2], BLEND_ADD, 600 - 48 * d);
+            const int glow = 255 - k.burstFade * d;
+            Rot(bx, by, k.burst + k.burstGrow * d, heading + k.burstTurn, s->image[1], BLEND_ADD, glow);
+            if (k.crossGrow != 0) Rot(bx, by, 1 + k.crossGrow * d, heading + 1.57, s->image[3], BLEND_ADD, glow);
+        }
+        ++r[0];
+    }
+}
+
+bool SpawnRowStrike(CSpell* s, int f, Pool& strikes) {
+    if (!s || !In(f, 30, 63) || (f - 30) % 3 != 0) return false;
+    const int k = s->work[9999]++;
+    if (int* r = strikes.SpawnAt(k)) {
+        r[1] = NegateOnCoin(RandomUpTo(100));
+        r[2] = NegateOnCoin(RandomUpTo(100));
+        r[3] = RandomUpTo(40) + 180 * (k % 2) - 20;  // even records right, odd ones left
+    }
+    return true;
+}
+
+void CaptureField(const CSpell* s, int f, int frame, std::initializer_list<ScreenBand> bands) {
+    if (!s || f != frame) return;
+    for (const ScreenBand& b : bands)
+        if (In(b.picture, 0, s->lastImage))
+            CaptureScreenToImage(0, b.top, SCREEN_WIDTH, b.bottom, s->image[b.picture], 1);
+}
+
+const char* const THORN_BURST_NAME = "茨の炸裂";
+
+void LoadThornBurst(CSpell* s) {
+    LoadAll(s,
+            {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png", "img/Spell_Spell48_Graph0.png",
+             "img/Spell_Spell44_Graph1.png", "img/Spell_Spell56_Graph0.png"},
+            {"wav/mizu10_b.wav", "wav/hit_p09.wav", "wav/don06.wav", "wav/noise18.wav"});
+}
+
+int ThornBurst(CSpell* s, int f) {
+    Dim(s, f, DimGone(THORN_BURST_END));
+    const Point a = TargetPanel(s);  // drawn whether or not the slot holds a member
+    const int* img = s->image;
+    if (f >= 30) {
+        Rot(a.x, a.y, 1, -135 * DEG, img[0], BLEND_ADD, 700 - 10 * f);
+        Rot(a.x, a.y, 1, -96 * DEG, img[1], BLEND_ADD, 850 - 15 * f);
+        Rot(a.x, a.y, 1, -70 * DEG, img[0], BLEND_ADD, 760 - 12 * f);
+        Rot(a.x, a.y, 0.6 + 0.06 * (f - 30), 0, img[4], BLEND_ADD, 850 - 15 * f);
+    }
+    Pool sparks(s, 0, 300, 7);  // (age, x, y, dx, dy, growth, fade)
+    if (f == 30) SparkBurst(sparks, 60, 60, a.x, a.y, {24, 5, 0, 20, 15});
+    DrawSparks(sparks, img[3], 0);
+    if (f >= 30) WhiteFlash(s, 340 - 8 * f, 1);
+    Cue(s, f, 30, {0, 1, 2, 3});
+    return Done(f, THORN_BURST_END);
 }
 
 int StepX(double degrees, double distance) { return static_cast<int>(Cosine(degrees * DEG) * distance); }

@@ -308,15 +308,16 @@ void HeavenlyLight(CSpell* s, int f);
 void ConvergingStreaks(CSpell* s, int f, int picture);
 
 // Rings widening from the screen centre: records of (age, angle taken as radians) from
-// work[0]; on the frames 30-last divisible by `every` record (f − 30) / 2 starts with a
-// random angle 0-359, and each is drawn at ages 1-40, `picture` (then `second`, when not
-// 0) at scale grow × age, added at base − fade × age.
+// work[firstInt]; on the frames 30-last divisible by `every` record (f − 30) / 2 starts
+// with a random angle 0-359, and each is drawn at ages 1-40, `picture` (then `second`,
+// when not 0) at scale grow × age, added at base − fade × age.
 struct CentreRingLook {
     int last, every;
     double grow;
     int base, fade;
 };
-void CentreRings(CSpell* s, int f, const CentreRingLook& k, int picture, int second = 0);
+void CentreRings(CSpell* s, int f, const CentreRingLook& k, int picture, int second = 0,
+                 int firstInt = 0);
 
 // A full-screen glow of the grey screen under a tint, with the standard dimming's
 // strengths (gone at frame 110), and the rings of CentreRings (last frame 90, every
@@ -393,6 +394,54 @@ void EmptyFormationSp(const CSpell* s);
 // The SP of the member in front slot 0-3 falls by `amount` and stays at 0 or more; an
 // empty or out-of-range slot is left alone. A negative amount empties it.
 void DrainFrontSp(const CSpell* s, int slot, int amount);
+
+// The caster's agility buff rises by `add` and stays at 100 at most (an empty or
+// out-of-range acting slot is left alone).
+void RaiseCasterAgility(const CSpell* s, int add);
+
+// ---------------------------------------------------------------------------
+// Strikes that cross a point along a heading (361, 362 and 360)
+// ---------------------------------------------------------------------------
+// Records of (age, dx, dy, heading in degrees), drawn at ages 1-20 about
+// B = (x + dx, 406 + dy): a white flash while young, a streak crossing B along the
+// heading, two counter-turning rings and a burst turned along the heading.
+struct SparkLook {
+    int flash;  // added at flash − flash / 5 × age over ages 1-5
+    double streakScale;
+    double ring1, ring1Grow, ring2, ring2Grow, ringTurn;  // scales and turn per age from age 4
+    int burstFade;
+    double burst, burstGrow, burstTurn;  // the burst's angle is the heading + burstTurn radians
+    double crossGrow;  // a second burst (image 3) across the first, scale 1 + crossGrow × (age − 4); 0: none
+};
+void DrawHeadingSparks(CSpell* s, Pool& p, int x, const SparkLook& k);
+// Strikes along the whole party row from alternating sides: on the frames 30-63 three
+// apart record k (the count kept in work[9999]) starts with dx and dy of ±RandomUpTo(100)
+// and a heading of RandomUpTo(40) − 20 degrees, turned a half turn for an odd k. True on
+// the frames that start one.
+bool SpawnRowStrike(CSpell* s, int f, Pool& strikes);
+
+// ---------------------------------------------------------------------------
+// The battle screen captured
+// ---------------------------------------------------------------------------
+// On frame `frame` only, the screen as drawn so far (the battle field under the script's
+// own dimming) is copied into blank pictures the constructor made: each band of rows
+// top to bottom into image[picture]. Later frames draw from the copy.
+struct ScreenBand {
+    int picture, top, bottom;
+};
+void CaptureField(const CSpell* s, int f, int frame, std::initializer_list<ScreenBand> bands);
+
+// ---------------------------------------------------------------------------
+// The thorn burst on one member's panel (351, and 358 with another parameter row)
+// ---------------------------------------------------------------------------
+// Its display name, its pictures and sounds, and its whole script on the target's panel:
+// the dimming, three thorns and a bloom fading over the panel from frame 30, sixty sparks
+// (records 60-119 of 7 ints from work[0]) thrown out on frame 30 and a white flash; 1 on
+// its end frame 60.
+extern const char* const THORN_BURST_NAME;
+constexpr int THORN_BURST_END = 60;
+void LoadThornBurst(CSpell* s);
+int ThornBurst(CSpell* s, int f);
 
 // ---------------------------------------------------------------------------
 // Shared particle idioms

@@ -13,51 +13,10 @@ using namespace assets;
 
 namespace {
 
-// The caster's agility buff after 361 (raised by `add`, capped at 100) or 362 (`set`).
-void RaiseCasterAgility(CSpell* s, int add) {
-    const int k = s->battle->actingSlot;
-    if (!In(k, 0, ENEMY_SLOTS - 1)) return;
-    int& agility = s->battle->enemyBuff[k][BUFF_AGILITY];
-    agility += add;
-    if (agility > 100) agility = 100;
-}
+// The caster's agility buff after 362: set, whatever it was.
 void SetCasterAgility(CSpell* s, int value) {
     const int k = s->battle->actingSlot;
     if (In(k, 0, ENEMY_SLOTS - 1)) s->battle->enemyBuff[k][BUFF_AGILITY] = value;
-}
-
-// The sparks of 361 and 362: records of (age, dx, dy, heading in degrees), drawn at ages
-// 1-20 about B = (x + dx, 406 + dy): a white flash while young, a streak crossing B along
-// the heading, two counter-turning rings and a burst turned along the heading.
-struct SparkLook {
-    int flash;  // added at flash − flash / 5 × age over ages 1-5
-    double streakScale;
-    double ring1, ring1Grow, ring2, ring2Grow, ringTurn;  // scales and turn per age from age 4
-    int burstFade;
-    double burst, burstGrow, burstTurn;  // the burst's angle is the heading + burstTurn radians
-    bool cross;                          // a second burst (image 3) across the first
-};
-void DrawHeadingSparks(CSpell* s, Pool& p, int x, const SparkLook& k) {
-    for (int i = 0; i < p.count; ++i) {
-        int* r = p.Rec(i);
-        const int n = r[0];
-        if (!In(n, 1, 20)) continue;
-        const int bx = x + r[1], by = 406 + r[2];
-        const double heading = r[3] * DEG;
-        if (n <= 5) WhiteFlash(s, k.flash - k.flash / 5 * n, 1);
-        if (n <= 12)
-            Rot(bx + StepX(r[3], (n - 6) * 100), by + StepY(r[3], (n - 6) * 100), k.streakScale, heading,
-                s->image[0], BLEND_ADD, 255);
-        if (n >= 4) {
-            const int d = n - 4;
-            Rot(bx, by, k.ring1 + k.ring1Grow * d, k.ringTurn * d, s->image[2], BLEND_ADD, 600 - 48 * d);
-            Rot(bx, by, k.ring2 + k.ring2Grow * d, -k.ringTurn * d, s->image[2], BLEND_ADD, 600 - 48 * d);
-            const int glow = 255 - k.burstFade * d;
-            Rot(bx, by, k.burst + k.burstGrow * d, heading + k.burstTurn, s->image[1], BLEND_ADD, glow);
-            if (k.cross) Rot(bx, by, 1 + 0.9 * d, heading + 1.57, s->image[3], BLEND_ADD, glow);
-        }
-        ++r[0];
-    }
 }
 
 // Bursts near the target member (364 and 371): records of (age, x, y) within 80 pixels
@@ -183,7 +142,7 @@ public:
             Cue(this, f, f, {0, 1, 2, 3});
         }
         // The burst turns by the heading plus 90 radians, as the move has always drawn it.
-        DrawHeadingSparks(this, sparks, TargetPanel(this).x, {150, 1, 0.8, 0.07, 0.6, 0.1, 0.1, 20, 1, 0.6, 90, false});
+        DrawHeadingSparks(this, sparks, TargetPanel(this).x, {150, 1, 0.8, 0.07, 0.6, 0.1, 0.1, 20, 1, 0.6, 90, 0});
         if (f == 90) RaiseCasterAgility(this, 30);
         return Done(f, 90);
     }
@@ -209,16 +168,8 @@ public:
     int Animate(int f) override {
         Dim(this, f, DimGone(90));
         Pool sparks(this, 0, 20, 4);  // (age, dx, dy, heading in degrees); the count in work[9999]
-        if (In(f, 30, 63) && (f - 30) % 3 == 0) {
-            const int k = work[9999]++;
-            if (int* r = sparks.SpawnAt(k)) {
-                r[1] = NegateOnCoin(RandomUpTo(100));
-                r[2] = NegateOnCoin(RandomUpTo(100));
-                r[3] = RandomUpTo(40) + 180 * (k % 2) - 20;  // even records right, odd ones left
-            }
-            Cue(this, f, f, {0, 1, 2, 3, 4});
-        }
-        DrawHeadingSparks(this, sparks, 320, {100, 2, 0.5, 0.04, 0.6, 0.06, 0.03, 16, 2, 1.4, 0, true});
+        if (SpawnRowStrike(this, f, sparks)) Cue(this, f, f, {0, 1, 2, 3, 4});
+        DrawHeadingSparks(this, sparks, 320, {100, 2, 0.5, 0.04, 0.6, 0.06, 0.03, 16, 2, 1.4, 0, 0.9});
         if (f == 90) SetCasterAgility(this, 200);
         return Done(f, 90);
     }
@@ -441,10 +392,7 @@ public:
     }
     int Animate(int f) override {
         Dim(this, f, DimGone(90));
-        if (f == 30) {
-            CaptureScreenToImage(0, 0, 640, 406, image[4], 1);
-            CaptureScreenToImage(0, 406, 640, 480, image[5], 1);
-        }
+        CaptureField(this, f, 30, {{4, 0, 406}, {5, 406, 480}});
         if (f >= 30) {
             BlackLayer(this, BLEND_ALPHA, 900 - 10 * f, 1);
             Put(120 - 4 * f, 0, image[4], 1, BLEND_ALPHA, 900 - 10 * f);

@@ -1,6 +1,6 @@
 // Enemies in the whole game with the shipped data: the hidden boss under floor 1's blood
 // seal (event 127, group 3) fights with its own actions; random battles of the pools of
-// floors 5, 11, 13 and 17 are fought with plain attacks to their victory or defeat; the
+// floors 5, 11, 13, 17 and 18 are fought with plain attacks to their victory or defeat; the
 // bosses of groups 21 and 27 through their summons and changes to the end, and Selvane
 // (group 34) through her change to the end. Every enemy turn goes the
 // game's own way through the cast seam, which only looks: it records the action and builds
@@ -256,6 +256,28 @@ TEST_F(EnemiesScenario, ARandomBattleOfFloorThirteensPoolIsFoughtToTheEnd) {
 TEST_F(EnemiesScenario, ARandomBattleOfFloorSeventeensPoolIsFoughtToTheEnd) {
     // Its pool also holds 138 of floor 16, and a formation whose slot 0 stays empty.
     FightRandomBattle(17, 20, 20, ENCOUNTER_POOL_17, {138, 143, 144, 145, 146, 147, 148, 149}, 99);
+}
+
+TEST_F(EnemiesScenario, ARandomBattleOfFloorEighteensPoolIsFoughtToTheEndWithItsOwnActions) {
+    // The pool's thirteenth formation, drawn from a fixed seed: 155, 154 and 150, who cast
+    // 355, 354 and 353 besides their other rows. Fought to its end, every action they chose
+    // whose class is written was built and played on its turn, these three among them.
+    EnterDungeon(18, 20, 20);
+    ASSERT_EQ(SelectRandomPool(18, 20, 20), ENCOUNTER_POOL_18);
+    TrainFront(99);
+    SeedRandom(6);
+    StartBattle(ENCOUNTER_RANDOM);
+    if (HasFatalFailure()) return;
+    const int exp = PlacedFromPool(ENCOUNTER_POOL_18, {155, 154, 150});
+    int placedExp = 0;
+    ASSERT_EQ(PlacedIds(&placedExp), (std::vector<int>{155, 154, 150, -1}));
+
+    Fight(60000, [] { return false; });
+    ExpectFoughtToTheEnd(exp);
+    std::set<int> played;
+    for (const Turn& t : Turns())
+        if (t.spell >= 353 && t.spell <= 355 && t.built) played.insert(t.spell);
+    EXPECT_FALSE(played.empty());
 }
 
 TEST_F(EnemiesScenario, SelvaneOfGroup34ChangesOnceAndThenCasts343EveryTurn) {

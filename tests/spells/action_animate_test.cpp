@@ -108,6 +108,7 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     for (const ActionEnd& a : kActionEnds324to337) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds338to343) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds353to360) RunContract(battle.get(), a.id, a.end);
 }
 
 TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
@@ -143,6 +144,7 @@ TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
         for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds324to337) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds353to360) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds338to343) RunContract(battle.get(), a.id, a.end);
     }
     kit::SetRasterizer(true);
@@ -168,6 +170,7 @@ TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
     all.insert(all.end(), std::begin(kActionEnds361to384), std::end(kActionEnds361to384));
     all.insert(all.end(), std::begin(kActionEnds338to343), std::end(kActionEnds338to343));
     all.insert(all.end(), std::begin(kActionEnds221to224), std::end(kActionEnds221to224));
+    all.insert(all.end(), std::begin(kActionEnds353to360), std::end(kActionEnds353to360));
     for (const ActionEnd& a : all) {
         CSpell* s = SpellFactory().Build(a.id, battle.get());
         ASSERT_NE(s, nullptr);
@@ -175,24 +178,6 @@ TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
         ASSERT_EQ(kit::LiveImageCount(), images) << a.id;
         ASSERT_EQ(kit::LiveSoundCount(), sounds) << a.id;
     }
-}
-
-// Sounds started on each frame, from the kit's sound log.
-std::map<int, int> StartsPerFrame(CBattle* battle, int id, int end) {
-    std::map<int, int> starts;
-    CSpell* s = SpellFactory().Build(id, battle);
-    kit::SetSoundLog(true);
-    for (int f = 0; f <= end; ++f) {
-        kit::ClearSoundLog();
-        s->Animate(f);
-        int n = 0;
-        for (const std::string& line : kit::SoundLog())
-            if (line.find(" start ") != std::string::npos) ++n;
-        if (n) starts[f] = n;
-    }
-    kit::SetSoundLog(false);
-    delete s;
-    return starts;
 }
 
 TEST_F(SpellTest, SoundCuesStartOnTheirFramesOnly) {

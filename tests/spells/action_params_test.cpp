@@ -303,6 +303,25 @@ const Row kRows361to384[] = {
     {384, W, ONE, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {-1, -1, 0}, {}, NO, 5000, 1, 2},
 };
 
+const Row kRows353to360[] = {
+    {353, O, ALLF, 0, 0, 100, 0, 50, 100, 250, 99999999, 1, {0, 50, 0}, {}, SOUL, 1000, 5, 2},
+    {354, O, ALL, 0, 100, 0, 50, 0, 100, 135, ALWAYS, 0, {}, {}, NAT, 2000, 3, 2},
+    {355, O, ALL, 0, 100, 0, 50, 0, 100, 100, ALWAYS, 0, {}, {}, NO, 3000, 3, 2},
+    {356, O, ALLF, 0, 100, 0, 50, 0, 100, 175, ALWAYS, 0, {}, {}, WIND, 3000, 1, 2},
+    {357, O, ALL, 0, 100, 100, 50, 50, 100, 100, ALWAYS, 1, {0, 50, 100}, {-50, -50, -50, -50, 0, 0}, ARC, 0, 3, 3, 50},
+    {358, O, ONE, 0, 0, 100, 0, 50, 100, 100, ALWAYS, 0, {}, {}, NAT, 10200, 4, 3},
+    {359, O, ALL, 0, 0, 110, 0, 50, 100, 200, ALWAYS, 0, {}, {}, HEAT, 2000, 3, 5},
+    {360, O, ALLF, 0, 120, 0, 0, 0, 100, 120, ALWAYS, 0, {}, {}, NO, 3000, 4, 3},
+};
+
+TEST_F(SpellTest, EnemyActions353To360MatchTheirTable) {
+    battle->actingSlot = 2;
+    battle->enemy[2] = new CEnemy(battle.get());
+    battle->enemy[2]->level = 30;
+    ASSERT_EQ(std::size(kRows353to360), std::size(kActionEnds353to360));
+    for (const Row& r : kRows353to360) CheckRow(battle.get(), r);
+}
+
 TEST_F(SpellTest, EnemyActions361To384MatchTheirTable) {
     battle->actingSlot = 2;
     battle->enemy[2] = new CEnemy(battle.get());
@@ -369,6 +388,7 @@ TEST_F(SpellTest, TheFactoryBuildsThisGroupsIdsAndNothingOutsideTheTable) {
     for (const ActionEnd& a : kActionEnds168to322) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds324to337) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds361to384) EXPECT_NE(Make(a.id), nullptr) << a.id;
+    for (const ActionEnd& a : kActionEnds353to360) EXPECT_NE(Make(a.id), nullptr) << a.id;
     // 323 has no action, neither in the registry nor in the battle's list of action ids.
     EXPECT_EQ(Make(323), nullptr);
     EXPECT_EQ(CBattle::IsActionId(323), 0);

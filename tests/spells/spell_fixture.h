@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/system.h"
@@ -126,6 +128,11 @@ inline constexpr ActionEnd kActionEnds324to337[] = {
     {331, 130}, {332, 140}, {333, 100}, {334, 110}, {335, 90},  {336, 100}, {337, 130},
 };
 
+// The enemy actions 353-360 with their end frames.
+inline constexpr ActionEnd kActionEnds353to360[] = {
+    {353, 105}, {354, 150}, {355, 100}, {356, 80}, {357, 100}, {358, 60}, {359, 100}, {360, 90},
+};
+
 // The enemy actions 361-384 with their end frames (373, a summons, is not in this group).
 inline constexpr ActionEnd kActionEnds361to384[] = {
     {361, 90},  {362, 90},  {363, 110}, {364, 110}, {365, 80},  {366, 140}, {367, 90},  {368, 100},
@@ -150,3 +157,21 @@ inline constexpr ActionEnd kActionEnds66to99[] = {
     {83, 150}, {84, 90},  {86, 140}, {87, 120}, {88, 150}, {89, 150}, {91, 120},
     {92, 80},  {93, 120}, {94, 100}, {96, 140}, {97, 100}, {98, 90},  {99, 140},
 };
+
+// Sounds started on each frame, from the kit's sound log.
+inline std::map<int, int> StartsPerFrame(CBattle* battle, int id, int end) {
+    std::map<int, int> starts;
+    CSpell* s = SpellFactory().Build(id, battle);
+    kit::SetSoundLog(true);
+    for (int f = 0; f <= end; ++f) {
+        kit::ClearSoundLog();
+        s->Animate(f);
+        int n = 0;
+        for (const std::string& line : kit::SoundLog())
+            if (line.find(" start ") != std::string::npos) ++n;
+        if (n) starts[f] = n;
+    }
+    kit::SetSoundLog(false);
+    delete s;
+    return starts;
+}
