@@ -79,3 +79,49 @@ TEST_F(SpellTest, IsoletCastsHerVortexAndHerBladesOnceAtEachMark) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame f of action `id` alone on a cleared screen.
+void DrawFrame(CSpell* s, int frame) {
+    for (int f = 0; f <= frame; ++f) {
+        ClearDrawTarget();
+        s->Animate(f);
+    }
+}
+
+TEST_F(SpellTest, TheVolleysStarsCircleOverTheTargetMembersColumn) {
+    // Frame 31: fourteen stars on the line y 240 within 80 pixels of the panel's x.
+    for (const auto& [target, other] : {std::pair{0, 3}, std::pair{3, 0}}) {
+        SCOPED_TRACE(target);
+        battle->targetSlot = target;
+        const std::unique_ptr<CSpell> s(Make(387));
+        DrawFrame(s.get(), 31);
+        EXPECT_GT(Brightest(242 + 114 * target, 240, 8), 100);
+        EXPECT_LT(Brightest(242 + 114 * other, 240, 8), 20);
+        EXPECT_LT(Brightest(242 + 114 * target, 120, 8), 20) << "nothing above the line";
+    }
+}
+
+TEST_F(SpellTest, TheCrossingBladesTurnTheFieldRed) {
+    // Frame 50, the flames not yet there: the far corner is the red layer alone.
+    const std::unique_ptr<CSpell> s(Make(389));
+    DrawFrame(s.get(), 50);
+    const uint32_t p = kit::FrameBuffer()[470 * SCREEN_WIDTH + 630];
+    EXPECT_GT(int(p >> 16 & 0xFF), 40) << "red";
+    EXPECT_EQ(int(p >> 8 & 0xFF), 0) << "green";
+    EXPECT_EQ(int(p & 0xFF), 0) << "blue";
+}
+
+TEST_F(SpellTest, TheTiringStormsLightsRunAlongTheBottomEdge) {
+    // Frame 31: the ring of lights lies on y 480, 120 pixels about the middle; its glow
+    // reaches some 100 pixels up, and the field above it is still dark.
+    const std::unique_ptr<CSpell> s(Make(393));
+    DrawFrame(s.get(), 31);
+    EXPECT_GT(Brightest(439, 470, 0), 200);
+    EXPECT_GT(Brightest(320, 440, 0), 200);
+    EXPECT_LT(Brightest(439, 350, 3), 5);
+    EXPECT_LT(Brightest(320, 100, 20), 5);
+}
+
+}  // namespace

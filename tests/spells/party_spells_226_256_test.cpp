@@ -113,3 +113,29 @@ TEST_F(SpellTest, TheBondStrikeReadsTheFormationWhenItIsChosen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpellTest, TheBondStrikesOrbFliesInOnTheTargetEnemy) {
+    // Frame 45: the orb, some 50 pixels wide, is 125 pixels right of and 75 above the
+    // target's slot position.
+    battle->actingSide = SIDE_PARTY;
+    battle->actingSlot = 0;
+    for (const auto& [target, other] : {std::pair{1, 2}, std::pair{2, 1}}) {
+        SCOPED_TRACE(target);
+        battle->targetSlot = target;
+        const std::unique_ptr<CSpell> s(Make(253));
+        for (int f = 0; f <= 45; ++f) {
+            ClearDrawTarget();
+            s->Animate(f);
+        }
+        const BattlePoint t = battle->enemyPos[target], o = battle->enemyPos[other];
+        EXPECT_GT(Brightest(t.x + 110, t.y - 75, 0), 200);
+        EXPECT_GT(Brightest(t.x + 140, t.y - 75, 0), 200);
+        EXPECT_LT(Brightest(t.x + 170, t.y - 75, 0), 5);
+        EXPECT_LT(Brightest(t.x + 125, t.y - 120, 0), 5);
+        EXPECT_LT(Brightest(o.x + 125, o.y - 75, 3), 5);
+    }
+}
+
+}  // namespace
