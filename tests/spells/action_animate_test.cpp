@@ -110,18 +110,6 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     for (const ActionEnd& a : kActionEnds387to393) RunContract(battle.get(), a.id, a.end);
 }
 
-TEST_F(SpellTest, PartySpells226To256KeepTheContractForEveryTarget) {
-    // A member in slot 2 casting; 226, 227, 228 and 254 write on their end frames only.
-    kit::SetRasterizer(false);
-    battle->actingSide = SIDE_PARTY;
-    battle->actingSlot = 2;
-    for (int target : {1, 3, 0, 7, -2}) {
-        battle->targetSlot = target;
-        for (const ActionEnd& a : kActionEnds226to256) RunContract(battle.get(), a.id, a.end);
-    }
-    kit::SetRasterizer(true);
-}
-
 TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
     // 321 deletes the enemy that casts it, in slot 0, and leaves a 109 there; run under the
     // sanitizers, nothing may touch the old object after frame 100.
@@ -133,14 +121,15 @@ TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
     EXPECT_EQ(battle->enemy[0], nullptr);  // the sweep sent the new form away
 }
 
-TEST_F(SpellTest, PartySpells66To99KeepTheContractForEveryTarget) {
-    // A member in slot 2 casting: 74 and 93 write their buffs on the end frame only.
+TEST_F(SpellTest, PartySpellsOfRoster13To19And25To31KeepTheContractForEveryTarget) {
+    // A member in slot 2 casting: 74, 93, 226-228 and 254 write on their end frames only.
     kit::SetRasterizer(false);
     battle->actingSide = SIDE_PARTY;
     battle->actingSlot = 2;
     for (int target : {1, 3, 0, 7, -2}) {
         battle->targetSlot = target;
         for (const ActionEnd& a : kActionEnds66to99) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds226to256) RunContract(battle.get(), a.id, a.end);
     }
     kit::SetRasterizer(true);
 }
