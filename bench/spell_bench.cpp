@@ -78,7 +78,9 @@ const int kIds[] = {0,   100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 
                     361, 362, 363, 364, 365, 366, 367, 368, 369, 370, 371, 372, 374, 375,
                     376, 377, 378, 379, 380, 381, 382, 383, 384,
                     // enemy actions 338-343 (338 keeps 800 trail puffs alive)
-                    338, 339, 340, 341, 342, 343};
+                    338, 339, 340, 341, 342, 343,
+                    // enemy actions 387-389, 392 and 393
+                    387, 388, 389, 392, 393};
 
 // The costliest frame of action `id` (least of three runs per frame, in processor time),
 // and that time in ms.

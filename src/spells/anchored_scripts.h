@@ -200,6 +200,40 @@ int ColourStreaks(CSpell* s, int f, anim::Point at);
 // debris each, under rings turning at raw angles (end frame 150; no anchor).
 void LoadBurstingBalls(CSpell* s);
 int BurstingBalls(CSpell* s, int f, anim::Point at);
+// Pairs with the party spells 226-256 (anchored_scripts_226_256.cpp)
+// ---------------------------------------------------------------------------
+// Fourteen coloured stars circle above the anchor's column (y 240) while seven coloured
+// arrows rise, arc over and crash down on it (end frame 130); only the anchor's x counts.
+// The enemy's form brings each arrow down under its own head picture, the party's under
+// the rocket picture it flew up with. Pictures: star, rocket, head, spare.
+void LoadRainbowVolley(CSpell* s);
+int RainbowVolley(CSpell* s, int f, anim::Point at);
+int RainbowVolleyParty(CSpell* s, int f, anim::Point at);
+// Two counter-turning rings of lights, sparks spiralling up from the floor and down from
+// the top, and flat discs crossing the screen (end frame 120; no anchor). The last random
+// angle is kept in work[9999].
+void LoadLightVortex(CSpell* s);
+int LightVortex(CSpell* s, int f, anim::Point at);
+// A red field; two blades cross the top of it while three bursts throw sparks, under a
+// stack of five growing flares and a closing glare (end frame 120; no anchor).
+void LoadCrossingBlades(CSpell* s);
+int CrossingBlades(CSpell* s, int f, anim::Point at);
+// Four emitters, bright and dark, fly in from above and lay a net of strokes (end frame
+// 100; no anchor).
+void LoadStrokeNet(CSpell* s);
+int StrokeNet(CSpell* s, int f, anim::Point at);
+// Three strafers streak across the left of the field again and again (end frame 160; no
+// anchor).
+void LoadStrafers(CSpell* s);
+int Strafers(CSpell* s, int f, anim::Point at);
+// A four-fold barrier of flat rings and pillars of light under a held dimming from frame 0,
+// then a white flash (end frame 120; fixed points).
+void LoadFourfoldBarrier(CSpell* s);
+int FourfoldBarrier(CSpell* s, int f, anim::Point at);
+// A single cut on the anchor: the nine-layer spin, bursts, sixty sparks and a short flash
+// (end frame 76). Sounds: metal hit 000, magic 14, slash 003, warp 02, all on frame 30.
+void LoadSingleCut(CSpell* s);
+int SingleCut(CSpell* s, int f, anim::Point at);
 
 // ---------------------------------------------------------------------------
 // Pieces of these scripts that other actions use too
@@ -229,6 +263,13 @@ void DrawHeadingBursts(anim::Pool& p, int picture, int speedUp);
 // along its angle before it is drawn (anim::DrawFlares).
 void SpawnFlareSparks(anim::Pool& p, int first, anim::Point at);
 void ThrowFlareSparks(anim::Pool& p, int reach);
+
+// The single cut's frames without its sounds (370 cues its own).
+void CutLayers(CSpell* s, int f, anim::Point at);
+// Bursts swirling out of the screen centre: on each frame first-last, eight records of
+// (age, x, y, heading in degrees, speed, turn) at 8 × (f − first); from frame `first`,
+// each of age 1-40 is added at 255 − 5 × age, moved along its heading and turned.
+void SwirlBursts(anim::Pool& p, int f, int first, int last, int picture);
 
 // ---------------------------------------------------------------------------
 // The pair table
@@ -311,6 +352,20 @@ inline constexpr Pair kPairs[] = {
      ColourStreaks,      ColourStreaks,  Unanchored,  Unanchored},
     {"bursting balls",  224, 343, 150, 150, LoadBurstingBalls,     LoadBurstingBalls,
      BurstingBalls,      BurstingBalls,  Unanchored,  Unanchored},
+    {"rainbow volley",  226, 387, 130, 130, LoadRainbowVolley,     LoadRainbowVolley,
+     RainbowVolleyParty, RainbowVolley,  TargetEnemy, TargetPanel},
+    {"light vortex",    227, 388, 120, 120, LoadLightVortex,       LoadLightVortex,
+     LightVortex,        LightVortex,    Unanchored,  Unanchored},
+    {"crossing blades", 228, 389, 120, 120, LoadCrossingBlades,    LoadCrossingBlades,
+     CrossingBlades,     CrossingBlades, Unanchored,  Unanchored},
+    {"stroke net",      251, 381, 100, 100, LoadStrokeNet,         LoadStrokeNet,
+     StrokeNet,          StrokeNet,      Unanchored,  Unanchored},
+    {"strafers",        252, 380, 160, 160, LoadStrafers,          LoadStrafers,
+     Strafers,           Strafers,       Unanchored,  Unanchored},
+    {"fourfold barrier", 255, 382, 120, 120, LoadFourfoldBarrier,  LoadFourfoldBarrier,
+     FourfoldBarrier,    FourfoldBarrier, Unanchored, Unanchored},
+    {"single cut",      256, 392, 76,  76,  LoadSingleCut,         LoadSingleCut,
+     SingleCut,          SingleCut,      TargetEnemy, TargetPanel},
 };
 
 }  // namespace scripts

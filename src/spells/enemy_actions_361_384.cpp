@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
 
@@ -425,24 +426,7 @@ public:
                 {"wav/freeze07.wav", SOUND_SLASH_003, SOUND_POWER_001});
     }
     int Animate(int f) override {
-        Dim(this, f, DimGone(76));
-        const Point t = TargetPanel(this);
-        const int c = f - 30;
-        if (f >= 30) {
-            Spin(t.x, t.y, image[5], f - 50, f);
-            Rot(t.x, t.y, 0.5 + 0.6 * c, 0.1 * f, image[4], BLEND_ADD, 255);
-            Rot(t.x, t.y, 0.5 + 0.8 * c, 0.1 * f, image[4], BLEND_ADD, 255);
-        }
-        if (In(f, 30, 70)) {
-            Rot(t.x, t.y, 3 - 0.1 * c, 90 * DEG, image[1], BLEND_ADD, 255 - 10 * c);
-            Rot(t.x, t.y, 3 + 0.1 * c, -115 * DEG, image[1], BLEND_ADD, 200 - 12 * c);
-            Rot(t.x, t.y, 0.8 + 0.14 * c, 0.07 * c, image[2], BLEND_ADD, 300 - 12 * c);
-            Rot(t.x, t.y, 1 + 0.15 * c, -0.07 * c, image[2], BLEND_ADD, 300 - 12 * c);
-        }
-        Pool motes(this, 0, 300, 7);
-        if (f == 30) SparkBurst(motes, 0, 60, t.x, 406, {12, 2, 0, 20, 15});
-        DrawSparks(motes, image[3], 0);
-        if (f >= 30) WhiteFlash(this, 320 - 8 * f, 1);
+        scripts::CutLayers(this, f, TargetPanel(this));
         Cue(this, f, 30, {0, 1, 2});
         return Done(f, 76);
     }
@@ -746,71 +730,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 250,
                .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
                .element = ELEMENT_WIND, .gaugeAfter = 2500});
-        LoadAll(this,
-                {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png",
-                 "img/Spell_Spell3_Graph13.png"},
-                {"wav/warp01.wav", "wav/warp02.wav", SOUND_LASER_000, SOUND_LASER_002});
+        scripts::LoadStrafers(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(160));
-        Pool strafers(this, 0, 3, 4);  // (age, x, y, heading in degrees)
-        if (In(f, 30, 49) && (f - 30) % 6 == 0) {
-            if (int* r = strafers.Spawn()) {  // frame 48 finds none free
-                r[1] = 100 + RandomUpTo(160);
-                r[2] = 160 + RandomUpTo(160);
-                r[3] = RandomUpTo(100) - 140;
-            }
-        }
-        for (int i = 0; i < strafers.count; ++i) {
-            int* r = strafers.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            Strafe(r[1], r[2], r[3], a);
-            ++r[0];
-        }
-        if (In(f, 30, 129) && (f - 30) % 6 == 0) Cue(this, f, f, {0, 1, 2, 3});
-        return Done(f, 160);
-    }
-
-private:
-    // A gathering glow at (x, y) drawn twice, shrinking from `scale0` by `shrink` a frame.
-    void Gather(int x, int y, double scale0, double shrink, int d, double angle, int glow) const {
-        for (int k = 0; k < 2; ++k) Rot(x, y, scale0 - shrink * d, angle, image[0], BLEND_ADD, glow);
-    }
-    // A dash: the trail and the streaker at (px, py), the glow left behind at (x, y).
-    void Dash(int px, int py, double trail, double body, double angle, int x, int y, double scale,
-              int glow) const {
-        Rot(px, py, trail, 0, image[2], BLEND_ADD, 150);
-        Rot(px, py, body, angle, image[1], BLEND_ADD, 255);
-        Rot(x, y, scale, angle, image[0], BLEND_ADD, glow);
-    }
-    // One strafer of age a: four passes, each a gathering glow and then a dash (a dash is
-    // drawn only while its gathering is not).
-    void Strafe(int x, int y, int h, int a) const {
-        if (a < 24) {
-            Gather(x, y, 10, 0.9, a, h * DEG, 255 - 25 * a);
-        } else if (a < 44) {
-            const int d = 160 * (a - 30);
-            Dash(x + StepX(h, d), y + StepY(h, d), 7, 2.5, h * DEG, x, y, 4 - 0.3 * (a - 24), 735 - 20 * a);
-        }
-        const int h2 = h + 270;
-        if (In(a, 20, 43)) {
-            Gather(x, y, 10, 0.9, a - 20, (h + 90) * DEG, 755 - 25 * a);
-        } else if (In(a, 44, 63)) {
-            const int d = 160 * (a - 50);
-            Dash(x + StepX(h2, d), y + StepY(h2, d), 7, 2.5, h2 * DEG, x, y, 4 - 0.3 * (a - 44), 1135 - 20 * a);
-        }
-        if (In(a, 58, 81)) {
-            Gather(x, y, 15, 1.4, a - 58, 0, 1705 - 25 * a);
-        } else if (In(a, 82, 101)) {
-            Dash(x + 250 * (a - 88), y, 15, 5, 0, x, y, 6 - 0.5 * (a - 82), 1895 - 20 * a);
-        }
-        if (In(a, 78, 101)) {
-            Gather(x, y - 120, 15, 1.4, a - 78, 0, 2205 - 25 * a);
-        } else if (In(a, 102, 121)) {
-            Dash(x + 250 * (a - 108), y - 120, 15, 5, 0, x, y - 120, 6 - 0.5 * (a - 102), 2295 - 20 * a);
-        }
-    }
+    int Animate(int f) override { return scripts::Strafers(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -823,59 +745,9 @@ public:
                .spiritCoef = 50, .power = 100, .multiplier = 200, .accuracy = 9999999, .hasStatusStage = 1,
                .element = ELEMENT_SOUL, .gaugeAfter = 2000, .ailment = Ailments{.paralysis = 100},
                .buff = Buffs{.agility = -40}});
-        LoadAll(this,
-                {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png",
-                 "img/Spell_Spell381_Graph2.png", "img/Spell_Spell10_Graph1.png"},
-                {SOUND_LASER_000, SOUND_LASER_002, "wav/noise21.wav", SOUND_DARK_01});
+        scripts::LoadStrokeNet(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(100));
-        Pool emitters(this, 0, 10, 5);   // (age, x, y, speed, heading in degrees)
-        Pool strokes(this, 150, 100, 5);  // (age, x, y, angle in degrees, kind: 1 dark)
-        static const int kStart[4][3] = {{30, 400, 128}, {40, 240, 45}, {50, 360, 106}, {60, 270, 40}};
-        for (int i = 0; i < 4; ++i) {
-            if (f != kStart[i][0]) continue;
-            int* r = emitters.SpawnAt(i);
-            r[1] = kStart[i][1];
-            r[2] = -60;
-            r[3] = 80;
-            r[4] = kStart[i][2];
-        }
-        for (int i = 0; i < emitters.count; ++i) {
-            int* r = emitters.Rec(i);
-            const int age = r[0];
-            if (!In(age, 1, 40)) continue;
-            const int mode = i % 2 == 0 ? BLEND_ADD : BLEND_INVERT;
-            for (int k = 0; k < 2; ++k) Rot(r[1], r[2], 9 - 0.2 * age, r[4] * DEG, image[0], mode, 400 - 10 * age);
-            Rot(r[1], r[2], 2.5, r[4] * DEG, image[1], mode, 400 - 10 * age);
-            ++r[0];
-            if (!(r[1] > -100 && r[1] < 740 && r[2] > -100 && r[2] < 580)) continue;  // gone: it stops
-            r[1] += StepX(r[4], r[3]);
-            r[2] += StepY(r[4], r[3]);
-            for (int side : {70, -110}) {
-                int* s = strokes.Spawn();
-                if (!s) break;
-                s[1] = r[1];
-                s[2] = r[2];
-                s[3] = r[4] + RandomUpTo(40) + side;
-                s[4] = i % 2;
-            }
-        }
-        for (int i = 0; i < strokes.count; ++i) {
-            int* r = strokes.Rec(i);
-            const int age = r[0];
-            if (!In(age, 1, 30)) continue;
-            const int mode = r[4] == 1 ? BLEND_INVERT : BLEND_ADD;
-            Rot(r[1], r[2], 2, 0, image[3], mode, 300 - 10 * age);
-            Rot(r[1], r[2], 4 - 0.1 * age, r[3] * DEG, image[2], mode, 300 - 10 * age);
-            ++r[0];
-        }
-        Cue(this, f, 30, {0, 1});
-        Cue(this, f, 40, {2, 3});
-        Cue(this, f, 50, {0, 1});
-        Cue(this, f, 60, {2, 3});
-        return Done(f, 100);
-    }
+    int Animate(int f) override { return scripts::StrokeNet(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -888,56 +760,9 @@ public:
                .hasStatusStage = 1, .element = ELEMENT_SOUL, .gaugeAfter = 5000,
                .buff = Buffs{.attack = 50, .defence = 50, .magic = 50, .spirit = 50, .agility = 50,
                              .evasion = 50}});
-        LoadAll(this,
-                {"img/Spell_Spell382_Graph0.png", "img/Spell_Spell382_Graph1.png",
-                 "img/Spell_Spell382_Graph2.png", "img/Spell_Spell382_Graph3.png"},
-                {SOUND_METALHIT_000, SOUND_METALHIT_001, "wav/00.wav"});
+        scripts::LoadFourfoldBarrier(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, Dim128FromZero());  // no fade-out: still 128 on the end frame
-        if (f >= 30) Ring(image[0], 165, 0.18 * (f - 29), 1, 0.33, 408, 400, 8 * (f - 29));
-        if (f >= 40) {
-            const int grow = f <= 89 ? 0 : f - 89;  // it widens from frame 90
-            Ring(image[1], 200, 0.18 * (f - 39), 1 + 0.06 * grow, 0.33 + 0.02 * grow, 408,
-                 f <= 47 ? 517 - 3 * f : 374, 20 * (f - 39));
-        }
-        static const Point kCorner[4] = {{430, 320}, {580, 390}, {372, 436}, {236, 354}};
-        if (f >= 50) {
-            const int d = f - 49;
-            for (const Point& p : kCorner) {
-                if (f <= 57)
-                    Ring(image[2], 79, 0.18 * (59 - f), 0.125 * d, 0.04125 * d, p.x, p.y + 36 - 4 * d, 20 * d);
-                else
-                    Ring(image[2], 79, 0.18 * (59 - f), 1, 0.33, p.x, p.y, 20 * d);
-            }
-        }
-        if (f >= 70) {
-            const int l = 40 * (f - 69);
-            for (const Point& p : kCorner) Stretch(p.x - 8, p.y - l, p.x + 8, p.y, image[3], BLEND_ADD, 255);
-            Blend(BLEND_NONE, 0);
-        }
-        for (int b : {90, 94, 98, 102}) {
-            if (f < b) continue;
-            int sum = 0;
-            for (int j = 0; j <= f - b; ++j) sum += 30 - j;
-            Ring(image[1], 200, 0.18 * (f - b + 1), 1, 0.33, 408, 374 - 0.7448276 * sum, 20 * (f - b + 1));
-        }
-        if (f >= 90) WhiteFlash(this, 9 * (f - 89), 0);
-        Cue(this, f, 30, {0});
-        Cue(this, f, 40, {1, 0});
-        Cue(this, f, 50, {1, 0});
-        Cue(this, f, 70, {0, 1, 2});
-        return Done(f, 120);
-    }
-
-private:
-    // A ring seen from the side: a square picture of half-size h turned, flattened and
-    // moved, added at `glow`; the blend goes back to plain after it.
-    static void Ring(int picture, float h, double angle, double sx, double sy, double x, double y, int glow) {
-        Quad(picture, h, h, static_cast<float>(angle), static_cast<float>(sx), static_cast<float>(sy),
-             static_cast<float>(x), static_cast<float>(y), BLEND_ADD, glow);
-        Blend(BLEND_NONE, 0);
-    }
+    int Animate(int f) override { return scripts::FourfoldBarrier(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -964,26 +789,7 @@ public:
         ConvergingStreaks(this, f, image[1]);
         if (f == 70) std::fill(work, work + SPELL_WORK_SIZE, 0);  // the streaks end here
         Pool bursts(this, 200, 500, 6);  // (age, x, y, angle in degrees, speed, spin)
-        if (In(f, 70, 99)) {
-            for (int i = 0; i < 8; ++i) {
-                int* r = bursts.SpawnAt(8 * (f - 70) + i);
-                r[1] = 320;
-                r[2] = 240;
-                r[3] = RandomUpTo(360);
-                r[4] = 16 + RandomUpTo(16);
-                r[5] = NegateOnCoin(RandomUpTo(10));
-            }
-        }
-        for (int i = 0; f >= 70 && i < bursts.count; ++i) {
-            int* r = bursts.Rec(i);
-            const int age = r[0];
-            if (!In(age, 1, 40)) continue;
-            Rot(r[1], r[2], 0.7, r[3] * DEG, image[1], BLEND_ADD, 255 - 5 * age);
-            ++r[0];
-            r[1] += StepX(r[3], r[4]);
-            r[2] += StepY(r[3], r[4]);
-            r[3] += r[5];
-        }
+        scripts::SwirlBursts(bursts, f, 70, 99, image[1]);
         Cue(this, f, 30, {0, 1});
         Cue(this, f, 50, {2, 3});
         if (f == 140) EmptyFormationSp(this);  // reserve members too

@@ -1,8 +1,8 @@
 // The form changes that rewrite their caster in place: 385 and 386 give Ormelda her second
 // and third picture; 390 and 391 move Gideral between his six element forms and his last form
 // (HP, resistances, picture and its size). Each is a flash over a dimmed field with the
-// change on one frame; the picture handle loaded then belongs to the enemy. 387-389 are
-// copies of party spells and not written yet (a stub stands in).
+// change on one frame; the picture handle loaded then belongs to the enemy. 387-389, the
+// scripts of party spells, are in enemy_actions_387_389.cpp.
 #include "enemies/enemy.h"
 #include "platform/asset_names.h"
 #include "spells/anim.h"

@@ -68,8 +68,8 @@ void RunContract(CBattle* battle, int id, int end) {
     for (int k = 0; k <= s->lastImage; ++k) filled += s->image[k] != 0;
     EXPECT_EQ(kit::LiveImageCount(), images + filled);
     EXPECT_EQ(kit::LiveSoundCount(), sounds + s->lastSound + 1);
-    // 382 dims the field from frame 0 (at parameter 0 until frame 30).
-    const int firstDraw = id == 118 ? 50 : id == 382 ? 0 : 30;
+    // 382 and 255 dim the field from frame 0 (at parameter 0 until frame 30).
+    const int firstDraw = id == 118 ? 50 : id == 382 || id == 255 ? 0 : 30;
     for (int f = 0; f <= end; ++f) {
         const long calls = kit::DrawCallCount();
         const int r = s->Animate(f);
@@ -109,6 +109,7 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds338to343) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds353to360) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds387to393) RunContract(battle.get(), a.id, a.end);
 }
 
 TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
@@ -122,14 +123,15 @@ TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
     EXPECT_EQ(battle->enemy[0], nullptr);  // the sweep sent the new form away
 }
 
-TEST_F(SpellTest, PartySpells66To99KeepTheContractForEveryTarget) {
-    // A member in slot 2 casting: 74 and 93 write their buffs on the end frame only.
+TEST_F(SpellTest, PartySpellsOfRoster13To19And25To31KeepTheContractForEveryTarget) {
+    // A member in slot 2 casting: 74, 93, 226-228 and 254 write on their end frames only.
     kit::SetRasterizer(false);
     battle->actingSide = SIDE_PARTY;
     battle->actingSlot = 2;
     for (int target : {1, 3, 0, 7, -2}) {
         battle->targetSlot = target;
         for (const ActionEnd& a : kActionEnds66to99) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds226to256) RunContract(battle.get(), a.id, a.end);
     }
     kit::SetRasterizer(true);
 }
@@ -144,6 +146,7 @@ TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
         for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds324to337) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds387to393) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds353to360) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds338to343) RunContract(battle.get(), a.id, a.end);
     }
@@ -171,6 +174,8 @@ TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
     all.insert(all.end(), std::begin(kActionEnds338to343), std::end(kActionEnds338to343));
     all.insert(all.end(), std::begin(kActionEnds221to224), std::end(kActionEnds221to224));
     all.insert(all.end(), std::begin(kActionEnds353to360), std::end(kActionEnds353to360));
+    all.insert(all.end(), std::begin(kActionEnds387to393), std::end(kActionEnds387to393));
+    all.insert(all.end(), std::begin(kActionEnds226to256), std::end(kActionEnds226to256));
     for (const ActionEnd& a : all) {
         CSpell* s = SpellFactory().Build(a.id, battle.get());
         ASSERT_NE(s, nullptr);
@@ -242,6 +247,28 @@ TEST_F(SpellTest, EnemyActionCuesOf361To384) {
         {380, 160, strafers},
         {382, 120, {{30, 1}, {40, 2}, {50, 2}, {70, 3}}},
         {384, 140, prayer},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
+    kit::SetRasterizer(true);
+}
+
+TEST_F(SpellTest, CuesOf387To393AndTheSpellsOf226To256) {
+    kit::SetRasterizer(false);
+    std::map<int, int> volley = {{30, 1}};  // 387: arrows every fifth frame 30-70, lasers on the even 70-100
+    for (int f = 30; f <= 70; f += 5) volley[f] += 1;
+    for (int f = 70; f <= 100; f += 2) volley[f] += 2;
+    std::map<int, int> storm = {{30, 3}, {50, 1}, {100, 1}};  // 393 (sound 4 never)
+    for (int f = 30; f <= 116; f += 2) storm[f] += 1;
+    for (int f = 30; f <= 85; f += 5) storm[f] += 1;
+    std::map<int, int> bond = {{30, 1}, {90, 1}};  // 253: sound 1 every tenth frame, sound 2 every third
+    for (int f = 30; f <= 80; f += 10) bond[f] += 1;
+    for (int f = 51; f <= 90; f += 3) bond[f] += 1;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {387, 130, volley}, {388, 120, {{30, 5}}}, {389, 120, {{30, 2}, {80, 4}}}, {392, 76, {{30, 4}}},
+        {393, 150, storm},  {253, 120, bond},      {254, 100, {{20, 1}, {25, 1}, {30, 1}, {40, 1}}},
     };
     for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
     kit::SetRasterizer(true);

@@ -175,3 +175,13 @@ inline std::map<int, int> StartsPerFrame(CBattle* battle, int id, int end) {
     delete s;
     return starts;
 }
+// The enemy actions 387-393 with their end frames (390 and 391 change forms: their tests are
+// enemy_actions_385_391_test.cpp).
+inline constexpr ActionEnd kActionEnds387to393[] = {
+    {387, 130}, {388, 120}, {389, 120}, {392, 76}, {393, 150},
+};
+
+// The party spells of Isolet, Ormelda and Gideral's 256 with their end frames.
+inline constexpr ActionEnd kActionEnds226to256[] = {
+    {226, 130}, {227, 120}, {228, 120}, {251, 100}, {252, 160}, {253, 120}, {254, 100}, {255, 120}, {256, 76},
+};
