@@ -73,7 +73,10 @@ const int kIds[] = {0,   100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 
                     331, 332, 333, 334, 335, 336, 337,
                     // enemy actions 361-384 (373 is a summons)
                     361, 362, 363, 364, 365, 366, 367, 368, 369, 370, 371, 372, 374, 375,
-                    376, 377, 378, 379, 380, 381, 382, 383, 384};
+                    376, 377, 378, 379, 380, 381, 382, 383, 384,
+                    // enemy actions 396 (stars, trails and dust), 400, 401 and 403 (pictures,
+                    // shards and two flashes)
+                    396, 400, 401, 403};
 
 // The costliest frame of action `id` (least of three runs per frame, in processor time),
 // and that time in ms.
