@@ -52,8 +52,9 @@ protected:
     }
     // Runs action `id` through the battle, frame by frame as its phase runs it, to the end of
     // the action; `atEnd` is read on the frame the animation returns 1, `after` once the
-    // action is gone.
+    // action is gone. Before the end frame the state must not change.
     void Resolve(int id, const Reader& read, std::vector<int>* atEnd, std::vector<int>* after) {
+        const std::vector<int> start = read(battle.get());
         battle->spell = Make(id).release();
         battle->phase = BATTLE_ACTION;
         battle->actionStage = ACTION_STAGE_ANIMATION;
@@ -62,9 +63,13 @@ protected:
         for (int n = 0; n < 1000 && battle->phase == BATTLE_ACTION; ++n) {
             battle->ResolveAction();
             if (battle->phase != BATTLE_ACTION) break;
-            const int stage = battle->actionStage;
+            const int stage = battle->actionStage, frame = battle->actionFrame;
             battle->DrawAction();
-            if (stage == ACTION_STAGE_ANIMATION && battle->actionStage != stage) *atEnd = read(battle.get());
+            if (stage != ACTION_STAGE_ANIMATION) continue;
+            if (battle->actionStage == stage)
+                ASSERT_EQ(read(battle.get()), start) << "after frame " << frame;
+            else
+                *atEnd = read(battle.get());
         }
         EXPECT_EQ(battle->spell, nullptr);
         *after = read(battle.get());
