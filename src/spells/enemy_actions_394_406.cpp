@@ -138,8 +138,8 @@ public:
             Rot(x, r[2], 1.9, -0.3 * f, image[1], BLEND_ADD, 255);
             if (++r[0] == 2) Scatter(r, trail, dust);
         }
-        DrawSparks(trail, 2, 0.1, 1);
-        DrawSparks(dust, 0.6, 0, 2);
+        DrawTrail(trail, 2, 0.1, 1);
+        DrawTrail(dust, 0.6, 0, 2);
         if (f >= 80) WhiteFlash(this, 580 - 6 * f, 1);
         Cue(this, f, 30, {0, 1});
         if (starFrame) Cue(this, f, f, {2, 3, 4});
@@ -195,7 +195,7 @@ private:
     }
     // Sparks still bright (alpha above 1): image 2 at `scale`, turned by `turn` x age
     // radians, `copies` times; then each moves on and fades.
-    void DrawSparks(Pool& p, double scale, double turn, int copies) {
+    void DrawTrail(Pool& p, double scale, double turn, int copies) {
         for (int i = 0; i < p.count; ++i) {
             int* r = p.Rec(i);
             if (r[0] < 1 || r[5] <= 1) continue;

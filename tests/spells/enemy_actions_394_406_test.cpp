@@ -9,6 +9,7 @@
 
 #include "enemies/enemy_factory.h"
 #include "party/chara.h"
+#include "spells/anim.h"
 #include "spells/spell_fixture.h"
 
 namespace {
@@ -308,6 +309,28 @@ TEST_F(SpellTest, TheBarrierOf402ClosesOnTheTargetMembersPanel) {
                 EXPECT_LT(Brightest(x, 406, 30), 20) << slot;
         }
     }
+}
+
+TEST_F(SpellTest, TheBurstsOf394TurnByTheirWholeNumberAsRadians) {
+    // The first burst, on frame 30, over the blue glow: drawn turned by its number taken as
+    // radians, not as degrees.
+    SeedRandom(5);
+    const std::unique_ptr<CSpell> s(Make(394));
+    for (int f = 0; f < 30; ++f) s->Animate(f);
+    ClearDrawTarget();
+    s->Animate(30);
+    const uint32_t drawn = ScreenHash();
+    const int turn = s->work[1];
+    ASSERT_EQ(s->work[0], 2);  // the burst's age after its first frame
+    auto byHand = [&](double angle) {
+        ClearDrawTarget();
+        anim::TintedWash(s.get(), BLEND_ADD, 17, 0, 0, 255, 1);
+        anim::Rot(320, 240, 0.5, angle, s->image[0], BLEND_ADD, 247);
+        anim::Plain();
+        return ScreenHash();
+    };
+    EXPECT_EQ(byHand(turn), drawn);
+    EXPECT_NE(byHand(turn * anim::DEG), drawn);
 }
 
 }  // namespace
