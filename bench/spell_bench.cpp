@@ -80,7 +80,10 @@ const int kIds[] = {0,   100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 
                     // enemy actions 338-343 (338 keeps 800 trail puffs alive)
                     338, 339, 340, 341, 342, 343,
                     // enemy actions 387-389, 392 and 393
-                    387, 388, 389, 392, 393};
+                    387, 388, 389, 392, 393,
+                    // enemy actions 396 (stars, trails and dust), 400, 401 and 403 (pictures,
+                    // shards and two flashes)
+                    396, 400, 401, 403};
 
 // The costliest frame of action `id` (least of three runs per frame, in processor time),
 // and that time in ms.

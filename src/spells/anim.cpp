@@ -558,6 +558,38 @@ void RingsAndStreaks(int f, Point ring, Point base, Pool& streaks, int ringPictu
     Blend(BLEND_NONE, 0);
 }
 
+void DrawBarrierSparks(Pool& p, int ring, int burst, bool turnRing, bool shadow) {
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
+        const int a = r[0];
+        if (a < 1) continue;
+        const double angle = r[3] * DEG;
+        const double ringScale = r[4] / 100.0, burstScale = 0.5 * a + 0.5;
+        Rot(r[1], r[2], ringScale, turnRing ? angle : 0, ring, BLEND_ADD, 300 - 30 * a);
+        Rot(r[1], r[2], burstScale, angle, burst, BLEND_ADD, 400 - 40 * a);
+        if (shadow) {
+            Rot(r[1], r[2], 0.7 * ringScale, turnRing ? angle : 0, ring, BLEND_INVERT, 300 - 30 * a);
+            Rot(r[1], r[2], 0.7 * burstScale, angle, burst, BLEND_INVERT, 400 - 40 * a);
+        }
+        ++r[0];
+        r[4] += r[5];
+    }
+}
+
+void LoadRisingAura(CSpell* s) {
+    LoadAll(s, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
+            {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});
+}
+
+int RisingAura(CSpell* s, int f) {
+    Dim(s, f, DimGone(100));
+    const Point t = TargetEnemy(s);
+    Pool streaks(s, 0, 50, 6);
+    RingsAndStreaks(f, t, t, streaks, s->image[0], s->image[1]);
+    Cue(s, f, 30, {0, 1, 2});
+    return Done(f, 100);
+}
+
 void SlotWave(CSpell* s, int f, Pool& sparks, const int (&order)[4], const int (&start)[4],
               const int (&first)[4], int picture, int third) {
     static const double kTurn[4][2] = {{0, 0}, {3, 2}, {1, 0}, {4, 2}};

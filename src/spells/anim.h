@@ -352,6 +352,19 @@ void DrawRisers(Pool& risers, Pool& trails, int picture);
 void RingsAndStreaks(int f, Point ring, Point base, Pool& streaks, int ringPicture,
                      int streakPicture);
 
+// Sparks thrown off a barrier, records of (age, x, y, angle in degrees, size in hundredths,
+// growth): the ring picture at size / 100 (turned by the angle when `turnRing`) added at
+// 300 - 30 age, then the burst picture at 0.5 age + 0.5 turned by the angle, added at
+// 400 - 40 age; with `shadow` both are drawn again at the same strengths, inverted and at
+// 0.7 of their scales. Then age + 1 and size + growth.
+void DrawBarrierSparks(Pool& p, int ring, int burst, bool turnRing, bool shadow);
+
+// The aura of 196 and 398 (end frame 100): over the dimming gone at frame 100, the rings
+// and streaks above on the target enemy (50 streaks from work[0]), sounds 0-2 on frame 30.
+// The loader: the ring and the streak, then the sounds 00, power 03 and power 09.
+void LoadRisingAura(CSpell* s);
+int RisingAura(CSpell* s, int f);
+
 // Bursts on the filled front slots: slot order[i] starts on frame start[i] with 60
 // sparks into records first[i]... (growth R(3)) and two counter-turning copies of the
 // picture on its panel centre, each slot at its own angle offset.
@@ -495,5 +508,18 @@ void Play(const CSpell* s, int k);
 void Cue(const CSpell* s, int f, int frame, std::initializer_list<int> sounds);
 // Back to BLEND_NONE 0 and a white tint; 1 when f is the end frame.
 int Done(int f, int endFrame);
+
+// The frame that the summons and the form changes share (end frame 90): the dimming gone
+// at frame 90, the change on its frame (after the dimming, under the flash), the flash of
+// SummonFlash, and every sound of the action on frame 30.
+template <class Change>
+int SummonFrame(CSpell* s, int f, int changeFrame, Change change) {
+    Dim(s, f, DimGone(90));
+    if (f == changeFrame) change();
+    SummonFlash(s, f);
+    if (f == 30)
+        for (int k = 0; k <= s->lastSound; ++k) Play(s, k);
+    return Done(f, 90);
+}
 
 }  // namespace anim

@@ -6,6 +6,7 @@
 #include "platform/asset_names.h"
 #include "spells/anchored_scripts.h"
 #include "spells/anim.h"
+#include "spells/summons.h"
 #include "spells/spell_factory.h"
 
 using namespace anim;
@@ -136,36 +137,18 @@ public:
 
 // ---------------------------------------------------------------------------
 // 191: a white flash that calls underlings into the empty enemy slots 1-3.
-class CSpell191 : public CSpell {
+class CSpell191 : public CSpellSummon {
 public:
-    explicit CSpell191(CBattle* b) {
-        Setup(b, "眷属招来",
-              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .accuracy = 99999,
-               .hasStatusStage = 1, .element = ELEMENT_NONE, .buff = Buffs{.defence = 15, .spirit = 15}});
-        LoadAll(this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
-                {"wav/power03.wav", "wav/power09.wav"});
-    }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(90));
-        if (f == 60) Summon();
-        if (In(f, 30, 59)) WhiteFlash(this, 10 * (f - 30), 1);
-        if (In(f, 60, 89)) WhiteFlash(this, 255 - 10 * (f - 60), 1);
-        Cue(this, f, 30, {0, 1});
-        return Done(f, 90);
-    }
+    explicit CSpell191(CBattle* b) : CSpellSummon(b, "眷属招来", 99999, 15, kCallPictures) {}
 
-private:
-    // Each empty slot 1-3 rolls its own underling. The slot's gauge, ailments and buffs
-    // stay as the battle left them; an underling whose class is not built leaves the
-    // slot empty (only its unused position is set).
-    void Summon() {
-        if (!battle) return;
+protected:
+    // Each empty slot 1-3 rolls its own underling (an occupied slot rolls nothing).
+    void Summon() override {
         static const int kX[ENEMY_SLOTS] = {0, 200, 320, 440};
         for (int s = 1; s < ENEMY_SLOTS; ++s) {
             if (battle->enemy[s]) continue;
-            battle->enemyPos[s] = {kX[s], 220};
             const int roll = RandomUpTo(100);
-            battle->CreateEnemy(roll <= 50 ? 81 : 80, s);
+            battle->SummonEnemy(s, roll <= 50 ? 81 : 80, {kX[s], 220});
         }
     }
 };
@@ -406,17 +389,9 @@ public:
               {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .accuracy = 9999999,
                .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
                .buff = Buffs{.attack = 40, .defence = 40, .magic = 40, .spirit = 40, .agility = 40}});
-        LoadAll(this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
-                {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});
+        LoadRisingAura(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(100));
-        const Point t = TargetEnemy(this);
-        Pool streaks(this, 0, 50, 6);
-        RingsAndStreaks(f, t, t, streaks, image[0], image[1]);
-        Cue(this, f, 30, {0, 1, 2});
-        return Done(f, 100);
-    }
+    int Animate(int f) override { return RisingAura(this, f); }
 };
 
 // ---------------------------------------------------------------------------

@@ -103,15 +103,7 @@ void SoulRings(CSpell* s, int f, const SoulRingPlan& k) {
             for (int j = 1; j <= k.lastSound; ++j) Play(s, j);
         }
     }
-    for (int i = 0; i < p.count; ++i) {
-        int* r = p.Rec(i);
-        const int n = r[0];
-        if (n < 1) continue;  // invisible from age 10, drawn all the same
-        Rot(r[1], r[2], r[4] / 100.0, k.turnRing ? r[3] * DEG : 0, s->image[1], BLEND_ADD, 300 - 30 * n);
-        Rot(r[1], r[2], 0.5 * n + 0.5, r[3] * DEG, s->image[2], BLEND_ADD, 400 - 40 * n);
-        ++r[0];
-        r[4] += r[5];
-    }
+    DrawBarrierSparks(p, s->image[1], s->image[2], k.turnRing, false);  // invisible from age 10, drawn all the same
     Cue(s, f, 30, {0});
 }
 

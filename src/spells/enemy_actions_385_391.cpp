@@ -13,8 +13,6 @@ using namespace assets;
 
 namespace {
 
-enum { FORM_CHANGE_END = 90 };
-
 // The four pictures every one of these loads (none of them is drawn).
 void LoadFormPictures(CSpell* s) {
     s->LoadPicture("img/Spell_Spell3_Graph13.png");
@@ -93,18 +91,6 @@ void EnterForm(CEnemy& c, int k) {
     c.imageHeight = FORM_HEIGHT;
 }
 
-// The frame every form change shares: the dimmed field, the change on its frame, the white
-// flash that peaks on frame 60, and the sounds on frame 30.
-template <class Change>
-int FormChangeFrame(CSpell* s, int f, int changeFrame, Change change) {
-    Dim(s, f, DimGone(FORM_CHANGE_END));
-    if (f == changeFrame) change();
-    SummonFlash(s, f);
-    if (f == 30)
-        for (int k = 0; k <= s->lastSound; k++) Play(s, k);
-    return Done(f, FORM_CHANGE_END);
-}
-
 // 385 and 386: a new picture for the caster; its size fields stay those of its first
 // picture, by which the battle centres it.
 class CSpellRepicture : public CSpell {
@@ -116,7 +102,7 @@ public:
         LoadSoundFile(SOUND_POWER_000);
     }
     int Animate(int f) override {
-        return FormChangeFrame(this, f, changeFrame_, [this] {
+        return SummonFrame(this, f, changeFrame_, [this] {
             if (CEnemy* c = Caster(this)) Repicture(*c, picture_);
         });
     }
@@ -136,7 +122,7 @@ public:
         LoadSoundFile("wav/power09.wav");
     }
     int Animate(int f) override {
-        return FormChangeFrame(this, f, 60, [this] {
+        return SummonFrame(this, f, 60, [this] {
             if (CEnemy* c = Caster(this)) Change(*c);
         });
     }

@@ -48,6 +48,7 @@ bool operator==(const BattleState& a, const BattleState& b) { return std::memcmp
 int FirstWriteFrame(int id, int end) {
     switch (id) {
         case 191: return 60;
+        case 373: case 404: case 405: case 406: return 60;  // the summons
         case 321: return 100;
         default: return end;
     }
@@ -110,6 +111,7 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     for (const ActionEnd& a : kActionEnds338to343) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds353to360) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds387to393) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds373to406) RunContract(battle.get(), a.id, a.end);
 }
 
 TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
@@ -146,6 +148,7 @@ TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
         for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds324to337) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds373to406) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds387to393) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds353to360) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds338to343) RunContract(battle.get(), a.id, a.end);

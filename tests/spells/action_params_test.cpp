@@ -322,6 +322,29 @@ TEST_F(SpellTest, EnemyActions353To360MatchTheirTable) {
     for (const Row& r : kRows353to360) CheckRow(battle.get(), r);
 }
 
+// The enemy actions 373 and 394-406.
+const Row kRows373to406[] = {
+    {373, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 20, 0, 20, 0, 0}, NO, 0, 3, 1},
+    {394, O, ALL, 0, 0, 100, 0, 50, 100, 175, ALWAYS, 0, {}, {}, COLD, 3000, 1, 3},
+    {395, O, ALL, 0, 100, 100, 50, 50, 100, 150, ALWAYS, 0, {}, {}, NAT, 0, 11, 5},
+    {396, O, ALLF, 0, 0, 100, 0, 50, 100, 300, ALWAYS, 0, {}, {}, ARC, 2000, 3, 4},
+    {397, W, ALL, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {66, 66, 66, 66, 0, 0}, NO, 5000, 1, 5},
+    {398, W, ONE, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 0, 200, 0, 0, 0}, NO, 2500, 1, 2},
+    {399, O, ALL, 0, 0, 100, 0, 50, 100, 150, 999999, 1, {}, {-100, -100, -100, -100, 0, 0}, SOUL, 2500, 3, 5},
+    {400, O, ALLF, 0, 0, 300, 0, 50, 100, 100, 999999, 0, {}, {}, WIND, 2500, 2, 4},
+    {401, W, ONE, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {50, 50, 50, 50, 50, 0}, NO, 5000, 2, 3},
+    {402, O, ONE, 0, 0, 100, 0, 50, 100, 150, 999999, 1, {}, {-100, -100, -100, -100, -100, 0}, SOUL, 4000, 2, 3},
+    {403, O, ALL, 0, 100, 100, 50, 50, 100, 100, 999999, 0, {}, {}, ARC, 4000, 7, 12},
+    {404, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 15, 0, 15, 0, 0}, NO, 0, 1, 1},
+    {405, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 15, 0, 15, 0, 0}, NO, 0, 1, 1},
+    {406, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 15, 0, 15, 0, 0}, NO, 0, 1, 1},
+};
+
+TEST_F(SpellTest, EnemyActions373And394To406MatchTheirTable) {
+    ASSERT_EQ(std::size(kRows373to406), std::size(kActionEnds373to406));
+    for (const Row& r : kRows373to406) CheckRow(battle.get(), r);
+}
+
 TEST_F(SpellTest, EnemyActions361To384MatchTheirTable) {
     battle->actingSlot = 2;
     battle->enemy[2] = new CEnemy(battle.get());
@@ -389,6 +412,7 @@ TEST_F(SpellTest, TheFactoryBuildsThisGroupsIdsAndNothingOutsideTheTable) {
     for (const ActionEnd& a : kActionEnds324to337) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds361to384) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds353to360) EXPECT_NE(Make(a.id), nullptr) << a.id;
+    for (const ActionEnd& a : kActionEnds373to406) EXPECT_NE(Make(a.id), nullptr) << a.id;
     // 323 has no action, neither in the registry nor in the battle's list of action ids.
     EXPECT_EQ(Make(323), nullptr);
     EXPECT_EQ(CBattle::IsActionId(323), 0);

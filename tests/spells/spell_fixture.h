@@ -150,6 +150,12 @@ inline constexpr ActionEnd kActionEnds221to224[] = {
     {221, 90}, {222, 150}, {223, 110}, {224, 150},
 };
 
+// The enemy actions 373 and 394-406 with their end frames.
+inline constexpr ActionEnd kActionEnds373to406[] = {
+    {373, 90},  {394, 110}, {395, 120}, {396, 150}, {397, 120}, {398, 100}, {399, 120},
+    {400, 190}, {401, 120}, {402, 90},  {403, 150}, {404, 90},  {405, 90},  {406, 90},
+};
+
 // The party spells 66-99 (roster 13-19) with their end frames.
 inline constexpr ActionEnd kActionEnds66to99[] = {
     {66, 110}, {67, 160}, {68, 160}, {69, 180}, {71, 100}, {72, 180}, {73, 110},
