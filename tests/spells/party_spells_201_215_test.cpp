@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/battle_fixture.h"
+#include "dungeon/menu.h"
 #include "party/chara.h"
 #include "spell_fixture.h"
 
@@ -95,6 +96,30 @@ TEST_F(SpellTest, TheHealOfAnEmptySlotWritesNothing) {
         for (int f = 0; f <= 100; ++f) s->Animate(f);
         for (const CChara* m : party->chara) EXPECT_EQ(m->hp, 400) << target;
     }
+}
+
+TEST_F(SpellTest, AnHpAboveTheMaximumLastsUntilTheNextRestOrTheBattlesEnd) {
+    // The character files hold no HP (a load starts every member at its maximum); inside
+    // the dungeon a rest, and after the battle its fatigue step, take it back down.
+    battle->actingSide = SIDE_PARTY;
+    battle->targetSlot = 2;
+    CChara& m = *party->chara[party->formation[2]];
+    m.maxHp = m.hp = 1000;
+    m.maxSp = m.sp = 100;
+    m.tp = 10;
+    m.recoveryRate = 10;
+    const auto heal = [&] {
+        const std::unique_ptr<CSpell> s(Make(214));
+        for (int f = 0; f <= 100; ++f) s->Animate(f);
+    };
+    heal();
+    ASSERT_EQ(m.hp, 1500);
+    RestParty(party.get());
+    EXPECT_EQ(m.hp, 1000);
+    heal();
+    ASSERT_EQ(m.hp, 1500);
+    battle->ApplyFatigue();
+    EXPECT_EQ(m.hp, 1000);
 }
 
 TEST_F(SpellTest, ThePoisonMistGrowsWithTheCastersLevelWhenItIsBuilt) {
