@@ -635,6 +635,32 @@ void CometShower(CSpell* s, int f, const CometKind (&kinds)[2]) {
     }
 }
 
+void SpiralMotes(CSpell* s, int f, Pool& motes, int perFrame, int cx, int picture) {
+    if (In(f, 30, 79)) {
+        for (int k = 0; k < perFrame; ++k) {
+            s->work[9999] = RandomUpTo(359);
+            const int a = s->work[9999];
+            int* r = motes.Spawn();
+            if (!r) break;
+            r[1] = static_cast<int>(50 * Cosine(a * DEG) + cx);
+            r[2] = static_cast<int>(50 * Sine(a * DEG) / 3 + 400);
+            r[3] = a;
+            r[4] = RandomUpTo(8) + 4;
+            r[5] = RandomUpTo(8) + 2;
+        }
+    }
+    for (int i = 0; i < motes.count; ++i) {
+        int* r = motes.Rec(i);
+        if (r[0] < 1) continue;
+        Rot(r[1], r[2], 0.8, 0, picture, BLEND_ADD, 255 - 8 * r[0]);
+        const int age = ++r[0];
+        const double reach = age * r[5] + 50;
+        r[1] = static_cast<int>(reach * Cosine(r[3] * DEG) + cx);
+        r[2] = static_cast<int>(reach * Sine(r[3] * DEG) / 3 + (400 - age * r[4]));
+        r[3] += 5;
+    }
+}
+
 void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
              std::initializer_list<const char*> sounds) {
     for (const char* p : pictures) s->LoadPicture(p);

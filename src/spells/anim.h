@@ -375,6 +375,13 @@ struct CometKind {
 };
 void CometShower(CSpell* s, int f, const CometKind (&kinds)[2]);
 
+// Motes spiralling out and up about (cx, 400) on an ellipse three times wider than high:
+// on frames 30-79 `perFrame` records (age, x, y, angle in degrees, rise, spread) start in
+// the first free records, each at a random angle kept in work[9999], 50 pixels out; every
+// record of age 1 or more is drawn with `picture` (added at 255 - 8 age) and then moves to
+// age × spread + 50 out and age × rise up, turning 5 degrees.
+void SpiralMotes(CSpell* s, int f, Pool& motes, int perFrame, int cx, int picture);
+
 // Loads the pictures, then the sounds, in the order listed.
 void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
              std::initializer_list<const char*> sounds);

@@ -208,7 +208,8 @@ public:
         Dim(this, f, DimGone(120));
         if (f >= 30) Discs(f);
         if (f >= 30) Rot(400, 240, 1 + 0.1 * (f - 30), 1.57, image[2], BLEND_ADD, f < 80 ? 10 * (f - 30) : 895 - 8 * f);
-        Motes(f);
+        Pool motes(this, 0, 500, 6);
+        SpiralMotes(this, f, motes, 5, 400, image[1]);
         Cue(this, f, 30, {0, 1, 2, 3});
         const int done = Done(f, 120);
         if (done) RaiseReserve();
@@ -226,34 +227,6 @@ private:
              BLEND_ADD, q);
         Quad(image[3], 120, 120, -0.1f * t, 1.5f + 0.03f * g, 0.5f + 0.01f * g, 400, static_cast<float>(400 - 5 * b),
              BLEND_ADD, q);
-    }
-    // Motes (age, x, y, angle in degrees, rise, spread) from work[0], spiralling out on a
-    // flattened ellipse about (400, 400) as they climb; work[9999] keeps the angle being rolled.
-    void Motes(int f) {
-        Pool motes(this, 0, 500, 6);
-        if (In(f, 30, 79)) {
-            for (int k = 0; k < 5; ++k) {
-                int* r = motes.Spawn();
-                if (!r) break;
-                work[9999] = RandomUpTo(359);
-                const double a = work[9999] * DEG;
-                r[1] = static_cast<int>(50 * Cosine(a) + 400);
-                r[2] = static_cast<int>(50 * Sine(a) / 3 + 400);
-                r[3] = work[9999];
-                r[4] = RandomUpTo(8) + 4;
-                r[5] = RandomUpTo(8) + 2;
-            }
-        }
-        for (int i = 0; i < motes.count; ++i) {
-            int* r = motes.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.8, 0, image[1], BLEND_ADD, 255 - 8 * r[0]);
-            const int n = ++r[0];
-            const int radius = n * r[5] + 50;
-            r[1] = static_cast<int>(radius * Cosine(r[3] * DEG) + 400);
-            r[2] = static_cast<int>(radius * Sine(r[3] * DEG) / 3 + (400 - n * r[4]));
-            r[3] += 5;
-        }
     }
     void RaiseReserve() const {
         if (!battle || !battle->party) return;
