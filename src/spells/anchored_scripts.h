@@ -234,6 +234,42 @@ int FourfoldBarrier(CSpell* s, int f, anim::Point at);
 // (end frame 76). Sounds: metal hit 000, magic 14, slash 003, warp 02, all on frame 30.
 void LoadSingleCut(CSpell* s);
 int SingleCut(CSpell* s, int f, anim::Point at);
+// Pairs with the party spells 206-215 (anchored_scripts_206_215.cpp)
+// ---------------------------------------------------------------------------
+// A glow swelling at the screen centre under a red veil, ten widening rings and 26
+// spinning flares (no anchor).
+void LoadRedVeil(CSpell* s);
+int RedVeil(CSpell* s, int f, anim::Point at);  // end frame 90
+// Six flyers leaving the screen centre in a hexagon, sowing blossoms and trails (no anchor).
+void LoadSowingFlyers(CSpell* s);
+int SowingFlyers(CSpell* s, int f, anim::Point at);  // end frame 80
+// Two veils closing on the anchor, then shards, a star of rays, sparks and a white flash.
+void LoadShatteringVeils(CSpell* s);
+int ShatteringVeils(CSpell* s, int f, anim::Point at);  // end frame 90
+// Clouds of gas rising all over the field and drifting sideways (no anchor).
+void LoadDriftingGas(CSpell* s);
+int DriftingGas(CSpell* s, int f, anim::Point at);  // end frame 130
+// Ten orbs circling out from the anchor, firing pairs of red and blue shots and shedding
+// sparks.
+void LoadOrbitVolleys(CSpell* s);
+int OrbitVolleys(CSpell* s, int f, anim::Point at);  // end frame 130
+// The party's form: on the first frame each orb's x stands at 10 i degrees of its circle,
+// its y at 36 i degrees.
+int OrbitVolleysParty(CSpell* s, int f, anim::Point at);
+// Two cold glows crossing a blue veil and a scatter of growing droplets (no anchor).
+void LoadIcyVeil(CSpell* s);
+int IcyVeil(CSpell* s, int f, anim::Point at);  // end frame 120
+// A glow at the centre, fourteen orbs swinging across it and four widening discs (no anchor).
+void LoadSweepingOrbs(CSpell* s);
+int SweepingOrbs(CSpell* s, int f, anim::Point at);  // end frame 110
+// A glow 400 pixels above the anchor dropping light, pink rings and rising streaks 80
+// pixels below it.
+void LoadHealingRain(CSpell* s);
+int HealingRain(CSpell* s, int f, anim::Point at);  // end frame 100
+// Ten counter-turning rings, a star, halos and eight rays at the centre, a white flash
+// (no anchor).
+void LoadRingStack(CSpell* s);
+int RingStack(CSpell* s, int f, anim::Point at);  // end frame 120
 
 // ---------------------------------------------------------------------------
 // Pieces of these scripts that other actions use too
@@ -270,6 +306,9 @@ void CutLayers(CSpell* s, int f, anim::Point at);
 // (age, x, y, heading in degrees, speed, turn) at 8 × (f − first); from frame `first`,
 // each of age 1-40 is added at 255 − 5 × age, moved along its heading and turned.
 void SwirlBursts(anim::Pool& p, int f, int first, int last, int picture);
+// The eight rays of the ring stack and of 320's blast: strength step, base degrees and
+// radians per frame.
+extern const anim::Ray kStarFan[8];
 
 // ---------------------------------------------------------------------------
 // The pair table
@@ -366,6 +405,24 @@ inline constexpr Pair kPairs[] = {
      FourfoldBarrier,    FourfoldBarrier, Unanchored, Unanchored},
     {"single cut",      256, 392, 76,  76,  LoadSingleCut,         LoadSingleCut,
      SingleCut,          SingleCut,      TargetEnemy, TargetPanel},
+    {"red veil",        206, 192, 90,  90,  LoadRedVeil,            LoadRedVeil,
+     RedVeil,            RedVeil,        Unanchored,  Unanchored},
+    {"sowing flyers",   207, 193, 80,  80,  LoadSowingFlyers,       LoadSowingFlyers,
+     SowingFlyers,       SowingFlyers,   Unanchored,  Unanchored},
+    {"shattering veils", 208, 194, 90, 90,  LoadShatteringVeils,    LoadShatteringVeils,
+     ShatteringVeils,    ShatteringVeils, TargetEnemy, TargetPanel},
+    {"drifting gas",    209, 195, 130, 130, LoadDriftingGas,        LoadDriftingGas,
+     DriftingGas,        DriftingGas,    Unanchored,  Unanchored},
+    {"orbit volleys",   211, 313, 130, 130, LoadOrbitVolleys,       LoadOrbitVolleys,
+     OrbitVolleysParty,  OrbitVolleys,   TargetEnemy, TargetPanel},
+    {"icy veil",        212, 314, 120, 120, LoadIcyVeil,            LoadIcyVeil,
+     IcyVeil,            IcyVeil,        Unanchored,  Unanchored},
+    {"sweeping orbs",   213, 315, 110, 110, LoadSweepingOrbs,       LoadSweepingOrbs,
+     SweepingOrbs,       SweepingOrbs,   Unanchored,  Unanchored},
+    {"healing rain",    214, 316, 100, 100, LoadHealingRain,        LoadHealingRain,
+     HealingRain,        HealingRain,    TargetPanel, TargetEnemy},
+    {"ring stack",      215, 317, 120, 120, LoadRingStack,          LoadRingStack,
+     RingStack,          RingStack,      Unanchored,  Unanchored},
 };
 
 }  // namespace scripts

@@ -624,6 +624,75 @@ void DrawFall(Pool& p, int picture, int add) {
     }
 }
 
+void CometShower(CSpell* s, int f, const CometKind (&kinds)[2]) {
+    Pool comets(s, 0, 10, 5);
+    Pool sparks(s, 150, 100, 5);
+    static const int kStart[4][3] = {{30, 400, 128}, {40, 240, 45}, {50, 360, 106}, {60, 270, 40}};
+    for (int i = 0; i < 4; ++i) {
+        if (f != kStart[i][0]) continue;
+        int* r = comets.SpawnAt(i);
+        r[1] = kStart[i][1];
+        r[2] = -60;
+        r[3] = 80;
+        r[4] = kStart[i][2];
+    }
+    for (int i = 0; i < comets.count; ++i) {
+        int* r = comets.Rec(i);
+        const int age = r[0];
+        if (!In(age, 1, 40)) continue;
+        const CometKind& k = kinds[i % 2];
+        for (int n = 0; n < 2; ++n) Rot(r[1], r[2], 9 - 0.2 * age, r[4] * DEG, s->image[k.glow], k.mode, 400 - 10 * age);
+        Rot(r[1], r[2], 2.5, r[4] * DEG, s->image[k.body], k.mode, 400 - 10 * age);
+        ++r[0];
+        if (!(r[1] > -100 && r[1] < 740 && r[2] > -100 && r[2] < 580)) continue;  // gone: it stops
+        r[1] += StepX(r[4], r[3]);
+        r[2] += StepY(r[4], r[3]);
+        for (int side : {70, -110}) {
+            int* p = sparks.Spawn();
+            if (!p) break;
+            p[1] = r[1];
+            p[2] = r[2];
+            p[3] = r[4] + RandomUpTo(40) + side;
+            p[4] = i % 2;
+        }
+    }
+    for (int i = 0; i < sparks.count; ++i) {
+        int* r = sparks.Rec(i);
+        const int age = r[0];
+        if (!In(age, 1, 30)) continue;
+        const CometKind& k = kinds[r[4] == 1 ? 1 : 0];
+        Rot(r[1], r[2], 2, 0, s->image[k.dot], k.mode, 300 - 10 * age);
+        Rot(r[1], r[2], 4 - 0.1 * age, r[3] * DEG, s->image[k.spark], k.mode, 300 - 10 * age);
+        ++r[0];
+    }
+}
+
+void SpiralMotes(CSpell* s, int f, Pool& motes, int perFrame, int cx, int picture) {
+    if (In(f, 30, 79)) {
+        for (int k = 0; k < perFrame; ++k) {
+            s->work[9999] = RandomUpTo(359);
+            const int a = s->work[9999];
+            int* r = motes.Spawn();
+            if (!r) break;
+            r[1] = static_cast<int>(50 * Cosine(a * DEG) + cx);
+            r[2] = static_cast<int>(50 * Sine(a * DEG) / 3 + 400);
+            r[3] = a;
+            r[4] = RandomUpTo(8) + 4;
+            r[5] = RandomUpTo(8) + 2;
+        }
+    }
+    for (int i = 0; i < motes.count; ++i) {
+        int* r = motes.Rec(i);
+        if (r[0] < 1) continue;
+        Rot(r[1], r[2], 0.8, 0, picture, BLEND_ADD, 255 - 8 * r[0]);
+        const int age = ++r[0];
+        const double reach = age * r[5] + 50;
+        r[1] = static_cast<int>(reach * Cosine(r[3] * DEG) + cx);
+        r[2] = static_cast<int>(reach * Sine(r[3] * DEG) / 3 + (400 - age * r[4]));
+        r[3] += 5;
+    }
+}
+
 void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
              std::initializer_list<const char*> sounds) {
     for (const char* p : pictures) s->LoadPicture(p);

@@ -378,6 +378,24 @@ void SlotWave(CSpell* s, int f, Pool& sparks, const int (&order)[4], const int (
 void SpawnFall(Pool& p, int i);
 void DrawFall(Pool& p, int picture, int add);
 
+// Four comets falling from above the screen, started on frames 30, 40, 50 and 60 in
+// records 0-3 (5 ints from work[0]: age, x, y, speed, heading in degrees) and drawn at
+// ages 1-40; while inside -100..740 x -100..580 a comet moves on and scatters two sparks a
+// frame to both sides of its path (5 ints from work[150]: age, x, y, angle in degrees, kind
+// = the comet's record parity), drawn at ages 1-30 where they fell. Each kind draws with
+// its own blend and pictures (indices into image[]).
+struct CometKind {
+    int mode, glow, body, dot, spark;
+};
+void CometShower(CSpell* s, int f, const CometKind (&kinds)[2]);
+
+// Motes spiralling out and up about (cx, 400) on an ellipse three times wider than high:
+// on frames 30-79 `perFrame` records (age, x, y, angle in degrees, rise, spread) start in
+// the first free records, each at a random angle kept in work[9999], 50 pixels out; every
+// record of age 1 or more is drawn with `picture` (added at 255 - 8 age) and then moves to
+// age × spread + 50 out and age × rise up, turning 5 degrees.
+void SpiralMotes(CSpell* s, int f, Pool& motes, int perFrame, int cx, int picture);
+
 // Loads the pictures, then the sounds, in the order listed.
 void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
              std::initializer_list<const char*> sounds);

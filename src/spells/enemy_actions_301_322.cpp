@@ -5,6 +5,7 @@
 // blast with rays, the golem's change into its true form and two sweeping waves. Id 323
 // has no action.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 // Sparks of the slashes and blasts: dx, dy = R(24) - 12, growth R(2), fade R(20) + 15.
 constexpr SparkRoll kSlashSparks = {12, 2, 0, 20, 15};
-
-// The eight-ray fan of 317 and 320: base degrees and radians per frame.
-constexpr Ray kFan[8] = {{20, 120, 0.02},  {25, 300, -0.02}, {22, 180, 0.024}, {30, 40, -0.028},
-                         {20, 190, -0.03}, {25, 260, -0.02}, {22, 90, 0.024},  {30, 320, 0.02}};
 
 // A glow dropping to its point by frame 70, then two flares opening there: the drop at
 // y = 3f + top before frame 70 and top + 210 from frame 70, drawn `times` times.
@@ -754,85 +751,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 150,
                .defenceCoef = 50, .power = 100, .multiplier = 150, .accuracy = 999999,
                .element = ELEMENT_ARCANE, .gaugeAfter = 4000});
-        LoadAll(this,
-                {"img/Spell_Spell312_Graph0.png", "img/Spell_Spell312_Graph2.png",
-                 "img/Spell_Spell308_Graph2.png"},
-                {SOUND_POWER_001, SOUND_SONIC_004, "wav/hit_p09.wav", "wav/バン.wav",
-                 "wav/warp01.wav", "wav/warp02.wav"});
+        scripts::LoadOrbitVolleys(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(130));
-        const int v = 2600 - 20 * f;
-        const Point at = TargetPanel(this);
-        Pool orbs(this, 0, 10, 4);        // (age, x, y, angle in degrees)
-        Pool shots(this, 1000, 1000, 5);  // (age, x, y, heading, hue)
-        Pool sparks(this, 6000, 300, 4);  // (age, x, y, heading)
-        if (f == 30) {
-            for (int i = 0; i < orbs.count; ++i) {
-                int* r = orbs.SpawnAt(i);
-                r[1] = static_cast<int>(Cosine(36 * i * DEG) * 50 + at.x);
-                r[2] = static_cast<int>(Sine(36 * i * DEG) * 50 + 406);
-                r[3] = 36 * i;
-            }
-        }
-        SetDrawTint(128, 128, 255);
-        for (int i = 0; i < orbs.count; ++i) {
-            int* r = orbs.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.6, 0.1 * f, image[0], BLEND_ADD, v);
-            ++r[0];
-            r[1] = static_cast<int>(Cosine(r[3] * DEG) * (r[0] + 50) + at.x);
-            r[2] = static_cast<int>(Sine(r[3] * DEG) * (r[0] + 50) + 406);
-            r[3] += 3;
-            if (r[0] % 2 == 0) {
-                SpawnShot(shots, r, -56, 0);
-                SpawnShot(shots, r, -64, 0);
-                SpawnShot(shots, r, 56, 1);
-                SpawnShot(shots, r, 64, 1);
-            }
-            if (r[0] % 6 == 0) {
-                if (int* s = sparks.Spawn()) {
-                    s[1] = r[1];
-                    s[2] = r[2];
-                    s[3] = r[3] - 180;
-                }
-            }
-        }
-        SetDrawTint(255, 255, 255);
-        for (int i = 0; i < shots.count; ++i) {
-            int* r = shots.Rec(i);
-            if (r[0] < 1) continue;
-            if (r[4] == 1)
-                SetDrawTint(128, 128, 255);
-            else
-                SetDrawTint(255, 128, 128);
-            Rot(r[1], r[2], 1.5, r[3] * DEG, image[1], BLEND_ADD, v);
-            ++r[0];
-            Advance(r, r[3], 24);
-            if (r[1] < -20 || r[1] > 660 || r[2] < -20 || r[2] > 500) r[0] = 0;  // free again
-        }
-        SetDrawTint(255, 255, 255);
-        for (int i = 0; i < sparks.count; ++i) {
-            int* r = sparks.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.2, 0, image[2], BLEND_ADD, v);
-            ++r[0];
-            Advance(r, r[3], 8);
-        }
-        Cue(this, f, 30, {0, 1, 3});
-        if (In(f, 30, 100) && (f - 30) % 7 == 0) Cue(this, f, f, {2, 4, 5});
-        return Done(f, 130);
-    }
-
-private:
-    static void SpawnShot(Pool& shots, const int* orb, int turn, int hue) {
-        int* r = shots.Spawn();
-        if (!r) return;  // a full pool spawns nothing
-        r[1] = orb[1];
-        r[2] = orb[2];
-        r[3] = orb[3] + turn;
-        r[4] = hue;
-    }
+    int Animate(int f) override { return scripts::OrbitVolleys(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -844,48 +765,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
                .power = 100, .multiplier = 100, .accuracy = 999999, .hasStatusStage = 1,
                .element = ELEMENT_COLD, .gaugeAfter = 3500, .buff = Buffs{.attack = -30}});
-        LoadAll(this, {"img/Spell_Spell177_Graph0.png", "img/Spell_Spell314_Graph1.png"},
-                {SOUND_MAGIC_15, SOUND_WATER_04, SOUND_WATER_13});
+        scripts::LoadIcyVeil(this);
     }
-    int Animate(int f) override {
-        if (f >= 30) TintedWash(this, BLEND_ALPHA, DimParam(DimGone(120), f), 128, 128, 255, 1);
-        if (f >= 30) {
-            const int p = f >= 110 ? 1200 - 10 * f : 100;
-            Rot(4 * f + 120, 240, 2.8, 90 * DEG, image[0], BLEND_ADD, p);
-            Rot(520 - 4 * f, 240, 2.8, 270 * DEG, image[0], BLEND_ADD, p);
-        }
-        Pool drops(this, 0, 120, 8);  // (age, x, y, angle, speed, spin, growth, size)
-        if (In(f, 30, 89)) {
-            for (int k = 0; k < 2; ++k) {
-                int* r = drops.SpawnAt(k == 0 ? f - 30 : f + 20);
-                if (!r) continue;
-                r[1] = RandomUpTo(640);
-                r[2] = RandomUpTo(400);
-                r[3] = RandomUpTo(360);
-                r[4] = RandomUpTo(5) + 5;
-                r[5] = NegateOnCoin(RandomUpTo(2) + 1);
-                r[6] = RandomUpTo(14) - (k == 0 ? 6 : 8);
-                r[7] = f + RandomUpTo(40) - 30;
-            }
-        }
-        for (int i = 0; i < drops.count; ++i) {
-            int* r = drops.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            if (a <= 20)
-                Rot(r[1], r[2], r[7] / 100.0, r[3] * DEG, image[1], BLEND_ADD, 12 * a);
-            else
-                Rot(r[1], r[2], r[7] / 100.0, r[3] * DEG, image[1], BLEND_ALPHA, 240 - 12 * (a - 20));
-            ++r[0];
-            Advance(r, r[3], r[4]);
-            r[3] += r[5];
-            r[7] += r[6];
-        }
-        Cue(this, f, 0, {2});
-        Cue(this, f, 30, {0});
-        Cue(this, f, 40, {1});
-        return Done(f, 120);
-    }
+    int Animate(int f) override { return scripts::IcyVeil(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -897,61 +779,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
                .power = 100, .multiplier = 100, .accuracy = 999999, .hasStatusStage = 1,
                .element = ELEMENT_NONE, .gaugeAfter = 3500, .buff = Buffs{.magic = -30}});
-        // Sound 4 is a second handle of sound 1's file.
-        LoadAll(this,
-                {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell5_Graph0.png",
-                 "img/Spell_Spell3_Graph13.png", "img/Spell_Spell67_Graph0.png"},
-                {SOUND_POWER_001, "wav/power04.wav", "wav/01.wav", "wav/00.wav", "wav/power04.wav",
-                 SOUND_DARK_02, "wav/warp01.wav", "wav/warp02.wav", "wav/eco00_r.wav", SOUND_FIRE_05});
+        scripts::LoadSweepingOrbs(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(110));
-        if (f >= 30) {
-            const int d = f - 30;
-            const int p = f < 80 ? 10 * d : 1100 - 10 * f;
-            Rot(320, 240, 0.05 * d + 3, 0, image[2], BLEND_ADD, p);
-            Rot(320, 240, 0.05 * d + 3, 0, image[2], BLEND_ADD, p);
-            Rot(320, 240, 0.007 * d + 0.3, 0.15 * f, image[1], BLEND_ADD, p);
-        }
-        Pool orbs(this, 0, 14, 7);  // (age, x, y, angle, unused, radius, radius step)
-        if (f == 30) {
-            for (int i = 0; i < orbs.count; ++i) {
-                int* r = orbs.SpawnAt(i);
-                r[1] = static_cast<int>(Cosine(20 * i * DEG) * 120 + 320);
-                r[2] = 240;
-                r[3] = 20 * i;
-                r[5] = 120;
-                r[6] = -4;
-            }
-        }
-        for (int i = 0; i < orbs.count; ++i) {
-            int* r = orbs.Rec(i);
-            if (r[0] < 1) continue;
-            const double s = r[0] < 50 ? 1.5 : 0.1 * (r[0] - 50) + 1.5;
-            Rot(r[1], r[2], s, 90 * DEG, image[0], BLEND_ADD, 1100 - 10 * f);
-            ++r[0];
-            r[1] = static_cast<int>(Cosine(r[3] * DEG) * r[5] + 320);
-            r[3] += 8;
-            r[5] += r[6];
-        }
-        int* discs = work + 9000;  // five counters; the fifth is never started
-        if (f == 30 || f == 40 || f == 50 || f == 60) {
-            for (int k = 0; k < 4; ++k) {
-                if (discs[k] != 0) continue;
-                discs[k] = 1;
-                break;
-            }
-        }
-        for (int k = 0; k < 5; ++k) {
-            const int q = discs[k];
-            if (q < 1) continue;
-            Quad(image[3], 120, 120, 0.1f * static_cast<float>(f), 0.2f * q, 0.06f * q, 320, 240,
-                 BLEND_ADD, 400 - 10 * q);
-            ++discs[k];
-        }
-        Cue(this, f, 30, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-        return Done(f, 110);
-    }
+    int Animate(int f) override { return scripts::SweepingOrbs(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -962,38 +792,9 @@ public:
         Setup(b, "癒しの雨",
               {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = -1280, .power = 100,
                .multiplier = 100, .accuracy = 999999, .element = ELEMENT_NONE, .gaugeAfter = 500});
-        LoadAll(this,
-                {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell4_Graph5.png",
-                 "img/Spell_Spell73_Graph0.png", "img/Spell_Spell10_Graph1.png"},
-                {"wav/00.wav", "wav/warp01.wav", "wav/warp02.wav"});
+        scripts::LoadHealingRain(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(100));
-        const Point t = TargetEnemy(this);
-        if (f >= 30) Rot(t.x, t.y - 400, 3.5 + 0.04 * (f - 30), 0, image[0], BLEND_ADD, 1000 - 10 * f);
-        Pool drops(this, 0, 100, 5);  // (age, x, y, fall, size)
-        if (In(f, 30, 60)) {
-            if (int* r = drops.SpawnAt(f - 30)) {
-                r[1] = t.x + RandomUpTo(120) - 60;
-                r[2] = t.y - 300;
-                r[3] = RandomUpTo(4) + 4;
-                r[4] = RandomUpTo(12) + 6;
-            }
-        }
-        for (int i = 0; i < drops.count; ++i) {
-            int* r = drops.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            Rot(r[1], r[2], r[4] / 10, 0.1 * a, image[1], BLEND_ADD, 255 - 4 * a);  // whole sizes
-            ++r[0];
-            r[2] += r[3];
-        }
-        const Point below = {t.x, t.y + 80};
-        Pool streaks(this, 1000, 50, 6);
-        RingsAndStreaks(f, below, below, streaks, image[2], image[3]);
-        Cue(this, f, 30, {0, 1, 2});
-        return Done(f, 100);
-    }
+    int Animate(int f) override { return scripts::HealingRain(this, f, TargetEnemy(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -1004,45 +805,9 @@ public:
         Setup(b, "冥光輪",
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 135, .power = 100,
                .multiplier = 350, .accuracy = 999999, .element = ELEMENT_SOUL, .gaugeAfter = 2000});
-        LoadAll(this,
-                {"img/Spell_Spell31_Graph0.png", "img/Spell_Spell31_Graph1.png",
-                 "img/Spell_Spell215_Graph3.png", "img/Spell_Spell67_Graph0.png",
-                 "img/Spell_Spell133_Graph2.png"},
-                {SOUND_POWER_000, SOUND_MAGIC_14, SOUND_LASER_000, "wav/cursor25.wav"});
+        scripts::LoadRingStack(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(120));
-        const int t = f - 30;
-        if (f >= 30) {
-            static const double kScale[10] = {0.35, 0.45, 0.6, 0.8, 1, 1.2, 1.4, 1.6, 1.8, 2.0};
-            static const int kStrength[10] = {1, 2, 2, 3, 3, 4, 4, 5, 5, 6};  // x 10t
-            for (int k = 0; k < 10; ++k) {
-                const int p = f <= 99 ? 10 * kStrength[k] * t : 255 - 12 * (f - 100);
-                Rot(320, 240, kScale[k], k % 2 == 0 ? -0.1 * f : 0.1 * f, image[2], BLEND_ADD, p);
-            }
-        }
-        if (f >= 45) {
-            const double s = 0.5 + 0.06 * (f - 45);
-            Rot(320, 240, s, 0, image[0], BLEND_ADD, 255);
-            Rot(320, 240, s, 0.06 * f, image[1], BLEND_ADD, 255);
-            Rot(320, 240, s, -0.06 * f, image[1], BLEND_ADD, 255);
-        }
-        if (f >= 30) {
-            Rot(320, 240, 0.5 + 0.06 * t, 0.06 * f, image[3], BLEND_ADD, 12 * t);
-            Rot(320, 240, 0.5 + 0.1 * t, -0.06 * f, image[3], BLEND_ADD, 12 * t);
-            Rot(320, 240, 0.5 + 0.15 * t, 0.06 * f, image[3], BLEND_ADD, 12 * t);
-            Rot(320, 240, 0.5 + 0.22 * t, -0.06 * f, image[3], BLEND_ADD, 12 * t);
-        }
-        if (f >= 38) {
-            Ray rays[8];
-            for (int k = 0; k < 8; ++k) rays[k] = {0, kFan[k].deg, kFan[k].rate};
-            RayFan(320, 240, image[4], rays, 1080 - 10 * f, 0, f);
-        }
-        if (f >= 100) WhiteFlash(this, 12 * (f - 100), 1);
-        Cue(this, f, 30, {0, 1});
-        if (In(f, 30, 100) && f % 5 == 0) Cue(this, f, f, {2, 3});
-        return Done(f, 120);
-    }
+    int Animate(int f) override { return scripts::RingStack(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -1183,7 +948,7 @@ public:
         if (f >= 38) {
             Rot(p.x, p.y, 0.4 + 0.08 * c, 0.06 * c, image[0], BLEND_ADD, 600 - 20 * c);
             Rot(p.x, p.y, 0.3 + 0.1 * c, -0.06 * c, image[0], BLEND_ADD, 600 - 25 * c);
-            RayFan(p.x, p.y, image[2], kFan, 600, c, f);
+            RayFan(p.x, p.y, image[2], scripts::kStarFan, 600, c, f);
         }
         Pool sparks(this, 100, 300, 7);
         if (f == 38) SparkBurst(sparks, 0, 60, p.x, p.y, {12, 3, 0, 20, 15});

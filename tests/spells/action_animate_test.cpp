@@ -326,3 +326,57 @@ TEST_F(SpellTest, EnemyActionCuesOf338To343) {
 }
 
 }  // namespace
+
+TEST_F(SpellTest, PartySpells201To215KeepTheContractForEveryTarget) {
+    // A member in slot 2 casting, with two reserve slots filled: 204, 205 and 214 write
+    // the reserve's buffs and the target's HP on the end frame only.
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    battle->actingSlot = 2;
+    party->formation[5] = 20;
+    party->formation[9] = 21;
+    for (int target : {1, 3, 0, 7, -2}) {
+        battle->targetSlot = target;
+        for (const ActionEnd& a : kActionEnds201to215) RunContract(battle.get(), a.id, a.end);
+    }
+    kit::SetRasterizer(true);
+}
+
+TEST_F(SpellTest, PartySpellCuesOfRoster20To22) {
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    std::map<int, int> crossing;  // 203: four on each of its eleven comets
+    for (int f = 30; f <= 80; f += 5) crossing[f] = 4;
+    std::map<int, int> veil = {{30, 3}};  // 206: sound 2 again every five frames
+    for (int f = 35; f <= 75; f += 5) veil[f] = 1;
+    std::map<int, int> stars = {{30, 4}};  // 207: two more on the even frames
+    for (int f = 32; f <= 80; f += 2) stars[f] = 2;
+    std::map<int, int> orbits;  // 211: three on 30, three every seventh frame to 100
+    for (int f = 30; f <= 100; f += 7) orbits[f] = 3;
+    orbits[30] = 6;
+    std::map<int, int> rings = {{30, 4}};  // 215: two every fifth frame to 100
+    for (int f = 35; f <= 100; f += 5) rings[f] = 2;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {201, 100, {{30, 2}, {40, 2}, {50, 2}, {60, 2}}},
+        {202, 130, {{30, 1}, {80, 3}}},
+        {203, 100, crossing},
+        {204, 120, {{30, 4}}},
+        {205, 120, {{30, 4}}},
+        {206, 90, veil},
+        {207, 80, stars},
+        {208, 90, {{30, 1}, {38, 2}}},
+        {209, 130, {{30, 2}}},
+        {210, 110, {{30, 3}}},
+        {211, 130, orbits},
+        {212, 120, {{0, 1}, {30, 1}, {40, 1}}},  // the first call, before anything shows
+        {213, 110, {{30, 10}}},
+        {214, 100, {{30, 3}}},
+        {215, 120, rings},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
+    kit::SetRasterizer(true);
+}
+

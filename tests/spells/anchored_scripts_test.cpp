@@ -157,6 +157,7 @@ TEST_F(SpellTest, BothCopiesDrawTheSameFramesWhereTheirFormsAgree) {
         {69, 38},  // the first shards from 40 pixels higher
         {88, 30},  // four sparks a step, rolled sign first
         {226, 79},  // the arrows come down under their own rockets
+        {211, 30},  // the orbs' first x
     };
     battle->targetSlot = 1;
     const BattlePoint panel = {242 + 114 * 1, 406};

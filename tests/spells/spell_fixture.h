@@ -191,3 +191,9 @@ inline constexpr ActionEnd kActionEnds387to393[] = {
 inline constexpr ActionEnd kActionEnds226to256[] = {
     {226, 130}, {227, 120}, {228, 120}, {251, 100}, {252, 160}, {253, 120}, {254, 100}, {255, 120}, {256, 76},
 };
+
+// The party spells 201-215 (roster 20-22) with their end frames.
+inline constexpr ActionEnd kActionEnds201to215[] = {
+    {201, 100}, {202, 130}, {203, 100}, {204, 120}, {205, 120}, {206, 90},  {207, 80},  {208, 90},
+    {209, 130}, {210, 110}, {211, 130}, {212, 120}, {213, 110}, {214, 100}, {215, 120},
+};
