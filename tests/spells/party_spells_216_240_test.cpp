@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_factory.h"
 #include "party/chara.h"
 #include "spell_fixture.h"
 
@@ -170,6 +171,49 @@ TEST_F(SpellTest, OwnSideSpellsLightTheirMembersPanel) {
         EXPECT_GT(Brightest(242 + 114 * c.slot, 406, 12), 60);
         EXPECT_LT(Brightest(242 + 114 * c.away, 406, 12), 30);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The whole action as the battle plays it, from the menu's choice to the next pick.
+void PlayThrough(CBattle* b, int id, int acting, int target) {
+    b->spell = SpellFactory().Build(id, b);
+    b->actingSide = SIDE_PARTY;
+    b->actingSlot = acting;
+    b->targetSlot = target;
+    b->phase = BATTLE_ACTION;
+    b->actionStage = ACTION_STAGE_ANIMATION;
+    b->actionFrame = 0;
+    b->DrawAction();
+    for (int n = 0; b->phase == BATTLE_ACTION && n < 1000; ++n) {
+        b->ResolveAction();
+        if (b->phase == BATTLE_ACTION) b->DrawAction();
+    }
+}
+
+TEST_F(SpellTest, ThePrayerOfHasteMakesItsMemberActNextAndItsCasterWaits) {
+    // The status stage adds +25 to the six stats after the gauge is filled; a caster who
+    // chose herself ends at her gauge after acting instead.
+    kit::SetRasterizer(false);
+    battle->enemy[0] = EnemyFactory().Build(0, battle.get());
+    for (int k = 0; k < 4; ++k) party->chara[party->formation[k]]->hp = party->chara[party->formation[k]]->maxHp = 500;
+    const struct {
+        int acting, target, gauge;
+    } cases[] = {{1, 3, 11000}, {2, 2, 5000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("target " + std::to_string(c.target));
+        for (int& g : battle->partyGauge) g = 300;
+        for (auto& row : battle->partyBuff)
+            for (int& v : row) v = 0;
+        PlayThrough(battle.get(), 237, c.acting, c.target);
+        EXPECT_EQ(battle->partyGauge[c.target], c.gauge);
+        for (int k = BUFF_ATTACK; k <= BUFF_EVASION; ++k) EXPECT_EQ(battle->partyBuff[c.target][k], 25) << k;
+        EXPECT_EQ(battle->partyGauge[c.acting], 5000);
+        EXPECT_EQ(battle->partyGauge[0], 300);
+    }
+    kit::SetRasterizer(true);
 }
 
 }  // namespace
