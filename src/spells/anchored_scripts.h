@@ -32,6 +32,8 @@ using Anchor = anim::Point (*)(const CSpell* s);
 // scripts that draw at fixed points of the screen only (the classes pass SCREEN_CENTRE).
 inline anim::Point FieldCentre(const CSpell*) { return {320, 180}; }
 inline anim::Point Unanchored(const CSpell*) { return anim::SCREEN_CENTRE; }
+// The screen centre as an anchor that a script follows (its other copy draws elsewhere).
+inline anim::Point ScreenCentre(const CSpell*) { return {320, 240}; }
 
 // ---------------------------------------------------------------------------
 // Pairs with the party spells 29-58 (anchored_scripts_29_58.cpp)
@@ -270,6 +272,57 @@ int HealingRain(CSpell* s, int f, anim::Point at);  // end frame 100
 // (no anchor).
 void LoadRingStack(CSpell* s);
 int RingStack(CSpell* s, int f, anim::Point at);  // end frame 120
+// Pairs with the party spells 216-240 (anchored_scripts_216_240.cpp)
+// ---------------------------------------------------------------------------
+// A weight falls 24 pixels a frame onto the anchor and bursts into thirty pieces of debris
+// under a fan of rays and a white flash (end frame 80). Pictures: weight, the debris strip
+// and its six cuts, burst, rays.
+void LoadRockfall(CSpell* s);
+int Rockfall(CSpell* s, int f, anim::Point at);
+// A glow drops to the screen centre and flares, then nine rocks shoot up in turn and stand
+// until they fade (end frame 150; no anchor).
+void LoadRisingRocks(CSpell* s);
+int RisingRocks(CSpell* s, int f, anim::Point at);
+// A glow drops onto the anchor and flares, then a hammer blow with sixty sparks (end frame
+// 120). The party's copy strips the target's raised stats on the frame this returns 1.
+void LoadSealingHammer(CSpell* s);
+int SealingHammer(CSpell* s, int f, anim::Point at);
+// A glow swells on the anchor while 24 motes flash around it (end frame 90).
+void LoadDiamondGuard(CSpell* s);
+int DiamondGuard(CSpell* s, int f, anim::Point at);
+// Six puffs on and around the anchor, two each on frames 30, 45 and 60, that flash, then
+// swell faster and faster while they fade (end frame 100).
+void LoadSwellingPuffs(CSpell* s);
+int SwellingPuffs(CSpell* s, int f, anim::Point at);
+// Eight motes circle the anchor, leaving rising puffs and darts aimed at it, then the
+// anchor flares (end frame 130).
+void LoadCirclingMotes(CSpell* s);
+int CirclingMotes(CSpell* s, int f, anim::Point at);
+// Six rings of eight flames spiral out from the screen centre and drift apart, leaving
+// trails, while eighteen bursts of twenty needles fly out (end frame 120; no anchor).
+// Enemy action 338 is the same script over the same screen.
+void LoadSpiralRings(CSpell* s);
+int SpiralRings(CSpell* s, int f, anim::Point at);
+// Two streams of rainbow bolts from a seal at the top of the screen, with falling embers
+// (end frame 130; no anchor).
+void LoadRainbowBolts(CSpell* s);
+int RainbowBolts(CSpell* s, int f, anim::Point at);
+// Thirty stars burst from the anchor, settle and flare under a growing halo and a white
+// fade (end frame 90). Each copy makes its own change to the battle when this returns 1.
+void LoadStarBurst(CSpell* s);
+int StarBurst(CSpell* s, int f, anim::Point at);
+// Two rings of flames around a point at the top of the screen, the inner collapsing and
+// the outer spreading, with shots from both upper corners (end frame 150; no anchor).
+void LoadFlameRing(CSpell* s);
+int FlameRing(CSpell* s, int f, anim::Point at);
+// A wreath of petals at the screen centre and four whirls of red sparks turning out of it
+// (end frame 100; no anchor). The party's copy cleanses its caster when this returns 1.
+void LoadPetalStorm(CSpell* s);
+int PetalStorm(CSpell* s, int f, anim::Point at);
+// Seven rainbow orbs fire fans of bullets that turn back toward the bottom of the screen,
+// under a rain of coloured shards (end frame 150; no anchor).
+void LoadRainbowBarrage(CSpell* s);
+int RainbowBarrage(CSpell* s, int f, anim::Point at);
 
 // ---------------------------------------------------------------------------
 // Pieces of these scripts that other actions use too
@@ -423,6 +476,28 @@ inline constexpr Pair kPairs[] = {
      HealingRain,        HealingRain,    TargetPanel, TargetEnemy},
     {"ring stack",      215, 317, 120, 120, LoadRingStack,          LoadRingStack,
      RingStack,          RingStack,      Unanchored,  Unanchored},
+    {"rockfall",        216, 304, 80,  80,  LoadRockfall,           LoadRockfall,
+     Rockfall,           Rockfall,       TargetEnemy, TargetPanel},
+    {"rising rocks",    217, 305, 150, 150, LoadRisingRocks,        LoadRisingRocks,
+     RisingRocks,        RisingRocks,    Unanchored,  Unanchored},
+    {"sealing hammer",  218, 306, 120, 120, LoadSealingHammer,      LoadSealingHammer,
+     SealingHammer,      SealingHammer,  TargetEnemy, TargetPanel},
+    {"diamond guard",   219, 307, 90,  90,  LoadDiamondGuard,       LoadDiamondGuard,
+     DiamondGuard,       DiamondGuard,   TargetPanel, TargetEnemy},
+    {"swelling puffs",  231, 336, 100, 100, LoadSwellingPuffs,      LoadSwellingPuffs,
+     SwellingPuffs,      SwellingPuffs,  TargetEnemy, TargetPanel},
+    {"circling motes",  232, 337, 130, 130, LoadCirclingMotes,      LoadCirclingMotes,
+     CirclingMotes,      CirclingMotes,  TargetEnemy, TargetPanel},
+    {"rainbow bolts",   236, 308, 130, 130, LoadRainbowBolts,       LoadRainbowBolts,
+     RainbowBolts,       RainbowBolts,   Unanchored,  Unanchored},
+    {"star burst",      237, 309, 90,  90,  LoadStarBurst,          LoadStarBurst,
+     StarBurst,          StarBurst,      TargetPanel, ScreenCentre},
+    {"flame ring",      238, 310, 150, 150, LoadFlameRing,          LoadFlameRing,
+     FlameRing,          FlameRing,      Unanchored,  Unanchored},
+    {"petal storm",     239, 311, 100, 100, LoadPetalStorm,         LoadPetalStorm,
+     PetalStorm,         PetalStorm,     Unanchored,  Unanchored},
+    {"rainbow barrage", 240, 312, 150, 150, LoadRainbowBarrage,     LoadRainbowBarrage,
+     RainbowBarrage,     RainbowBarrage, Unanchored,  Unanchored},
 };
 
 }  // namespace scripts

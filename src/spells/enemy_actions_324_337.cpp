@@ -2,6 +2,7 @@
 // caster or dropping through one member, butterflies, spears and shards, a pillar of
 // light, sweeping cuts, blown leaves, puffs and circling motes.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
 
@@ -668,35 +669,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
                .defenceCoef = 50, .power = 100, .multiplier = 125, .accuracy = 9999999,
                .element = ELEMENT_NONE, .gaugeAfter = 9900});
-        LoadAll(this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph0.png"},
-                {"wav/fm001.wav", "wav/fm000.wav", "wav/hit_p09.wav", "wav/warp01_a.wav"});
+        scripts::LoadSwellingPuffs(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(100));
-        const Point a = TargetPanel(this);
-        Pool puffs(this, 0, 20, 4);  // (age, x, y, size in tenths)
-        if (f == 30 || f == 45 || f == 60) {
-            for (int k = 0; k < 2; ++k) {
-                int* r = puffs.Spawn();
-                if (!r) continue;
-                r[1] = a.x + 80 - RandomUpTo(160);
-                r[2] = 486 - RandomUpTo(160);
-                r[3] = 16;
-            }
-        }
-        for (int i = 0; i < puffs.count; ++i) {
-            int* r = puffs.Rec(i);
-            if (r[0] < 1) continue;
-            if (r[0] < 10) Rot(r[1], r[2], 0.5 + 3 * r[0], 0, image[0], BLEND_ADD, 128);
-            Rot(r[1], r[2], r[3] / 10.0, 0, image[0], BLEND_ADD, 255 - 6 * r[0]);
-            ++r[0];
-            if (r[0] > 20) r[3] += r[0] - 20;
-        }
-        Cue(this, f, 30, {0, 2, 3});
-        Cue(this, f, 45, {1, 2, 3});
-        Cue(this, f, 60, {0, 2, 3});
-        return Done(f, 100);
-    }
+    int Animate(int f) override { return scripts::SwellingPuffs(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -712,75 +687,9 @@ public:
                .element = ELEMENT_SOUL, .gaugeAfter = 3000,
                .ailment = Ailments{.poison = 20 * CasterLevel(b), .silence = 100},
                .buff = Buffs{.defence = -100}});
-        LoadAll(this,
-                {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell312_Graph2.png",
-                 "img/Spell_Spell21_Graph5.png", "img/Spell_Spell21_Graph6.png"},
-                {SOUND_MAGIC_15, SOUND_MAGIC_13, "wav/don14.wav", "wav/fire02.wav", SOUND_FIRE_08,
-                 "wav/don20.wav"});
+        scripts::LoadCirclingMotes(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(130));
-        const Point a = TargetPanel(this);
-        if (f >= 90) {
-            const double h = f <= 94 ? 1 + 0.1 * (f - 90) : 1.5;
-            Rot(a.x, a.y, h, 0, image[2], BLEND_ADD, 2600 - 20 * f);
-            Rot(a.x, a.y, h, 0.1 * f, image[3], BLEND_ADD, 2600 - 20 * f);
-            Rot(a.x, a.y, 1.5, -0.1 * f, image[3], BLEND_ADD, 2600 - 20 * f);
-        }
-        Pool motes(this, 0, 8, 5);      // (age, x, y, angle, radius)
-        Pool puffs(this, 300, 400, 3);  // (age, x, y)
-        Pool darts(this, 2000, 200, 4);  // (age, x, y, heading)
-        if (f == 30) {
-            for (int j = 0; j < motes.count; ++j) {
-                int* r = motes.SpawnAt(j);
-                r[1] = static_cast<int>(Cosine(45 * j * DEG) * 150 + a.x);
-                r[2] = static_cast<int>(Sine(45 * j * DEG) * 150 + 406);
-                r[3] = 45 * j;
-                r[4] = 150;
-            }
-        }
-        for (int i = 0; i < motes.count; ++i) {
-            int* r = motes.Rec(i);
-            if (!In(r[0], 1, 59)) continue;
-            Rot(r[1], r[2], 1 - 0.01 * r[0], 0, image[0], BLEND_ADD, 255);
-            Rot(r[1], r[2], 1 - 0.01 * r[0], 0, image[0], BLEND_ADD, 255);
-            ++r[0];
-            r[1] = static_cast<int>(Cosine(r[3] * DEG) * r[4] + a.x);
-            r[2] = static_cast<int>(Sine(r[3] * DEG) * r[4] + 406);
-            r[3] += 3;
-            r[4] += r[0] < 15 ? 2 : -3;
-            if (r[0] % 2 == 1) {
-                if (int* p = puffs.Spawn()) {
-                    p[1] = r[1];
-                    p[2] = r[2];
-                }
-            }
-            if (r[0] <= 20) {
-                if (int* d = darts.Spawn()) {
-                    d[1] = r[1];
-                    d[2] = r[2];
-                    d[3] = r[3] - 180;
-                }
-            }
-        }
-        for (int i = 0; i < puffs.count; ++i) {
-            int* r = puffs.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2] - 2 * r[0], 0.4, 0, image[0], BLEND_ADD, 255 - 8 * r[0]);
-            ++r[0];
-        }
-        for (int i = 0; i < darts.count; ++i) {
-            int* r = darts.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 1, r[3] * DEG, image[1], BLEND_ALPHA, 2600 - 20 * f);
-            ++r[0];
-            if (r[0] >= 60) Advance(r, r[3], 20);
-        }
-        if (f >= 90) WhiteFlash(this, 128 - 8 * (f - 90), 1);
-        Cue(this, f, 30, {0, 1, 3, 4});
-        Cue(this, f, 90, {2, 5});
-        return Done(f, 130);
-    }
+    int Animate(int f) override { return scripts::CirclingMotes(this, f, TargetPanel(this)); }
 };
 
 void RegisterEnemyActions324to337(SpellRegistry& r) {

@@ -138,6 +138,18 @@ TEST_F(SpellTest, PartySpellsOfRoster13To19And25To31KeepTheContractForEveryTarge
     kit::SetRasterizer(true);
 }
 
+TEST_F(SpellTest, PartySpells216To240KeepTheContractForEveryTarget) {
+    // A member in slot 2 casting: 218, 237 and 239 write the battle on their end frames only.
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    battle->actingSlot = 2;
+    for (int target : {1, 3, 0, 7, -2}) {
+        battle->targetSlot = target;
+        for (const ActionEnd& a : kActionEnds216to240) RunContract(battle.get(), a.id, a.end);
+    }
+    kit::SetRasterizer(true);
+}
+
 TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
     kit::SetRasterizer(false);  // the draws are counted; the pixels are not needed here
     party->formation[2] = SLOT_EMPTY;
@@ -375,6 +387,44 @@ TEST_F(SpellTest, PartySpellCuesOfRoster20To22) {
         {213, 110, {{30, 10}}},
         {214, 100, {{30, 3}}},
         {215, 120, rings},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
+    kit::SetRasterizer(true);
+}
+
+
+TEST_F(SpellTest, PartySpellCuesOf216To240) {
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    std::map<int, int> rocks = {{30, 1}, {70, 1}};  // 217: two sounds as each of nine rocks rises
+    for (int f = 90; f <= 114; f += 3) rocks[f] = 2;
+    std::map<int, int> rings;  // 233: two every fifth frame 30-100, two more every tenth 30-80
+    for (int f = 30; f <= 100; f += 5) rings[f] = f <= 80 && f % 10 == 0 ? 4 : 2;
+    std::map<int, int> rush = {{30, 2}};  // 234: two every seventh frame 40-117
+    for (int f = 40; f <= 120; f += 7) rush[f] = 2;
+    std::map<int, int> bolts = {{110, 1}};  // 236
+    for (int f = 30; f <= 100; f += 5) bolts[f] = f == 30 ? 3 : 2;
+    std::map<int, int> flames;  // 238: one on 30; two more every fifth frame to 130; one every fifth
+    for (int f = 30; f <= 150; f += 5) flames[f] = (f == 30) + (f <= 130 ? 2 : 0) + 1;
+    std::map<int, int> barrage = {{30, 6}, {50, 3}};  // 240: one every fourth frame 30-130 besides
+    for (int f = 34; f <= 130; f += 4) barrage[f] = f == 50 ? 3 : 1;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {216, 80, {{30, 2}, {50, 2}}},
+        {217, 150, rocks},
+        {218, 120, {{30, 1}, {90, 2}}},
+        {219, 90, {{30, 3}, {40, 2}, {50, 2}, {60, 2}}},
+        {231, 100, {{30, 3}, {45, 3}, {60, 3}}},
+        {232, 130, {{30, 4}, {90, 2}}},
+        {233, 120, rings},
+        {234, 140, rush},
+        {236, 130, bolts},
+        {237, 90, {{30, 2}, {50, 2}}},
+        {238, 150, flames},
+        {239, 100, {{30, 4}}},
+        {240, 150, barrage},
     };
     for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
     kit::SetRasterizer(true);

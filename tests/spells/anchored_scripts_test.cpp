@@ -168,7 +168,11 @@ TEST_F(SpellTest, BothCopiesDrawTheSameFramesWhereTheirFormsAgree) {
         SCOPED_TRACE(p.name);
         const int end = std::min(p.partyEnd, p.enemyEnd);
         const auto party = ActionFrames(battle.get(), p.partySpell, end);
-        const auto enemy = ActionFrames(battle.get(), p.enemyAction, end);
+        // Where the enemy's copy draws about a point the party's never reaches (the screen
+        // centre against a member's panel), its form is drawn at the party's anchor instead.
+        const bool apart = p.enemyAt == scripts::ScreenCentre;
+        const auto enemy = apart ? ProbeFrames(battle.get(), EnemyCopy(p), p.partyAt)
+                                 : ActionFrames(battle.get(), p.enemyAction, end);
         ASSERT_EQ(party.size(), enemy.size());
         int firstDiff = -1;
         for (size_t f = 0; f < party.size() && firstDiff < 0; ++f)
