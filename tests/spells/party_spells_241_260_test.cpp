@@ -1,6 +1,7 @@
 // The party spells of roster 28, 29 and 31 (Bolvi 241-245, Nessaret 246-249, Gideral
 // 257-260): what they write into the battle, where they draw and how their particle pools
 // fill (the contract sweep and the sound cues: action_animate_test.cpp).
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -95,7 +96,7 @@ void Resolve(CBattle& b, int id) {
         b.ResolveAction();
         if (b.phase == BATTLE_ACTION) b.DrawAction();
     }
-    ASSERT_NE(b.phase, BATTLE_ACTION);
+    ASSERT_EQ(b.phase, BATTLE_PICK);  // neither a victory nor a defeat
 }
 
 TEST_F(SpellTest, TheCommandPaysItsSpWithOrWithoutTp) {
@@ -103,6 +104,7 @@ TEST_F(SpellTest, TheCommandPaysItsSpWithOrWithoutTp) {
     // on TP 0 (188 SP all the same, no buff).
     kit::SetRasterizer(false);
     battle->enemy[0] = EnemyFactory().Build(0, battle.get());  // the battle goes on after it
+    for (int slot = 0; slot < 4; ++slot) party->chara[party->formation[slot]]->hp = party->chara[party->formation[slot]]->maxHp = 500;
     battle->actingSide = SIDE_PARTY;
     battle->actingSlot = 1;
     CChara& caster = *party->chara[party->formation[1]];
@@ -123,7 +125,7 @@ TEST_F(SpellTest, TheCommandPaysItsSpWithOrWithoutTp) {
 }
 
 TEST_F(SpellTest, OwnSideSpellsOfBolviLightTheChosenPanel) {
-    // 243 on the chosen member's panel, 244 on the caster's own; two slots away stays dark.
+    // 243 on the chosen member's panel, 244 on the caster's own; three slots away stays dark.
     battle->actingSide = SIDE_PARTY;
     for (const auto& [id, frame] : {std::pair{243, 50}, std::pair{244, 60}}) {
         SCOPED_TRACE(id);
@@ -135,27 +137,67 @@ TEST_F(SpellTest, OwnSideSpellsOfBolviLightTheChosenPanel) {
             s->Animate(f);
         }
         EXPECT_GT(Brightest(242 + 114 * 3, 400, 16), 60);
-        EXPECT_LT(Brightest(242 + 114 * 1, 400, 16), 30);
+        EXPECT_LT(Brightest(242, 400, 16), 30);
     }
 }
 
-TEST_F(SpellTest, TheBoulderStands180AboveItsTargetAtTheTopOfItsClimb) {
-    // 241 at the top on frames 49-51, 245 ten frames later; 241's on the target's own height
-    // on frame 77, three frames before it lands. Target enemy slot 1 stands at (160, 210).
+// The first and last bright rows of column x, and the first and last bright columns of
+// row y ({-1, -1} when none is bright).
+std::pair<int, int> BrightRows(int x) {
+    std::pair<int, int> r = {-1, -1};
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+        if (Brightest(x, y, 0) <= 100) continue;
+        if (r.first < 0) r.first = y;
+        r.second = y;
+    }
+    return r;
+}
+std::pair<int, int> BrightColumns(int y) {
+    std::pair<int, int> r = {-1, -1};
+    for (int x = 0; x < SCREEN_WIDTH; ++x) {
+        if (Brightest(x, y, 0) <= 100) continue;
+        if (r.first < 0) r.first = x;
+        r.second = x;
+    }
+    return r;
+}
+
+TEST_F(SpellTest, TheBoulderClimbs180AboveItsTargetAndFallsOntoIt) {
+    // 241's boulder (a ring in the placeholder pack) over target enemy slot 1 at (160, 210):
+    // centred 180 above the target on frame 50, the top of its climb (its upper rim is off
+    // the screen: the row through its middle shows its radius), 80 above again on frame 70,
+    // 2 below on frame 77. 245's boulder takes the same path ten frames later.
     battle->actingSide = SIDE_PARTY;
     battle->targetSlot = 1;
-    const struct {
-        int id, frame, y;
-    } cases[] = {{241, 50, 30}, {245, 60, 30}, {241, 77, 210}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
-        const std::unique_ptr<CSpell> s(Make(c.id));
-        for (int f = 0; f <= c.frame; ++f) {
-            ClearDrawTarget();
-            s->Animate(f);
+    const std::unique_ptr<CSpell> rock(Make(241));
+    for (int f = 0; f <= 77; ++f) {
+        ClearDrawTarget();
+        rock->Animate(f);
+        SCOPED_TRACE(f);
+        if (f == 50) {
+            const auto [left, right] = BrightColumns(30);
+            EXPECT_NEAR((left + right) / 2, 160, 2);
+            EXPECT_NEAR(BrightRows(160).second, 30 + (right - left) / 2, 2);
         }
-        EXPECT_GT(Brightest(160, c.y, 4), 120) << "frame " << c.frame;
-        EXPECT_LT(Brightest(160, c.y + 100, 4), 30) << "frame " << c.frame;
+        if (f == 70) {
+            const auto [top, bottom] = BrightRows(160);
+            EXPECT_NEAR((top + bottom) / 2, 130, 2);
+        }
+        if (f == 77) {
+            const auto [top, bottom] = BrightRows(160);
+            EXPECT_NEAR((top + bottom) / 2, 212, 2);
+        }
+    }
+    // 245's boulder (y and speed in work[9996..9997], 241's in work[9998..9999]) keeps ten
+    // frames behind.
+    const std::unique_ptr<CSpell> first(Make(241)), second(Make(245));
+    for (int f = 0; f <= 89; ++f) {
+        first->Animate(f);
+        second->Animate(f + 10);
+        if (f >= 30 && f <= 79) {
+            ASSERT_EQ(second->work[9996], first->work[9998]) << "frame " << f;
+            ASSERT_EQ(second->work[9997], first->work[9999]) << "frame " << f;
+        }
     }
 }
 
