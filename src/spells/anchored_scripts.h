@@ -181,6 +181,20 @@ void LoadLockOnShot(CSpell* s);
 int LockOnShot(CSpell* s, int f, anim::Point at);  // end frame 140
 
 // ---------------------------------------------------------------------------
+// Pairs with the party spells 246-247 (anchored_scripts_246_247.cpp)
+// ---------------------------------------------------------------------------
+// Twenty-eight moths scatter from the anchor, slow, stop and fly back, over a widening glow
+// and sixty sparks (end frame 90). Each class makes its own gauge change on the end frame.
+void LoadScatteringMoths(CSpell* s);
+int ScatteringMoths(CSpell* s, int f, anim::Point at);
+// A band of light at the left throws ten spears across the field, each shedding shards
+// (no anchor; end frame 120). The enemy's spears fly on frames 52, 56 ... 88; the party's
+// on 50, 54 ... 86, with a last cue on 90 when all ten are out.
+void LoadSoulSpears(CSpell* s);
+int SoulSpears(CSpell* s, int f, anim::Point at);
+int SoulSpearsParty(CSpell* s, int f, anim::Point at);
+
+// ---------------------------------------------------------------------------
 // Pieces of these scripts that other actions use too
 // ---------------------------------------------------------------------------
 // Ice shards: records of (age, x, y, x speed, rise, picture index), drawn at ages 1-30,
@@ -194,6 +208,13 @@ void SpawnIceShards(anim::Pool& shards, int first, int x, int y, int spreadX, in
 // Loads the shard sheet "img/Spell_Spell36_Graph1.png" and cuts six pictures from it by
 // the rectangles (x, y, w, h); returns the sheet's index.
 int LoadIceCells(CSpell* s, const int (&rects)[6][4]);
+// The moths' burst: 28 records of 6 ints (age, x, y, heading in degrees, speed, picture)
+// from `first` at the point: twelve of image[1] every 60 degrees (speeds 12 and 15), then
+// sixteen of image[0] every 45 degrees (speeds 20 and 23), the headings counted from the
+// record's own number. Each is drawn added at `glow`, scale 0.8 + grow x age, turned along
+// its heading; then it moves and slows by 1 (below 0 it comes back).
+void SpawnMothBurst(anim::Pool& p, int first, anim::Point at);
+void DrawMothBurst(const CSpell* s, anim::Pool& p, int glow, double grow);
 // The cuts of the lances, the blizzard and the lattice (36-38, 116-118) and of the shield (39).
 extern const int kIceShardRects[6][4];
 extern const int kIceShieldRects[6][4];
@@ -277,6 +298,10 @@ inline constexpr Pair kPairs[] = {
      GuardGlow,          GuardGlow,      TargetPanel, CasterEnemy},
     {"lock-on shot",    99, 190, 140, 140, LoadLockOnShot,         LoadLockOnShot,
      LockOnShot,         LockOnShot,     TargetEnemy, TargetPanel},
+    {"scattering moths", 246, 329, 90, 90, LoadScatteringMoths,    LoadScatteringMoths,
+     ScatteringMoths,    ScatteringMoths, TargetEnemy, TargetPanel},
+    {"soul spears",     247, 330, 120, 120, LoadSoulSpears,        LoadSoulSpears,
+     SoulSpearsParty,    SoulSpears,     Unanchored,  Unanchored},
 };
 
 }  // namespace scripts

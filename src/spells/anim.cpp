@@ -460,16 +460,16 @@ void DrawFadingPieces(Pool& p, int picture, double scale, double turnPerAge, int
     }
 }
 
-void ReleaseShards(Pool& p, int x, int y) {
-    for (int k = 0; k < 6; ++k) {
+void ThrowPieces(Pool& p, int n, int x, int y, const PieceRoll& roll) {
+    for (int k = 0; k < n; ++k) {
         int* r = p.Spawn();
         if (!r) return;
         r[1] = x;
         r[2] = y;
-        r[3] = RandomUpTo(18) + 18;
+        r[3] = RandomUpTo(roll.span) + roll.add;
         r[4] = RandomUpTo(20) - 10;
         r[5] = 255;
-        r[6] = RandomUpTo(6) + 6;
+        r[6] = RandomUpTo(roll.fadeSpan) + roll.fadeAdd;
     }
 }
 

@@ -321,10 +321,14 @@ void DrawGlows(Pool& p, int picture);
 
 // Fading pieces, records of 7 ints (age, x, y, dx, dy, alpha, fade): each of age 1 or more
 // whose alpha is above 1 is drawn `times` times added at its alpha, at `scale` and turned
-// by turnPerAge x age, then ages, moves and fades. ReleaseShards puts six into the first
-// free records at (x, y) (dx 18-36, dy -10 to 10, fade 6-12); a full pool takes no more.
+// by turnPerAge x age, then ages, moves and fades. ThrowPieces puts n into the first free
+// records at (x, y), rolling dx = R(span) + add, dy = R(20) - 10 and fade = R(fadeSpan) +
+// fadeAdd in this order, alpha 255; a full pool takes no more.
+struct PieceRoll {
+    int span, add, fadeSpan, fadeAdd;
+};
 void DrawFadingPieces(Pool& p, int picture, double scale, double turnPerAge, int times);
-void ReleaseShards(Pool& p, int x, int y);
+void ThrowPieces(Pool& p, int n, int x, int y, const PieceRoll& roll);
 
 // Embers of 6 ints (age, x, y, dx, rise, cell) that leap up and fall back, cycling through
 // six cells: a glow (scale 1, added at 128) under the cell (scale 0.8, added at 255, under

@@ -2,6 +2,7 @@
 // caster or dropping through one member, butterflies, spears and shards, a pillar of
 // light, sweeping cuts, blown leaves, puffs and circling motes.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
 
@@ -209,44 +210,12 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 100,
                .spiritCoef = 50, .power = 100, .multiplier = 175, .accuracy = 999999, .hasStatusStage = 1,
                .element = ELEMENT_NONE, .gaugeAfter = 5000, .deathChance = 60});
-        LoadAll(this,
-                {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png",
-                 "img/Spell_Spell0_Graph0.png", "img/Spell_Spell81_Graph3.png"},
-                {"wav/don14.wav", "wav/warp01.wav", SOUND_MAGIC_14});
+        scripts::LoadScatteringMoths(this);
     }
     int Animate(int f) override {
-        Dim(this, f, DimGone(90));
-        const Point at = TargetPanel(this);
-        Pool flies(this, 0, 30, 6);  // (age, x, y, heading in degrees, speed, picture)
-        Pool sparks(this, 7 * 60, 60, 7);  // records 60-119 of 7-int records from work[0]
-        if (f == 30) {
-            for (int i = 0; i < 28; ++i) {
-                int* r = flies.SpawnAt(i);
-                r[1] = at.x;
-                r[2] = at.y;
-                r[3] = i < 12 ? 60 * i : 45 * (i - 12);
-                r[4] = i < 6 ? 12 : i < 12 ? 15 : i < 20 ? 20 : 23;
-                r[5] = i < 12 ? 1 : 0;
-            }
-            SparkBurst(sparks, 0, 60, at.x, at.y, {12, 3, 0, 20, 15});
-        }
-        for (int i = 0; i < flies.count; ++i) {
-            int* r = flies.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.8, r[3] * DEG, image[r[5] == 1 ? 1 : 0], BLEND_ADD, 900 - 10 * f);
-            ++r[0];
-            Advance(r, r[3], r[4]);
-            --r[4];  // slows, stops and flies back
-        }
-        if (f >= 30) {
-            const int t = f - 30;
-            Rot(at.x, at.y, 0.5 + 3 * t, 0, image[2], BLEND_ADD, 255);
-            Rot(at.x, at.y, 0.5 + 4 * t, 0, image[2], BLEND_ADD, 255);
-        }
-        DrawSparks(sparks, image[3], 0);
-        Cue(this, f, 30, {0, 1, 2});
-        if (f == 90) EmptyPartyGauge(this, Target(this));
-        return Done(f, 90);
+        const int done = scripts::ScatteringMoths(this, f, TargetPanel(this));
+        if (done) EmptyPartyGauge(this, Target(this));
+        return done;
     }
 };
 
@@ -259,73 +228,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 175,
                .spiritCoef = 50, .power = 100, .multiplier = 175, .accuracy = 9999999,
                .element = ELEMENT_SOUL, .gaugeAfter = 3800});
-        LoadAll(this,
-                {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell329_Graph0.png",
-                 "img/Spell_Spell330_Graph2.png", "img/Spell_Spell330_Graph3.png",
-                 "img/Spell_Spell81_Graph3.png", "img/Spell_Spell21_Graph4.png"},
-                {SOUND_POWER_001, SOUND_DARK_02, "wav/power36.wav"});
+        scripts::LoadSoulSpears(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(120));
-        const int t = f - 30;
-        if (In(f, 30, 39)) {
-            Stretch(60 - 11 * t, 75, 60 + 11 * t, 405, image[0], BLEND_ADD, 128);
-            Rot(60, 240, 0.5 + 3 * t, 0, image[3], BLEND_ADD, 1005 - 25 * f);
-        }
-        if (f >= 40) Stretch(-48, 75, 168, 405, image[0], BLEND_ADD, 2200 - 20 * f);
-        Pool spears(this, 0, 10, 3);     // (age, x, y)
-        Pool fast(this, 100, 250, 7);    // (age, x, y, dx, dy, alpha, fade)
-        Pool slow(this, 2000, 500, 7);   // the same fields
-        const bool throwFrame = In(f, 52, 88) && f % 4 == 0;
-        if (throwFrame) {
-            if (int* r = spears.Spawn()) {
-                r[1] = 140 - RandomUpTo(80);
-                r[2] = 360 - RandomUpTo(240);
-            }
-        }
-        for (int i = 0; i < spears.count; ++i) {
-            int* r = spears.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            Rot(r[1], r[2], 0.5 + 0.6 * a, 0, image[3], BLEND_ADD, 600 - 48 * a);
-            Rot(320, r[2], 3 + 0.3 * a, 0, image[5], BLEND_ADD, 600 - 60 * a);
-            Rot(r[1] + 120 * a, r[2], 2.5, 0, image[2], BLEND_ADD, 255);
-            ++r[0];
-            if (r[0] != 2) continue;
-            for (int k = 0; k < 6; ++k) SpawnShard(fast, r, 18, 18, 6, 6);
-            for (int k = 0; k < 18; ++k) SpawnShard(slow, r, 17, 3, 4, 4);
-        }
-        DrawShards(fast, image[1], 2, 1);
-        DrawShards(slow, image[4], 0.6, 2);
-        Cue(this, f, 30, {0, 1});
-        if (throwFrame) Cue(this, f, f, {2});
-        return Done(f, 120);
-    }
-
-private:
-    // A shard from the spear's point: dx = R(span) + add, dy = R(20) - 10, alpha 255,
-    // fade = R(fadeSpan) + fadeAdd, rolled in that order.
-    static void SpawnShard(Pool& p, const int* spear, int span, int add, int fadeSpan, int fadeAdd) {
-        int* r = p.Spawn();
-        if (!r) return;
-        r[1] = spear[1];
-        r[2] = spear[2];
-        r[3] = RandomUpTo(span) + add;
-        r[4] = RandomUpTo(20) - 10;
-        r[5] = 255;
-        r[6] = RandomUpTo(fadeSpan) + fadeAdd;
-    }
-    static void DrawShards(Pool& p, int picture, double scale, int times) {
-        for (int i = 0; i < p.count; ++i) {
-            int* r = p.Rec(i);
-            if (r[0] < 1 || r[5] <= 1) continue;
-            for (int k = 0; k < times; ++k) Rot(r[1], r[2], scale, 0, picture, BLEND_ADD, r[5]);
-            ++r[0];
-            r[1] += r[3];
-            r[2] += r[4];
-            r[5] -= r[6];
-        }
-    }
+    int Animate(int f) override { return scripts::SoulSpears(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------

@@ -166,7 +166,7 @@ public:
             Rot(x, r[2], 1.9, -0.3 * f, image[1], BLEND_ADD, 255);
             ++r[0];
             if (a != 1) continue;
-            ReleaseShards(shards, r[1], r[2]);
+            ThrowPieces(shards, 6, r[1], r[2], {18, 18, 6, 6});
             for (int k = 0; k < 18; ++k) {
                 int* s = sparks.Spawn();
                 if (!s) break;

@@ -1,6 +1,7 @@
 // Nessaret's spells 246-249 (250 has no spell): the death touch and the death wave, which
 // also push the enemies' active gauges back, the soul burst and the soul requiem.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/party_spells_201_260.h"
 
 using namespace anim;
@@ -19,37 +20,9 @@ void PushGauge(CBattle* b, int slot) {
     if (gauge < 0) gauge = 0;
 }
 
-// A burst of 28 pieces from `at` into records first..first + 27 of 6 ints (age, x, y,
-// heading in degrees, speed, picture): twelve of image[1] every 60 degrees (speeds 12 and
-// 15), then sixteen of image[0] every 45 degrees (speeds 20 and 23). The headings count
-// from the record's own number, as the burst has always been drawn.
-void SpawnBurst(Pool& p, int first, Point at) {
-    for (int i = first; i < first + 28; ++i) {
-        int* r = p.SpawnAt(i);
-        if (!r) return;
-        const int k = i - first;
-        r[1] = at.x;
-        r[2] = at.y;
-        r[3] = k < 12 ? 60 * i : 45 * (i - 12);
-        r[4] = k < 6 ? 12 : k < 12 ? 15 : k < 20 ? 20 : 23;
-        r[5] = k < 12 ? 1 : 0;
-    }
-}
-// Every burst piece: added at `glow`, scale 0.8 + grow x age, turned along its heading;
-// then it moves and slows by 1 (the speed runs on below 0: the pieces come back).
-void DrawBurst(const CSpell* s, Pool& p, int glow, double grow) {
-    for (int i = 0; i < p.count; ++i) {
-        int* r = p.Rec(i);
-        if (r[0] < 1) continue;
-        Rot(r[1], r[2], 0.8 + grow * r[0], r[3] * DEG, s->image[r[5] == 1 ? 1 : 0], BLEND_ADD, glow);
-        ++r[0];
-        Advance(r, r[3], r[4]);
-        --r[4];
-    }
-}
-
 // ---------------------------------------------------------------------------
-// 246: a burst and sparks on the target; its gauge is pushed back.
+// 246: moths scatter from the target and fly back, as enemy action 329 draws them about a
+// member; the target's gauge is pushed back.
 class CSpell246 : public CSpell {
 public:
     explicit CSpell246(CBattle* b) {
@@ -57,33 +30,18 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 64, .magicCoef = 175,
                .spiritCoef = 50, .power = 100, .multiplier = 175, .accuracy = 999999, .hasStatusStage = 1,
                .element = ELEMENT_SOUL, .gaugeAfter = 3800, .deathChance = 75});
-        LoadAll(this,
-                {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png", "img/Spell_Spell0_Graph0.png",
-                 "img/Spell_Spell81_Graph3.png"},
-                {"wav/don14.wav", "wav/warp01.wav", SOUND_MAGIC_EFFECT_C});
+        scripts::LoadScatteringMoths(this);
     }
     int Animate(int f) override {
-        Dim(this, f, DimGone(90));
-        const Point t = TargetEnemy(this);
-        Pool burst(this, 0, 30, 6);
-        if (f == 30) SpawnBurst(burst, 0, t);
-        DrawBurst(this, burst, 900 - 10 * f, 0);
-        if (f >= 30) {
-            Rot(t.x, t.y, 3 * (f - 30) + 0.5, 0, image[2], BLEND_ADD, 255);
-            Rot(t.x, t.y, 4 * (f - 30) + 0.5, 0, image[2], BLEND_ADD, 255);
-        }
-        Pool sparks(this, 1000, 60, 7);  // (age, x, y, dx, dy, growth, fade)
-        if (f == 30) SparkBurst(sparks, 0, 60, t.x, t.y, {12, 3, 0, 20, 15});
-        DrawSparks(sparks, image[3], 0);
-        Cue(this, f, 30, {0, 1, 2});
-        if (f == 90) PushGauge(battle, Target(this));
-        return Done(f, 90);
+        const int done = scripts::ScatteringMoths(this, f, TargetEnemy(this));
+        if (done) PushGauge(battle, Target(this));
+        return done;
     }
 };
 
 // ---------------------------------------------------------------------------
-// 247: a wall of light on the left sends ten waves across the field, each shedding shards
-// and sparks.
+// 247: a band of light on the left throws ten spears across the field (enemy action 330's
+// script with its own cadence).
 class CSpell247 : public CSpell {
 public:
     explicit CSpell247(CBattle* b) {
@@ -91,58 +49,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .spCost = 64, .magicCoef = 300,
                .spiritCoef = 50, .power = 100, .multiplier = 125, .accuracy = 125, .element = ELEMENT_SOUL,
                .gaugeAfter = 3000});
-        LoadAll(this,
-                {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell329_Graph0.png", "img/Spell_Spell330_Graph2.png",
-                 "img/Spell_Spell330_Graph3.png", "img/Spell_Spell81_Graph3.png", "img/Spell_Spell21_Graph4.png"},
-                {SOUND_POWER_UP_A, SOUND_DARKNESS_EFFECT_B, "wav/power36.wav"});
+        scripts::LoadSoulSpears(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(120));
-        if (In(f, 30, 39)) {
-            const int c = f - 30;
-            Stretch(60 - 11 * c, 75, 60 + 11 * c, 405, image[0], BLEND_ADD, 128);
-            Rot(60, 240, 3 * c + 0.5, 0, image[3], BLEND_ADD, 255 - 25 * c);
-        } else if (f >= 40) {
-            Stretch(-48, 75, 168, 405, image[0], BLEND_ADD, 2200 - 20 * f);
-        }
-        // A wave every fourth frame from frame 50: the tenth on frame 86, none left for 90.
-        const bool wave = In(f, 50, 90) && (f - 50) % 4 == 0;
-        Pool waves(this, 0, 10, 3);         // (age, x, y)
-        Pool shards(this, 100, 250, 7);     // (age, x, y, dx, dy, alpha, fade)
-        Pool sparks(this, 2000, 500, 7);
-        if (wave) {
-            if (int* r = waves.Spawn()) {
-                r[1] = 140 - RandomUpTo(80);
-                r[2] = 360 - RandomUpTo(240);
-            }
-        }
-        for (int i = 0; i < waves.count; ++i) {
-            int* r = waves.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            Rot(r[1], r[2], 0.6 * a + 0.5, 0, image[3], BLEND_ADD, 600 - 48 * a);
-            Rot(320, r[2], 0.3 * a + 3, 0, image[5], BLEND_ADD, 600 - 60 * a);
-            Rot(r[1] + 120 * a, r[2], 2.5, 0, image[2], BLEND_ADD, 255);
-            ++r[0];
-            if (a != 1) continue;
-            ReleaseShards(shards, r[1], r[2]);
-            for (int k = 0; k < 18; ++k) {
-                int* s = sparks.Spawn();
-                if (!s) break;
-                s[1] = r[1];
-                s[2] = r[2];
-                s[3] = RandomUpTo(17) + 3;
-                s[4] = RandomUpTo(20) - 10;
-                s[5] = 255;
-                s[6] = RandomUpTo(4) + 4;
-            }
-        }
-        DrawFadingPieces(shards, image[1], 2, 0, 1);
-        DrawFadingPieces(sparks, image[4], 0.6, 0, 2);
-        Cue(this, f, 30, {0, 1});
-        if (wave) Play(this, 2);
-        return Done(f, 120);
-    }
+    int Animate(int f) override { return scripts::SoulSpearsParty(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -199,10 +108,10 @@ public:
             r[3] += r[4];
             r[5] += r[6];
         }
-        Pool burst(this, 3000, 60, 6);
-        if (f == 30) SpawnBurst(burst, 0, SCREEN_CENTRE);
-        if (f == 70) SpawnBurst(burst, 28, SCREEN_CENTRE);
-        DrawBurst(this, burst, 900 - 10 * f, 0.01);
+        Pool burst(this, 3000, 60, 6);  // 246's moths, twice from the centre
+        if (f == 30) scripts::SpawnMothBurst(burst, 0, SCREEN_CENTRE);
+        if (f == 70) scripts::SpawnMothBurst(burst, 28, SCREEN_CENTRE);
+        scripts::DrawMothBurst(this, burst, 900 - 10 * f, 0.01);
         if (f >= 110) WhiteFlash(this, 12 * (f - 110), 1);
         Cue(this, f, 30, {0, 1, 2, 3, 4, 5});
         if (f == 130)

@@ -156,6 +156,7 @@ TEST_F(SpellTest, BothCopiesDrawTheSameFramesWhereTheirFormsAgree) {
         {49, 30},  // petals against rocks
         {69, 38},  // the first shards from 40 pixels higher
         {88, 30},  // four sparks a step, rolled sign first
+        {247, 50},  // the party's spears two frames earlier
     };
     battle->targetSlot = 1;
     const BattlePoint panel = {242 + 114 * 1, 406};
