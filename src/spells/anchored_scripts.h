@@ -181,7 +181,7 @@ void LoadLockOnShot(CSpell* s);
 int LockOnShot(CSpell* s, int f, anim::Point at);  // end frame 140
 
 // ---------------------------------------------------------------------------
-// Pairs with the party spells 246-247 (anchored_scripts_246_247.cpp)
+// Pairs with the party spells 246-249 (anchored_scripts_246_249.cpp)
 // ---------------------------------------------------------------------------
 // Twenty-eight moths scatter from the anchor, slow, stop and fly back, over a widening glow
 // and sixty sparks (end frame 90). Each class makes its own gauge change on the end frame.
@@ -193,6 +193,14 @@ int ScatteringMoths(CSpell* s, int f, anim::Point at);
 void LoadSoulSpears(CSpell* s);
 int SoulSpears(CSpell* s, int f, anim::Point at);
 int SoulSpearsParty(CSpell* s, int f, anim::Point at);
+// Rings of moths turning about the screen centre, two bursts of moths thrown from it and
+// a closing white flash (no anchor; end frame 130). Each class makes its own gauge change.
+void LoadMothRings(CSpell* s);
+int MothRings(CSpell* s, int f, anim::Point at);
+// Two walls of light, embers, a spinning cross, a ring of stars and a vortex that throws
+// four rings of orbs outwards (no anchor; end frame 140).
+void LoadSoulGate(CSpell* s);
+int SoulGate(CSpell* s, int f, anim::Point at);
 
 // ---------------------------------------------------------------------------
 // Pieces of these scripts that other actions use too
@@ -302,6 +310,10 @@ inline constexpr Pair kPairs[] = {
      ScatteringMoths,    ScatteringMoths, TargetEnemy, TargetPanel},
     {"soul spears",     247, 330, 120, 120, LoadSoulSpears,        LoadSoulSpears,
      SoulSpearsParty,    SoulSpears,     Unanchored,  Unanchored},
+    {"moth rings",      248, 331, 130, 130, LoadMothRings,         LoadMothRings,
+     MothRings,          MothRings,      Unanchored,  Unanchored},
+    {"soul gate",       249, 332, 140, 140, LoadSoulGate,          LoadSoulGate,
+     SoulGate,           SoulGate,       Unanchored,  Unanchored},
 };
 
 }  // namespace scripts
