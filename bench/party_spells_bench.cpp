@@ -38,6 +38,9 @@ constexpr int kIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 16, 17, 
 // Roster 13-19.
 constexpr int kIds66to99[] = {66, 67, 68, 69, 71, 72, 73, 74, 76, 77, 78, 79, 81, 82,
                               83, 84, 86, 87, 88, 89, 91, 92, 93, 94, 96, 97, 98, 99};
+// The heaviest of roster 28, 29 and 31: the vortex of 492 particles, the soul gate's rings,
+// the arcane waves and the final sword's seal, streaks and blooms under a white flash.
+constexpr int kHeavy241to260[] = {242, 249, 259, 260};
 
 // The game folder laid out beside the benchmark program (build/game).
 std::string GameFolder() {
@@ -171,6 +174,8 @@ void Register(benchmark::internal::Benchmark* b) {
     for (int id : kIds)
         for (int workers : {1, 4}) b->Args({id, workers});
     for (int id : kIds66to99)
+        for (int workers : {1, 4}) b->Args({id, workers});
+    for (int id : kHeavy241to260)
         for (int workers : {1, 4}) b->Args({id, workers});
 }
 BENCHMARK(BM_PartySpellHeaviestFrame)->Apply(Register)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
