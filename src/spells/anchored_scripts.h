@@ -323,6 +323,26 @@ int PetalStorm(CSpell* s, int f, anim::Point at);
 // under a rain of coloured shards (end frame 150; no anchor).
 void LoadRainbowBarrage(CSpell* s);
 int RainbowBarrage(CSpell* s, int f, anim::Point at);
+// Pairs with the party spells 246-249 (anchored_scripts_246_249.cpp)
+// ---------------------------------------------------------------------------
+// Twenty-eight moths scatter from the anchor, slow, stop and fly back, over a widening glow
+// and sixty sparks (end frame 90). Each class makes its own gauge change on the end frame.
+void LoadScatteringMoths(CSpell* s);
+int ScatteringMoths(CSpell* s, int f, anim::Point at);
+// A band of light at the left throws ten spears across the field, each shedding shards
+// (no anchor; end frame 120). The enemy's spears fly on frames 52, 56 ... 88; the party's
+// on 50, 54 ... 86, with a last cue on 90 when all ten are out.
+void LoadSoulSpears(CSpell* s);
+int SoulSpears(CSpell* s, int f, anim::Point at);
+int SoulSpearsParty(CSpell* s, int f, anim::Point at);
+// Rings of moths turning about the screen centre, two bursts of moths thrown from it and
+// a closing white flash (no anchor; end frame 130). Each class makes its own gauge change.
+void LoadMothRings(CSpell* s);
+int MothRings(CSpell* s, int f, anim::Point at);
+// Two walls of light, embers, a spinning cross, a ring of stars and a vortex that throws
+// four rings of orbs outwards (no anchor; end frame 140).
+void LoadSoulGate(CSpell* s);
+int SoulGate(CSpell* s, int f, anim::Point at);
 
 // ---------------------------------------------------------------------------
 // Pieces of these scripts that other actions use too
@@ -338,6 +358,13 @@ void SpawnIceShards(anim::Pool& shards, int first, int x, int y, int spreadX, in
 // Loads the shard sheet "img/Spell_Spell36_Graph1.png" and cuts six pictures from it by
 // the rectangles (x, y, w, h); returns the sheet's index.
 int LoadIceCells(CSpell* s, const int (&rects)[6][4]);
+// The moths' burst: 28 records of 6 ints (age, x, y, heading in degrees, speed, picture)
+// from `first` at the point: twelve of image[1] every 60 degrees (speeds 12 and 15), then
+// sixteen of image[0] every 45 degrees (speeds 20 and 23), the headings counted from the
+// record's own number. Each is drawn added at `glow`, scale 0.8 + grow x age, turned along
+// its heading; then it moves and slows by 1 (below 0 it comes back).
+void SpawnMothBurst(anim::Pool& p, int first, anim::Point at);
+void DrawMothBurst(const CSpell* s, anim::Pool& p, int glow, double grow);
 // The cuts of the lances, the blizzard and the lattice (36-38, 116-118) and of the shield (39).
 extern const int kIceShardRects[6][4];
 extern const int kIceShieldRects[6][4];
@@ -498,6 +525,14 @@ inline constexpr Pair kPairs[] = {
      PetalStorm,         PetalStorm,     Unanchored,  Unanchored},
     {"rainbow barrage", 240, 312, 150, 150, LoadRainbowBarrage,     LoadRainbowBarrage,
      RainbowBarrage,     RainbowBarrage, Unanchored,  Unanchored},
+    {"scattering moths", 246, 329, 90, 90, LoadScatteringMoths,    LoadScatteringMoths,
+     ScatteringMoths,    ScatteringMoths, TargetEnemy, TargetPanel},
+    {"soul spears",     247, 330, 120, 120, LoadSoulSpears,        LoadSoulSpears,
+     SoulSpearsParty,    SoulSpears,     Unanchored,  Unanchored},
+    {"moth rings",      248, 331, 130, 130, LoadMothRings,         LoadMothRings,
+     MothRings,          MothRings,      Unanchored,  Unanchored},
+    {"soul gate",       249, 332, 140, 140, LoadSoulGate,          LoadSoulGate,
+     SoulGate,           SoulGate,       Unanchored,  Unanchored},
 };
 
 }  // namespace scripts

@@ -402,22 +402,92 @@ void ConvergingStreaks(CSpell* s, int f, int picture) {
         for (int i = 0; i < 10; ++i) {
             int* r = streaks.SpawnAt(10 * (f - 30) + i);
             if (!r) continue;
-            r[1] = (RandomUpTo(840) - 100) * 100;
-            r[2] = (RandomUpTo(580) - 50) * 100;
-            r[5] = static_cast<int>(ArcTangent2(32000 - r[2], 24000 - r[1]) * 180 / 3.14);
-            r[3] = StepX(r[5], std::abs(r[1] - 32000) / 20);
-            r[4] = StepY(r[5], std::abs(r[2] - 24000) / 20);
+            SpawnStreakTowards(r, {240, 320}, {320, 240});
         }
     }
-    if (f >= 70) return;
-    for (int i = 0; i < streaks.count; ++i) {
-        int* r = streaks.Rec(i);
+    if (f < 70) DrawConvergingStreaks(streaks, picture);
+}
+
+void SpawnStreakTowards(int* r, Point head, Point from) {
+    if (!r) return;
+    r[1] = (RandomUpTo(840) - 100) * 100;
+    r[2] = (RandomUpTo(580) - 50) * 100;
+    r[5] = static_cast<int>(ArcTangent2(head.y * 100 - r[2], head.x * 100 - r[1]) * 180 / 3.14);
+    r[3] = StepX(r[5], std::abs(r[1] - from.x * 100) / 20);
+    r[4] = StepY(r[5], std::abs(r[2] - from.y * 100) / 20);
+}
+
+void DrawConvergingStreaks(Pool& p, int picture) {
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
         const int a = r[0];
         if (!In(a, 1, 20)) continue;
         Rot(r[1] / 100, r[2] / 100, 1 - 0.04 * a, r[5] * DEG, picture, BLEND_ADD, 255 - 12 * a);
         r[1] += r[3];
         r[2] += r[4];
         ++r[0];
+    }
+}
+
+void SpawnGlow(int* r, Point at) {
+    if (!r) return;
+    r[1] = at.x;
+    r[2] = at.y;
+    r[3] = RandomUpTo(5) + 3;
+    r[4] = RandomUpTo(4) + 8;
+    r[5] = RandomUpTo(359);
+}
+
+void DrawGlows(Pool& p, int picture) {
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
+        const int a = r[0];
+        if (!In(a, 1, 30)) continue;
+        Rot(r[1], r[2], a * r[3] / 100.0 + 0.1, r[5] * DEG, picture, BLEND_ADD, 255 - a * r[4]);
+        ++r[0];
+    }
+}
+
+void DrawFadingPieces(Pool& p, int picture, double scale, double turnPerAge, int times) {
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
+        if (r[0] < 1 || r[5] <= 1) continue;
+        for (int k = 0; k < times; ++k) Rot(r[1], r[2], scale, turnPerAge * r[0], picture, BLEND_ADD, r[5]);
+        ++r[0];
+        r[1] += r[3];
+        r[2] += r[4];
+        r[5] -= r[6];
+    }
+}
+
+void ThrowPieces(Pool& p, int n, int x, int y, const PieceRoll& roll) {
+    for (int k = 0; k < n; ++k) {
+        int* r = p.Spawn();
+        if (!r) return;
+        r[1] = x;
+        r[2] = y;
+        r[3] = RandomUpTo(roll.span) + roll.add;
+        r[4] = RandomUpTo(20) - 10;
+        r[5] = 255;
+        r[6] = RandomUpTo(roll.fadeSpan) + roll.fadeAdd;
+    }
+}
+
+void DrawEmbers(const CSpell* s, Pool& p, int f, const EmberLook& k) {
+    const int fade = f - k.fadeFrom;
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
+        if (r[0] < 1) continue;
+        Rot(r[1], r[2], 1, 0, s->image[k.glow], BLEND_ADD, fade < 0 ? 128 : 128 - 7 * fade);
+        SetDrawTint(k.r, k.g, k.b);
+        const int cell = In(r[5], 0, SPELL_HANDLES - 1) ? r[5] : k.firstCell;
+        Rot(r[1], r[2], 0.8, 0, s->image[cell], BLEND_ADD, fade < 0 ? 255 : 255 - 13 * fade);
+        SetDrawTint(255, 255, 255);
+        ++r[0];
+        r[1] += r[3];
+        r[2] -= r[4] / 10;
+        if (r[4] > -20) r[4] -= 3;
+        if (r[0] % 5 == 0 && ++r[5] == k.firstCell + 6) r[5] = k.firstCell;
     }
 }
 

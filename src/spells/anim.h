@@ -306,6 +306,40 @@ void HeavenlyLight(CSpell* s, int f);
 // of its distance on either axis; before frame 70 each is drawn at ages 1-20, shrinking
 // and fading, and moved on.
 void ConvergingStreaks(CSpell* s, int f, int picture);
+// One such streak: a random point of the screen or just off it (x rolled first), turned
+// towards `head`, moving a twentieth of its distance from `from` on either axis each frame.
+void SpawnStreakTowards(int* r, Point head, Point from);
+// Every streak of age 1-20: at (x, y) / 100, scale 1 - 0.04 age, added at 255 - 12 age;
+// then it moves and ages.
+void DrawConvergingStreaks(Pool& p, int picture);
+
+// Glows that stay where they start, records of 6 ints (age, x, y, growth, fade, angle in
+// degrees): SpawnGlow rolls growth 3-8, fade 8-12 and the angle, in this order; each of
+// age 1-30 is drawn added at 255 - age x fade, at scale age x growth / 100 + 0.1.
+void SpawnGlow(int* r, Point at);
+void DrawGlows(Pool& p, int picture);
+
+// Fading pieces, records of 7 ints (age, x, y, dx, dy, alpha, fade): each of age 1 or more
+// whose alpha is above 1 is drawn `times` times added at its alpha, at `scale` and turned
+// by turnPerAge x age, then ages, moves and fades. ThrowPieces puts n into the first free
+// records at (x, y), rolling dx = R(span) + add, dy = R(20) - 10 and fade = R(fadeSpan) +
+// fadeAdd in this order, alpha 255; a full pool takes no more.
+struct PieceRoll {
+    int span, add, fadeSpan, fadeAdd;
+};
+void DrawFadingPieces(Pool& p, int picture, double scale, double turnPerAge, int times);
+void ThrowPieces(Pool& p, int n, int x, int y, const PieceRoll& roll);
+
+// Embers of 6 ints (age, x, y, dx, rise, cell) that leap up and fall back, cycling through
+// six cells: a glow (scale 1, added at 128) under the cell (scale 0.8, added at 255, under
+// the tint), both fading from frame `fadeFrom` (by 7 and 13 a frame); then x moves by dx,
+// y by rise / 10 upwards, the rise drops by 3 while above -20, and every fifth age the
+// cell steps on, from firstCell + 5 back to firstCell. Glow and cells are image[] indices.
+struct EmberLook {
+    int fadeFrom, glow, firstCell;
+    int r, g, b;
+};
+void DrawEmbers(const CSpell* s, Pool& p, int f, const EmberLook& k);
 
 // Rings widening from the screen centre: records of (age, angle taken as radians) from
 // work[firstInt]; on the frames 30-last divisible by `every` record (f − 30) / 2 starts

@@ -150,6 +150,19 @@ TEST_F(SpellTest, PartySpells216To240KeepTheContractForEveryTarget) {
     kit::SetRasterizer(true);
 }
 
+TEST_F(SpellTest, PartySpellsOfBolviNessaretAndGideralKeepTheContract) {
+    // Cast from slot 2 at every front slot, a reserve slot and slots outside the tables; the
+    // gauge pushes (246, 248), the buff wipe (243) and the TP drain (257) wait for the end.
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    battle->actingSlot = 2;
+    for (int target : {1, 3, 0, 7, -2}) {
+        battle->targetSlot = target;
+        for (const ActionEnd& a : kActionEnds241to260) RunContract(battle.get(), a.id, a.end);
+    }
+    kit::SetRasterizer(true);
+}
+
 TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
     kit::SetRasterizer(false);  // the draws are counted; the pixels are not needed here
     party->formation[2] = SLOT_EMPTY;
@@ -425,6 +438,41 @@ TEST_F(SpellTest, PartySpellCuesOf216To240) {
         {238, 150, flames},
         {239, 100, {{30, 4}}},
         {240, 150, barrage},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
+    kit::SetRasterizer(true);
+}
+
+
+TEST_F(SpellTest, PartySpellCuesOfRoster28To31) {
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    std::map<int, int> slashes = {{30, 3}, {90, 2}};  // 245: sound 2 every fifth frame 30-85
+    for (int f = 35; f <= 85; f += 5) slashes[f] = 1;
+    std::map<int, int> waves = {{30, 2}};  // 247: eleven waves' cues 50-90, four apart
+    for (int f = 50; f <= 90; f += 4) waves[f] = 1;
+    std::map<int, int> arcane = {{30, 2}};  // 259: three sounds on each of the eight waves
+    for (int f = 80; f <= 108; f += 4) arcane[f] = 3;
+    std::map<int, int> ending = {{30, 4}, {50, 1}, {100, 1}};  // 260: sound 0 once on 30
+    for (int f = 32; f <= 116; f += 2) ending[f] += 1;
+    for (int f = 35; f <= 85; f += 5) ending[f] += 1;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {241, 120, {{30, 2}, {80, 2}}},
+        {242, 120, {{30, 3}}},
+        {243, 120, {{30, 3}}},
+        {244, 100, {{30, 3}}},
+        {245, 130, slashes},
+        {246, 90, {{30, 3}}},
+        {247, 120, waves},
+        {248, 130, {{30, 6}}},
+        {249, 140, {{30, 3}, {50, 3}, {60, 4}}},
+        {257, 120, {{30, 5}, {40, 2}, {50, 2}, {60, 2}}},
+        {258, 120, {{30, 2}, {50, 3}}},
+        {259, 150, arcane},
+        {260, 150, ending},
     };
     for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
     kit::SetRasterizer(true);

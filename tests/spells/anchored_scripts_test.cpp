@@ -158,6 +158,7 @@ TEST_F(SpellTest, BothCopiesDrawTheSameFramesWhereTheirFormsAgree) {
         {88, 30},  // four sparks a step, rolled sign first
         {226, 79},  // the arrows come down under their own rockets
         {211, 30},  // the orbs' first x
+        {247, 50},  // the party's spears two frames earlier
     };
     battle->targetSlot = 1;
     const BattlePoint panel = {242 + 114 * 1, 406};
