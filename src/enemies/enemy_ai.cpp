@@ -38,6 +38,26 @@ int BandIndex(const EnemyMove* moves, int count, int roll) {
     return k;
 }
 
+// One pass of a table from the row whose band holds `roll`: a row that moves on hands a
+// missed target to the next row; a missed row that does not, a gated row whose member
+// fell or a band that casts nothing ends the pass. 1 when it cast.
+int TryRows(CEnemy& e, const EnemyMove* moves, int count, int roll, int reroll) {
+    for (int k = BandIndex(moves, count, roll); k < count; k++) {
+        const EnemyMove& m = moves[k];
+        if (m.flags & ROW_NEW_PASS) return 0;
+        const bool open = !(m.flags & ROW_GATE_REMEMBERED) || e.Aim(AIM_REMEMBERED) != AIM_MISSED;
+        if (open) {
+            if (reroll == REROLL_TARGET_ONLY) {
+                e.CastRetargeting(m.spell, m.aim);
+                return 1;
+            }
+            if (e.TryCast(m.spell, m.aim)) return 1;
+        }
+        if (!(m.flags & ROW_MOVES_ON)) return 0;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void SetEnemyCastHook(EnemyCastHook hook) { g_castHook = hook; }
@@ -165,27 +185,11 @@ void CEnemy::CastRetargeting(int spellId, int aim) {
 
 void CEnemy::ChooseMove(const EnemyMove* moves, int count, int reroll) {
     if (!moves || count <= 0) return;
-    for (;;) {  // one pass
-        const int roll = ActionRoll();
-        for (int k = BandIndex(moves, count, roll); k < count; k++) {
-            const EnemyMove& m = moves[k];
-            if (m.flags & ROW_NEW_PASS) break;
-            const bool open = !(m.flags & ROW_GATE_REMEMBERED) || Aim(AIM_REMEMBERED) != AIM_MISSED;
-            if (open) {
-                if (reroll == REROLL_TARGET_ONLY) {
-                    CastRetargeting(m.spell, m.aim);
-                    return;
-                }
-                if (TryCast(m.spell, m.aim)) return;
-            }
-            if (!(m.flags & ROW_MOVES_ON)) break;  // a new pass
-        }
+    while (!TryRows(*this, moves, count, ActionRoll(), reroll)) {
     }
 }
 
 int CEnemy::TryMove(const EnemyMove* moves, int count, int roll) {
     if (!moves || count <= 0) return 0;
-    const EnemyMove& m = moves[BandIndex(moves, count, roll)];
-    if (m.flags & ROW_NEW_PASS) return 0;
-    return TryCast(m.spell, m.aim);
+    return TryRows(*this, moves, count, roll, REROLL_ACTION_AND_TARGET);
 }

@@ -54,8 +54,10 @@
 //                              rule; the flags are ROW_MOVES_ON, ROW_GATE_REMEMBERED and
 //                              ROW_NEW_PASS (a band that no action takes: a new pass).
 //   TryMove(table, roll)       one try of the row whose band holds `roll` (no roll of its
-//                              own): 1 when it cast; 0 on a missed target or a ROW_NEW_PASS
-//                              band. A hand-written boss loop ends its steps with it.
+//                              own), going on down the table from a row that moves on, as
+//                              one pass of ChooseMove does: 1 when it cast; 0 on a missed
+//                              target or a ROW_NEW_PASS band. A hand-written boss loop ends
+//                              its steps with it.
 //   SixWayRoll(), FirstOrSecondPick(), FreshRoll()   the rolls of the words above.
 //   FrontFilled(slot), FirstMember(), FilledFrontCount(), NthMember(n)   the front row.
 //   EnemyCount()               how many of the four enemy slots hold an enemy (itself too).
@@ -230,13 +232,18 @@ constexpr const EnemyStats& EnemyRow(const EnemyStats (&rows)[N], int id) {
 }
 
 // One enemy class: its statistics row from the file's table ROWS, and its own turn.
-#define ENEMY_CLASS(N, ROWS)                                                                 \
+#define ENEMY_CLASS(N, ROWS) ENEMY_PRESET_CLASS(N, ROWS, NoWorkPreset)
+
+// The same for a kind whose constructor presets entries of its work area after the
+// clearing, with PRESET(CEnemy&):  ENEMY_PRESET_CLASS(174, kRows, PresetGideralForms);
+#define ENEMY_PRESET_CLASS(N, ROWS, PRESET)                                                  \
     static_assert(EnemyTableHolds(ROWS, N), "the statistics table has no row " #N " in its place"); \
     class CEnemy##N : public CEnemy {                                                        \
     public:                                                                                  \
-        explicit CEnemy##N(CBattle* b) : CEnemy(b, EnemyRow(ROWS, N)) {}                      \
+        explicit CEnemy##N(CBattle* b) : CEnemy(b, EnemyRow(ROWS, N)) { PRESET(*this); }      \
         void TakeTurn() override;                                                            \
     }
+inline void NoWorkPreset(CEnemy&) {}
 
 // A class whose whole turn is one table with re-roll: action and target; the rows follow
 // the table:  ENEMY_TABLE_CLASS(44, kRows, Rolled(49, SPELL_ATTACK), Rolled(99, 137))

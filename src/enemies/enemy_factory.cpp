@@ -18,8 +18,10 @@ EnemyRegistry& EnemyFactory() {
         RegisterEnemies36to74(*r);
         RegisterEnemies75to111(*r);
         RegisterEnemies112to155(*r);
+        RegisterEnemies156to169(*r);
         RegisterEnemies170to173(*r);
-        RegisterEnemies156to169And174to216(*r);
+        RegisterEnemies174to182(*r);
+        RegisterEnemies183to216(*r);
         return r;
     }();
     return *registry;

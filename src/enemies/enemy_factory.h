@@ -31,5 +31,7 @@ void RegisterEnemies0to35(EnemyRegistry& r);
 void RegisterEnemies36to74(EnemyRegistry& r);
 void RegisterEnemies75to111(EnemyRegistry& r);
 void RegisterEnemies112to155(EnemyRegistry& r);
+void RegisterEnemies156to169(EnemyRegistry& r);
 void RegisterEnemies170to173(EnemyRegistry& r);
-void RegisterEnemies156to169And174to216(EnemyRegistry& r);
+void RegisterEnemies174to182(EnemyRegistry& r);
+void RegisterEnemies183to216(EnemyRegistry& r);  // a stub

@@ -13,6 +13,8 @@ enum { FORMATION_SLOTS = 12, FRONT_SLOTS = 4, SLOT_EMPTY = 255 };
 enum { SAVE_SLOT_NEW_GAME = 0, SAVE_SLOT_COUNT = 4, EMPTY_SLOT_LEADER = 0xFFFF };
 enum { FLOOR_COUNT = 20, FLOOR_CELLS = 2500, UNSEEN_CELL = 255 };
 enum { PARTY_FILE_SIZE = 100, ITEM_FILE_SIZE = 200, CHARA_FILE_SIZE = 84 };
+// The level of the five members of a new game (their first battles are won on it).
+enum { NEW_GAME_LEVEL = 3 };
 enum {
     ACHIEVEMENT_CLEAR = 0,
     ACHIEVEMENT_ALL_MEMBERS = 1,
@@ -109,7 +111,8 @@ public:
     static SlotSummary ReadSlotSummary(int slot);
 
     // The state of a new game: roster 0-4 joined, 0-3 in the front row, 4 in reserve
-    // slot 4, everyone at level 1 with empty equipment.
+    // slot 4, the five at NEW_GAME_LEVEL with no EXP left over, everyone else at level 1,
+    // and no one equipped.
     void MakeNewGame();
     // Writes the party file, the item file and all 32 character files of the current state
     // into a folder relative to the root ("save/data" for the new-game data). With

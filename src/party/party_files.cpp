@@ -293,4 +293,13 @@ void CParty::MakeNewGame() {
         for (int& v : c->equipSlot) v = NO_ITEM;
         c->RecalcStats(0);
     }
+    // The five who start have trained up to NEW_GAME_LEVEL by the shrine's rule, each level's
+    // EXP spent. At level 1 two of the front row cannot scratch floor 1's ice mouse and the
+    // party lost about half of its first battles fought with plain attacks (docs/new-game.md).
+    for (int k = 0; k < CHARA_COUNT; k++) {
+        while (joined[k] && chara[k] && chara[k]->level < NEW_GAME_LEVEL) {
+            chara[k]->exp = ExpToNext(k);
+            LevelUp(k);
+        }
+    }
 }

@@ -4,6 +4,7 @@
 // change on one frame; the picture handle loaded then belongs to the enemy. 387-389, the
 // scripts of party spells, are in enemy_actions_387_389.cpp.
 #include "enemies/enemy.h"
+#include "enemies/gideral_forms.h"
 #include "platform/asset_names.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
@@ -39,12 +40,9 @@ void Repicture(CEnemy& c, const char* path) {
     c.image = LoadImageFile(path, 0);
 }
 
-// ---- Gideral's forms, kept in the caster's work area ----
-//   work[3]        the form: 0 the first, k + 1 element form k (0-5), 7 the last
-//   work[4]        turns spent in the form (the boss counts them)
-//   work[5 + 2k]   1 while element form k is still to be beaten
-//   work[6 + 2k]   element form k's HP pool
-enum { ELEMENT_FORMS = 6, LAST_FORM = 7, LAST_FORM_HP = 200000, FORM_WIDTH = 440, FORM_HEIGHT = 362 };
+// ---- Gideral's forms (enemies/gideral_forms.h holds their place in his work area) ----
+using gideral::ELEMENT_FORMS;
+enum { LAST_FORM_HP = 200000, FORM_WIDTH = 440, FORM_HEIGHT = 362 };
 
 const char* const kFormPicture[ELEMENT_FORMS] = {
     "img/Enemy_BOSS_Halvick Gideral_熱.png", "img/Enemy_BOSS_Halvick Gideral_冷.png",
@@ -59,12 +57,9 @@ const int kFormResist[ELEMENT_FORMS][6] = {
     {100, 100, 50, 500, 100, 100}, {100, 100, 100, 100, 500, 50}, {100, 100, 100, 100, 50, 500},
 };
 
-bool ElementForm(int f) { return f >= 1 && f <= ELEMENT_FORMS; }
-bool FormAvailable(const CEnemy& c, int k) { return c.work[5 + 2 * k] == 1; }
-
 bool AnyFormAvailable(const CEnemy& c) {
     for (int k = 0; k < ELEMENT_FORMS; k++)
-        if (FormAvailable(c, k)) return true;
+        if (gideral::Unbeaten(c, k) == 1) return true;
     return false;
 }
 
@@ -73,18 +68,18 @@ bool AnyFormAvailable(const CEnemy& c) {
 // form is available at all (an enemy without the six flags): the draw would never end.
 int DrawForm(const CEnemy& c) {
     if (!AnyFormAvailable(c)) return -1;
-    const int f = c.work[3];
+    const int f = gideral::Form(c);
     for (;;) {
-        int k = RandomUpTo(5);
-        for (int i = 0; i < 3 && k + 1 == f; i++) k = RandomUpTo(5);
-        if (FormAvailable(c, k)) return k;
+        int k = RandomUpTo(ELEMENT_FORMS - 1);
+        for (int i = 0; i < 3 && gideral::FormOf(k) == f; i++) k = RandomUpTo(ELEMENT_FORMS - 1);
+        if (gideral::Unbeaten(c, k) == 1) return k;
     }
 }
 
 // Puts the caster into element form k: its pool's HP, its resistances, its picture.
 void EnterForm(CEnemy& c, int k) {
-    c.hp = c.work[6 + 2 * k];
-    c.work[3] = k + 1;
+    c.hp = gideral::Pool(c, k);
+    gideral::Form(c) = gideral::FormOf(k);
     Repicture(c, kFormPicture[k]);
     for (int e = 0; e < 6; e++) c.elementResist[e] = kFormResist[k][e];
     c.imageWidth = FORM_WIDTH;
@@ -158,9 +153,9 @@ public:
     explicit CSpell390(CBattle* b) : CSpellFormShift(b, "相転移") {}
     void Change(CEnemy& c) override {
         if (!AnyFormAvailable(c)) return;  // no form to go to: it stays as it is
-        const int f = c.work[3];
-        if (ElementForm(f)) c.work[4 + 2 * f] = c.hp;
-        c.work[4] = 0;
+        const int f = gideral::Form(c);
+        if (gideral::IsElementForm(f)) gideral::Pool(c, gideral::ElementOf(f)) = c.hp;
+        gideral::TurnsInForm(c) = 0;
         EnterDrawnForm(c);
     }
 };
@@ -170,14 +165,14 @@ class CSpell391 : public CSpellFormShift {
 public:
     explicit CSpell391(CBattle* b) : CSpellFormShift(b, "相転移・砕") { LoadSoundFile("wav/氷破壊.wav"); }
     void Change(CEnemy& c) override {
-        const int f = c.work[3];
-        if (ElementForm(f)) c.work[3 + 2 * f] = 0;
-        c.work[4] = 0;
+        const int f = gideral::Form(c);
+        if (gideral::IsElementForm(f)) gideral::Unbeaten(c, gideral::ElementOf(f)) = 0;
+        gideral::TurnsInForm(c) = 0;
         bool allBeaten = true;
-        for (int k = 0; k < ELEMENT_FORMS; k++) allBeaten = allBeaten && c.work[5 + 2 * k] == 0;
+        for (int k = 0; k < ELEMENT_FORMS; k++) allBeaten = allBeaten && gideral::Unbeaten(c, k) == 0;
         if (!allBeaten) return EnterDrawnForm(c);
         c.hp = LAST_FORM_HP;
-        c.work[3] = LAST_FORM;
+        gideral::Form(c) = gideral::LAST_FORM;
         Repicture(c, kLastFormPicture);
         c.imageWidth = FORM_WIDTH;
         c.imageHeight = FORM_HEIGHT;

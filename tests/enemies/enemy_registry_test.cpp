@@ -1,5 +1,5 @@
-// The registry: every enemy that the random pools of floors 1-18 and the event groups of
-// the written enemies place builds, and every action those enemies choose builds.
+// The registry: every written enemy that the random pools, the event groups and the summons
+// place builds, and every action the written enemies choose builds.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,13 +14,20 @@ using namespace enemy_test;
 
 namespace {
 
-// The enemies written so far: 0-155 and the late bosses 170-173.
-bool Written(int id) { return (id >= 0 && id <= 155) || (id >= 170 && id <= 173); }
+// The enemies written so far: 0-182.
+bool Written(int id) { return id >= 0 && id <= 182; }
 
-// The enemy actions 338-360 and 387-393 that the written enemies choose, whose classes are
-// written beside these enemies: empty once both are in. The test fails on any other chosen
-// id without a class, and on an id here that has one or that no enemy chooses.
-const std::set<int> kAwaitedActions = {344, 345, 346, 347, 348, 349, 350, 352};
+// The enemy actions that the written enemies choose whose classes are written beside them,
+// not yet in: empty once they are. The test fails on any other chosen id without a class,
+// and on an id here that has one or that no enemy chooses.
+const std::set<int> kAwaitedActions = {344, 345, 346, 347, 348, 349, 350, 351, 352};
+
+// What the sweep cannot reach by the hook alone, since the actions that bring it do not run:
+// Gideral in each of his forms, and the allies with their summoner in each of her phases.
+void PrepareForm(Arena&, CEnemy& self, int battleNo) { self.work[3] = battleNo % 8; }
+void PreparePhase(Arena& arena, CEnemy&, int battleNo) {
+    if (CEnemy* summoner = arena.battle.enemy[0]) summoner->work[3] = battleNo % 5;
+}
 
 // The enemy ids of a formation.
 std::set<int> IdsOf(const Formation& f) {
@@ -30,25 +37,26 @@ std::set<int> IdsOf(const Formation& f) {
     return ids;
 }
 
-TEST(EnemyRegistry, EveryEnemyOfTheFirstEighteenFloorsAndTheirGroupsBuilds) {
+TEST(EnemyRegistry, EveryWrittenEnemyOfThePoolsGroupsAndSummonsBuilds) {
     Arena arena;
     std::set<int> placed;
-    for (int pool = ENCOUNTER_POOL_1A; pool <= ENCOUNTER_POOL_18; pool++)
+    for (int pool = ENCOUNTER_POOL_1A; pool < ENCOUNTER_POOL_COUNT; pool++)
         for (int index = 0; index <= PoolMaxIndex(pool); index++) {
             const Formation* f = PoolFormation(pool, index);
             ASSERT_NE(f, nullptr) << PoolName(pool) << " " << index;
-            for (int id : IdsOf(*f)) placed.insert(id);
+            for (int id : IdsOf(*f))
+                if (Written(id)) placed.insert(id);
         }
-    // The rare ones of floors 7 and 8; the soldiers that 79 calls in and the second form
-    // of 108 come through their actions.
-    placed.insert({ENCOUNTER_RARE_ENEMY_FLOOR7, ENCOUNTER_RARE_ENEMY_FLOOR8, 80, 81, 109});
-    // The event groups whose enemies are all written (groups 17-40 among them).
+    // The rare ones of floors 7 and 8; the soldiers that 79 calls in, the second form of 108,
+    // the 162 that 168 calls in and the last boss's allies come through their actions.
+    placed.insert({ENCOUNTER_RARE_ENEMY_FLOOR7, ENCOUNTER_RARE_ENEMY_FLOOR8, 80, 81, 109, 162, 180, 181, 182});
+    // The event groups whose enemies are all written (groups 17-46 among them).
     for (int group = ENCOUNTER_GROUP_FIRST; group <= ENCOUNTER_GROUP_LAST; group++) {
         const std::set<int> ids = IdsOf(*FixedGroupFormation(group));
         bool written = !ids.empty();
         for (int id : ids) written = written && Written(id);
         if (written) placed.insert(ids.begin(), ids.end());
-        if (group >= 17 && group <= 40) {
+        if (group >= 17 && group <= 46) {
             EXPECT_TRUE(written) << "group " << group;
         }
     }
@@ -69,7 +77,8 @@ TEST(EnemyRegistry, EveryActionThatTheWrittenEnemiesChooseBuilds) {
         CastRecorder recorder;
         for (int id = 0; id < ENEMY_ID_COUNT; id++) {
             if (!Written(id)) continue;
-            const std::set<int> a = SweepTurns(id, 24, 60);
+            const SweepPrepare prepare = id == 174 ? PrepareForm : id >= 180 && id <= 182 ? PreparePhase : nullptr;
+            const std::set<int> a = SweepTurns(id, 24, 60, prepare);
             if (HasFatalFailure()) return;
             chosen.insert(a.begin(), a.end());
         }

@@ -138,6 +138,11 @@ inline int HomeSlot(int id, int fallback) {
     case 104: case 107: case 108: case 109: case 110: case 111: return 0;
     case 124: case 125: case 126: case 127: case 128: case 129: return 0;
     case 170: case 171: case 172: case 173: return 0;
+    case 167: return 0;  // its 156 falls on enemy slot 0, its own in floor 20's pool
+    case 174: case 175: case 176: case 177: case 178: case 179: return 0;
+    case 180: return 1;
+    case 181: return 2;
+    case 182: return 3;
     case 105: return 1;
     case 106: return 2;
     default: return fallback;
@@ -172,10 +177,14 @@ inline void ExpectLegalTurn(const Arena& arena, int id, int sentinel) {
     }
 }
 
+// What a sweep may set up in each battle once the enemy and its allies are placed (the
+// battle's number given): a state its turns reach only through its own actions' effects.
+using SweepPrepare = void (*)(Arena& arena, CEnemy& self, int battleNo);
+
 // Drives enemy `id` through seeded battles of `turns` turns each in its home slot (or any),
 // with allies coming and going, members falling and coming back, hp and buffs moving, and
 // checks every turn with ExpectLegalTurn. Returns every action it chose. Needs a CastRecorder.
-inline std::set<int> SweepTurns(int id, int battles = 48, int turns = 60) {
+inline std::set<int> SweepTurns(int id, int battles = 48, int turns = 60, SweepPrepare prepare = nullptr) {
     std::mt19937 rng(20240 + static_cast<unsigned>(id));  // the test's own draws
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     std::set<int> actions;
@@ -191,6 +200,7 @@ inline std::set<int> SweepTurns(int id, int battles = 48, int turns = 60) {
         for (int s = 0; s < ENEMY_SLOTS; s++)
             if (s != own && pick(2)) arena.PutAlly(s, 1 + pick(30000));
         arena.SetFront(1 + battleNo % 15);
+        if (prepare) prepare(arena, *self, battleNo);
         for (int turn = 0; turn < turns; turn++) {
             if (pick(4) == 0) arena.SetFront(1 + pick(15));
             if (pick(8) == 0) {
@@ -291,18 +301,19 @@ inline int ExpectedTarget(const Band& b, const CEnemy& e, int ownSlot) {
     }
 }
 
-// Turns of enemy `id` in slot `own` with the whole front row filled, at `hp` (0: full):
-// each turn's action and target are those of the band its action roll (work[2]) falls
-// in, no turn ends on a band that casts nothing, every roll of a band that casts comes
-// (so every band edge is seen from both sides) and every such band is taken.
+// Turns of enemy `id` in slot `own` with the whole front row filled, at `hp` (0: full),
+// set up further by `prepare` where it is given: each turn's action and target are those of the band its action roll (work[2]) falls in,
+// no turn ends on a band that casts nothing, every roll of a band that casts comes (so
+// every band edge is seen from both sides) and every such band is taken.
 inline void ExpectBandsOfEveryTurn(int id, int own, int hp, const std::vector<Band>& bands, unsigned seed,
-                                   int turns = 3000) {
+                                   int turns = 3000, SweepPrepare prepare = nullptr) {
     SCOPED_TRACE("enemy " + std::to_string(id) + (hp ? " at hp " + std::to_string(hp) : ""));
     Arena arena;
     arena.SetFront(0xF);
     CEnemy* e = arena.Put(id, own);
     ASSERT_NE(e, nullptr);
     if (hp) e->hp = hp;
+    if (prepare) prepare(arena, *e, 0);
     SeedRandom(seed);
     std::set<size_t> taken;
     std::set<int> rolls;

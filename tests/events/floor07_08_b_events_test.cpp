@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "events/event_rig.h"
@@ -123,6 +124,23 @@ TEST_F(Floors7To8Test, ThaddraWaitsForEveryGhostThenJoinsOnceHerBoxHasStood) {
     EXPECT_EQ(t.hp, t.maxHp);
     EXPECT_EQ(t.sp, t.maxSp);
     EXPECT_EQ(rig.dungeon.state, DUNGEON_IDLE);
+}
+
+TEST(ThaddraPages, EachPageSpeaksItsNumberOfLines) {
+    // (step, lines) of the recruit scene and the reminder.
+    const int kLines[][2] = {{10, 1},  {20, 1},  {30, 2},  {40, 2},  {50, 4},  {60, 2},  {70, 2},  {80, 2},
+                             {90, 2},  {100, 1}, {110, 3}, {120, 2}, {130, 3}, {131, 1}, {132, 3}, {140, 3},
+                             {150, 1}, {160, 3}, {170, 2}, {200, 2}, {210, 1}, {220, 4}};
+    const ev::PageTable* table = nullptr;
+    for (const ev::PageTable& t : ev::AllTables())
+        if (std::strcmp(t.owner, "CEvent761") == 0) table = &t;
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->count, static_cast<int>(std::size(kLines)));
+    for (const auto& [step, lines] : kLines) {
+        const TalkPage* p = ev::FindPage(*table, step);
+        ASSERT_NE(p, nullptr) << step;
+        EXPECT_EQ(p->LineCount(), lines) << "step " << step;
+    }
 }
 
 // ---------------------------------------------------------------------------------------

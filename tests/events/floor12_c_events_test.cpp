@@ -173,20 +173,23 @@ TEST_F(Floor12CTest, SeruvelsLongSceneNeedsFloorSixteenOrlithAndAThousandBattles
 }
 
 TEST_F(Floor12CTest, TheRecruitBoxesOfTheStoryWaitAndTheLaterOnesDoNot) {
-    // 1224's join boxes take Z only from the counter 120, counted on from the page before.
+    // 1224's join boxes take Z only from the counter 120, counted on from the page before:
+    // that page settled (counter 4), the box holds Z for 115 frames and takes it on the 116th.
     rig->list.state[1224] = EVENT_ARMED;
     ASSERT_EQ(StartOnCell(), 1224);
     WinBattleFrom(260);
     for (const int box : {1120, 1140}) {
-        ASSERT_TRUE(rig->PressUntilStep(box, 10000));
-        const int from = rig->Event()->counter;
-        EXPECT_LE(from, 4);
+        ASSERT_TRUE(rig->PressUntilStep(box - 10, 10000));
+        rig->Idle(10);
+        ASSERT_EQ(rig->Event()->counter, 4);
+        rig->Frame(true);
+        ASSERT_EQ(rig->Event()->step, box);
         int frames = 0;
         while (rig->Event()->step == box && frames < 200) {
             rig->Frame(true);
             ++frames;
         }
-        EXPECT_EQ(frames, 120 - from) << box;
+        EXPECT_EQ(frames, 116) << box;
         EXPECT_EQ(rig->party.joined[box == 1120 ? CALLIX : BERTRAVA], 1);
     }
     // 1225's box: Z on its first frame.

@@ -188,7 +188,7 @@ TEST(MkdataMaps, WritesTheDataTree) {
     }
 }
 
-TEST(MkdataMaps, KeepLeavesExistingSlotsAndFilesAlone) {
+TEST(MkdataMaps, KeepLeavesSlotsAndMapsAloneAndWritesTheNewGameAnew) {
     TempDir t;
     fs::path slot2 = t.path / "save" / "save2";
     fs::path data = t.path / "save" / "data";
@@ -196,8 +196,10 @@ TEST(MkdataMaps, KeepLeavesExistingSlotsAndFilesAlone) {
     fs::create_directories(data);
     { std::ofstream(slot2 / "DS01.ngd", std::ios::binary) << "player"; }
     { std::ofstream(data / "DT05.ngd", std::ios::binary) << "explored"; }
+    { std::ofstream(data / "A00.ngd", std::ios::binary) << "older build"; }
     std::string err;
     ASSERT_TRUE(WriteDataTree(t.path.string(), true, &err)) << err;
+    EXPECT_EQ(ReadAll(data / "A00.ngd").size(), 100u);  // the new game is this build's
     EXPECT_EQ(ReadAll(slot2 / "DS01.ngd"), std::vector<uint8_t>({'p', 'l', 'a', 'y', 'e', 'r'}));
     EXPECT_FALSE(fs::exists(slot2 / "DS02.ngd"));  // nothing added to an existing slot
     EXPECT_EQ(ReadAll(data / "DT05.ngd").size(), 8u);

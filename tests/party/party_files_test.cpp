@@ -103,14 +103,15 @@ TEST_F(PartyFiles, NewGameLoad) {
     for (int s = 0; s < FORMATION_SLOTS; s++) EXPECT_EQ(p.formation[s], formation[s]);
     for (int k = 0; k < CHARA_COUNT; k++) {
         const CChara& c = *p.chara[k];
-        EXPECT_EQ(c.level, 1);
+        EXPECT_EQ(c.level, k <= 4 ? NEW_GAME_LEVEL : 1) << k;
+        EXPECT_EQ(c.exp, 0) << k;
         EXPECT_EQ(c.hp, c.maxHp);
         EXPECT_EQ(c.sp, c.maxSp);
         EXPECT_EQ(c.tp, c.maxTp);
         EXPECT_GT(c.maxTp, 0);
         for (int v : c.equipSlot) EXPECT_EQ(v, NO_ITEM);
     }
-    EXPECT_EQ(p.chara[0]->maxHp, 96);
+    EXPECT_EQ(p.chara[0]->maxHp, 127);  // (3 + 6) x 12 + 12 at the HP rate of two level-ups, 106
     EXPECT_STREQ(p.chara[0]->name, "Vessa");
     for (int f = 1; f <= 20; f++) EXPECT_EQ(Read("save/data/" + MapName("DT", f)), Bytes(2500, 255));
 }
@@ -165,7 +166,7 @@ TEST_F(PartyFiles, SummaryRules) {
     SlotSummary s = CParty::ReadSlotSummary(3);
     EXPECT_EQ(s.empty, 0);
     EXPECT_EQ(s.leader, 0);
-    EXPECT_EQ(s.highestLevel, 1);
+    EXPECT_EQ(s.highestLevel, NEW_GAME_LEVEL);
 
     p.chara[3]->battleCount = 5;
     p.chara[2]->battleCount = 5;  // a tie: the lower index leads

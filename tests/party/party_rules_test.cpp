@@ -124,6 +124,8 @@ TEST_F(PartyRules, JoinExp) {
 
 TEST_F(PartyRules, LevelUpSpendsTheNeedAndRaisesRates) {
     CChara& c = C(0);
+    c.level = 1;
+    SetRates(c, 100);
     c.exp = 100;
     c.hp = 1;
     party.LevelUp(0);
@@ -136,10 +138,11 @@ TEST_F(PartyRules, LevelUpSpendsTheNeedAndRaisesRates) {
 }
 
 TEST_F(PartyRules, LevelUpOnThePreviewLeavesTheMember) {
+    const int level = C(2).level;
     party.CopyToPreview(2);
     party.LevelUp(PREVIEW_CHARA);
-    EXPECT_EQ(party.preview->level, 2);
-    EXPECT_EQ(C(2).level, 1);
+    EXPECT_EQ(party.preview->level, level + 1);
+    EXPECT_EQ(C(2).level, level);
     EXPECT_STREQ(party.preview->name, C(2).name);
 }
 
@@ -267,9 +270,10 @@ TEST_F(PartyRules, MaxTpItemRaisesTheMaximumOnly) {
 TEST_F(PartyRules, EquipOverAnOccupiedSlotTakesTheOldItemOff) {
     CChara& c = C(0);
     const std::vector<int> before = Ints(c);
+    const int rate = c.statRate[STAT_ATTACK];
     party.Equip(0, 0, 12);
     party.Equip(0, 0, 13);  // callers unequip first; the record stays whole if one does not
-    EXPECT_EQ(c.statRate[STAT_ATTACK], 120);
+    EXPECT_EQ(c.statRate[STAT_ATTACK], rate + 20);
     party.Unequip(0, 0);
     EXPECT_EQ(Ints(c), before);
 }

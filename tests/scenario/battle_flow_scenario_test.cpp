@@ -194,11 +194,9 @@ protected:
     std::string shotDir;
 };
 
-// The seed for the walk and the fight. The level-1 party can lose a floor-1 battle fought
-// with plain attacks alone (two of its members barely scratch enemy 0, and a hit takes half
-// a member's HP); with this seed it wins three enemies with two members fallen, and one of
-// the enemies drops its item.
-constexpr unsigned kWinSeed = 11;
+// The seed for the walk and the fight: the party wins with plain attacks, and one of the
+// enemies drops its item.
+constexpr unsigned kWinSeed = 3;
 
 TEST_F(BattleFlowScenario, NewGameWalksIntoARandomBattleWinsItWithAttacksAndIsPaid) {
     CGame& g = *game;
@@ -589,8 +587,8 @@ TEST_F(BattleFlowScenario, AnEventBattleLostToTheGameOverDropsTheEventAndLoadsTh
     EXPECT_EQ(list.activeFlag, 0);
 }
 
-// The same stand won: the boss weakened to 1 HP on its first frame so that the level-1
-// party's attacks end it. The results pay its rewards, and the event resumes after the
+// The same stand won: the boss weakened to 1 HP on its first frame so that the party's
+// plain attacks end it. The results pay its rewards, and the event resumes after the
 // battle's end: the recruitment, its own state done, then the dungeon's TP check.
 TEST_F(BattleFlowScenario, AWonEventBattleGoesBackToItsEventWhichRecruitsAndEnds) {
     CGame& g = *game;

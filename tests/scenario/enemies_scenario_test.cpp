@@ -1,8 +1,9 @@
 // Enemies in the whole game with the shipped data: the hidden boss under floor 1's blood
 // seal (event 127, group 3) fights with its own actions; random battles of the pools of
-// floors 5, 11, 13, 17 and 18 are fought with plain attacks to their victory or defeat; the
-// bosses of groups 21 and 27 through their summons and changes to the end, and Selvane
-// (group 34) through her change to the end. Every enemy turn goes the
+// floors 5, 11, 13, 17, 18, 19 and 20 are fought with plain attacks to their victory or
+// defeat; the bosses of groups 21 and 27 through their summons and changes to the end,
+// Selvane (group 34) through her change to the end and Gideral (group 41) through his forms
+// to his last. Every enemy turn goes the
 // game's own way through the cast seam, which only looks: it records the action and builds
 // it in the battle, as the battle's own path does.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "app/game.h"
 #include "battle/encounter_table.h"
 #include "enemies/enemy.h"
+#include "enemies/gideral_forms.h"
 #include "scenario/scenario_game.h"
 #include "spells/spell_factory.h"
 
@@ -42,8 +44,10 @@ void LookAndCast(CEnemy& caster, int spell, int target) {
 
 class EnemiesScenario : public ScenarioGame {
 protected:
-    void SetUp() override {
-        StartGame(3);
+    void SetUp() override { NewGame(3); }
+    // A game on the shipped new-game data, its generator seeded with `seed`.
+    void NewGame(unsigned seed) {
+        StartGame(seed);
         Turns().clear();
         SetEnemyCastHook(&LookAndCast);
         CGame& g = *game;
@@ -132,23 +136,30 @@ protected:
         }
         return ids;
     }
-    // Checks that the placed group is one of the pool's formations, slot by slot, every
-    // enemy of it built and one of `kinds`; returns the EXP they are worth.
-    int PlacedFromPool(int pool, const std::set<int>& kinds) const {
+    // The first index of the pool whose formation is the placed group, slot by slot; -1
+    // when none is.
+    int PlacedIndex(int pool) const {
         int exp = 0;
         const std::vector<int> ids = PlacedIds(&exp);
-        bool matches = false;
-        for (int index = 0; index <= PoolMaxIndex(pool) && !matches; ++index) {
+        for (int index = 0; index <= PoolMaxIndex(pool); ++index) {
             const Formation& f = *PoolFormation(pool, index);
             bool same = true;
             for (int s = 0; s < ENEMY_SLOTS; ++s) same = same && ids[s] == f.slot[s].id;
-            matches = same;
+            if (same) return index;
         }
-        EXPECT_TRUE(matches);
-        for (int id : ids)
+        return -1;
+    }
+    // Checks that the placed group is one of the pool's formations, every enemy of it built
+    // and one of `kinds`; returns the EXP they are worth.
+    int PlacedFromPool(int pool, const std::set<int>& kinds) const {
+        int exp = 0;
+        const std::vector<int> ids = PlacedIds(&exp);
+        EXPECT_GE(PlacedIndex(pool), 0);
+        for (int id : ids) {
             if (id >= 0) {
                 EXPECT_EQ(kinds.count(id), 1u) << id;
             }
+        }
         return exp;
     }
     // The battle's end as a victory (every enemy gone, `exp` in the pool when the enemies
@@ -242,6 +253,47 @@ TEST_F(EnemiesScenario, TheHiddenBossOfTheFirstBloodSealFightsWithItsOwnActions)
 
 TEST_F(EnemiesScenario, ARandomBattleOfFloorFivesPoolIsFoughtToTheEnd) {
     FightRandomBattle(5, 20, 20, ENCOUNTER_POOL_5, {40, 42, 43, 44, 45, 46, 47}, 0);
+}
+
+TEST_F(EnemiesScenario, TheNewGamePartyWinsTheFirstBattlesOfFloorOneWithPlainAttacks) {
+    // A newcomer's first battles: the party as a new game ships it, in the box around floor
+    // 1's arrival cell (pool 1A), fights with plain attacks only. Each formation of the pool,
+    // the ice mouse's (defence 100) among them, is met on the first 20 seeds whose draw
+    // places it, the party reloaded from the new-game data each time; it wins at least 19.
+    const int last = PoolMaxIndex(ENCOUNTER_POOL_1A);
+    EnterDungeon(1, 19, 19);
+    ASSERT_EQ(SelectRandomPool(1, 19, 19), ENCOUNTER_POOL_1A);
+    std::ostringstream won;
+    for (int index = 0; index <= last; ++index) {
+        int wins = 0, fought = 0;
+        for (unsigned seed = 1; fought < 20; ++seed) {
+            SeedRandom(seed);
+            if (RandomUpTo(last) != index) continue;
+            ++fought;
+            game->party->Load(SAVE_SLOT_NEW_GAME);
+            StopSound(game->dungeon->bgm);  // as the encounter's roll does
+            SeedRandom(seed);
+            StartBattle(ENCOUNTER_RANDOM);
+            ASSERT_EQ(PlacedIndex(ENCOUNTER_POOL_1A), index) << "seed " << seed;
+            Fight(40000, [] { return false; });
+            const int phase = game->battle->phase;
+            ASSERT_TRUE(phase == BATTLE_VICTORY || phase == BATTLE_GAME_OVER) << "seed " << seed;
+            if (phase == BATTLE_VICTORY) {
+                ++wins;
+                game->battle->EndBattle();  // back to the dungeon
+            } else {
+                // A game over ends in the town's load list: a fresh game, without the
+                // voices of the stopped one playing on.
+                StopGame();
+                kit::ResetSoundForTests();
+                NewGame(seed);
+                EnterDungeon(1, 19, 19);
+            }
+        }
+        EXPECT_GE(wins, 19) << "formation " << index;
+        won << (index ? " " : "") << wins;
+    }
+    RecordProperty("won", won.str());
 }
 
 TEST_F(EnemiesScenario, ARandomBattleOfFloorElevensPoolIsFoughtToTheEnd) {
@@ -427,6 +479,79 @@ TEST_F(EnemiesScenario, TheGolemOfGroup27TakesItsTrueFormInItsOwnActionAndIsFoug
         EXPECT_EQ(secondForm.count(Turns()[t].spell), 1u) << Turns()[t].spell;
     }
     ExpectFoughtToTheEnd(secondFormExp);
+}
+
+TEST_F(EnemiesScenario, ARandomBattleOfFloorNineteensPoolIsFoughtToTheEnd) {
+    FightRandomBattle(19, 20, 20, ENCOUNTER_POOL_19, {156, 157, 158, 159, 161, 162, 163}, 99);
+}
+
+TEST_F(EnemiesScenario, ARandomBattleOfFloorTwentysPoolIsFoughtToTheEnd) {
+    FightRandomBattle(20, 20, 20, ENCOUNTER_POOL_20, {159, 160, 164, 165, 166, 167, 168, 169}, 99);
+}
+
+TEST_F(EnemiesScenario, GideralOfGroup41IsDrivenThroughHisFormsToHisLast) {
+    // Worn below 1000000 before each of his turns: his first turn changes form (390), each
+    // of the next six beats the form he stands in (391) and draws one still unbeaten, with its
+    // pool as hp and its resistances; the seventh leaves him in his last form at 200000. There
+    // his fourth turn is 397 and the others 392 or 393 (until they are written they pass).
+    using namespace gideral;
+    CGame& g = *game;
+    CBattle& b = *g.battle;
+    EnterDungeon(18, 20, 20);
+    TrainFront(99);
+    StartBattle(41);
+    int exp = 0;
+    ASSERT_EQ(PlacedIds(&exp), (std::vector<int>{174, -1, -1, -1}));
+    CEnemy* gideral = b.enemy[0];
+    const int start[ELEMENT_FORMS] = {1260000, 1280000, 1280000, 1240000, 1220000, 1240000};
+    const int resist[ELEMENT_FORMS][6] = {
+        {500, 50, 100, 100, 100, 100}, {50, 500, 100, 100, 100, 100}, {100, 100, 500, 50, 100, 100},
+        {100, 100, 50, 500, 100, 100}, {100, 100, 100, 100, 500, 50}, {100, 100, 100, 100, 50, 500},
+    };
+    std::set<int> entered;
+    for (size_t change = 0; change < 7; ++change) {
+        gideral->hp = 999999;
+        Fight(20000, [&] { return Turns().size() > change && b.phase != BATTLE_ACTION; });
+        ASSERT_EQ(Turns().size(), change + 1);
+        const Turn& t = Turns().back();
+        EXPECT_EQ(t.slot, 0);
+        EXPECT_EQ(t.spell, change == 0 ? 390 : 391);
+        EXPECT_TRUE(t.built);
+        ASSERT_EQ(b.enemy[0], gideral);  // changed in place
+        EXPECT_EQ(TurnsInForm(*gideral), 0);
+        EXPECT_EQ(gideral->imageWidth, 440);
+        EXPECT_EQ(gideral->imageHeight, 362);
+        const int form = Form(*gideral);
+        if (change < 6) {
+            ASSERT_TRUE(IsElementForm(form)) << form;
+            const int k = ElementOf(form);
+            EXPECT_TRUE(entered.insert(k).second) << "form " << form << " again";
+            EXPECT_EQ(Unbeaten(*gideral, k), 1);
+            EXPECT_LE(gideral->hp, start[k]);  // its pool, less what the party struck since
+            EXPECT_GT(gideral->hp, start[k] - 20000);
+            for (int e = 0; e < 6; ++e) EXPECT_EQ(gideral->elementResist[e], resist[k][e]) << e;
+        } else {
+            EXPECT_EQ(form, LAST_FORM);
+            EXPECT_LE(gideral->hp, 200000);
+            EXPECT_GT(gideral->hp, 180000);
+            for (int e = 0; e < 6; ++e) EXPECT_EQ(gideral->elementResist[e], 150) << e;
+            for (int k = 0; k < ELEMENT_FORMS; ++k) EXPECT_EQ(Unbeaten(*gideral, k), 0) << k;
+        }
+    }
+    EXPECT_EQ(entered.size(), 6u);
+
+    Fight(60000, [&] { return Turns().size() >= 11 && b.phase != BATTLE_ACTION; });
+    ASSERT_EQ(Turns().size(), 11u);
+    for (size_t t = 7; t < 11; ++t) {
+        const int spell = Turns()[t].spell;
+        if (t == 10) {
+            EXPECT_EQ(spell, 397);
+        } else {
+            EXPECT_TRUE(spell == 392 || spell == 393) << spell;
+        }
+        EXPECT_EQ(Turns()[t].built, SpellFactory().maker[spell] != nullptr);
+    }
+    EXPECT_EQ(Form(*gideral), LAST_FORM);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(TownScenario, NewGameEveryFacilitySaveThenLoadOnAFreshStart) {
     // Shrine: Vessa levels up and takes the HP bonus.
     CChara& vessa = *game->party->chara[0];
     vessa.exp = game->party->ExpToNext(0);
-    const int hpRate = vessa.statRate[STAT_HP];
+    const int level = vessa.level, hpRate = vessa.statRate[STAT_HP];
     EnterFacility(0, FACILITY_SHRINE);
     Press(PAD_BUTTON1);  // Vessa
     Press(PAD_BUTTON1);  // confirmed: the animation
@@ -132,7 +132,7 @@ TEST_F(TownScenario, NewGameEveryFacilitySaveThenLoadOnAFreshStart) {
     Press(PAD_BUTTON1);  // HP
     Press(PAD_BUTTON1);  // kept
     EXPECT_EQ(game->town->shrineStage, SHRINE_PICK);
-    EXPECT_EQ(vessa.level, 2);
+    EXPECT_EQ(vessa.level, level + 1);
     EXPECT_EQ(vessa.statRate[STAT_HP], hpRate + 3 + 2);
     LeaveFacility();
 

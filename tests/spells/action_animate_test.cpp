@@ -60,9 +60,11 @@ void RunContract(CBattle* battle, int id, int end) {
     const int images = kit::LiveImageCount();
     const int sounds = kit::LiveSoundCount();
     const BattleState before = Snapshot(battle);
-    int beforePicture[ENEMY_SLOTS] = {};
-    for (int k = 0; k < ENEMY_SLOTS; ++k)
+    int beforePicture[ENEMY_SLOTS] = {}, beforeId[ENEMY_SLOTS] = {};
+    for (int k = 0; k < ENEMY_SLOTS; ++k) {
         if (before.enemy[k]) beforePicture[k] = before.enemy[k]->image;
+        beforeId[k] = battle->enemyId[k];
+    }
     CSpell* s = SpellFactory().Build(id, battle);
     ASSERT_NE(s, nullptr);
     int filled = 0;  // a slot below lastImage may stay empty (366's slots 2-8)
@@ -90,11 +92,12 @@ void RunContract(CBattle* battle, int id, int end) {
     // Deleting through the base class releases every picture and sound it loaded. Enemies
     // the action called in (191, 321) are the battle's, not the action's: send them away
     // first. An enemy the action replaced (321's caster) was deleted by the action itself
-    // and must not come back: its slot is left empty.
+    // and must not come back: its slot is left empty. An enemy is told by its id: the new
+    // form may be given the very address of the one it replaced.
     delete s;
     int replacedPictures = 0;
     for (int k = 0; k < ENEMY_SLOTS; ++k) {
-        if (battle->enemy[k] == before.enemy[k]) continue;
+        if (battle->enemy[k] == before.enemy[k] && battle->enemyId[k] == beforeId[k]) continue;
         battle->DeleteEnemy(k);
         replacedPictures += before.enemy[k] && beforePicture[k] > 0;
     }

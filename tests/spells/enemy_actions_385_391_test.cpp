@@ -1,15 +1,25 @@
 // The form changes in place: 385 and 386 swap Ormelda's picture on their frame and keep its
 // size; 390 and 391 with only the current element form left, and cast by an enemy without
-// the form flags, where the draw of a form would never end.
+// the form flags, where the draw of a form would never end; Gideral's own turn and 391 on
+// his last element form, and his turns in the last form.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "enemies/enemy_factory.h"
+#include "enemies/gideral_forms.h"
 #include "spells/spell_fixture.h"
 
 namespace {
+
+// The actions a turn chose, through the enemies' cast seam.
+std::vector<int>& Chosen() {
+    static std::vector<int> chosen;
+    return chosen;
+}
+void Choose(CEnemy&, int spell, int) { Chosen().push_back(spell); }
 
 // The picture's pixels in one number: a reloaded picture may come back under the same handle.
 uint64_t Print(int handle) {
@@ -132,6 +142,47 @@ TEST_F(FormChangeTest, ACasterWithoutFormsKeepsItsForm) {
         action.reset();
         delete battle->enemy[0];
         battle->enemy[0] = nullptr;
+    }
+}
+
+TEST_F(FormChangeTest, GideralsLastElementFormBeatenGivesHisLastForm) {
+    // His turn in the soul form, the only one unbeaten, below 1000000 hp: 391 on himself.
+    // The action clears its flag and, with none left, gives the last form at 200000 hp; his
+    // turns then count from 0 in it: 392 or 393 on turns 1-3 and 397 on the 4th.
+    using namespace gideral;
+    CEnemy* g = PutCaster(174);
+    Form(*g) = FormOf(5);
+    for (int k = 0; k < ELEMENT_FORMS - 1; ++k) Unbeaten(*g, k) = 0;
+    TurnsInForm(*g) = 2;
+    g->hp = 999999;
+    Chosen().clear();
+    SetEnemyCastHook(&Choose);
+    g->TakeTurn();
+    SetEnemyCastHook(nullptr);
+    ASSERT_EQ(Chosen(), std::vector<int>{391});
+    EXPECT_EQ(battle->targetSlot, 0);
+
+    EXPECT_EQ(Play(391, g), 60);
+    EXPECT_EQ(Unbeaten(*g, 5), 0);
+    EXPECT_EQ(Form(*g), LAST_FORM);
+    EXPECT_EQ(g->hp, 200000);
+    EXPECT_EQ(g->maxHp, 1360000);
+    EXPECT_EQ(TurnsInForm(*g), 0);
+    for (int e = 0; e < 6; ++e) EXPECT_EQ(g->elementResist[e], 150) << e;
+    EXPECT_EQ(g->imageWidth, 440);
+    EXPECT_EQ(g->imageHeight, 362);
+
+    Chosen().clear();
+    SetEnemyCastHook(&Choose);
+    for (int t = 0; t < 8; ++t) g->TakeTurn();
+    SetEnemyCastHook(nullptr);
+    ASSERT_EQ(Chosen().size(), 8u);
+    for (int t = 0; t < 8; ++t) {
+        if (t % 4 == 3) {
+            EXPECT_EQ(Chosen()[t], 397) << t;
+        } else {
+            EXPECT_TRUE(Chosen()[t] == 392 || Chosen()[t] == 393) << t << " " << Chosen()[t];
+        }
     }
 }
 

@@ -433,7 +433,8 @@ const Word kShapeWords[] = {
     {"シェイド", Ghost}, {"ストーカー", Ghost}, {"ソウルイーター", Ghost}, {"スペクター", Ghost}, {"死神", Ghost},
     {"リーパー", Ghost}, {"エレメンタル", Ghost}, {"ドルイド", Mage}, {"タランチュラ", Insect}, {"ドライアド", Plant},
     {"剣鬼", Knight}, {"バーサーカー", Brute}, {"ソードマスター", Knight}, {"セラフィム", Fairy}, {"アサシン", Knight},
-    {"守護者", Golem},
+    {"守護者", Golem}, {"ギガント", Brute}, {"アストラルアイ", Ghost}, {"コロッサス", Golem},
+    {"インフェルノロード", Demon}, {"術士", Mage},
 };
 // The first colour word of a name (the modifier comes first) colours it.
 const Word kColourWords[] = {

@@ -125,12 +125,10 @@ bool WritePartyFolder(const fs::path& dir, int emptySlot, std::string* err) {
 
 }  // namespace
 
-bool WriteNewGameData(const std::string& dataDir, bool keep, std::string* err) {
+bool WriteNewGameData(const std::string& dataDir, std::string* err) {
     // The party (A00), items (B00), characters (C00-C31) and event states (E00) of a new
     // game come from the game library's own defaults.
-    const fs::path dir = fs::u8path(dataDir);
-    if (keep && fs::exists(dir / "A00.ngd") && fs::exists(dir / "E00.ngd")) return true;
-    return WritePartyFolder(dir, 0, err);
+    return WritePartyFolder(fs::u8path(dataDir), 0, err);
 }
 
 bool WriteEmptySlot(const std::string& slotDir, std::string* err) {
@@ -150,7 +148,7 @@ bool WriteDataTree(const std::string& root, bool keep, std::string* err) {
         if (!(keep && fs::exists(dd)) && !WriteMapFile(dd.string(), maps[f - 1], err)) return false;
         if (!(keep && fs::exists(dt)) && !WriteMapFile(dt.string(), Unseen(), err)) return false;
     }
-    if (!WriteNewGameData(data.string(), keep, err)) return false;
+    if (!WriteNewGameData(data.string(), err)) return false;
     for (int s = 1; s <= 3; ++s) {
         fs::path slot = save / ("save" + std::to_string(s));
         if (keep && fs::exists(slot)) continue;  // never touch a player's slot

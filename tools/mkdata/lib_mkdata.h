@@ -9,13 +9,15 @@
 namespace mkdata {
 
 // Writes ROOT/save/data and ROOT/save/save1..save3. With keep, a slot folder that
-// already exists is left alone and no existing file in save/data is replaced.
+// already exists is left alone and no existing map file in save/data is replaced; the
+// new-game files are written every time (the game never writes them, so a folder from
+// an older build would otherwise start its new games with that build's party).
 // Generates and verifies the maps first; writes nothing if a map fails.
 bool WriteDataTree(const std::string& root, bool keep, std::string* err);
 
 // The new-game party, item, character and event-state files (A00, B00, C00-C31,
-// E00) in save/data. Left to the change that links them from the game library.
-bool WriteNewGameData(const std::string& dataDir, bool keep, std::string* err);
+// E00) in save/data.
+bool WriteNewGameData(const std::string& dataDir, std::string* err);
 // An empty slot's party, item, character and event-state files.
 bool WriteEmptySlot(const std::string& slotDir, std::string* err);
 

@@ -75,7 +75,7 @@ const TalkPage kPages[] = {
     {131, THADDRA, KELWIN, R, {"…自分で言うのか。"}, 0, 132},
     {132, THADDRA, KELWIN, L, {"この程度、傷のうちに入らぬ。", "それが拙者の口癖でござってな。", "前に立つのは慣れておる。"}, PAGE_KEEP, 140},
     {140, THADDRA, KELWIN, L, {"ご一行の前に立ち、", "どんな攻めも受け止めてみせよう。", "よろしく頼み申す。"}},
-    {150, THADDRA, KELWIN, R, {"頼もしいな。", "よろしくな、タドラ。"}},
+    {150, THADDRA, KELWIN, R, {"頼もしいな。よろしくな、タドラ。"}},
     {160, THADDRA, KELWIN, L, {"かたじけない。", "では、参ろうか。", "幽霊どもが待っておる。"}},
     {170, THADDRA, VESSA, R, {"幽霊が待ってるかは知らないけど。", "…はいはい、行きましょ。"}},
     // The reminder while a ghost is still out.
