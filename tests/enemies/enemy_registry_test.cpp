@@ -20,8 +20,7 @@ bool Written(int id) { return (id >= 0 && id <= 155) || (id >= 170 && id <= 173)
 // The enemy actions 338-360 and 387-393 that the written enemies choose, whose classes are
 // written beside these enemies: empty once both are in. The test fails on any other chosen
 // id without a class, and on an id here that has one or that no enemy chooses.
-const std::set<int> kAwaitedActions = {338, 339, 340, 341, 342, 343, 344, 345, 346, 347, 348,
-                                       349, 350, 352, 353, 354, 355, 356, 387, 388, 389};
+const std::set<int> kAwaitedActions = {338, 339, 340, 341, 342, 343, 353, 354, 355, 356, 387, 388, 389};
 
 // The enemy ids of a formation.
 std::set<int> IdsOf(const Formation& f) {

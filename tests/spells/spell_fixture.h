@@ -126,6 +126,11 @@ inline constexpr ActionEnd kActionEnds324to337[] = {
     {331, 130}, {332, 140}, {333, 100}, {334, 110}, {335, 90},  {336, 100}, {337, 130},
 };
 
+// The enemy actions 344-352 with their end frames.
+inline constexpr ActionEnd kActionEnds344to352[] = {
+    {344, 110}, {345, 130}, {346, 140}, {347, 110}, {348, 120}, {349, 130}, {350, 90}, {351, 60}, {352, 100},
+};
+
 // The enemy actions 361-384 with their end frames (373, a summons, is not in this group).
 inline constexpr ActionEnd kActionEnds361to384[] = {
     {361, 90},  {362, 90},  {363, 110}, {364, 110}, {365, 80},  {366, 140}, {367, 90},  {368, 100},
