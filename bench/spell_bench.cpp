@@ -74,6 +74,8 @@ const int kIds[] = {0,   100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 
                     // enemy actions 353-360 (353: 500 drops and 250 sparks; 357: a capture
                     // and two full-screen copies; 359: a red wash, rings, bursts and sparks)
                     353, 354, 355, 356, 357, 358, 359, 360,
+                    // enemy actions 344-352
+                    344, 345, 346, 347, 348, 349, 350, 351, 352,
                     // enemy actions 361-384 (373 is a summons)
                     361, 362, 363, 364, 365, 366, 367, 368, 369, 370, 371, 372, 374, 375,
                     376, 377, 378, 379, 380, 381, 382, 383, 384,

@@ -316,12 +316,12 @@ void DrawRacingStreaks(Pool& p, int picture, int mode, int param) {
     }
 }
 
-void DrawSparks(Pool& p, int picture, int maxAge, int base, double div, double add) {
+void DrawSparks(Pool& p, int picture, int maxAge, int base, double div, double add, int mode) {
     for (int i = 0; i < p.count; ++i) {
         int* r = p.Rec(i);
         const int a = r[0];
         if (a < 1 || (maxAge > 0 && a > maxAge)) continue;
-        Rot(r[1], r[2], a * r[5] / div + add, 0, picture, BLEND_ADD, base - a * r[6]);
+        Rot(r[1], r[2], a * r[5] / div + add, 0, picture, mode, base - a * r[6]);
         ++r[0];
         r[1] += r[3];
         r[2] += r[4];
@@ -543,6 +543,14 @@ void ParalysingClouds(CSpell* s, int f, const Drift& drift, int clouds, int spar
     Blend(BLEND_NONE, 0);
 }
 
+void Ward(CSpell* s, int f) {
+    auto w = [f](int start) { return f < 80 ? 8 * (f - start) : 12 * (100 - f); };
+    const Point c = {320, 180};
+    if (f >= 30) Rot(c.x, c.y, 1, 0.12 * f, s->image[0], BLEND_ADD, w(30));
+    for (int start : {30, 40, 50})
+        if (f >= start) Rot(c.x, c.y, 3 - 0.1 * (f - start), -0.12 * f, s->image[1], BLEND_ADD, w(start));
+}
+
 void TwinSpin(int x, int y, int t, int picture) {
     Rot(x, y, 0.14 * t + 0.8, 0.07 * t, picture, BLEND_ADD, 300 - 12 * t);
     Rot(x, y, 0.15 * t + 1, -0.07 * t, picture, BLEND_ADD, 300 - 12 * t);
@@ -594,38 +602,22 @@ void DrawRisers(Pool& risers, Pool& trails, int picture) {
     }
 }
 
-void RingsAndStreaks(int f, Point ring, Point base, Pool& streaks, int ringPicture,
-                     int streakPicture) {
+void PinkRings(int f, Point ring, int picture) {
     SetDrawTint(255, 180, 180);
     for (int k = 0; k < 8; ++k) {
         const int d = f - (30 + 4 * k);
         if (d < 0) continue;
-        Rot(ring.x, ring.y, 0.5 + (0.10 + 0.03 * k) * d, 0, ringPicture, BLEND_ADD, 255 - 10 * d);
+        Rot(ring.x, ring.y, 0.5 + (0.10 + 0.03 * k) * d, 0, picture, BLEND_ADD, 255 - 10 * d);
     }
     Plain();
-    if (In(f, 30, 79)) {
-        if (f - 30 < streaks.count) {
-            int* r = streaks.Rec(f - 30);
-            r[0] = RandomUpTo(10);  // an age of 0 is never drawn
-            const int right = RandomUpTo(30);
-            const int left = RandomUpTo(60);
-            r[1] = base.x + right - left;
-            r[2] = base.y + RandomUpTo(30);
-            r[3] = RandomUpTo(4) + 4;
-            r[4] = RandomUpTo(20) + 10;
-            r[5] = RandomUpTo(4) + 4;
-        }
-    }
+}
+
+void RingsAndStreaks(int f, Point ring, Point base, Pool& streaks, int ringPicture,
+                     int streakPicture) {
+    PinkRings(f, ring, ringPicture);
+    if (In(f, 30, 79) && f - 30 < streaks.count) RiseStreak(streaks.Rec(f - 30), base.x, base.y);
     if (f < 30) return;
-    for (int i = 0; i < streaks.count; ++i) {
-        int* r = streaks.Rec(i);
-        const int a = r[0];
-        if (a < 1) continue;
-        Stretch(r[1], r[2] - r[4] * a, r[1] + r[5], r[2] - r[3] * a, streakPicture, BLEND_ADD,
-                255 - 10 * a);
-        ++r[0];
-    }
-    Blend(BLEND_NONE, 0);
+    DrawRiseStreaks(streaks, streakPicture, 10);
 }
 
 void DrawBarrierSparks(Pool& p, int ring, int burst, bool turnRing, bool shadow) {

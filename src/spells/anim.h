@@ -274,11 +274,11 @@ struct SparkRoll {
     int spread, growthMax, growthAdd, fadeSpan, fadeMin;
 };
 void SparkBurst(Pool& p, int first, int n, int x, int y, const SparkRoll& roll);
-// Every record of age 1..maxAge (no upper bound when maxAge <= 0): added at
-// base - age x fade, the picture at scale age x growth / div + add; then age + 1 and the
-// record moves by (dx, dy).
+// Every record of age 1..maxAge (no upper bound when maxAge <= 0): added (or drawn under
+// `mode`) at base - age x fade, the picture at scale age x growth / div + add; then age + 1
+// and the record moves by (dx, dy).
 void DrawSparks(Pool& p, int picture, int maxAge, int base = 500, double div = 100.0,
-                double add = 0.15);
+                double add = 0.15, int mode = BLEND_ADD);
 
 // A fan of rays: one picture drawn at (x, y), scale 1, once per ray, added at
 // base - k x c and turned by deg° + rate x f.
@@ -361,6 +361,11 @@ struct Glow {
 };
 void GlowRings(CSpell* s, int f, const Glow& glow);
 
+// The ward over the enemies (end frame 100): image[0] turning at (320, 180) and three
+// copies of image[1] shrinking (through 0 into negative scales) and turning the other way,
+// from frames 30, 40 and 50; each added at 8 x (f - its start), and 1200 - 12 f from frame 80.
+void Ward(CSpell* s, int f);
+
 // Two counter-turning copies of a burst picture growing at (x, y) from t = 0.
 void TwinSpin(int x, int y, int t, int picture);
 
@@ -380,9 +385,11 @@ void DrawFlares(Pool& p, const FlareLook& look, int core, int halo);
 void SpawnRiser(int* r, int x, int y, int spreadX);
 void DrawRisers(Pool& risers, Pool& trails, int picture);
 
-// Pink rings widening on `ring` (eight, one every four frames from frame 30) and
-// streaks climbing from `base` (records of 6 ints: age, x, y, rise, reach, width, one
-// a frame on frames 30-79, an age roll of 0 never shown).
+// Pink rings widening on `ring` (eight, one every four frames from frame 30); the tint is
+// white again afterwards.
+void PinkRings(int f, Point ring, int picture);
+// The pink rings and streaks climbing from `base` (RiseStreak records of 6 ints: age, x,
+// y, rise, reach, width, one a frame on frames 30-79, an age roll of 0 never shown).
 void RingsAndStreaks(int f, Point ring, Point base, Pool& streaks, int ringPicture,
                      int streakPicture);
 

@@ -335,8 +335,7 @@ TEST_F(EnemiesScenario, ARandomBattleOfFloorEighteensPoolIsFoughtToTheEndWithIts
 TEST_F(EnemiesScenario, SelvaneOfGroup34ChangesOnceAndThenCasts343EveryTurn) {
     // Worn below her mark before her first turn: 344 first, whatever her hp; her second turn
     // regenerates and changes (345: hp 80000, quicker); every turn after it is 343, each
-    // quicker by 24, until the party falls. Until 344 and 345 are written those two turns
-    // pass without an action.
+    // quicker by 24, until the party falls.
     CGame& g = *game;
     CBattle& b = *g.battle;
     EnterDungeon(12, 25, 17);
@@ -359,7 +358,9 @@ TEST_F(EnemiesScenario, SelvaneOfGroup34ChangesOnceAndThenCasts343EveryTurn) {
     EXPECT_LE(selvane->hp, 80000);  // struck since, never above
     EXPECT_EQ(selvane->ailmentResist[AILMENT_PARALYSIS], 50);
     EXPECT_EQ(selvane->debuffResist, 50);
-    EXPECT_EQ(b.enemyBuff[0][BUFF_DEFENCE], 0);
+    // The change clears her buffs (344's +15 among them); 345 then hardens her by 15.
+    EXPECT_EQ(b.enemyBuff[0][BUFF_DEFENCE], 15);
+    EXPECT_EQ(b.enemyBuff[0][BUFF_SPIRIT], 15);
     EXPECT_EQ(b.enemyAilment[0][AILMENT_POISON], 0);
 
     // Then 343 on every turn of hers, each quicker by 24: it strikes the whole front row

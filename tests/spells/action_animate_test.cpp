@@ -115,6 +115,7 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     for (const ActionEnd& a : kActionEnds353to360) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds387to393) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds373to406) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds344to352) RunContract(battle.get(), a.id, a.end);
 }
 
 TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
@@ -176,6 +177,7 @@ TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
         for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds324to337) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds344to352) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds373to406) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds387to393) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds353to360) RunContract(battle.get(), a.id, a.end);
@@ -207,6 +209,7 @@ TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
     all.insert(all.end(), std::begin(kActionEnds353to360), std::end(kActionEnds353to360));
     all.insert(all.end(), std::begin(kActionEnds387to393), std::end(kActionEnds387to393));
     all.insert(all.end(), std::begin(kActionEnds226to256), std::end(kActionEnds226to256));
+    all.insert(all.end(), std::begin(kActionEnds344to352), std::end(kActionEnds344to352));
     for (const ActionEnd& a : all) {
         CSpell* s = SpellFactory().Build(a.id, battle.get());
         ASSERT_NE(s, nullptr);
@@ -476,6 +479,33 @@ TEST_F(SpellTest, PartySpellCuesOfRoster28To31) {
         {258, 120, {{30, 2}, {50, 3}}},
         {259, 150, arcane},
         {260, 150, ending},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
+    kit::SetRasterizer(true);
+}
+
+
+TEST_F(SpellTest, EnemyActionCuesOf344To352) {
+    kit::SetRasterizer(false);
+    std::map<int, int> glyphs = {{30, 3}, {100, 2}};  // 346: sounds 1 and 4 every fifth frame 30-90
+    for (int f = 35; f <= 90; f += 5) glyphs[f] = 2;
+    std::map<int, int> vortex = {{30, 3}};  // 348: sound 2 every fifth frame 30-90
+    for (int f = 35; f <= 90; f += 5) vortex[f] = 1;
+    std::map<int, int> thorns;  // 349: three with each thorn, on the even frames 30-100
+    for (int f = 30; f <= 100; f += 2) thorns[f] = 3;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {344, 110, {{30, 2}}},
+        {345, 130, {{30, 1}, {60, 1}, {90, 3}}},
+        {346, 140, glyphs},
+        {347, 110, {{30, 3}, {50, 1}, {65, 1}, {80, 1}}},
+        {348, 120, vortex},
+        {349, 130, thorns},
+        {350, 90, {{30, 2}, {50, 5}}},
+        {351, 60, {{30, 4}}},
+        {352, 100, {{30, 2}, {40, 1}, {50, 1}, {60, 1}, {70, 1}, {80, 1}}},
     };
     for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
     kit::SetRasterizer(true);

@@ -345,6 +345,23 @@ TEST_F(SpellTest, EnemyActions373And394To406MatchTheirTable) {
     for (const Row& r : kRows373to406) CheckRow(battle.get(), r);
 }
 
+const Row kRows344to352[] = {
+    {344, W, SELF, 0, 0, 0, 0, 0, 0, 0, 99999, 1, {}, {0, 15, 0, 15, 0, 0}, NO, 8000, 2, 1},
+    {345, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 15, 0, 15, 0, 0}, NO, 5000, 1, 3},
+    {346, O, ALL, 0, 100, 0, 50, 0, 100, 300, 300, 0, {}, {}, NAT, 1000, 4, 4},
+    {347, W, ALL, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 100, 0, 100, 0, 0}, NO, 1000, 3, 3},
+    {348, O, ALL, 0, 0, 100, 0, 50, 100, 150, 300, 1, {}, {0, 0, 0, 0, -50, 0}, ARC, 2000, 2, 2},
+    {349, O, ALL, 0, 0, 125, 0, 50, 100, 175, 300, 0, {}, {}, NAT, 1000, 2, 2},
+    {350, O, ALL, 0, 0, 80, 0, 50, 100, 300, 99999999, 0, {}, {}, NAT, 1000, 3, 6},
+    {351, O, ONE, 0, 0, 150, 0, 50, 100, 120, 99999, 1, {0, 50, 0}, {}, NAT, 5000, 4, 3},
+    {352, W, ALL, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 25, 0, 25, 0, 0}, NO, 1000, 1, 1},
+};
+
+TEST_F(SpellTest, EnemyActions344To352MatchTheirTable) {
+    ASSERT_EQ(std::size(kRows344to352), std::size(kActionEnds344to352));
+    for (const Row& r : kRows344to352) CheckRow(battle.get(), r);
+}
+
 TEST_F(SpellTest, EnemyActions361To384MatchTheirTable) {
     battle->actingSlot = 2;
     battle->enemy[2] = new CEnemy(battle.get());
@@ -413,6 +430,7 @@ TEST_F(SpellTest, TheFactoryBuildsThisGroupsIdsAndNothingOutsideTheTable) {
     for (const ActionEnd& a : kActionEnds361to384) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds353to360) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds373to406) EXPECT_NE(Make(a.id), nullptr) << a.id;
+    for (const ActionEnd& a : kActionEnds344to352) EXPECT_NE(Make(a.id), nullptr) << a.id;
     // 323 has no action, neither in the registry nor in the battle's list of action ids.
     EXPECT_EQ(Make(323), nullptr);
     EXPECT_EQ(CBattle::IsActionId(323), 0);

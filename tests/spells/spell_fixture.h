@@ -133,6 +133,11 @@ inline constexpr ActionEnd kActionEnds353to360[] = {
     {353, 105}, {354, 150}, {355, 100}, {356, 80}, {357, 100}, {358, 60}, {359, 100}, {360, 90},
 };
 
+// The enemy actions 344-352 with their end frames.
+inline constexpr ActionEnd kActionEnds344to352[] = {
+    {344, 110}, {345, 130}, {346, 140}, {347, 110}, {348, 120}, {349, 130}, {350, 90}, {351, 60}, {352, 100},
+};
+
 // The enemy actions 361-384 with their end frames (373, a summons, is not in this group).
 inline constexpr ActionEnd kActionEnds361to384[] = {
     {361, 90},  {362, 90},  {363, 110}, {364, 110}, {365, 80},  {366, 140}, {367, 90},  {368, 100},
