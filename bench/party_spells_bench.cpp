@@ -38,6 +38,12 @@ constexpr int kIds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 16, 17, 
 // Roster 13-19.
 constexpr int kIds66to99[] = {66, 67, 68, 69, 71, 72, 73, 74, 76, 77, 78, 79, 81, 82,
                               83, 84, 86, 87, 88, 89, 91, 92, 93, 94, 96, 97, 98, 99};
+// Roster 20-31: the heaviest of 216-240 (233's 800 trails, 240's 732 drops of rain, 236's
+// 202 bolts and 202 embers, 238's 484 flames and 50 shots).
+constexpr int kIds216to240[] = {233, 240, 236, 238};
+// The heaviest of roster 28, 29 and 31: the vortex of 492 particles, the soul gate's rings,
+// the arcane waves and the final sword's seal, streaks and blooms under a white flash.
+constexpr int kHeavy241to260[] = {242, 249, 259, 260};
 
 // The game folder laid out beside the benchmark program (build/game).
 std::string GameFolder() {
@@ -171,6 +177,10 @@ void Register(benchmark::internal::Benchmark* b) {
     for (int id : kIds)
         for (int workers : {1, 4}) b->Args({id, workers});
     for (int id : kIds66to99)
+        for (int workers : {1, 4}) b->Args({id, workers});
+    for (int id : kIds216to240)
+        for (int workers : {1, 4}) b->Args({id, workers});
+    for (int id : kHeavy241to260)
         for (int workers : {1, 4}) b->Args({id, workers});
 }
 BENCHMARK(BM_PartySpellHeaviestFrame)->Apply(Register)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);

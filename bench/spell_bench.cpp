@@ -71,9 +71,21 @@ const int kIds[] = {0,   100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 
                     // enemy actions 309-315 and 324-337
                     309, 310, 311, 312, 313, 314, 315, 324, 325, 326, 327, 328, 329, 330,
                     331, 332, 333, 334, 335, 336, 337,
+                    // enemy actions 353-360 (353: 500 drops and 250 sparks; 357: a capture
+                    // and two full-screen copies; 359: a red wash, rings, bursts and sparks)
+                    353, 354, 355, 356, 357, 358, 359, 360,
+                    // enemy actions 344-352
+                    344, 345, 346, 347, 348, 349, 350, 351, 352,
                     // enemy actions 361-384 (373 is a summons)
                     361, 362, 363, 364, 365, 366, 367, 368, 369, 370, 371, 372, 374, 375,
-                    376, 377, 378, 379, 380, 381, 382, 383, 384};
+                    376, 377, 378, 379, 380, 381, 382, 383, 384,
+                    // enemy actions 338-343 (338 keeps 800 trail puffs alive)
+                    338, 339, 340, 341, 342, 343,
+                    // enemy actions 387-389, 392 and 393
+                    387, 388, 389, 392, 393,
+                    // enemy actions 396 (stars, trails and dust), 400, 401 and 403 (pictures,
+                    // shards and two flashes)
+                    396, 400, 401, 403};
 
 // The costliest frame of action `id` (least of three runs per frame, in processor time),
 // and that time in ms.

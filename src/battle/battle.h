@@ -173,6 +173,13 @@ public:
     // has been registered yet).
     static int IsActionId(int id);
     void CreateEnemy(int id, int slot);
+    // Calls an enemy of that id into an enemy slot at `pos` (the centre of its picture), the
+    // way every summons does: an occupied slot is left alone (nothing is written); an empty
+    // one gets the position, then the newcomer. The slot's gauge, ailments and buffs stay as
+    // the battle left them: 0 in a slot whose enemy fell, the battle's starting gauge in a
+    // slot that was never filled. 1 when a newcomer stands in the slot afterwards (an id
+    // whose class is not built leaves the slot empty, with only its position set).
+    int SummonEnemy(int slot, int id, BattlePoint pos);
     // Deletes the enemy in a slot the way the fallen leave (its destructor releases its
     // picture) and empties the slot; the slot's gauge, ailments and buffs are left as they
     // are. An empty or out-of-range slot is left alone.

@@ -47,6 +47,13 @@ void CBattle::CreateEnemy(int id, int slot) {
     enemyId[slot] = id;
 }
 
+int CBattle::SummonEnemy(int slot, int id, BattlePoint pos) {
+    if (slot < 0 || slot >= ENEMY_SLOTS || enemy[slot]) return 0;
+    enemyPos[slot] = pos;
+    CreateEnemy(id, slot);
+    return enemy[slot] ? 1 : 0;
+}
+
 void CBattle::DeleteEnemy(int slot) {
     if (slot < 0 || slot >= ENEMY_SLOTS) return;
     delete enemy[slot];

@@ -32,6 +32,8 @@ using Anchor = anim::Point (*)(const CSpell* s);
 // scripts that draw at fixed points of the screen only (the classes pass SCREEN_CENTRE).
 inline anim::Point FieldCentre(const CSpell*) { return {320, 180}; }
 inline anim::Point Unanchored(const CSpell*) { return anim::SCREEN_CENTRE; }
+// The screen centre as an anchor that a script follows (its other copy draws elsewhere).
+inline anim::Point ScreenCentre(const CSpell*) { return {320, 240}; }
 
 // ---------------------------------------------------------------------------
 // Pairs with the party spells 29-58 (anchored_scripts_29_58.cpp)
@@ -181,6 +183,168 @@ void LoadLockOnShot(CSpell* s);
 int LockOnShot(CSpell* s, int f, anim::Point at);  // end frame 140
 
 // ---------------------------------------------------------------------------
+// Pairs with the party spells 221-224 (anchored_scripts_221_224.cpp)
+// ---------------------------------------------------------------------------
+// A head with a tail of fading copies swoops down from the anchor, turns and climbs out of
+// the screen, scattering sparks, under a tall glow at the anchor's x on the middle row and
+// a white flash (end frame 90).
+void LoadSwoopingHead(CSpell* s);
+int SwoopingHead(CSpell* s, int f, anim::Point at);
+// Two counter-turning spirals of bursts from the screen centre, the first tinted green,
+// under a pulsing glow (end frame 150; no anchor).
+void LoadTwinBurstSpirals(CSpell* s);
+int TwinBurstSpirals(CSpell* s, int f, anim::Point at);
+// Five coloured streaks cross the screen from the left, each shedding sparks of its colour
+// (end frame 110; no anchor).
+void LoadColourStreaks(CSpell* s);
+int ColourStreaks(CSpell* s, int f, anim::Point at);
+// Five balls thrown in a fan from the top centre slow down and burst into fifty pieces of
+// debris each, under rings turning at raw angles (end frame 150; no anchor).
+void LoadBurstingBalls(CSpell* s);
+int BurstingBalls(CSpell* s, int f, anim::Point at);
+// Pairs with the party spells 226-256 (anchored_scripts_226_256.cpp)
+// ---------------------------------------------------------------------------
+// Fourteen coloured stars circle above the anchor's column (y 240) while seven coloured
+// arrows rise, arc over and crash down on it (end frame 130); only the anchor's x counts.
+// The enemy's form brings each arrow down under its own head picture, the party's under
+// the rocket picture it flew up with. Pictures: star, rocket, head, spare.
+void LoadRainbowVolley(CSpell* s);
+int RainbowVolley(CSpell* s, int f, anim::Point at);
+int RainbowVolleyParty(CSpell* s, int f, anim::Point at);
+// Two counter-turning rings of lights, sparks spiralling up from the floor and down from
+// the top, and flat discs crossing the screen (end frame 120; no anchor). The last random
+// angle is kept in work[9999].
+void LoadLightVortex(CSpell* s);
+int LightVortex(CSpell* s, int f, anim::Point at);
+// A red field; two blades cross the top of it while three bursts throw sparks, under a
+// stack of five growing flares and a closing glare (end frame 120; no anchor).
+void LoadCrossingBlades(CSpell* s);
+int CrossingBlades(CSpell* s, int f, anim::Point at);
+// Four emitters, bright and dark, fly in from above and lay a net of strokes (end frame
+// 100; no anchor).
+void LoadStrokeNet(CSpell* s);
+int StrokeNet(CSpell* s, int f, anim::Point at);
+// Three strafers streak across the left of the field again and again (end frame 160; no
+// anchor).
+void LoadStrafers(CSpell* s);
+int Strafers(CSpell* s, int f, anim::Point at);
+// A four-fold barrier of flat rings and pillars of light under a held dimming from frame 0,
+// then a white flash (end frame 120; fixed points).
+void LoadFourfoldBarrier(CSpell* s);
+int FourfoldBarrier(CSpell* s, int f, anim::Point at);
+// A single cut on the anchor: the nine-layer spin, bursts, sixty sparks and a short flash
+// (end frame 76). Sounds: metal hit 000, magic 14, slash 003, warp 02, all on frame 30.
+void LoadSingleCut(CSpell* s);
+int SingleCut(CSpell* s, int f, anim::Point at);
+// Pairs with the party spells 206-215 (anchored_scripts_206_215.cpp)
+// ---------------------------------------------------------------------------
+// A glow swelling at the screen centre under a red veil, ten widening rings and 26
+// spinning flares (no anchor).
+void LoadRedVeil(CSpell* s);
+int RedVeil(CSpell* s, int f, anim::Point at);  // end frame 90
+// Six flyers leaving the screen centre in a hexagon, sowing blossoms and trails (no anchor).
+void LoadSowingFlyers(CSpell* s);
+int SowingFlyers(CSpell* s, int f, anim::Point at);  // end frame 80
+// Two veils closing on the anchor, then shards, a star of rays, sparks and a white flash.
+void LoadShatteringVeils(CSpell* s);
+int ShatteringVeils(CSpell* s, int f, anim::Point at);  // end frame 90
+// Clouds of gas rising all over the field and drifting sideways (no anchor).
+void LoadDriftingGas(CSpell* s);
+int DriftingGas(CSpell* s, int f, anim::Point at);  // end frame 130
+// Ten orbs circling out from the anchor, firing pairs of red and blue shots and shedding
+// sparks.
+void LoadOrbitVolleys(CSpell* s);
+int OrbitVolleys(CSpell* s, int f, anim::Point at);  // end frame 130
+// The party's form: on the first frame each orb's x stands at 10 i degrees of its circle,
+// its y at 36 i degrees.
+int OrbitVolleysParty(CSpell* s, int f, anim::Point at);
+// Two cold glows crossing a blue veil and a scatter of growing droplets (no anchor).
+void LoadIcyVeil(CSpell* s);
+int IcyVeil(CSpell* s, int f, anim::Point at);  // end frame 120
+// A glow at the centre, fourteen orbs swinging across it and four widening discs (no anchor).
+void LoadSweepingOrbs(CSpell* s);
+int SweepingOrbs(CSpell* s, int f, anim::Point at);  // end frame 110
+// A glow 400 pixels above the anchor dropping light, pink rings and rising streaks 80
+// pixels below it.
+void LoadHealingRain(CSpell* s);
+int HealingRain(CSpell* s, int f, anim::Point at);  // end frame 100
+// Ten counter-turning rings, a star, halos and eight rays at the centre, a white flash
+// (no anchor).
+void LoadRingStack(CSpell* s);
+int RingStack(CSpell* s, int f, anim::Point at);  // end frame 120
+// Pairs with the party spells 216-240 (anchored_scripts_216_240.cpp)
+// ---------------------------------------------------------------------------
+// A weight falls 24 pixels a frame onto the anchor and bursts into thirty pieces of debris
+// under a fan of rays and a white flash (end frame 80). Pictures: weight, the debris strip
+// and its six cuts, burst, rays.
+void LoadRockfall(CSpell* s);
+int Rockfall(CSpell* s, int f, anim::Point at);
+// A glow drops to the screen centre and flares, then nine rocks shoot up in turn and stand
+// until they fade (end frame 150; no anchor).
+void LoadRisingRocks(CSpell* s);
+int RisingRocks(CSpell* s, int f, anim::Point at);
+// A glow drops onto the anchor and flares, then a hammer blow with sixty sparks (end frame
+// 120). The party's copy strips the target's raised stats on the frame this returns 1.
+void LoadSealingHammer(CSpell* s);
+int SealingHammer(CSpell* s, int f, anim::Point at);
+// A glow swells on the anchor while 24 motes flash around it (end frame 90).
+void LoadDiamondGuard(CSpell* s);
+int DiamondGuard(CSpell* s, int f, anim::Point at);
+// Six puffs on and around the anchor, two each on frames 30, 45 and 60, that flash, then
+// swell faster and faster while they fade (end frame 100).
+void LoadSwellingPuffs(CSpell* s);
+int SwellingPuffs(CSpell* s, int f, anim::Point at);
+// Eight motes circle the anchor, leaving rising puffs and darts aimed at it, then the
+// anchor flares (end frame 130).
+void LoadCirclingMotes(CSpell* s);
+int CirclingMotes(CSpell* s, int f, anim::Point at);
+// Six rings of eight flames spiral out from the screen centre and drift apart, leaving
+// trails, while eighteen bursts of twenty needles fly out (end frame 120; no anchor).
+// Enemy action 338 is the same script over the same screen.
+void LoadSpiralRings(CSpell* s);
+int SpiralRings(CSpell* s, int f, anim::Point at);
+// Two streams of rainbow bolts from a seal at the top of the screen, with falling embers
+// (end frame 130; no anchor).
+void LoadRainbowBolts(CSpell* s);
+int RainbowBolts(CSpell* s, int f, anim::Point at);
+// Thirty stars burst from the anchor, settle and flare under a growing halo and a white
+// fade (end frame 90). Each copy makes its own change to the battle when this returns 1.
+void LoadStarBurst(CSpell* s);
+int StarBurst(CSpell* s, int f, anim::Point at);
+// Two rings of flames around a point at the top of the screen, the inner collapsing and
+// the outer spreading, with shots from both upper corners (end frame 150; no anchor).
+void LoadFlameRing(CSpell* s);
+int FlameRing(CSpell* s, int f, anim::Point at);
+// A wreath of petals at the screen centre and four whirls of red sparks turning out of it
+// (end frame 100; no anchor). The party's copy cleanses its caster when this returns 1.
+void LoadPetalStorm(CSpell* s);
+int PetalStorm(CSpell* s, int f, anim::Point at);
+// Seven rainbow orbs fire fans of bullets that turn back toward the bottom of the screen,
+// under a rain of coloured shards (end frame 150; no anchor).
+void LoadRainbowBarrage(CSpell* s);
+int RainbowBarrage(CSpell* s, int f, anim::Point at);
+// Pairs with the party spells 246-249 (anchored_scripts_246_249.cpp)
+// ---------------------------------------------------------------------------
+// Twenty-eight moths scatter from the anchor, slow, stop and fly back, over a widening glow
+// and sixty sparks (end frame 90). Each class makes its own gauge change on the end frame.
+void LoadScatteringMoths(CSpell* s);
+int ScatteringMoths(CSpell* s, int f, anim::Point at);
+// A band of light at the left throws ten spears across the field, each shedding shards
+// (no anchor; end frame 120). The enemy's spears fly on frames 52, 56 ... 88; the party's
+// on 50, 54 ... 86, with a last cue on 90 when all ten are out.
+void LoadSoulSpears(CSpell* s);
+int SoulSpears(CSpell* s, int f, anim::Point at);
+int SoulSpearsParty(CSpell* s, int f, anim::Point at);
+// Rings of moths turning about the screen centre, two bursts of moths thrown from it and
+// a closing white flash (no anchor; end frame 130). Each class makes its own gauge change.
+void LoadMothRings(CSpell* s);
+int MothRings(CSpell* s, int f, anim::Point at);
+// Two walls of light, embers, a spinning cross, a ring of stars and a vortex that throws
+// four rings of orbs outwards (no anchor; end frame 140).
+void LoadSoulGate(CSpell* s);
+int SoulGate(CSpell* s, int f, anim::Point at);
+
+// ---------------------------------------------------------------------------
 // Pieces of these scripts that other actions use too
 // ---------------------------------------------------------------------------
 // Ice shards: records of (age, x, y, x speed, rise, picture index), drawn at ages 1-30,
@@ -194,15 +358,37 @@ void SpawnIceShards(anim::Pool& shards, int first, int x, int y, int spreadX, in
 // Loads the shard sheet "img/Spell_Spell36_Graph1.png" and cuts six pictures from it by
 // the rectangles (x, y, w, h); returns the sheet's index.
 int LoadIceCells(CSpell* s, const int (&rects)[6][4]);
+// The moths' burst: 28 records of 6 ints (age, x, y, heading in degrees, speed, picture)
+// from `first` at the point: twelve of image[1] every 60 degrees (speeds 12 and 15), then
+// sixteen of image[0] every 45 degrees (speeds 20 and 23), the headings counted from the
+// record's own number. Each is drawn added at `glow`, scale 0.8 + grow x age, turned along
+// its heading; then it moves and slows by 1 (below 0 it comes back).
+void SpawnMothBurst(anim::Pool& p, int first, anim::Point at);
+void DrawMothBurst(const CSpell* s, anim::Pool& p, int glow, double grow);
 // The cuts of the lances, the blizzard and the lattice (36-38, 116-118) and of the shield (39).
 extern const int kIceShardRects[6][4];
 extern const int kIceShieldRects[6][4];
+
+// Bursts thrown out along their headings: records of (age, x, y, heading in degrees,
+// speed, size), each of age 1-30 drawn added at 255, scaled size / 10 and turned along its
+// heading; then its age rises, its speed by `speedUp`, and it moves one step of that speed.
+void DrawHeadingBursts(anim::Pool& p, int picture, int speedUp);
 
 // Flare sparks of 5 ints (age, x, y, size, angle in degrees): four spawned into records
 // first..first + 3 at the anchor, and every record of age 1 thrown out by `reach` pixels
 // along its angle before it is drawn (anim::DrawFlares).
 void SpawnFlareSparks(anim::Pool& p, int first, anim::Point at);
 void ThrowFlareSparks(anim::Pool& p, int reach);
+
+// The single cut's frames without its sounds (370 cues its own).
+void CutLayers(CSpell* s, int f, anim::Point at);
+// Bursts swirling out of the screen centre: on each frame first-last, eight records of
+// (age, x, y, heading in degrees, speed, turn) at 8 × (f − first); from frame `first`,
+// each of age 1-40 is added at 255 − 5 × age, moved along its heading and turned.
+void SwirlBursts(anim::Pool& p, int f, int first, int last, int picture);
+// The eight rays of the ring stack and of 320's blast: strength step, base degrees and
+// radians per frame.
+extern const anim::Ray kStarFan[8];
 
 // ---------------------------------------------------------------------------
 // The pair table
@@ -277,6 +463,76 @@ inline constexpr Pair kPairs[] = {
      GuardGlow,          GuardGlow,      TargetPanel, CasterEnemy},
     {"lock-on shot",    99, 190, 140, 140, LoadLockOnShot,         LoadLockOnShot,
      LockOnShot,         LockOnShot,     TargetEnemy, TargetPanel},
+    {"swooping head",   221, 340, 90, 90,  LoadSwoopingHead,       LoadSwoopingHead,
+     SwoopingHead,       SwoopingHead,   TargetEnemy, TargetPanel},
+    {"twin burst spirals", 222, 341, 150, 150, LoadTwinBurstSpirals, LoadTwinBurstSpirals,
+     TwinBurstSpirals,   TwinBurstSpirals, Unanchored, Unanchored},
+    {"colour streaks",  223, 342, 110, 110, LoadColourStreaks,     LoadColourStreaks,
+     ColourStreaks,      ColourStreaks,  Unanchored,  Unanchored},
+    {"bursting balls",  224, 343, 150, 150, LoadBurstingBalls,     LoadBurstingBalls,
+     BurstingBalls,      BurstingBalls,  Unanchored,  Unanchored},
+    {"rainbow volley",  226, 387, 130, 130, LoadRainbowVolley,     LoadRainbowVolley,
+     RainbowVolleyParty, RainbowVolley,  TargetEnemy, TargetPanel},
+    {"light vortex",    227, 388, 120, 120, LoadLightVortex,       LoadLightVortex,
+     LightVortex,        LightVortex,    Unanchored,  Unanchored},
+    {"crossing blades", 228, 389, 120, 120, LoadCrossingBlades,    LoadCrossingBlades,
+     CrossingBlades,     CrossingBlades, Unanchored,  Unanchored},
+    {"stroke net",      251, 381, 100, 100, LoadStrokeNet,         LoadStrokeNet,
+     StrokeNet,          StrokeNet,      Unanchored,  Unanchored},
+    {"strafers",        252, 380, 160, 160, LoadStrafers,          LoadStrafers,
+     Strafers,           Strafers,       Unanchored,  Unanchored},
+    {"fourfold barrier", 255, 382, 120, 120, LoadFourfoldBarrier,  LoadFourfoldBarrier,
+     FourfoldBarrier,    FourfoldBarrier, Unanchored, Unanchored},
+    {"single cut",      256, 392, 76,  76,  LoadSingleCut,         LoadSingleCut,
+     SingleCut,          SingleCut,      TargetEnemy, TargetPanel},
+    {"red veil",        206, 192, 90,  90,  LoadRedVeil,            LoadRedVeil,
+     RedVeil,            RedVeil,        Unanchored,  Unanchored},
+    {"sowing flyers",   207, 193, 80,  80,  LoadSowingFlyers,       LoadSowingFlyers,
+     SowingFlyers,       SowingFlyers,   Unanchored,  Unanchored},
+    {"shattering veils", 208, 194, 90, 90,  LoadShatteringVeils,    LoadShatteringVeils,
+     ShatteringVeils,    ShatteringVeils, TargetEnemy, TargetPanel},
+    {"drifting gas",    209, 195, 130, 130, LoadDriftingGas,        LoadDriftingGas,
+     DriftingGas,        DriftingGas,    Unanchored,  Unanchored},
+    {"orbit volleys",   211, 313, 130, 130, LoadOrbitVolleys,       LoadOrbitVolleys,
+     OrbitVolleysParty,  OrbitVolleys,   TargetEnemy, TargetPanel},
+    {"icy veil",        212, 314, 120, 120, LoadIcyVeil,            LoadIcyVeil,
+     IcyVeil,            IcyVeil,        Unanchored,  Unanchored},
+    {"sweeping orbs",   213, 315, 110, 110, LoadSweepingOrbs,       LoadSweepingOrbs,
+     SweepingOrbs,       SweepingOrbs,   Unanchored,  Unanchored},
+    {"healing rain",    214, 316, 100, 100, LoadHealingRain,        LoadHealingRain,
+     HealingRain,        HealingRain,    TargetPanel, TargetEnemy},
+    {"ring stack",      215, 317, 120, 120, LoadRingStack,          LoadRingStack,
+     RingStack,          RingStack,      Unanchored,  Unanchored},
+    {"rockfall",        216, 304, 80,  80,  LoadRockfall,           LoadRockfall,
+     Rockfall,           Rockfall,       TargetEnemy, TargetPanel},
+    {"rising rocks",    217, 305, 150, 150, LoadRisingRocks,        LoadRisingRocks,
+     RisingRocks,        RisingRocks,    Unanchored,  Unanchored},
+    {"sealing hammer",  218, 306, 120, 120, LoadSealingHammer,      LoadSealingHammer,
+     SealingHammer,      SealingHammer,  TargetEnemy, TargetPanel},
+    {"diamond guard",   219, 307, 90,  90,  LoadDiamondGuard,       LoadDiamondGuard,
+     DiamondGuard,       DiamondGuard,   TargetPanel, TargetEnemy},
+    {"swelling puffs",  231, 336, 100, 100, LoadSwellingPuffs,      LoadSwellingPuffs,
+     SwellingPuffs,      SwellingPuffs,  TargetEnemy, TargetPanel},
+    {"circling motes",  232, 337, 130, 130, LoadCirclingMotes,      LoadCirclingMotes,
+     CirclingMotes,      CirclingMotes,  TargetEnemy, TargetPanel},
+    {"rainbow bolts",   236, 308, 130, 130, LoadRainbowBolts,       LoadRainbowBolts,
+     RainbowBolts,       RainbowBolts,   Unanchored,  Unanchored},
+    {"star burst",      237, 309, 90,  90,  LoadStarBurst,          LoadStarBurst,
+     StarBurst,          StarBurst,      TargetPanel, ScreenCentre},
+    {"flame ring",      238, 310, 150, 150, LoadFlameRing,          LoadFlameRing,
+     FlameRing,          FlameRing,      Unanchored,  Unanchored},
+    {"petal storm",     239, 311, 100, 100, LoadPetalStorm,         LoadPetalStorm,
+     PetalStorm,         PetalStorm,     Unanchored,  Unanchored},
+    {"rainbow barrage", 240, 312, 150, 150, LoadRainbowBarrage,     LoadRainbowBarrage,
+     RainbowBarrage,     RainbowBarrage, Unanchored,  Unanchored},
+    {"scattering moths", 246, 329, 90, 90, LoadScatteringMoths,    LoadScatteringMoths,
+     ScatteringMoths,    ScatteringMoths, TargetEnemy, TargetPanel},
+    {"soul spears",     247, 330, 120, 120, LoadSoulSpears,        LoadSoulSpears,
+     SoulSpearsParty,    SoulSpears,     Unanchored,  Unanchored},
+    {"moth rings",      248, 331, 130, 130, LoadMothRings,         LoadMothRings,
+     MothRings,          MothRings,      Unanchored,  Unanchored},
+    {"soul gate",       249, 332, 140, 140, LoadSoulGate,          LoadSoulGate,
+     SoulGate,           SoulGate,       Unanchored,  Unanchored},
 };
 
 }  // namespace scripts

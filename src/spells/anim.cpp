@@ -316,12 +316,12 @@ void DrawRacingStreaks(Pool& p, int picture, int mode, int param) {
     }
 }
 
-void DrawSparks(Pool& p, int picture, int maxAge, int base, double div, double add) {
+void DrawSparks(Pool& p, int picture, int maxAge, int base, double div, double add, int mode) {
     for (int i = 0; i < p.count; ++i) {
         int* r = p.Rec(i);
         const int a = r[0];
         if (a < 1 || (maxAge > 0 && a > maxAge)) continue;
-        Rot(r[1], r[2], a * r[5] / div + add, 0, picture, BLEND_ADD, base - a * r[6]);
+        Rot(r[1], r[2], a * r[5] / div + add, 0, picture, mode, base - a * r[6]);
         ++r[0];
         r[1] += r[3];
         r[2] += r[4];
@@ -402,16 +402,24 @@ void ConvergingStreaks(CSpell* s, int f, int picture) {
         for (int i = 0; i < 10; ++i) {
             int* r = streaks.SpawnAt(10 * (f - 30) + i);
             if (!r) continue;
-            r[1] = (RandomUpTo(840) - 100) * 100;
-            r[2] = (RandomUpTo(580) - 50) * 100;
-            r[5] = static_cast<int>(ArcTangent2(32000 - r[2], 24000 - r[1]) * 180 / 3.14);
-            r[3] = StepX(r[5], std::abs(r[1] - 32000) / 20);
-            r[4] = StepY(r[5], std::abs(r[2] - 24000) / 20);
+            SpawnStreakTowards(r, {240, 320}, {320, 240});
         }
     }
-    if (f >= 70) return;
-    for (int i = 0; i < streaks.count; ++i) {
-        int* r = streaks.Rec(i);
+    if (f < 70) DrawConvergingStreaks(streaks, picture);
+}
+
+void SpawnStreakTowards(int* r, Point head, Point from) {
+    if (!r) return;
+    r[1] = (RandomUpTo(840) - 100) * 100;
+    r[2] = (RandomUpTo(580) - 50) * 100;
+    r[5] = static_cast<int>(ArcTangent2(head.y * 100 - r[2], head.x * 100 - r[1]) * 180 / 3.14);
+    r[3] = StepX(r[5], std::abs(r[1] - from.x * 100) / 20);
+    r[4] = StepY(r[5], std::abs(r[2] - from.y * 100) / 20);
+}
+
+void DrawConvergingStreaks(Pool& p, int picture) {
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
         const int a = r[0];
         if (!In(a, 1, 20)) continue;
         Rot(r[1] / 100, r[2] / 100, 1 - 0.04 * a, r[5] * DEG, picture, BLEND_ADD, 255 - 12 * a);
@@ -421,8 +429,70 @@ void ConvergingStreaks(CSpell* s, int f, int picture) {
     }
 }
 
-void CentreRings(CSpell* s, int f, const CentreRingLook& k, int picture, int second) {
-    Pool rings(s, 0, 50, 2);  // (age, angle)
+void SpawnGlow(int* r, Point at) {
+    if (!r) return;
+    r[1] = at.x;
+    r[2] = at.y;
+    r[3] = RandomUpTo(5) + 3;
+    r[4] = RandomUpTo(4) + 8;
+    r[5] = RandomUpTo(359);
+}
+
+void DrawGlows(Pool& p, int picture) {
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
+        const int a = r[0];
+        if (!In(a, 1, 30)) continue;
+        Rot(r[1], r[2], a * r[3] / 100.0 + 0.1, r[5] * DEG, picture, BLEND_ADD, 255 - a * r[4]);
+        ++r[0];
+    }
+}
+
+void DrawFadingPieces(Pool& p, int picture, double scale, double turnPerAge, int times) {
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
+        if (r[0] < 1 || r[5] <= 1) continue;
+        for (int k = 0; k < times; ++k) Rot(r[1], r[2], scale, turnPerAge * r[0], picture, BLEND_ADD, r[5]);
+        ++r[0];
+        r[1] += r[3];
+        r[2] += r[4];
+        r[5] -= r[6];
+    }
+}
+
+void ThrowPieces(Pool& p, int n, int x, int y, const PieceRoll& roll) {
+    for (int k = 0; k < n; ++k) {
+        int* r = p.Spawn();
+        if (!r) return;
+        r[1] = x;
+        r[2] = y;
+        r[3] = RandomUpTo(roll.span) + roll.add;
+        r[4] = RandomUpTo(20) - 10;
+        r[5] = 255;
+        r[6] = RandomUpTo(roll.fadeSpan) + roll.fadeAdd;
+    }
+}
+
+void DrawEmbers(const CSpell* s, Pool& p, int f, const EmberLook& k) {
+    const int fade = f - k.fadeFrom;
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
+        if (r[0] < 1) continue;
+        Rot(r[1], r[2], 1, 0, s->image[k.glow], BLEND_ADD, fade < 0 ? 128 : 128 - 7 * fade);
+        SetDrawTint(k.r, k.g, k.b);
+        const int cell = In(r[5], 0, SPELL_HANDLES - 1) ? r[5] : k.firstCell;
+        Rot(r[1], r[2], 0.8, 0, s->image[cell], BLEND_ADD, fade < 0 ? 255 : 255 - 13 * fade);
+        SetDrawTint(255, 255, 255);
+        ++r[0];
+        r[1] += r[3];
+        r[2] -= r[4] / 10;
+        if (r[4] > -20) r[4] -= 3;
+        if (r[0] % 5 == 0 && ++r[5] == k.firstCell + 6) r[5] = k.firstCell;
+    }
+}
+
+void CentreRings(CSpell* s, int f, const CentreRingLook& k, int picture, int second, int firstInt) {
+    Pool rings(s, firstInt, 50, 2);  // (age, angle)
     if (In(f, 30, k.last) && f % k.every == 0) {
         if (int* r = rings.SpawnAt((f - 30) / 2)) r[1] = RandomUpTo(359);
     }
@@ -471,6 +541,14 @@ void ParalysingClouds(CSpell* s, int f, const Drift& drift, int clouds, int spar
         ++r[0];
     }
     Blend(BLEND_NONE, 0);
+}
+
+void Ward(CSpell* s, int f) {
+    auto w = [f](int start) { return f < 80 ? 8 * (f - start) : 12 * (100 - f); };
+    const Point c = {320, 180};
+    if (f >= 30) Rot(c.x, c.y, 1, 0.12 * f, s->image[0], BLEND_ADD, w(30));
+    for (int start : {30, 40, 50})
+        if (f >= start) Rot(c.x, c.y, 3 - 0.1 * (f - start), -0.12 * f, s->image[1], BLEND_ADD, w(start));
 }
 
 void TwinSpin(int x, int y, int t, int picture) {
@@ -524,38 +602,54 @@ void DrawRisers(Pool& risers, Pool& trails, int picture) {
     }
 }
 
-void RingsAndStreaks(int f, Point ring, Point base, Pool& streaks, int ringPicture,
-                     int streakPicture) {
+void PinkRings(int f, Point ring, int picture) {
     SetDrawTint(255, 180, 180);
     for (int k = 0; k < 8; ++k) {
         const int d = f - (30 + 4 * k);
         if (d < 0) continue;
-        Rot(ring.x, ring.y, 0.5 + (0.10 + 0.03 * k) * d, 0, ringPicture, BLEND_ADD, 255 - 10 * d);
+        Rot(ring.x, ring.y, 0.5 + (0.10 + 0.03 * k) * d, 0, picture, BLEND_ADD, 255 - 10 * d);
     }
     Plain();
-    if (In(f, 30, 79)) {
-        if (f - 30 < streaks.count) {
-            int* r = streaks.Rec(f - 30);
-            r[0] = RandomUpTo(10);  // an age of 0 is never drawn
-            const int right = RandomUpTo(30);
-            const int left = RandomUpTo(60);
-            r[1] = base.x + right - left;
-            r[2] = base.y + RandomUpTo(30);
-            r[3] = RandomUpTo(4) + 4;
-            r[4] = RandomUpTo(20) + 10;
-            r[5] = RandomUpTo(4) + 4;
-        }
-    }
+}
+
+void RingsAndStreaks(int f, Point ring, Point base, Pool& streaks, int ringPicture,
+                     int streakPicture) {
+    PinkRings(f, ring, ringPicture);
+    if (In(f, 30, 79) && f - 30 < streaks.count) RiseStreak(streaks.Rec(f - 30), base.x, base.y);
     if (f < 30) return;
-    for (int i = 0; i < streaks.count; ++i) {
-        int* r = streaks.Rec(i);
+    DrawRiseStreaks(streaks, streakPicture, 10);
+}
+
+void DrawBarrierSparks(Pool& p, int ring, int burst, bool turnRing, bool shadow) {
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
         const int a = r[0];
         if (a < 1) continue;
-        Stretch(r[1], r[2] - r[4] * a, r[1] + r[5], r[2] - r[3] * a, streakPicture, BLEND_ADD,
-                255 - 10 * a);
+        const double angle = r[3] * DEG;
+        const double ringScale = r[4] / 100.0, burstScale = 0.5 * a + 0.5;
+        Rot(r[1], r[2], ringScale, turnRing ? angle : 0, ring, BLEND_ADD, 300 - 30 * a);
+        Rot(r[1], r[2], burstScale, angle, burst, BLEND_ADD, 400 - 40 * a);
+        if (shadow) {
+            Rot(r[1], r[2], 0.7 * ringScale, turnRing ? angle : 0, ring, BLEND_INVERT, 300 - 30 * a);
+            Rot(r[1], r[2], 0.7 * burstScale, angle, burst, BLEND_INVERT, 400 - 40 * a);
+        }
         ++r[0];
+        r[4] += r[5];
     }
-    Blend(BLEND_NONE, 0);
+}
+
+void LoadRisingAura(CSpell* s) {
+    LoadAll(s, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
+            {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});
+}
+
+int RisingAura(CSpell* s, int f) {
+    Dim(s, f, DimGone(100));
+    const Point t = TargetEnemy(s);
+    Pool streaks(s, 0, 50, 6);
+    RingsAndStreaks(f, t, t, streaks, s->image[0], s->image[1]);
+    Cue(s, f, 30, {0, 1, 2});
+    return Done(f, 100);
 }
 
 void SlotWave(CSpell* s, int f, Pool& sparks, const int (&order)[4], const int (&start)[4],
@@ -592,10 +686,156 @@ void DrawFall(Pool& p, int picture, int add) {
     }
 }
 
+void CometShower(CSpell* s, int f, const CometKind (&kinds)[2]) {
+    Pool comets(s, 0, 10, 5);
+    Pool sparks(s, 150, 100, 5);
+    static const int kStart[4][3] = {{30, 400, 128}, {40, 240, 45}, {50, 360, 106}, {60, 270, 40}};
+    for (int i = 0; i < 4; ++i) {
+        if (f != kStart[i][0]) continue;
+        int* r = comets.SpawnAt(i);
+        r[1] = kStart[i][1];
+        r[2] = -60;
+        r[3] = 80;
+        r[4] = kStart[i][2];
+    }
+    for (int i = 0; i < comets.count; ++i) {
+        int* r = comets.Rec(i);
+        const int age = r[0];
+        if (!In(age, 1, 40)) continue;
+        const CometKind& k = kinds[i % 2];
+        for (int n = 0; n < 2; ++n) Rot(r[1], r[2], 9 - 0.2 * age, r[4] * DEG, s->image[k.glow], k.mode, 400 - 10 * age);
+        Rot(r[1], r[2], 2.5, r[4] * DEG, s->image[k.body], k.mode, 400 - 10 * age);
+        ++r[0];
+        if (!(r[1] > -100 && r[1] < 740 && r[2] > -100 && r[2] < 580)) continue;  // gone: it stops
+        r[1] += StepX(r[4], r[3]);
+        r[2] += StepY(r[4], r[3]);
+        for (int side : {70, -110}) {
+            int* p = sparks.Spawn();
+            if (!p) break;
+            p[1] = r[1];
+            p[2] = r[2];
+            p[3] = r[4] + RandomUpTo(40) + side;
+            p[4] = i % 2;
+        }
+    }
+    for (int i = 0; i < sparks.count; ++i) {
+        int* r = sparks.Rec(i);
+        const int age = r[0];
+        if (!In(age, 1, 30)) continue;
+        const CometKind& k = kinds[r[4] == 1 ? 1 : 0];
+        Rot(r[1], r[2], 2, 0, s->image[k.dot], k.mode, 300 - 10 * age);
+        Rot(r[1], r[2], 4 - 0.1 * age, r[3] * DEG, s->image[k.spark], k.mode, 300 - 10 * age);
+        ++r[0];
+    }
+}
+
+void SpiralMotes(CSpell* s, int f, Pool& motes, int perFrame, int cx, int picture) {
+    if (In(f, 30, 79)) {
+        for (int k = 0; k < perFrame; ++k) {
+            s->work[9999] = RandomUpTo(359);
+            const int a = s->work[9999];
+            int* r = motes.Spawn();
+            if (!r) break;
+            r[1] = static_cast<int>(50 * Cosine(a * DEG) + cx);
+            r[2] = static_cast<int>(50 * Sine(a * DEG) / 3 + 400);
+            r[3] = a;
+            r[4] = RandomUpTo(8) + 4;
+            r[5] = RandomUpTo(8) + 2;
+        }
+    }
+    for (int i = 0; i < motes.count; ++i) {
+        int* r = motes.Rec(i);
+        if (r[0] < 1) continue;
+        Rot(r[1], r[2], 0.8, 0, picture, BLEND_ADD, 255 - 8 * r[0]);
+        const int age = ++r[0];
+        const double reach = age * r[5] + 50;
+        r[1] = static_cast<int>(reach * Cosine(r[3] * DEG) + cx);
+        r[2] = static_cast<int>(reach * Sine(r[3] * DEG) / 3 + (400 - age * r[4]));
+        r[3] += 5;
+    }
+}
+
 void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
              std::initializer_list<const char*> sounds) {
     for (const char* p : pictures) s->LoadPicture(p);
     for (const char* p : sounds) s->LoadSoundFile(p);
+}
+
+void RaiseCasterAgility(const CSpell* s, int add) {
+    if (!s || !s->battle) return;
+    const int k = s->battle->actingSlot;
+    if (!In(k, 0, ENEMY_SLOTS - 1)) return;
+    int& agility = s->battle->enemyBuff[k][BUFF_AGILITY];
+    agility += add;
+    if (agility > 100) agility = 100;
+}
+
+void DrawHeadingSparks(CSpell* s, Pool& p, int x, const SparkLook& k) {
+    for (int i = 0; i < p.count; ++i) {
+        int* r = p.Rec(i);
+        const int n = r[0];
+        if (!In(n, 1, 20)) continue;
+        const int bx = x + r[1], by = 406 + r[2];
+        const double heading = r[3] * DEG;
+        if (n <= 5) WhiteFlash(s, k.flash - k.flash / 5 * n, 1);
+        if (n <= 12)
+            Rot(bx + StepX(r[3], (n - 6) * 100), by + StepY(r[3], (n - 6) * 100), k.streakScale, heading,
+                s->image[0], BLEND_ADD, 255);
+        if (n >= 4) {
+            const int d = n - 4;
+            Rot(bx, by, k.ring1 + k.ring1Grow * d, k.ringTurn * d, s->image[2], BLEND_ADD, 600 - 48 * d);
+            Rot(bx, by, k.ring2 + k.ring2Grow * d, -k.ringTurn * d, s->image[2], BLEND_ADD, 600 - 48 * d);
+            const int glow = 255 - k.burstFade * d;
+            Rot(bx, by, k.burst + k.burstGrow * d, heading + k.burstTurn, s->image[1], BLEND_ADD, glow);
+            if (k.crossGrow != 0) Rot(bx, by, 1 + k.crossGrow * d, heading + 1.57, s->image[3], BLEND_ADD, glow);
+        }
+        ++r[0];
+    }
+}
+
+bool SpawnRowStrike(CSpell* s, int f, Pool& strikes) {
+    if (!s || !In(f, 30, 63) || (f - 30) % 3 != 0) return false;
+    const int k = s->work[9999]++;
+    if (int* r = strikes.SpawnAt(k)) {
+        r[1] = NegateOnCoin(RandomUpTo(100));
+        r[2] = NegateOnCoin(RandomUpTo(100));
+        r[3] = RandomUpTo(40) + 180 * (k % 2) - 20;  // even records right, odd ones left
+    }
+    return true;
+}
+
+void CaptureField(const CSpell* s, int f, int frame, std::initializer_list<ScreenBand> bands) {
+    if (!s || f != frame) return;
+    for (const ScreenBand& b : bands)
+        if (In(b.picture, 0, s->lastImage))
+            CaptureScreenToImage(0, b.top, SCREEN_WIDTH, b.bottom, s->image[b.picture], 1);
+}
+
+const char* const THORN_BURST_NAME = "茨の炸裂";
+
+void LoadThornBurst(CSpell* s) {
+    LoadAll(s,
+            {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png", "img/Spell_Spell48_Graph0.png",
+             "img/Spell_Spell44_Graph1.png", "img/Spell_Spell56_Graph0.png"},
+            {"wav/mizu10_b.wav", "wav/hit_p09.wav", "wav/don06.wav", "wav/noise18.wav"});
+}
+
+int ThornBurst(CSpell* s, int f) {
+    Dim(s, f, DimGone(THORN_BURST_END));
+    const Point a = TargetPanel(s);  // drawn whether or not the slot holds a member
+    const int* img = s->image;
+    if (f >= 30) {
+        Rot(a.x, a.y, 1, -135 * DEG, img[0], BLEND_ADD, 700 - 10 * f);
+        Rot(a.x, a.y, 1, -96 * DEG, img[1], BLEND_ADD, 850 - 15 * f);
+        Rot(a.x, a.y, 1, -70 * DEG, img[0], BLEND_ADD, 760 - 12 * f);
+        Rot(a.x, a.y, 0.6 + 0.06 * (f - 30), 0, img[4], BLEND_ADD, 850 - 15 * f);
+    }
+    Pool sparks(s, 0, 300, 7);  // (age, x, y, dx, dy, growth, fade)
+    if (f == 30) SparkBurst(sparks, 60, 60, a.x, a.y, {24, 5, 0, 20, 15});
+    DrawSparks(sparks, img[3], 0);
+    if (f >= 30) WhiteFlash(s, 340 - 8 * f, 1);
+    Cue(s, f, 30, {0, 1, 2, 3});
+    return Done(f, THORN_BURST_END);
 }
 
 int StepX(double degrees, double distance) { return static_cast<int>(Cosine(degrees * DEG) * distance); }

@@ -274,11 +274,11 @@ struct SparkRoll {
     int spread, growthMax, growthAdd, fadeSpan, fadeMin;
 };
 void SparkBurst(Pool& p, int first, int n, int x, int y, const SparkRoll& roll);
-// Every record of age 1..maxAge (no upper bound when maxAge <= 0): added at
-// base - age x fade, the picture at scale age x growth / div + add; then age + 1 and the
-// record moves by (dx, dy).
+// Every record of age 1..maxAge (no upper bound when maxAge <= 0): added (or drawn under
+// `mode`) at base - age x fade, the picture at scale age x growth / div + add; then age + 1
+// and the record moves by (dx, dy).
 void DrawSparks(Pool& p, int picture, int maxAge, int base = 500, double div = 100.0,
-                double add = 0.15);
+                double add = 0.15, int mode = BLEND_ADD);
 
 // A fan of rays: one picture drawn at (x, y), scale 1, once per ray, added at
 // base - k x c and turned by deg° + rate x f.
@@ -306,17 +306,52 @@ void HeavenlyLight(CSpell* s, int f);
 // of its distance on either axis; before frame 70 each is drawn at ages 1-20, shrinking
 // and fading, and moved on.
 void ConvergingStreaks(CSpell* s, int f, int picture);
+// One such streak: a random point of the screen or just off it (x rolled first), turned
+// towards `head`, moving a twentieth of its distance from `from` on either axis each frame.
+void SpawnStreakTowards(int* r, Point head, Point from);
+// Every streak of age 1-20: at (x, y) / 100, scale 1 - 0.04 age, added at 255 - 12 age;
+// then it moves and ages.
+void DrawConvergingStreaks(Pool& p, int picture);
+
+// Glows that stay where they start, records of 6 ints (age, x, y, growth, fade, angle in
+// degrees): SpawnGlow rolls growth 3-8, fade 8-12 and the angle, in this order; each of
+// age 1-30 is drawn added at 255 - age x fade, at scale age x growth / 100 + 0.1.
+void SpawnGlow(int* r, Point at);
+void DrawGlows(Pool& p, int picture);
+
+// Fading pieces, records of 7 ints (age, x, y, dx, dy, alpha, fade): each of age 1 or more
+// whose alpha is above 1 is drawn `times` times added at its alpha, at `scale` and turned
+// by turnPerAge x age, then ages, moves and fades. ThrowPieces puts n into the first free
+// records at (x, y), rolling dx = R(span) + add, dy = R(20) - 10 and fade = R(fadeSpan) +
+// fadeAdd in this order, alpha 255; a full pool takes no more.
+struct PieceRoll {
+    int span, add, fadeSpan, fadeAdd;
+};
+void DrawFadingPieces(Pool& p, int picture, double scale, double turnPerAge, int times);
+void ThrowPieces(Pool& p, int n, int x, int y, const PieceRoll& roll);
+
+// Embers of 6 ints (age, x, y, dx, rise, cell) that leap up and fall back, cycling through
+// six cells: a glow (scale 1, added at 128) under the cell (scale 0.8, added at 255, under
+// the tint), both fading from frame `fadeFrom` (by 7 and 13 a frame); then x moves by dx,
+// y by rise / 10 upwards, the rise drops by 3 while above -20, and every fifth age the
+// cell steps on, from firstCell + 5 back to firstCell. Glow and cells are image[] indices.
+struct EmberLook {
+    int fadeFrom, glow, firstCell;
+    int r, g, b;
+};
+void DrawEmbers(const CSpell* s, Pool& p, int f, const EmberLook& k);
 
 // Rings widening from the screen centre: records of (age, angle taken as radians) from
-// work[0]; on the frames 30-last divisible by `every` record (f − 30) / 2 starts with a
-// random angle 0-359, and each is drawn at ages 1-40, `picture` (then `second`, when not
-// 0) at scale grow × age, added at base − fade × age.
+// work[firstInt]; on the frames 30-last divisible by `every` record (f − 30) / 2 starts
+// with a random angle 0-359, and each is drawn at ages 1-40, `picture` (then `second`,
+// when not 0) at scale grow × age, added at base − fade × age.
 struct CentreRingLook {
     int last, every;
     double grow;
     int base, fade;
 };
-void CentreRings(CSpell* s, int f, const CentreRingLook& k, int picture, int second = 0);
+void CentreRings(CSpell* s, int f, const CentreRingLook& k, int picture, int second = 0,
+                 int firstInt = 0);
 
 // A full-screen glow of the grey screen under a tint, with the standard dimming's
 // strengths (gone at frame 110), and the rings of CentreRings (last frame 90, every
@@ -325,6 +360,11 @@ struct Glow {
     int r, g, b, every;
 };
 void GlowRings(CSpell* s, int f, const Glow& glow);
+
+// The ward over the enemies (end frame 100): image[0] turning at (320, 180) and three
+// copies of image[1] shrinking (through 0 into negative scales) and turning the other way,
+// from frames 30, 40 and 50; each added at 8 x (f - its start), and 1200 - 12 f from frame 80.
+void Ward(CSpell* s, int f);
 
 // Two counter-turning copies of a burst picture growing at (x, y) from t = 0.
 void TwinSpin(int x, int y, int t, int picture);
@@ -345,11 +385,26 @@ void DrawFlares(Pool& p, const FlareLook& look, int core, int halo);
 void SpawnRiser(int* r, int x, int y, int spreadX);
 void DrawRisers(Pool& risers, Pool& trails, int picture);
 
-// Pink rings widening on `ring` (eight, one every four frames from frame 30) and
-// streaks climbing from `base` (records of 6 ints: age, x, y, rise, reach, width, one
-// a frame on frames 30-79, an age roll of 0 never shown).
+// Pink rings widening on `ring` (eight, one every four frames from frame 30); the tint is
+// white again afterwards.
+void PinkRings(int f, Point ring, int picture);
+// The pink rings and streaks climbing from `base` (RiseStreak records of 6 ints: age, x,
+// y, rise, reach, width, one a frame on frames 30-79, an age roll of 0 never shown).
 void RingsAndStreaks(int f, Point ring, Point base, Pool& streaks, int ringPicture,
                      int streakPicture);
+
+// Sparks thrown off a barrier, records of (age, x, y, angle in degrees, size in hundredths,
+// growth): the ring picture at size / 100 (turned by the angle when `turnRing`) added at
+// 300 - 30 age, then the burst picture at 0.5 age + 0.5 turned by the angle, added at
+// 400 - 40 age; with `shadow` both are drawn again at the same strengths, inverted and at
+// 0.7 of their scales. Then age + 1 and size + growth.
+void DrawBarrierSparks(Pool& p, int ring, int burst, bool turnRing, bool shadow);
+
+// The aura of 196 and 398 (end frame 100): over the dimming gone at frame 100, the rings
+// and streaks above on the target enemy (50 streaks from work[0]), sounds 0-2 on frame 30.
+// The loader: the ring and the streak, then the sounds 00, power 03 and power 09.
+void LoadRisingAura(CSpell* s);
+int RisingAura(CSpell* s, int f);
 
 // Bursts on the filled front slots: slot order[i] starts on frame start[i] with 60
 // sparks into records first[i]... (growth R(3)) and two counter-turning copies of the
@@ -363,6 +418,24 @@ void SlotWave(CSpell* s, int f, Pool& sparks, const int (&order)[4], const int (
 // spawned at a random x 200 pixels above the top, drawn 29 frames at size / 10.
 void SpawnFall(Pool& p, int i);
 void DrawFall(Pool& p, int picture, int add);
+
+// Four comets falling from above the screen, started on frames 30, 40, 50 and 60 in
+// records 0-3 (5 ints from work[0]: age, x, y, speed, heading in degrees) and drawn at
+// ages 1-40; while inside -100..740 x -100..580 a comet moves on and scatters two sparks a
+// frame to both sides of its path (5 ints from work[150]: age, x, y, angle in degrees, kind
+// = the comet's record parity), drawn at ages 1-30 where they fell. Each kind draws with
+// its own blend and pictures (indices into image[]).
+struct CometKind {
+    int mode, glow, body, dot, spark;
+};
+void CometShower(CSpell* s, int f, const CometKind (&kinds)[2]);
+
+// Motes spiralling out and up about (cx, 400) on an ellipse three times wider than high:
+// on frames 30-79 `perFrame` records (age, x, y, angle in degrees, rise, spread) start in
+// the first free records, each at a random angle kept in work[9999], 50 pixels out; every
+// record of age 1 or more is drawn with `picture` (added at 255 - 8 age) and then moves to
+// age × spread + 50 out and age × rise up, turning 5 degrees.
+void SpiralMotes(CSpell* s, int f, Pool& motes, int perFrame, int cx, int picture);
 
 // Loads the pictures, then the sounds, in the order listed.
 void LoadAll(CSpell* s, std::initializer_list<const char*> pictures,
@@ -393,6 +466,54 @@ void EmptyFormationSp(const CSpell* s);
 // The SP of the member in front slot 0-3 falls by `amount` and stays at 0 or more; an
 // empty or out-of-range slot is left alone. A negative amount empties it.
 void DrainFrontSp(const CSpell* s, int slot, int amount);
+
+// The caster's agility buff rises by `add` and stays at 100 at most (an empty or
+// out-of-range acting slot is left alone).
+void RaiseCasterAgility(const CSpell* s, int add);
+
+// ---------------------------------------------------------------------------
+// Strikes that cross a point along a heading (361, 362 and 360)
+// ---------------------------------------------------------------------------
+// Records of (age, dx, dy, heading in degrees), drawn at ages 1-20 about
+// B = (x + dx, 406 + dy): a white flash while young, a streak crossing B along the
+// heading, two counter-turning rings and a burst turned along the heading.
+struct SparkLook {
+    int flash;  // added at flash − flash / 5 × age over ages 1-5
+    double streakScale;
+    double ring1, ring1Grow, ring2, ring2Grow, ringTurn;  // scales and turn per age from age 4
+    int burstFade;
+    double burst, burstGrow, burstTurn;  // the burst's angle is the heading + burstTurn radians
+    double crossGrow;  // a second burst (image 3) across the first, scale 1 + crossGrow × (age − 4); 0: none
+};
+void DrawHeadingSparks(CSpell* s, Pool& p, int x, const SparkLook& k);
+// Strikes along the whole party row from alternating sides: on the frames 30-63 three
+// apart record k (the count kept in work[9999]) starts with dx and dy of ±RandomUpTo(100)
+// and a heading of RandomUpTo(40) − 20 degrees, turned a half turn for an odd k. True on
+// the frames that start one.
+bool SpawnRowStrike(CSpell* s, int f, Pool& strikes);
+
+// ---------------------------------------------------------------------------
+// The battle screen captured
+// ---------------------------------------------------------------------------
+// On frame `frame` only, the screen as drawn so far (the battle field under the script's
+// own dimming) is copied into blank pictures the constructor made: each band of rows
+// top to bottom into image[picture]. Later frames draw from the copy.
+struct ScreenBand {
+    int picture, top, bottom;
+};
+void CaptureField(const CSpell* s, int f, int frame, std::initializer_list<ScreenBand> bands);
+
+// ---------------------------------------------------------------------------
+// The thorn burst on one member's panel (351, and 358 with another parameter row)
+// ---------------------------------------------------------------------------
+// Its display name, its pictures and sounds, and its whole script on the target's panel:
+// the dimming, three thorns and a bloom fading over the panel from frame 30, sixty sparks
+// (records 60-119 of 7 ints from work[0]) thrown out on frame 30 and a white flash; 1 on
+// its end frame 60.
+extern const char* const THORN_BURST_NAME;
+constexpr int THORN_BURST_END = 60;
+void LoadThornBurst(CSpell* s);
+int ThornBurst(CSpell* s, int f);
 
 // ---------------------------------------------------------------------------
 // Shared particle idioms
@@ -446,5 +567,18 @@ void Play(const CSpell* s, int k);
 void Cue(const CSpell* s, int f, int frame, std::initializer_list<int> sounds);
 // Back to BLEND_NONE 0 and a white tint; 1 when f is the end frame.
 int Done(int f, int endFrame);
+
+// The frame that the summons and the form changes share (end frame 90): the dimming gone
+// at frame 90, the change on its frame (after the dimming, under the flash), the flash of
+// SummonFlash, and every sound of the action on frame 30.
+template <class Change>
+int SummonFrame(CSpell* s, int f, int changeFrame, Change change) {
+    Dim(s, f, DimGone(90));
+    if (f == changeFrame) change();
+    SummonFlash(s, f);
+    if (f == 30)
+        for (int k = 0; k <= s->lastSound; ++k) Play(s, k);
+    return Done(f, 90);
+}
 
 }  // namespace anim

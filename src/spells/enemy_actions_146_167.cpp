@@ -12,16 +12,6 @@ using namespace assets;
 
 namespace {
 
-// The spirit and defence wards of 151 and 159: a turning picture and three shrinking
-// turning copies of another at (320, 180).
-void Ward(CSpell* s, int f) {
-    auto w = [f](int start) { return f < 80 ? 8 * (f - start) : 12 * (100 - f); };
-    const Point c = {320, 180};
-    if (f >= 30) Rot(c.x, c.y, 1, 0.12 * f, s->image[0], BLEND_ADD, w(30));
-    for (int start : {30, 40, 50})
-        if (f >= start) Rot(c.x, c.y, 3 - 0.1 * (f - start), -0.12 * f, s->image[1], BLEND_ADD, w(start));
-}
-
 // 152-155: the elemental glow; every sound starts at 30.
 class CElementGlow : public CSpell {
 public:

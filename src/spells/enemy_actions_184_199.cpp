@@ -6,6 +6,7 @@
 #include "platform/asset_names.h"
 #include "spells/anchored_scripts.h"
 #include "spells/anim.h"
+#include "spells/summons.h"
 #include "spells/spell_factory.h"
 
 using namespace anim;
@@ -136,36 +137,18 @@ public:
 
 // ---------------------------------------------------------------------------
 // 191: a white flash that calls underlings into the empty enemy slots 1-3.
-class CSpell191 : public CSpell {
+class CSpell191 : public CSpellSummon {
 public:
-    explicit CSpell191(CBattle* b) {
-        Setup(b, "眷属招来",
-              {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .accuracy = 99999,
-               .hasStatusStage = 1, .element = ELEMENT_NONE, .buff = Buffs{.defence = 15, .spirit = 15}});
-        LoadAll(this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
-                {"wav/power03.wav", "wav/power09.wav"});
-    }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(90));
-        if (f == 60) Summon();
-        if (In(f, 30, 59)) WhiteFlash(this, 10 * (f - 30), 1);
-        if (In(f, 60, 89)) WhiteFlash(this, 255 - 10 * (f - 60), 1);
-        Cue(this, f, 30, {0, 1});
-        return Done(f, 90);
-    }
+    explicit CSpell191(CBattle* b) : CSpellSummon(b, "眷属招来", 99999, 15, kCallPictures) {}
 
-private:
-    // Each empty slot 1-3 rolls its own underling. The slot's gauge, ailments and buffs
-    // stay as the battle left them; an underling whose class is not built leaves the
-    // slot empty (only its unused position is set).
-    void Summon() {
-        if (!battle) return;
+protected:
+    // Each empty slot 1-3 rolls its own underling (an occupied slot rolls nothing).
+    void Summon() override {
         static const int kX[ENEMY_SLOTS] = {0, 200, 320, 440};
         for (int s = 1; s < ENEMY_SLOTS; ++s) {
             if (battle->enemy[s]) continue;
-            battle->enemyPos[s] = {kX[s], 220};
             const int roll = RandomUpTo(100);
-            battle->CreateEnemy(roll <= 50 ? 81 : 80, s);
+            battle->SummonEnemy(s, roll <= 50 ? 81 : 80, {kX[s], 220});
         }
     }
 };
@@ -179,36 +162,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
                .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
                .element = ELEMENT_ARCANE, .gaugeAfter = 3500, .buff = Buffs{.defence = -25, .spirit = -25}});
-        LoadAll(this,
-                {"img/Spell_Spell192_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                 "img/Spell_Spell49_Graph2.png"},
-                {"wav/noise15.wav", SOUND_DARK_02, SOUND_DARK_01});
+        scripts::LoadRedVeil(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimRedGone(90));
-        const int d = f - 30;
-        if (f >= 30) {
-            const int p = f <= 70 ? 128 : 128 - 7 * (f - 70);
-            for (double g : {0.008, 0.012, 0.02}) Rot(320, 240, 0.8 + g * d, 0, image[0], BLEND_ADD, p);
-            for (int n = 0; n < 10; ++n)
-                if (f >= 30 + 5 * n)
-                    Rot(320, 240, 0.2 + 0.5 * (f - 30 - 5 * n), 0, image[1], BLEND_ADD, 20 * d);
-        }
-        Pool flares(this, 0, 50, 2);  // (age, angle in whole radians)
-        if (In(f, 30, 80) && f % 2 == 0) {
-            if (int* r = flares.SpawnAt((f - 30) / 2)) r[1] = RandomUpTo(359);
-        }
-        for (int i = 0; i < flares.count; ++i) {
-            int* r = flares.Rec(i);
-            const int a = r[0];
-            if (!In(a, 1, 40)) continue;
-            Rot(320, 240, 0.5 * a, r[1], image[2], BLEND_ADD, 150 - 8 * a);
-            ++r[0];
-        }
-        Cue(this, f, 30, {0, 1, 2});
-        if (In(f, 35, 75) && f % 5 == 0) Play(this, 2);
-        return Done(f, 90);
-    }
+    int Animate(int f) override { return scripts::RedVeil(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -221,69 +177,9 @@ public:
                .power = 100, .multiplier = 200, .accuracy = 9999999, .hasStatusStage = 1,
                .element = ELEMENT_ARCANE, .gaugeAfter = 3000,
                .buff = Buffs{.attack = -50, .defence = -50, .magic = -50, .spirit = -50, .agility = -50}});
-        LoadAll(this,
-                {"img/Spell_Spell193_Graph0.png", "img/Spell_Spell193_Graph1.png",
-                 "img/Spell_Spell21_Graph0.png"},
-                {SOUND_FIRE_08, "wav/warp00.wav", "wav/power39.wav", "wav/don14.wav"});
+        scripts::LoadSowingFlyers(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(80));
-        Pool flyers(this, 0, 10, 5);       // (age, x, y, speed, heading in degrees)
-        Pool blossoms(this, 1000, 500, 6);  // (age, x, y, size, peak, 1)
-        Pool sparks(this, 5000, 1000, 3);   // (age, x, y)
-        if (f == 30) {
-            for (int k = 0; k < 6; ++k) {
-                int* r = flyers.SpawnAt(k);
-                r[1] = 320;
-                r[2] = 240;
-                r[3] = 24;
-                r[4] = 60 * k;
-            }
-        }
-        for (int i = 0; i < flyers.count; ++i) {
-            int* r = flyers.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            Rot(r[1], r[2], 1.0, r[4] * DEG, image[1], BLEND_ADD, 255);
-            Rot(r[1], r[2], 2.0, 0.1 * a, image[2], BLEND_ADD, 255);
-            ++r[0];
-            r[1] += StepX(r[4], r[3]);
-            r[2] += StepY(r[4], r[3]);
-            if (r[0] % 2 == 0) {
-                if (int* b = blossoms.Spawn()) {
-                    b[1] = r[1] + RandomUpTo(120) - 60;
-                    b[2] = r[2] + RandomUpTo(120) - 60;
-                    b[3] = 1;
-                    b[4] = RandomUpTo(5) + 2;
-                    b[5] = 1;
-                }
-            }
-            if (int* s = sparks.Spawn()) {
-                s[1] = r[1] + RandomUpTo(40) - 20;
-                s[2] = r[2] + RandomUpTo(40) - 20;
-            }
-        }
-        for (int i = 0; i < sparks.count; ++i) {
-            int* r = sparks.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 1.0, 0, image[2], BLEND_ADD, 255 - 12 * r[0]);
-            ++r[0];
-        }
-        for (int i = 0; i < blossoms.count; ++i) {
-            int* r = blossoms.Rec(i);
-            const int a = r[0];
-            if (a < 1 || r[3] < 1) continue;
-            Rot(r[1], r[2], r[3] / 20.0, 0, image[0], BLEND_NONE, 255);
-            if (a <= r[4])
-                r[3] += 3;
-            else if (a > r[4] + 10)
-                r[3] -= 1;
-            ++r[0];
-        }
-        Cue(this, f, 30, {0, 1});
-        if (In(f, 30, 80) && f % 2 == 0) Cue(this, f, f, {2, 3});
-        return Done(f, 80);
-    }
+    int Animate(int f) override { return scripts::SowingFlyers(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -296,66 +192,9 @@ public:
                .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
                .element = ELEMENT_ARCANE, .gaugeAfter = 4000,
                .buff = Buffs{.attack = -100, .defence = -100, .magic = -100, .spirit = -100, .agility = -100}});
-        const int strip = LoadPicture("img/Spell_Spell194_Graph0.png");
-        for (int n = 0; n < 4; ++n) CutPicture(strip, 120 * n, 0, 120, 200);
-        LoadAll(this,
-                {"img/Spell_Spell194_Graph5.png", "img/Spell_Spell49_Graph11.png",
-                 "img/Spell_Spell69_Graph0.png", "img/Spell_Spell21_Graph0.png"},
-                {"wav/warp01_a.wav", "wav/crash22_a.wav", "wav/freeze07.wav"});
+        scripts::LoadShatteringVeils(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(90));
-        const Point t = TargetPanel(this);
-        if (In(f, 30, 37)) {
-            const int d = f - 30;
-            Rot(t.x, t.y, 5.2 - 0.6 * d, 0.04 * f, image[6], BLEND_NONE, 100 + 20 * d);
-            Rot(t.x, t.y, 4.2 - 0.6 * d, -0.04 * f, image[6], BLEND_NONE, 100 + 20 * d);
-        }
-        // (age, x, y, vx, vy, angle, spin, size, growth, alpha, fade, piece)
-        Pool shards(this, 0, 30, 12);
-        if (f == 38) {
-            for (int i = 0; i < shards.count; ++i) {
-                int* r = shards.SpawnAt(i);
-                r[1] = t.x - 50 + RandomUpTo(100);
-                r[2] = 356 + RandomUpTo(100);
-                r[3] = RandomUpTo(16) - 8;
-                r[4] = RandomUpTo(16) - 8;
-                r[5] = RandomUpTo(359);
-                r[6] = RandomUpTo(12) - 6;
-                r[7] = RandomUpTo(30) + 10;
-                r[8] = RandomUpTo(4) + 2;
-                r[9] = 255 - RandomUpTo(50);
-                r[10] = RandomUpTo(10) + 5;
-                r[11] = RandomUpTo(3);
-            }
-        }
-        for (int i = 0; i < shards.count; ++i) {
-            int* r = shards.Rec(i);
-            if (r[0] < 1) continue;
-            const int piece = In(r[11], 0, 3) ? image[1 + r[11]] : 0;
-            Rot(r[1], r[2], r[7] / 100.0, r[5] * DEG, piece, BLEND_ADD, r[9]);
-            ++r[0];
-            r[1] += r[3];
-            r[2] += r[4];
-            r[5] += r[6];
-            r[7] += r[8];
-            r[9] -= r[10];
-        }
-        if (f >= 38) {
-            const int d = f - 38;
-            Rot(t.x, t.y, 1.0, 0, image[7], BLEND_ADD, 255 - 6 * d);
-            for (double a : {0.44 + 0.01 * d, 4.44 - 0.01 * d, 1.44 - 0.01 * d, 1.66 - 0.01 * d,
-                             2.56 + 0.01 * d, 3.88 + 0.01 * d, 5.8 - 0.01 * d, 5.9 - 0.01 * d})
-                Rot(t.x, t.y, 1.0, a, image[5], BLEND_ADD, 255 - 6 * d);
-        }
-        Pool sparks(this, 700, 60, 7);
-        if (f == 38) SparkBurst(sparks, 0, 60, t.x, t.y, {12, 5, 0, 30, 15});
-        DrawSparks(sparks, image[8], 0);
-        if (In(f, 38, 47)) WhiteFlash(this, 100 - 10 * (f - 38), 1);
-        Cue(this, f, 30, {0});
-        Cue(this, f, 38, {1, 2});
-        return Done(f, 90);
-    }
+    int Animate(int f) override { return scripts::ShatteringVeils(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -369,32 +208,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 75, .spiritCoef = 50,
                .power = 100, .multiplier = 100, .accuracy = 9999999, .hasStatusStage = 1,
                .element = ELEMENT_NATURE, .gaugeAfter = 3500, .ailment = Ailments{.poison = 600}});
-        LoadAll(this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell29_Graph1.png"},
-                {SOUND_MAGIC_15, "wav/noise15.wav"});
+        scripts::LoadDriftingGas(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(130));
-        Pool clouds(this, 0, 1000, 4);  // (age, drift, x, y)
-        if (In(f, 30, 79)) {
-            for (int k = 0; k < 4; ++k) {
-                int* r = clouds.Spawn();
-                if (!r) break;
-                r[1] = RandomUpTo(1) == 1 ? 1 : 0;
-                r[2] = RandomUpTo(560) + 40;
-                r[3] = RandomUpTo(480);
-            }
-        }
-        for (int i = 0; i < clouds.count; ++i) {
-            int* r = clouds.Rec(i);
-            const int a = r[0];
-            if (!In(a, 1, 59)) continue;
-            Rot(r[2], r[3], 2.0, 0, image[0], BLEND_ADD, a < 30 ? 3 * a : 90 - 3 * (a - 30));
-            r[2] += r[1] == 0 ? 2 : -2;
-            ++r[0];
-        }
-        Cue(this, f, 30, {0, 1});
-        return Done(f, 130);
-    }
+    int Animate(int f) override { return scripts::DriftingGas(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -406,17 +222,9 @@ public:
               {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .accuracy = 9999999,
                .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
                .buff = Buffs{.attack = 40, .defence = 40, .magic = 40, .spirit = 40, .agility = 40}});
-        LoadAll(this, {"img/Spell_Spell11_Graph5.png", "img/Spell_Spell29_Graph1.png"},
-                {"wav/00.wav", "wav/power03.wav", "wav/power09.wav"});
+        LoadRisingAura(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(100));
-        const Point t = TargetEnemy(this);
-        Pool streaks(this, 0, 50, 6);
-        RingsAndStreaks(f, t, t, streaks, image[0], image[1]);
-        Cue(this, f, 30, {0, 1, 2});
-        return Done(f, 100);
-    }
+    int Animate(int f) override { return RisingAura(this, f); }
 };
 
 // ---------------------------------------------------------------------------

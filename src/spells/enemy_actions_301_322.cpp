@@ -5,6 +5,7 @@
 // blast with rays, the golem's change into its true form and two sweeping waves. Id 323
 // has no action.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
 
@@ -16,27 +17,6 @@ namespace {
 // Sparks of the slashes and blasts: dx, dy = R(24) - 12, growth R(2), fade R(20) + 15.
 constexpr SparkRoll kSlashSparks = {12, 2, 0, 20, 15};
 
-// The eight-ray fan of 317 and 320: base degrees and radians per frame.
-constexpr Ray kFan[8] = {{20, 120, 0.02},  {25, 300, -0.02}, {22, 180, 0.024}, {30, 40, -0.028},
-                         {20, 190, -0.03}, {25, 260, -0.02}, {22, 90, 0.024},  {30, 320, 0.02}};
-
-// A glow dropping to its point by frame 70, then two flares opening there: the drop at
-// y = 3f + top before frame 70 and top + 210 from frame 70, drawn `times` times.
-void DropThenFlare(int f, int x, int top, int drop, int times, int flare) {
-    const int y = top + 210;
-    if (In(f, 30, 89))
-        for (int k = 0; k < times; ++k) Rot(x, f < 70 ? 3 * f + top : y, 1.0, 0, drop, BLEND_ADD, 8 * f - 240);
-    if (In(f, 70, 90)) Rot(x, y, f - 69.0, 0, flare, BLEND_ADD, 1655 - 20 * f);
-    if (In(f, 75, 95)) Rot(x, y, f - 74.0, 0, flare, BLEND_ADD, 1755 - 20 * f);
-}
-
-// The rainbow tints of the barrages, by colour index 0-6.
-constexpr int kRainbow[7][3] = {{255, 100, 100}, {255, 175, 100}, {255, 255, 100}, {175, 255, 100},
-                                {100, 255, 255}, {100, 100, 255}, {255, 100, 255}};
-void Rainbow(int c) {
-    const int k = In(c, 0, 6) ? c : 0;
-    SetDrawTint(kRainbow[k][0], kRainbow[k][1], kRainbow[k][2]);
-}
 
 // Every lowered stat (attack to evasion) of the enemies in slots first..last becomes 0;
 // raised stats and the element entries stay as they are.
@@ -172,59 +152,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 150,
                .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 999999,
                .element = ELEMENT_NATURE, .gaugeAfter = 3800});
-        LoadPicture("img/Spell_Spell304_Graph0.png");
-        const int strip = LoadPicture("img/Spell_Spell304_Graph1.png");
-        for (int k = 0; k < 6; ++k) CutPicture(strip, 100 * k, 0, 100, 100);
-        LoadAll(this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell9_Graph5.png"},
-                {"wav/warp02.wav", "wav/warp01.wav", SOUND_BOM_001, "wav/crash20_c.wav"});
+        scripts::LoadRockfall(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(80));
-        const Point a = TargetPanel(this);
-        if (In(f, 30, 49)) {
-            const int y = 24 * (f - 30) - 134;
-            Rot(a.x, y, 1.4, 0, image[0], BLEND_ADD, 255);
-            Rot(a.x, y, 1.9, 0, image[0], BLEND_ADD, 100);
-        }
-        Pool debris(this, 0, 30, 7);  // (age, x, y, dx, rise, cell, size)
-        if (f == 50) {
-            for (int i = 0; i < debris.count; ++i) {
-                int* r = debris.Rec(i);
-                r[0] = RandomUpTo(7) + 1;
-                r[1] = a.x;
-                r[2] = 406;
-                r[3] = NegateOnCoin(RandomUpTo(16));
-                r[4] = RandomUpTo(8) + 4;
-                r[5] = RandomUpTo(5) + 2;
-                r[6] = RandomUpTo(15) + 5;
-            }
-        }
-        for (int i = 0; i < debris.count; ++i) {
-            int* r = debris.Rec(i);
-            const int age = r[0];
-            if (!In(age, 1, 30)) continue;
-            const int cell = In(r[5], 2, 7) ? image[r[5]] : 0;
-            Rot(r[1], r[2], r[6] / 10.0, 0.1 * f, cell, BLEND_ADD, 750 - 25 * age);
-            ++r[0];
-            r[1] += r[3];
-            r[2] -= r[4];
-            --r[4];
-        }
-        const int c = f - 50;
-        if (In(f, 50, 59)) {
-            Rot(a.x, a.y, c + 0.2, 0, image[1], BLEND_ADD, 255 - 15 * c);
-            Rot(a.x, a.y, c + 1.2, -2, image[1], BLEND_ADD, 255 - 15 * c);
-            Rot(a.x, a.y, 3.5 * c + 0.2, 0, image[8], BLEND_ADD, 255 - 15 * c);
-            Rot(a.x, a.y, 3.5 * c + 1.2, -2, image[8], BLEND_ADD, 255 - 15 * c);
-        }
-        if (f >= 50) {
-            Spin(a.x, a.y, image[9], c, f, 8);
-            WhiteFlash(this, 100 - 10 * c, 1);
-        }
-        Cue(this, f, 30, {0, 1});
-        Cue(this, f, 50, {2, 3});
-        return Done(f, 80);
-    }
+    int Animate(int f) override { return scripts::Rockfall(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -236,37 +166,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 150,
                .defenceCoef = 50, .power = 100, .multiplier = 300, .accuracy = 999999,
                .element = ELEMENT_NATURE, .gaugeAfter = 3000});
-        LoadAll(this,
-                {"img/Spell_Spell305_Graph0.png", "img/Spell_Spell305_Graph1.png",
-                 "img/Spell_Spell305_Graph2.png", "img/Spell_Spell3_Graph2.png",
-                 "img/Spell_Spell3_Graph3.png", "img/Spell_Spell7_Graph2.png",
-                 "img/Spell_Spell0_Graph0.png"},
-                {SOUND_MIND_000, SOUND_POWER_000, "wav/バン.wav", "wav/warp02.wav"});
+        scripts::LoadRisingRocks(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(150));
-        DropThenFlare(f, 320, 30, image[3], 1, image[6]);
-        if (f >= 90) {
-            static const struct {
-                int picture, x, from, y0, y1;
-            } kRocks[9] = {{0, 320, 90, 720, 280},  {1, 400, 93, 720, 320},  {2, 240, 96, 840, 440},
-                           {1, 460, 99, 760, 360},  {2, 180, 102, 750, 350}, {1, 520, 105, 800, 400},
-                           {2, 120, 108, 750, 370}, {1, 580, 111, 740, 340}, {2, 60, 114, 820, 420}};
-            for (const auto& k : kRocks) {
-                if (f < k.from) continue;
-                const int y = f <= k.from + 4 ? k.y0 - 80 * (f - k.from) : k.y1;
-                Rot(k.x, y, 1.0, 0, image[k.picture], BLEND_ALPHA, 1592 - 12 * f);
-            }
-            const int t = f - 90;
-            Rot(320, 240, 0.8 * t + 0.2, 0, image[4], BLEND_ADD, 795 - 6 * f);
-            Rot(320, 240, 1.2 * t + 0.2, 0, image[4], BLEND_ADD, 795 - 6 * f);
-            Rot(320, 240, 5 - 0.12 * t, 90 * DEG, image[5], BLEND_ADD, 795 - 6 * f);
-        }
-        Cue(this, f, 30, {0});
-        Cue(this, f, 70, {1});
-        if (In(f, 90, 114) && (f - 90) % 3 == 0) Cue(this, f, f, {2, 3});
-        return Done(f, 150);
-    }
+    int Animate(int f) override { return scripts::RisingRocks(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -279,31 +181,9 @@ public:
                .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 999999, .hasStatusStage = 1,
                .element = ELEMENT_ARCANE, .gaugeAfter = 4000,
                .buff = Buffs{.attack = -100, .defence = -100, .magic = -100, .spirit = -100, .agility = -100}});
-        LoadAll(this,
-                {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph4.png",
-                 "img/Spell_Spell49_Graph0.png", "img/Spell_Spell306_Graph3.png"},
-                {SOUND_MIND_000, SOUND_METALHIT_001, "wav/01.wav"});
+        scripts::LoadSealingHammer(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(120));
-        const Point a = TargetPanel(this);
-        DropThenFlare(f, a.x, 196, image[0], 2, image[0]);
-        const int t = f - 90;
-        if (f >= 90) {
-            Rot(a.x, a.y, 5 - 0.1 * t, 90 * DEG, image[1], BLEND_ADD, 200 - 12 * t);
-            TwinSpin(a.x, a.y, t, image[2]);
-        }
-        Pool sparks(this, 0, 300, 7);
-        if (f == 90) SparkBurst(sparks, 0, 60, a.x, 406, kSlashSparks);
-        DrawSparks(sparks, image[0], 0);
-        if (f >= 90) {
-            Rot(a.x, a.y, 0.03 * t + 1, 0, image[3], BLEND_ADD, 300 - 10 * t);
-            Rot(a.x, a.y, 0.1 * t + 1, 0, image[3], BLEND_ADD, 300 - 20 * t);
-        }
-        Cue(this, f, 30, {0});
-        Cue(this, f, 90, {1, 2});
-        return Done(f, 120);
-    }
+    int Animate(int f) override { return scripts::SealingHammer(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -316,35 +196,9 @@ public:
               {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SELF, .accuracy = 999999,
                .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
                .buff = Buffs{.defence = 200, .spirit = 200}});
-        LoadAll(this, {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell307_Graph1.png"},
-                {SOUND_POWER_001, "wav/warp01_a.wav", "wav/power36.wav"});
+        scripts::LoadDiamondGuard(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(90));
-        const Point p = TargetEnemy(this);
-        if (f >= 30) Rot(p.x, p.y, 0.2 * (f - 30) + 1, 0, image[0], BLEND_ADD, 3 * (f - 30));
-        Pool motes(this, 0, 300, 7);  // (age, x, y, unused, angle, growth, fade)
-        if (In(f, 30, 76) && f % 2 == 0) {
-            if (int* r = motes.SpawnAt(f - 30)) {
-                r[1] = p.x + RandomUpTo(200) - 100;
-                r[2] = p.y + RandomUpTo(200) - 100;
-                r[4] = RandomUpTo(359);
-                r[5] = RandomUpTo(13) + 2;
-                r[6] = RandomUpTo(15) + 15;
-            }
-        }
-        for (int i = 0; i < motes.count; ++i) {
-            int* r = motes.Rec(i);
-            const int a = r[0];
-            if (!In(a, 1, 19)) continue;
-            for (int k = 0; k < 2; ++k)
-                Rot(r[1], r[2], a * r[5] / 100.0 + 0.15, r[4] * DEG, image[1], BLEND_ADD, 250 - a * r[6]);
-            ++r[0];
-        }
-        Cue(this, f, 30, {0});
-        for (int c : {30, 40, 50, 60}) Cue(this, f, c, {1, 2});
-        return Done(f, 90);
-    }
+    int Animate(int f) override { return scripts::DiamondGuard(this, f, TargetEnemy(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -356,88 +210,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
                .power = 100, .multiplier = 130, .accuracy = 999999, .element = ELEMENT_NONE,
                .gaugeAfter = 3200});
-        LoadAll(this,
-                {"img/Spell_Spell308_Graph0.png", "img/Spell_Spell9_Graph0.png",
-                 "img/Spell_Spell308_Graph2.png"},
-                {SOUND_LASER_002, SOUND_LASER_000, "wav/00.wav", "wav/01.wav"});
+        scripts::LoadRainbowBolts(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(130));
-        Pool bolts(this, 0, 500, 6);     // (age, x, y, heading in degrees, speed, colour)
-        Pool sparks(this, 5000, 500, 6);  // (age, x, y, dx, dy, colour)
-        if (f >= 30) {
-            SpawnBolt(bolts, 6, 60, -60, 40, f % 7);
-            SpawnSpark(sparks, f % 7);
-            SpawnBolt(bolts, -6, 120, 60, 32, (f + 3) % 7);
-            SpawnSpark(sparks, f % 7);
-        }
-        static const int kRainbow[7][3] = {{255, 100, 100}, {255, 175, 100}, {255, 255, 100},
-                                           {175, 255, 100}, {100, 255, 255}, {100, 100, 255},
-                                           {255, 100, 255}};
-        const auto tint = [](int c) {
-            const int* t = kRainbow[In(c, 0, 6) ? c : 0];
-            SetDrawTint(t[0], t[1], t[2]);
-        };
-        for (int i = 0; i < bolts.count; ++i) {
-            int* r = bolts.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            tint(r[5]);
-            Rot(r[1], r[2], 0.15 * a + 0.01, r[3] * DEG, image[0], BLEND_ADD, 255);
-            Rot(r[1], r[2], 0.15 * a + 0.01, r[3] * DEG, image[0], BLEND_ADD, 255);
-            ++r[0];
-            r[1] += StepX(r[3], r[4]);
-            r[2] += StepY(r[3], r[4]);
-        }
-        for (int i = 0; i < sparks.count; ++i) {
-            int* r = sparks.Rec(i);
-            if (r[0] < 1) continue;
-            tint(r[5]);
-            Rot(r[1], r[2], 1.0, 0, image[2], BLEND_ADD, 255);
-            ++r[0];
-            r[1] += r[3];
-            r[2] += r[4];
-            ++r[4];
-        }
-        SetDrawTint(255, 255, 255);
-        if (f >= 30) {
-            Rot(320, 60, 0.006 * (f - 30) + 0.3, 0.1 * f, image[1], BLEND_ADD, 2 * f - 60);
-            Rot(320, 60, 0.01 * (f - 30) + 0.3, -0.1 * f, image[1], BLEND_ADD, 2 * f - 60);
-        }
-        if (f >= 110) {
-            const int w = f - 110;
-            Rot(320, 60, 0.4 * w + 0.3, 0.1 * f, image[1], BLEND_ADD, 8 * f - 880);
-            Rot(320, 60, 0.6 * w + 0.3, -0.1 * f, image[1], BLEND_ADD, 8 * f - 880);
-            WhiteFlash(this, 12 * f - 1320, 1);
-        }
-        if (In(f, 30, 100) && f % 5 == 0) Cue(this, f, f, {0, 1});
-        Cue(this, f, 30, {2});
-        Cue(this, f, 110, {3});
-        return Done(f, 130);
-    }
-
-private:
-    // A bolt into the first free record i, on a circle of `radius` about (320, 60) at
-    // `turn` x i degrees, heading turn x i + `heading` degrees.
-    static void SpawnBolt(Pool& bolts, int turn, int radius, int heading, int speed, int colour) {
-        const int i = bolts.FirstFree();
-        int* r = bolts.SpawnAt(i);
-        if (!r) return;
-        r[1] = static_cast<int>(Cosine(turn * i * DEG) * radius + 320);
-        r[2] = static_cast<int>(Sine(turn * i * DEG) * radius + 60);
-        r[3] = turn * i + heading;
-        r[4] = speed;
-        r[5] = colour;
-    }
-    static void SpawnSpark(Pool& sparks, int colour) {
-        int* r = sparks.Spawn();
-        if (!r) return;
-        r[1] = 420 - RandomUpTo(200);
-        r[2] = 110 - RandomUpTo(100);
-        r[3] = RandomUpTo(12) - 6;
-        r[4] = RandomUpTo(10) - 8;
-        r[5] = colour;
-    }
+    int Animate(int f) override { return scripts::RainbowBolts(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -449,51 +224,12 @@ public:
               {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_ALL, .accuracy = 999999,
                .hasStatusStage = 1, .element = ELEMENT_NONE, .gaugeAfter = 5000,
                .buff = Buffs{.attack = 33, .defence = 33, .magic = 33, .spirit = 33, .agility = 33}});
-        LoadAll(this,
-                {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell10_Graph0.png",
-                 "img/Spell_Spell54_Graph3.png", "img/Spell_Spell5_Graph1.png"},
-                {"wav/01.wav", "wav/00.wav", SOUND_LASER_002, SOUND_LASER_000});
+        scripts::LoadStarBurst(this);
     }
     int Animate(int f) override {
-        Dim(this, f, DimGone(90));
-        Pool stars(this, 0, 30, 5);  // (age, x, y, speed, heading)
-        if (f == 30) {
-            for (int i = 0; i < stars.count; ++i) {
-                int* r = stars.SpawnAt(i);
-                r[1] = 320;
-                r[2] = 240;
-                r[3] = 18;
-                r[4] = RandomUpTo(359);
-            }
-        }
-        for (int i = 0; i < stars.count; ++i) {
-            int* r = stars.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            const int glow = a >= 30 ? 30 * a : 12 * a;
-            Rot(r[1], r[2], 0.5, 0, image[0], BLEND_ADD, glow);
-            Rot(r[1], r[2], 0.5, 0, image[0], BLEND_ADD, glow);
-            if (a >= 30) {
-                Rot(r[1], r[2], 0.02 * (a - 30) + 0.3, 0.1 * a, image[1], BLEND_ADD, 6 * a - 180);
-                Rot(r[1], r[2], 0.05 * (a - 30) + 0.3, (r[4] - 45) * DEG, image[2], BLEND_ADD,
-                    10 * a - 300);
-            }
-            ++r[0];
-            if (a <= 17) {
-                Advance(r, r[4], r[3]);
-                --r[3];
-            }
-        }
-        if (f >= 50) {
-            const int t = f - 50;
-            for (double s : {0.05 * t + 0.1, 0.1 * t + 0.1, 0.15 * t + 0.1})
-                Rot(320, 240, s, 0.1 * f, image[3], BLEND_ADD, 10 * t);
-        }
-        if (f >= 70) WhiteFlash(this, 12 * f - 840, 1);
-        Cue(this, f, 30, {0, 1});
-        Cue(this, f, 50, {2, 3});
-        if (f == 90) LiftEnemyDebuffs(this, 0, 2);  // slots 0-2 only; the status stage follows
-        return Done(f, 90);
+        const int done = scripts::StarBurst(this, f, SCREEN_CENTRE);
+        if (done) LiftEnemyDebuffs(this, 0, 2);  // slots 0-2 only; the status stage follows
+        return done;
     }
 };
 
@@ -506,93 +242,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 150, .spiritCoef = 50,
                .power = 100, .multiplier = 100, .accuracy = 999999, .element = ELEMENT_HEAT,
                .gaugeAfter = 3200});
-        LoadAll(this,
-                {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell3_Graph0.png",
-                 "img/Spell_Spell308_Graph0.png"},
-                {SOUND_FIRE_05, SOUND_DARK_01, SOUND_FIRE_08, "wav/gun11_r.wav"});
+        scripts::LoadFlameRing(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(150));
-        const int m = 3000 - 20 * f;
-        Pool sparks(this, 0, 300, 5);      // (age, x, y, heading, speed), records 0-299
-        Pool streaks(this, 1500, 300, 5);  // the same, records 300-599
-        Pool flames(this, 3600, 100, 6);   // (age, x, y, heading, speed, colour)
-        if (f >= 30) {
-            SpawnOnRing(sparks, 0, 1, -90, 0);
-            SpawnOnRing(sparks, 0, -1, 270, 0);
-            SpawnOnRing(streaks, 300, 1, 90, 16);
-            SpawnOnRing(streaks, 300, -1, 90, 16);
-        }
-        for (int i = 0; i < sparks.count; ++i) {
-            int* r = sparks.Rec(i);
-            if (In(r[0], 1, 19)) {
-                Rot(r[1], r[2], 0.5, 0, image[0], BLEND_ADD, m);
-                Rot(r[1], r[2], 0.5, 0, image[0], BLEND_ADD, m);
-                Rot(r[1], r[2], 0.5, 0, image[1], BLEND_ALPHA, 12 * r[0]);
-                ++r[0];
-            }
-            if (r[0] >= 20) {
-                const double s = 0.02 * (r[0] - 20) + 0.5;
-                Rot(r[1], r[2], s, 0, image[0], BLEND_ADD, m);
-                Rot(r[1], r[2], s, 0, image[0], BLEND_ADD, m);
-                ++r[0];
-                r[1] += StepX(r[3], r[4]) / 2;
-                r[2] += StepY(r[3], r[4]) / 2;
-                ++r[4];
-            }
-        }
-        for (int i = 0; i < streaks.count; ++i) {
-            int* r = streaks.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.04 * r[0] + 1, 0, image[0], BLEND_ADD, m);
-            ++r[0];
-            r[1] += StepX(r[3], r[4]) / 2;
-            r[2] += StepY(r[3], r[4]) / 2;
-        }
-        if (f >= 30 && f % 5 == 0) {
-            SpawnFlame(flames, 60, 120 - f);
-            SpawnFlame(flames, 580, f + 60);
-        }
-        SetDrawTint(255, 100, 100);
-        for (int i = 0; i < flames.count; ++i) {
-            int* r = flames.Rec(i);
-            if (r[0] < 1) continue;
-            for (int k = 0; k < 2; ++k)
-                Rot(r[1], r[2], 0.15 * r[0] + 0.01, r[3] * DEG, image[2], BLEND_ADD, 255);
-            ++r[0];
-            Advance(r, r[3], r[4]);
-        }
-        SetDrawTint(255, 255, 255);
-        if (f >= 30)
-            for (int x : {60, 60, 580, 580}) Rot(x, 60, 1, 0, image[0], BLEND_ADD, m);
-        Cue(this, f, 30, {0});
-        if (In(f, 30, 130) && f % 5 == 0) Cue(this, f, f, {1, 2});
-        if (f >= 30 && f % 5 == 0) Cue(this, f, f, {3});
-        return Done(f, 150);
-    }
-
-private:
-    // The first free record i (numbered from `number0`) on the circle of radius 150 about
-    // (320, 60), at turn x 6 i + 90 degrees, heading turn x 6 i + heading.
-    static void SpawnOnRing(Pool& p, int number0, int turn, int heading, int speed) {
-        const int free = p.FirstFree();
-        int* r = p.SpawnAt(free);
-        if (!r) return;
-        const int i = number0 + free;
-        const int at = 90 + turn * 6 * i;
-        r[1] = static_cast<int>(Cosine(at * DEG) * 150 + 320);
-        r[2] = static_cast<int>(Sine(at * DEG) * 150 + 60);
-        r[3] = turn * 6 * i + heading;
-        r[4] = speed;
-    }
-    static void SpawnFlame(Pool& p, int x, int heading) {
-        int* r = p.Spawn();
-        if (!r) return;
-        r[1] = x;
-        r[2] = 60;
-        r[3] = heading;
-        r[4] = 32;
-    }
+    int Animate(int f) override { return scripts::FlameRing(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -604,60 +256,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
                .power = 100, .multiplier = 150, .accuracy = 999999, .element = ELEMENT_NATURE,
                .gaugeAfter = 5000});
-        LoadAll(this,
-                {"img/Spell_Spell56_Graph1.png", "img/Spell_Spell56_Graph0.png",
-                 "img/Spell_Spell18_Graph0.png", "img/Spell_Spell7_Graph4.png",
-                 "img/Spell_Spell8_Graph1.png"},
-                {SOUND_POWER_001, "wav/shoot08.wav", SOUND_MAGIC_14, SOUND_SONIC_005});
+        scripts::LoadPetalStorm(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(100));
-        const int v = 2000 - 20 * f;
-        Pool petals(this, 0, 36, 6);  // (age, x, y, heading, speed, kind)
-        if (f == 30) {
-            for (int i = 0; i < petals.count; ++i) {
-                int* r = petals.SpawnAt(i);
-                r[1] = static_cast<int>(Cosine(20 * i * DEG) * 60 + 320);
-                r[2] = static_cast<int>(Sine(20 * i * DEG) * 60 + 240);
-                r[5] = i < 18 ? 0 : 1;
-                r[3] = r[5] == 0 ? 20 * i - 90 : 20 * i + 90;
-            }
-        }
-        for (int i = 0; i < petals.count; ++i) {
-            int* r = petals.Rec(i);
-            if (r[0] < 1) continue;
-            if (r[5] == 0)
-                Rot(r[1], r[2], 5 - 0.1 * r[0], r[3] * DEG, image[2], BLEND_ADD, v);
-            else  // passes scale 0 at age 5 and negative scales after it, as computed
-                Rot(r[1], r[2], 0.5 - 0.1 * r[0], (r[3] - 90) * DEG, image[3], BLEND_ADD, v);
-            ++r[0];
-            Advance(r, r[3], r[4]);
-        }
-        Pool swirl(this, 1000, 200, 6);  // (age, x, y, heading, speed, turn)
-        for (int g = 0; g < 4; ++g) {
-            if (f != 30 + 10 * g) continue;
-            for (int i = 50 * g; i < 50 * g + 50; ++i) {
-                int* r = swirl.SpawnAt(i);
-                r[1] = 320;
-                r[2] = 240;
-                r[3] = RandomUpTo(359);
-                r[4] = 12;
-                r[5] = g % 2;
-            }
-        }
-        SetDrawTint(255, 100, 100);
-        for (int i = 0; i < swirl.count; ++i) {
-            int* r = swirl.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.03 * r[0] + 0.1, 0.1 * f, image[4], BLEND_ADD, v);
-            ++r[0];
-            Advance(r, r[3], r[4]);
-            r[3] += r[5] == 0 ? 5 : -5;
-        }
-        SetDrawTint(255, 255, 255);
-        Cue(this, f, 30, {0, 1, 2, 3});
-        return Done(f, 100);
-    }
+    int Animate(int f) override { return scripts::PetalStorm(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -668,81 +269,9 @@ public:
         Setup(b, "七彩弾幕",
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 150, .power = 100,
                .multiplier = 300, .accuracy = 999999, .element = ELEMENT_SOUL, .gaugeAfter = 2000});
-        LoadAll(this,
-                {"img/Spell_Spell312_Graph0.png", "img/Spell_Spell0_Graph0.png",
-                 "img/Spell_Spell312_Graph2.png", "img/Spell_Spell308_Graph2.png"},
-                {SOUND_GUN_002, "wav/warp01.wav", "wav/warp02.wav", "wav/00.wav", "wav/gun11.wav",
-                 "wav/warp01_a.wav", "wav/eco00_r.wav", SOUND_LASER_002});
+        scripts::LoadRainbowBarrage(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(150));
-        const int a = 3000 - 20 * f, b = f - 30;
-        if (f >= 30) {
-            for (int c = 0; c < 7; ++c) {
-                Rainbow(c);
-                Rot(OrbX(c), OrbY(c), 1.5, 0.1 * f, image[0], BLEND_ADD, a);
-            }
-            SetDrawTint(255, 255, 255);
-            Rot(320, 200, 3 * b + 0.5, 0, image[1], BLEND_ADD, 255 - 25 * b);
-        }
-        Pool bullets(this, 0, 100, 7);  // (age, x, y, heading, speed, colour, turned)
-        if (f == 50) {
-            for (int i = 0; i < 63; ++i) {
-                int* r = bullets.SpawnAt(i);
-                const int c = i / 9;
-                r[1] = OrbX(c);
-                r[2] = OrbY(c);
-                r[3] = (i % 9) * 30 + 150;
-                r[4] = 11;
-                r[5] = c;
-            }
-        }
-        Pool rain(this, 1000, 1000, 6);  // (age, x, y, heading, speed, colour)
-        if (f >= 30 && f % 2 == 0) {
-            for (int n = 0; n < 6; ++n) SpawnRain(rain, f + 60 * n, (b / 2) % 7);
-            for (int n = 0; n < 6; ++n) SpawnRain(rain, 60 * n - f, (b / 2) % 7);
-        }
-        for (int i = 0; i < rain.count; ++i) {
-            int* r = rain.Rec(i);
-            if (!In(r[0], 1, 50)) continue;
-            Rainbow(r[5]);
-            Rot(r[1], r[2], 0.03 * (f - 50) + 1, r[3] * DEG, image[3], BLEND_ADD, a);
-            ++r[0];
-            Advance(r, r[3], r[4]);
-        }
-        SetDrawTint(255, 255, 255);
-        for (int i = 0; i < bullets.count; ++i) {
-            int* r = bullets.Rec(i);
-            if (r[0] < 1) continue;
-            Rainbow(r[5]);
-            Rot(r[1], r[2], 0.03 * r[0] + 1, r[3] * DEG, image[2], BLEND_ALPHA, a);
-            ++r[0];
-            Advance(r, r[3], r[4]);
-            // Off the left, right or top edge: turns once toward the middle of the bottom.
-            if (r[6] == 0 && (r[1] < -20 || r[1] > 660 || r[2] < -20)) {
-                r[3] = static_cast<int>(ArcTangent2(480 - r[2], 320 - r[1]) * 180 / 3.14);
-                r[6] = 1;
-            }
-        }
-        SetDrawTint(255, 255, 255);
-        Cue(this, f, 30, {0, 1, 3, 4, 7});
-        Cue(this, f, 50, {2, 6});
-        if (In(f, 30, 130) && f % 4 == 2) Cue(this, f, f, {5});
-        return Done(f, 150);
-    }
-
-private:
-    static int OrbX(int c) { return 30 * c + 230; }
-    static int OrbY(int c) { return c <= 3 ? 230 - 10 * c : 10 * c + 170; }
-    static void SpawnRain(Pool& p, int heading, int colour) {
-        int* r = p.Spawn();
-        if (!r) return;
-        r[1] = 320;
-        r[2] = -100;
-        r[3] = heading;
-        r[4] = 14;
-        r[5] = colour;
-    }
+    int Animate(int f) override { return scripts::RainbowBarrage(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -754,85 +283,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 150,
                .defenceCoef = 50, .power = 100, .multiplier = 150, .accuracy = 999999,
                .element = ELEMENT_ARCANE, .gaugeAfter = 4000});
-        LoadAll(this,
-                {"img/Spell_Spell312_Graph0.png", "img/Spell_Spell312_Graph2.png",
-                 "img/Spell_Spell308_Graph2.png"},
-                {SOUND_POWER_001, SOUND_SONIC_004, "wav/hit_p09.wav", "wav/バン.wav",
-                 "wav/warp01.wav", "wav/warp02.wav"});
+        scripts::LoadOrbitVolleys(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(130));
-        const int v = 2600 - 20 * f;
-        const Point at = TargetPanel(this);
-        Pool orbs(this, 0, 10, 4);        // (age, x, y, angle in degrees)
-        Pool shots(this, 1000, 1000, 5);  // (age, x, y, heading, hue)
-        Pool sparks(this, 6000, 300, 4);  // (age, x, y, heading)
-        if (f == 30) {
-            for (int i = 0; i < orbs.count; ++i) {
-                int* r = orbs.SpawnAt(i);
-                r[1] = static_cast<int>(Cosine(36 * i * DEG) * 50 + at.x);
-                r[2] = static_cast<int>(Sine(36 * i * DEG) * 50 + 406);
-                r[3] = 36 * i;
-            }
-        }
-        SetDrawTint(128, 128, 255);
-        for (int i = 0; i < orbs.count; ++i) {
-            int* r = orbs.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.6, 0.1 * f, image[0], BLEND_ADD, v);
-            ++r[0];
-            r[1] = static_cast<int>(Cosine(r[3] * DEG) * (r[0] + 50) + at.x);
-            r[2] = static_cast<int>(Sine(r[3] * DEG) * (r[0] + 50) + 406);
-            r[3] += 3;
-            if (r[0] % 2 == 0) {
-                SpawnShot(shots, r, -56, 0);
-                SpawnShot(shots, r, -64, 0);
-                SpawnShot(shots, r, 56, 1);
-                SpawnShot(shots, r, 64, 1);
-            }
-            if (r[0] % 6 == 0) {
-                if (int* s = sparks.Spawn()) {
-                    s[1] = r[1];
-                    s[2] = r[2];
-                    s[3] = r[3] - 180;
-                }
-            }
-        }
-        SetDrawTint(255, 255, 255);
-        for (int i = 0; i < shots.count; ++i) {
-            int* r = shots.Rec(i);
-            if (r[0] < 1) continue;
-            if (r[4] == 1)
-                SetDrawTint(128, 128, 255);
-            else
-                SetDrawTint(255, 128, 128);
-            Rot(r[1], r[2], 1.5, r[3] * DEG, image[1], BLEND_ADD, v);
-            ++r[0];
-            Advance(r, r[3], 24);
-            if (r[1] < -20 || r[1] > 660 || r[2] < -20 || r[2] > 500) r[0] = 0;  // free again
-        }
-        SetDrawTint(255, 255, 255);
-        for (int i = 0; i < sparks.count; ++i) {
-            int* r = sparks.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.2, 0, image[2], BLEND_ADD, v);
-            ++r[0];
-            Advance(r, r[3], 8);
-        }
-        Cue(this, f, 30, {0, 1, 3});
-        if (In(f, 30, 100) && (f - 30) % 7 == 0) Cue(this, f, f, {2, 4, 5});
-        return Done(f, 130);
-    }
-
-private:
-    static void SpawnShot(Pool& shots, const int* orb, int turn, int hue) {
-        int* r = shots.Spawn();
-        if (!r) return;  // a full pool spawns nothing
-        r[1] = orb[1];
-        r[2] = orb[2];
-        r[3] = orb[3] + turn;
-        r[4] = hue;
-    }
+    int Animate(int f) override { return scripts::OrbitVolleys(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -844,48 +297,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
                .power = 100, .multiplier = 100, .accuracy = 999999, .hasStatusStage = 1,
                .element = ELEMENT_COLD, .gaugeAfter = 3500, .buff = Buffs{.attack = -30}});
-        LoadAll(this, {"img/Spell_Spell177_Graph0.png", "img/Spell_Spell314_Graph1.png"},
-                {SOUND_MAGIC_15, SOUND_WATER_04, SOUND_WATER_13});
+        scripts::LoadIcyVeil(this);
     }
-    int Animate(int f) override {
-        if (f >= 30) TintedWash(this, BLEND_ALPHA, DimParam(DimGone(120), f), 128, 128, 255, 1);
-        if (f >= 30) {
-            const int p = f >= 110 ? 1200 - 10 * f : 100;
-            Rot(4 * f + 120, 240, 2.8, 90 * DEG, image[0], BLEND_ADD, p);
-            Rot(520 - 4 * f, 240, 2.8, 270 * DEG, image[0], BLEND_ADD, p);
-        }
-        Pool drops(this, 0, 120, 8);  // (age, x, y, angle, speed, spin, growth, size)
-        if (In(f, 30, 89)) {
-            for (int k = 0; k < 2; ++k) {
-                int* r = drops.SpawnAt(k == 0 ? f - 30 : f + 20);
-                if (!r) continue;
-                r[1] = RandomUpTo(640);
-                r[2] = RandomUpTo(400);
-                r[3] = RandomUpTo(360);
-                r[4] = RandomUpTo(5) + 5;
-                r[5] = NegateOnCoin(RandomUpTo(2) + 1);
-                r[6] = RandomUpTo(14) - (k == 0 ? 6 : 8);
-                r[7] = f + RandomUpTo(40) - 30;
-            }
-        }
-        for (int i = 0; i < drops.count; ++i) {
-            int* r = drops.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            if (a <= 20)
-                Rot(r[1], r[2], r[7] / 100.0, r[3] * DEG, image[1], BLEND_ADD, 12 * a);
-            else
-                Rot(r[1], r[2], r[7] / 100.0, r[3] * DEG, image[1], BLEND_ALPHA, 240 - 12 * (a - 20));
-            ++r[0];
-            Advance(r, r[3], r[4]);
-            r[3] += r[5];
-            r[7] += r[6];
-        }
-        Cue(this, f, 0, {2});
-        Cue(this, f, 30, {0});
-        Cue(this, f, 40, {1});
-        return Done(f, 120);
-    }
+    int Animate(int f) override { return scripts::IcyVeil(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -897,61 +311,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 100, .spiritCoef = 50,
                .power = 100, .multiplier = 100, .accuracy = 999999, .hasStatusStage = 1,
                .element = ELEMENT_NONE, .gaugeAfter = 3500, .buff = Buffs{.magic = -30}});
-        // Sound 4 is a second handle of sound 1's file.
-        LoadAll(this,
-                {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell5_Graph0.png",
-                 "img/Spell_Spell3_Graph13.png", "img/Spell_Spell67_Graph0.png"},
-                {SOUND_POWER_001, "wav/power04.wav", "wav/01.wav", "wav/00.wav", "wav/power04.wav",
-                 SOUND_DARK_02, "wav/warp01.wav", "wav/warp02.wav", "wav/eco00_r.wav", SOUND_FIRE_05});
+        scripts::LoadSweepingOrbs(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(110));
-        if (f >= 30) {
-            const int d = f - 30;
-            const int p = f < 80 ? 10 * d : 1100 - 10 * f;
-            Rot(320, 240, 0.05 * d + 3, 0, image[2], BLEND_ADD, p);
-            Rot(320, 240, 0.05 * d + 3, 0, image[2], BLEND_ADD, p);
-            Rot(320, 240, 0.007 * d + 0.3, 0.15 * f, image[1], BLEND_ADD, p);
-        }
-        Pool orbs(this, 0, 14, 7);  // (age, x, y, angle, unused, radius, radius step)
-        if (f == 30) {
-            for (int i = 0; i < orbs.count; ++i) {
-                int* r = orbs.SpawnAt(i);
-                r[1] = static_cast<int>(Cosine(20 * i * DEG) * 120 + 320);
-                r[2] = 240;
-                r[3] = 20 * i;
-                r[5] = 120;
-                r[6] = -4;
-            }
-        }
-        for (int i = 0; i < orbs.count; ++i) {
-            int* r = orbs.Rec(i);
-            if (r[0] < 1) continue;
-            const double s = r[0] < 50 ? 1.5 : 0.1 * (r[0] - 50) + 1.5;
-            Rot(r[1], r[2], s, 90 * DEG, image[0], BLEND_ADD, 1100 - 10 * f);
-            ++r[0];
-            r[1] = static_cast<int>(Cosine(r[3] * DEG) * r[5] + 320);
-            r[3] += 8;
-            r[5] += r[6];
-        }
-        int* discs = work + 9000;  // five counters; the fifth is never started
-        if (f == 30 || f == 40 || f == 50 || f == 60) {
-            for (int k = 0; k < 4; ++k) {
-                if (discs[k] != 0) continue;
-                discs[k] = 1;
-                break;
-            }
-        }
-        for (int k = 0; k < 5; ++k) {
-            const int q = discs[k];
-            if (q < 1) continue;
-            Quad(image[3], 120, 120, 0.1f * static_cast<float>(f), 0.2f * q, 0.06f * q, 320, 240,
-                 BLEND_ADD, 400 - 10 * q);
-            ++discs[k];
-        }
-        Cue(this, f, 30, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-        return Done(f, 110);
-    }
+    int Animate(int f) override { return scripts::SweepingOrbs(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -962,38 +324,9 @@ public:
         Setup(b, "癒しの雨",
               {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = -1280, .power = 100,
                .multiplier = 100, .accuracy = 999999, .element = ELEMENT_NONE, .gaugeAfter = 500});
-        LoadAll(this,
-                {"img/Spell_Spell3_Graph4.png", "img/Spell_Spell4_Graph5.png",
-                 "img/Spell_Spell73_Graph0.png", "img/Spell_Spell10_Graph1.png"},
-                {"wav/00.wav", "wav/warp01.wav", "wav/warp02.wav"});
+        scripts::LoadHealingRain(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(100));
-        const Point t = TargetEnemy(this);
-        if (f >= 30) Rot(t.x, t.y - 400, 3.5 + 0.04 * (f - 30), 0, image[0], BLEND_ADD, 1000 - 10 * f);
-        Pool drops(this, 0, 100, 5);  // (age, x, y, fall, size)
-        if (In(f, 30, 60)) {
-            if (int* r = drops.SpawnAt(f - 30)) {
-                r[1] = t.x + RandomUpTo(120) - 60;
-                r[2] = t.y - 300;
-                r[3] = RandomUpTo(4) + 4;
-                r[4] = RandomUpTo(12) + 6;
-            }
-        }
-        for (int i = 0; i < drops.count; ++i) {
-            int* r = drops.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            Rot(r[1], r[2], r[4] / 10, 0.1 * a, image[1], BLEND_ADD, 255 - 4 * a);  // whole sizes
-            ++r[0];
-            r[2] += r[3];
-        }
-        const Point below = {t.x, t.y + 80};
-        Pool streaks(this, 1000, 50, 6);
-        RingsAndStreaks(f, below, below, streaks, image[2], image[3]);
-        Cue(this, f, 30, {0, 1, 2});
-        return Done(f, 100);
-    }
+    int Animate(int f) override { return scripts::HealingRain(this, f, TargetEnemy(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -1004,45 +337,9 @@ public:
         Setup(b, "冥光輪",
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 135, .power = 100,
                .multiplier = 350, .accuracy = 999999, .element = ELEMENT_SOUL, .gaugeAfter = 2000});
-        LoadAll(this,
-                {"img/Spell_Spell31_Graph0.png", "img/Spell_Spell31_Graph1.png",
-                 "img/Spell_Spell215_Graph3.png", "img/Spell_Spell67_Graph0.png",
-                 "img/Spell_Spell133_Graph2.png"},
-                {SOUND_POWER_000, SOUND_MAGIC_14, SOUND_LASER_000, "wav/cursor25.wav"});
+        scripts::LoadRingStack(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(120));
-        const int t = f - 30;
-        if (f >= 30) {
-            static const double kScale[10] = {0.35, 0.45, 0.6, 0.8, 1, 1.2, 1.4, 1.6, 1.8, 2.0};
-            static const int kStrength[10] = {1, 2, 2, 3, 3, 4, 4, 5, 5, 6};  // x 10t
-            for (int k = 0; k < 10; ++k) {
-                const int p = f <= 99 ? 10 * kStrength[k] * t : 255 - 12 * (f - 100);
-                Rot(320, 240, kScale[k], k % 2 == 0 ? -0.1 * f : 0.1 * f, image[2], BLEND_ADD, p);
-            }
-        }
-        if (f >= 45) {
-            const double s = 0.5 + 0.06 * (f - 45);
-            Rot(320, 240, s, 0, image[0], BLEND_ADD, 255);
-            Rot(320, 240, s, 0.06 * f, image[1], BLEND_ADD, 255);
-            Rot(320, 240, s, -0.06 * f, image[1], BLEND_ADD, 255);
-        }
-        if (f >= 30) {
-            Rot(320, 240, 0.5 + 0.06 * t, 0.06 * f, image[3], BLEND_ADD, 12 * t);
-            Rot(320, 240, 0.5 + 0.1 * t, -0.06 * f, image[3], BLEND_ADD, 12 * t);
-            Rot(320, 240, 0.5 + 0.15 * t, 0.06 * f, image[3], BLEND_ADD, 12 * t);
-            Rot(320, 240, 0.5 + 0.22 * t, -0.06 * f, image[3], BLEND_ADD, 12 * t);
-        }
-        if (f >= 38) {
-            Ray rays[8];
-            for (int k = 0; k < 8; ++k) rays[k] = {0, kFan[k].deg, kFan[k].rate};
-            RayFan(320, 240, image[4], rays, 1080 - 10 * f, 0, f);
-        }
-        if (f >= 100) WhiteFlash(this, 12 * (f - 100), 1);
-        Cue(this, f, 30, {0, 1});
-        if (In(f, 30, 100) && f % 5 == 0) Cue(this, f, f, {2, 3});
-        return Done(f, 120);
-    }
+    int Animate(int f) override { return scripts::RingStack(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -1183,7 +480,7 @@ public:
         if (f >= 38) {
             Rot(p.x, p.y, 0.4 + 0.08 * c, 0.06 * c, image[0], BLEND_ADD, 600 - 20 * c);
             Rot(p.x, p.y, 0.3 + 0.1 * c, -0.06 * c, image[0], BLEND_ADD, 600 - 25 * c);
-            RayFan(p.x, p.y, image[2], kFan, 600, c, f);
+            RayFan(p.x, p.y, image[2], scripts::kStarFan, 600, c, f);
         }
         Pool sparks(this, 100, 300, 7);
         if (f == 38) SparkBurst(sparks, 0, 60, p.x, p.y, {12, 3, 0, 20, 15});

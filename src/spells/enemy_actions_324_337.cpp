@@ -2,6 +2,7 @@
 // caster or dropping through one member, butterflies, spears and shards, a pillar of
 // light, sweeping cuts, blown leaves, puffs and circling motes.
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
 
@@ -209,44 +210,12 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 100,
                .spiritCoef = 50, .power = 100, .multiplier = 175, .accuracy = 999999, .hasStatusStage = 1,
                .element = ELEMENT_NONE, .gaugeAfter = 5000, .deathChance = 60});
-        LoadAll(this,
-                {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png",
-                 "img/Spell_Spell0_Graph0.png", "img/Spell_Spell81_Graph3.png"},
-                {"wav/don14.wav", "wav/warp01.wav", SOUND_MAGIC_14});
+        scripts::LoadScatteringMoths(this);
     }
     int Animate(int f) override {
-        Dim(this, f, DimGone(90));
-        const Point at = TargetPanel(this);
-        Pool flies(this, 0, 30, 6);  // (age, x, y, heading in degrees, speed, picture)
-        Pool sparks(this, 7 * 60, 60, 7);  // records 60-119 of 7-int records from work[0]
-        if (f == 30) {
-            for (int i = 0; i < 28; ++i) {
-                int* r = flies.SpawnAt(i);
-                r[1] = at.x;
-                r[2] = at.y;
-                r[3] = i < 12 ? 60 * i : 45 * (i - 12);
-                r[4] = i < 6 ? 12 : i < 12 ? 15 : i < 20 ? 20 : 23;
-                r[5] = i < 12 ? 1 : 0;
-            }
-            SparkBurst(sparks, 0, 60, at.x, at.y, {12, 3, 0, 20, 15});
-        }
-        for (int i = 0; i < flies.count; ++i) {
-            int* r = flies.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.8, r[3] * DEG, image[r[5] == 1 ? 1 : 0], BLEND_ADD, 900 - 10 * f);
-            ++r[0];
-            Advance(r, r[3], r[4]);
-            --r[4];  // slows, stops and flies back
-        }
-        if (f >= 30) {
-            const int t = f - 30;
-            Rot(at.x, at.y, 0.5 + 3 * t, 0, image[2], BLEND_ADD, 255);
-            Rot(at.x, at.y, 0.5 + 4 * t, 0, image[2], BLEND_ADD, 255);
-        }
-        DrawSparks(sparks, image[3], 0);
-        Cue(this, f, 30, {0, 1, 2});
-        if (f == 90) EmptyPartyGauge(this, Target(this));
-        return Done(f, 90);
+        const int done = scripts::ScatteringMoths(this, f, TargetPanel(this));
+        if (done) EmptyPartyGauge(this, Target(this));
+        return done;
     }
 };
 
@@ -259,73 +228,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 175,
                .spiritCoef = 50, .power = 100, .multiplier = 175, .accuracy = 9999999,
                .element = ELEMENT_SOUL, .gaugeAfter = 3800});
-        LoadAll(this,
-                {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell329_Graph0.png",
-                 "img/Spell_Spell330_Graph2.png", "img/Spell_Spell330_Graph3.png",
-                 "img/Spell_Spell81_Graph3.png", "img/Spell_Spell21_Graph4.png"},
-                {SOUND_POWER_001, SOUND_DARK_02, "wav/power36.wav"});
+        scripts::LoadSoulSpears(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(120));
-        const int t = f - 30;
-        if (In(f, 30, 39)) {
-            Stretch(60 - 11 * t, 75, 60 + 11 * t, 405, image[0], BLEND_ADD, 128);
-            Rot(60, 240, 0.5 + 3 * t, 0, image[3], BLEND_ADD, 1005 - 25 * f);
-        }
-        if (f >= 40) Stretch(-48, 75, 168, 405, image[0], BLEND_ADD, 2200 - 20 * f);
-        Pool spears(this, 0, 10, 3);     // (age, x, y)
-        Pool fast(this, 100, 250, 7);    // (age, x, y, dx, dy, alpha, fade)
-        Pool slow(this, 2000, 500, 7);   // the same fields
-        const bool throwFrame = In(f, 52, 88) && f % 4 == 0;
-        if (throwFrame) {
-            if (int* r = spears.Spawn()) {
-                r[1] = 140 - RandomUpTo(80);
-                r[2] = 360 - RandomUpTo(240);
-            }
-        }
-        for (int i = 0; i < spears.count; ++i) {
-            int* r = spears.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            Rot(r[1], r[2], 0.5 + 0.6 * a, 0, image[3], BLEND_ADD, 600 - 48 * a);
-            Rot(320, r[2], 3 + 0.3 * a, 0, image[5], BLEND_ADD, 600 - 60 * a);
-            Rot(r[1] + 120 * a, r[2], 2.5, 0, image[2], BLEND_ADD, 255);
-            ++r[0];
-            if (r[0] != 2) continue;
-            for (int k = 0; k < 6; ++k) SpawnShard(fast, r, 18, 18, 6, 6);
-            for (int k = 0; k < 18; ++k) SpawnShard(slow, r, 17, 3, 4, 4);
-        }
-        DrawShards(fast, image[1], 2, 1);
-        DrawShards(slow, image[4], 0.6, 2);
-        Cue(this, f, 30, {0, 1});
-        if (throwFrame) Cue(this, f, f, {2});
-        return Done(f, 120);
-    }
-
-private:
-    // A shard from the spear's point: dx = R(span) + add, dy = R(20) - 10, alpha 255,
-    // fade = R(fadeSpan) + fadeAdd, rolled in that order.
-    static void SpawnShard(Pool& p, const int* spear, int span, int add, int fadeSpan, int fadeAdd) {
-        int* r = p.Spawn();
-        if (!r) return;
-        r[1] = spear[1];
-        r[2] = spear[2];
-        r[3] = RandomUpTo(span) + add;
-        r[4] = RandomUpTo(20) - 10;
-        r[5] = 255;
-        r[6] = RandomUpTo(fadeSpan) + fadeAdd;
-    }
-    static void DrawShards(Pool& p, int picture, double scale, int times) {
-        for (int i = 0; i < p.count; ++i) {
-            int* r = p.Rec(i);
-            if (r[0] < 1 || r[5] <= 1) continue;
-            for (int k = 0; k < times; ++k) Rot(r[1], r[2], scale, 0, picture, BLEND_ADD, r[5]);
-            ++r[0];
-            r[1] += r[3];
-            r[2] += r[4];
-            r[5] -= r[6];
-        }
-    }
+    int Animate(int f) override { return scripts::SoulSpears(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -338,70 +243,12 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 80, .spiritCoef = 50,
                .power = 100, .multiplier = 250, .accuracy = 9999999, .hasStatusStage = 1,
                .element = ELEMENT_SOUL, .gaugeAfter = 2500, .deathChance = 60});
-        LoadAll(this,
-                {"img/Spell_Spell329_Graph0.png", "img/Spell_Spell329_Graph1.png",
-                 "img/Spell_Spell308_Graph2.png"},
-                {SOUND_POWER_000, SOUND_MAGIC_14, "wav/00.wav", "wav/warp01.wav", "wav/noise15.wav",
-                 SOUND_DARK_02});
+        scripts::LoadMothRings(this);
     }
     int Animate(int f) override {
-        Dim(this, f, DimGone(130));
-        // Each ring: frame, records a-b, degrees per record, start radius, turn, radius step, picture.
-        static const struct {
-            int frame, a, b, d, r0, s, dr, k;
-        } kRings[6] = {{30, 0, 15, 45, 75, 4, 3, 1},   {30, 16, 35, 36, 60, 3, -5, 0},
-                       {30, 36, 51, 45, 20, 2, 2, 0},  {30, 52, 75, 30, 30, 4, -7, 1},
-                       {60, 76, 95, 36, 60, 3, -5, 0}, {60, 96, 119, 30, 30, 4, -7, 1}};
-        Pool rings(this, 0, 300, 8);  // (age, x, y, angle, turn, radius, radius step, picture)
-        for (const auto& g : kRings) {
-            if (f != g.frame) continue;
-            const int half = (g.b - g.a + 1) / 2;
-            for (int j = g.a; j <= g.b; ++j) {
-                int* r = rings.SpawnAt(j);
-                r[3] = g.d * j;
-                r[1] = static_cast<int>(Cosine(r[3] * DEG) * g.r0 + 320);
-                r[2] = static_cast<int>(Sine(r[3] * DEG) * g.r0 + 240);
-                r[4] = j - g.a < half ? g.s : -g.s;
-                r[5] = 75;  // every ring turns at radius 75 from its first step
-                r[6] = g.dr;
-                r[7] = g.k;
-            }
-        }
-        for (int i = 0; i < rings.count; ++i) {
-            int* r = rings.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.8 + 0.005 * r[0], (r[3] + 90) * DEG, image[r[7] == 1 ? 1 : 0], BLEND_ADD, 255);
-            ++r[0];
-            r[1] = static_cast<int>(Cosine(r[3] * DEG) * r[5] + 320);
-            r[2] = static_cast<int>(Sine(r[3] * DEG) * r[5] + 240);
-            r[3] += r[4];
-            r[5] += r[6];
-        }
-        Pool bursts(this, 3000, 60, 6);  // (age, x, y, angle, speed, picture)
-        if (f == 30 || f == 70) {
-            const int first = f == 30 ? 0 : 28;
-            for (int j = first; j < first + 28; ++j) {
-                const int n = j - first;
-                int* r = bursts.SpawnAt(j);
-                r[1] = 320;
-                r[2] = 240;
-                r[3] = n < 12 ? 60 * j : 45 * j - 540;
-                r[4] = n < 6 ? 12 : n < 12 ? 15 : n < 20 ? 20 : 23;
-                r[5] = n < 12 ? 1 : 0;
-            }
-        }
-        for (int i = 0; i < bursts.count; ++i) {
-            int* r = bursts.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.8 + 0.01 * r[0], r[3] * DEG, image[r[5] == 1 ? 1 : 0], BLEND_ADD, 900 - 10 * f);
-            ++r[0];
-            Advance(r, r[3], r[4]);
-            --r[4];  // slows, stops and comes back
-        }
-        if (f >= 110) WhiteFlash(this, 12 * (f - 110), 1);
-        Cue(this, f, 30, {0, 1, 2, 3, 4, 5});
-        if (f == 130) HalvePartyGauges(this);
-        return Done(f, 130);
+        const int done = scripts::MothRings(this, f, SCREEN_CENTRE);
+        if (done) HalvePartyGauges(this);
+        return done;
     }
 };
 
@@ -415,112 +262,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .magicCoef = 120, .spiritCoef = 50,
                .power = 100, .multiplier = 200, .accuracy = 9999999, .hasStatusStage = 1,
                .element = ELEMENT_SOUL, .gaugeAfter = 500, .deathChance = 200});
-        LoadAll(this,
-                {"img/Spell_Spell330_Graph0.png", "img/Spell_Spell0_Graph0.png",
-                 "img/Spell_Spell21_Graph4.png", "img/Spell_Spell52_Graph3.png",
-                 "img/Spell_Spell3_Graph1.png", "img/Spell_Spell63_Graph0.png",
-                 "img/Spell_Spell83_Graph3.png", "img/Spell_Spell329_Graph0.png",
-                 "img/Spell_Spell329_Graph1.png", "img/Spell_Spell49_Graph3.png"},
-                {});
-        for (int k = 0; k < 6; ++k) CutPicture(9, 40 * k, 0, 40, 40);
-        LoadAll(this, {"img/Spell_Spell81_Graph3.png"},
-                {"wav/don14.wav", SOUND_LASER_000, SOUND_MAGIC_13, SOUND_SLASH_003, "wav/warp01.wav",
-                 SOUND_DARK_01, "wav/warp02.wav", SOUND_FIRE_01});
-        work[9998] = 10;  // spin speed
-        work[9999] = 12;  // spin angle, degrees
+        scripts::LoadSoulGate(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(140));
-        const int c = f - 30;
-        if (In(f, 30, 39)) {
-            Stretch(320 - 22 * c, 130, 320 + 22 * c, 350, image[0], BLEND_ADD, 255);
-            Stretch(320 - 33 * c, 15, 320 + 33 * c, 345, image[0], BLEND_ADD, 100);
-            Rot(320, 240, 0.5 + 4 * c, 0, image[1], BLEND_ADD, 255 - 25 * c);
-        }
-        if (f >= 40) {
-            Stretch(104, 130, 536, 350, image[0], BLEND_ADD, 2800 - 20 * f);
-            Stretch(-4, 15, 644, 345, image[0], BLEND_ADD, 100);
-        }
-        Pool embers(this, 3000, 100, 6);  // (age, x, y, drift, rise, cell)
-        if (f == 30) {
-            for (int i = 0; i < embers.count; ++i) {
-                int* r = embers.SpawnAt(i);
-                r[0] = RandomUpTo(5) + 1;
-                r[1] = RandomUpTo(120) + 260;
-                r[2] = RandomUpTo(80) + 200;
-                r[3] = RandomUpTo(1) == 1 ? RandomUpTo(4) : -RandomUpTo(8);
-                r[4] = RandomUpTo(120) + 30;
-                r[5] = RandomUpTo(5) + 10;
-            }
-        }
-        for (int i = 0; i < embers.count; ++i) {
-            int* r = embers.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 1, 0, image[16], BLEND_ADD, f >= 120 ? 128 - 7 * (f - 120) : 128);
-            Rot(r[1], r[2], 0.8, 0, image[In(r[5], 10, 15) ? r[5] : 10], BLEND_ADD,
-                f >= 120 ? 255 - 13 * (f - 120) : 255);
-            StepFlake(r, 0, 10);
-        }
-        if (In(f, 30, 59)) {
-            for (int k = 0; k < 4; ++k)
-                Rot(320, 240, 2, (work[9999] + 45 * k) * DEG, image[2], BLEND_ADD, 1200 - 20 * f);
-            work[9999] += work[9998];
-            if (c % 2 == 0 && work[9998] > 0) --work[9998];
-        }
-        if (In(f, 30, 49)) Rot(320, 240, 1, 0, image[3], BLEND_ADD, 255);
-        if (In(f, 30, 39)) Rot(320, 240, 0.2 + 0.05 * c, 0, image[4], BLEND_ADD, 255 - 25 * c);
-        if (In(f, 34, 43)) Rot(320, 240, 0.2 + 0.05 * (f - 34), 0, image[4], BLEND_ADD, 255 - 25 * (f - 34));
-        Pool rays(this, 0, 32, 5);  // (age, x, y, angle, speed)
-        if (f == 50) {
-            for (int j = 0; j < rays.count; ++j) {
-                int* r = rays.SpawnAt(j);
-                r[1] = 320;
-                r[2] = 240;
-                r[3] = 45 * j;
-                r[4] = 12 + 6 * (j / 8);
-            }
-        }
-        for (int i = 0; i < rays.count; ++i) {
-            int* r = rays.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 1 + 0.04 * r[0], (r[3] + 90) * DEG, image[5], BLEND_ADD, 255);
-            ++r[0];
-            Advance(r, r[3], r[4]);
-        }
-        static const struct {
-            int from;
-            double scale, turn;
-        } kCopies[4] = {{50, 0.25, 0.1}, {60, 0.5, -0.1}, {70, 0.75, 0.1}, {80, 1, -0.1}};
-        for (const auto& g : kCopies)
-            if (f >= g.from)
-                Rot(320, 240, g.scale, g.turn * f, image[6], BLEND_ADD,
-                    f <= 119 ? 12 * (f - g.from) : 255 - 12 * (f - 120));
-        // Records 50-499 of 6 ints from work[0]; the ring of frame 70 + 10 n fills 40 from 50 + 40 n.
-        Pool spiral(this, 6 * 50, 450, 6);  // (age, x, y, heading, speed, picture)
-        for (int n = 0; n < 4; ++n) {
-            if (f != 70 + 10 * n) continue;
-            const int j0 = 50 + 40 * n, radius = 50 * (n + 1);
-            for (int j = j0; j < j0 + 40; ++j) {
-                int* r = spiral.SpawnAt(j - 50);
-                r[1] = static_cast<int>(Cosine(36 * j * DEG) * radius + 320);
-                r[2] = static_cast<int>(Sine(36 * j * DEG) * radius + 240);
-                r[3] = n % 2 == 0 ? 36 * j - 90 : 36 * j + 90;
-                r[4] = 10 + 5 * ((j - j0) / 8);
-                r[5] = 7;
-            }
-        }
-        for (int i = 0; i < spiral.count; ++i) {
-            int* r = spiral.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.01 + 0.12 * r[0], r[3] * DEG, image[7], BLEND_ADD, 2800 - 20 * f);
-            ++r[0];
-            Advance(r, r[3], r[4]);
-        }
-        Cue(this, f, 30, {0, 1, 3});
-        Cue(this, f, 50, {4, 5, 6});
-        Cue(this, f, 60, {2, 5, 6, 7});
-        return Done(f, 140);
-    }
+    int Animate(int f) override { return scripts::SoulGate(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -668,35 +412,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
                .defenceCoef = 50, .power = 100, .multiplier = 125, .accuracy = 9999999,
                .element = ELEMENT_NONE, .gaugeAfter = 9900});
-        LoadAll(this, {"img/Spell_Spell0_Graph0.png", "img/Spell_Spell21_Graph0.png"},
-                {"wav/fm001.wav", "wav/fm000.wav", "wav/hit_p09.wav", "wav/warp01_a.wav"});
+        scripts::LoadSwellingPuffs(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(100));
-        const Point a = TargetPanel(this);
-        Pool puffs(this, 0, 20, 4);  // (age, x, y, size in tenths)
-        if (f == 30 || f == 45 || f == 60) {
-            for (int k = 0; k < 2; ++k) {
-                int* r = puffs.Spawn();
-                if (!r) continue;
-                r[1] = a.x + 80 - RandomUpTo(160);
-                r[2] = 486 - RandomUpTo(160);
-                r[3] = 16;
-            }
-        }
-        for (int i = 0; i < puffs.count; ++i) {
-            int* r = puffs.Rec(i);
-            if (r[0] < 1) continue;
-            if (r[0] < 10) Rot(r[1], r[2], 0.5 + 3 * r[0], 0, image[0], BLEND_ADD, 128);
-            Rot(r[1], r[2], r[3] / 10.0, 0, image[0], BLEND_ADD, 255 - 6 * r[0]);
-            ++r[0];
-            if (r[0] > 20) r[3] += r[0] - 20;
-        }
-        Cue(this, f, 30, {0, 2, 3});
-        Cue(this, f, 45, {1, 2, 3});
-        Cue(this, f, 60, {0, 2, 3});
-        return Done(f, 100);
-    }
+    int Animate(int f) override { return scripts::SwellingPuffs(this, f, TargetPanel(this)); }
 };
 
 // ---------------------------------------------------------------------------
@@ -712,75 +430,9 @@ public:
                .element = ELEMENT_SOUL, .gaugeAfter = 3000,
                .ailment = Ailments{.poison = 20 * CasterLevel(b), .silence = 100},
                .buff = Buffs{.defence = -100}});
-        LoadAll(this,
-                {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell312_Graph2.png",
-                 "img/Spell_Spell21_Graph5.png", "img/Spell_Spell21_Graph6.png"},
-                {SOUND_MAGIC_15, SOUND_MAGIC_13, "wav/don14.wav", "wav/fire02.wav", SOUND_FIRE_08,
-                 "wav/don20.wav"});
+        scripts::LoadCirclingMotes(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(130));
-        const Point a = TargetPanel(this);
-        if (f >= 90) {
-            const double h = f <= 94 ? 1 + 0.1 * (f - 90) : 1.5;
-            Rot(a.x, a.y, h, 0, image[2], BLEND_ADD, 2600 - 20 * f);
-            Rot(a.x, a.y, h, 0.1 * f, image[3], BLEND_ADD, 2600 - 20 * f);
-            Rot(a.x, a.y, 1.5, -0.1 * f, image[3], BLEND_ADD, 2600 - 20 * f);
-        }
-        Pool motes(this, 0, 8, 5);      // (age, x, y, angle, radius)
-        Pool puffs(this, 300, 400, 3);  // (age, x, y)
-        Pool darts(this, 2000, 200, 4);  // (age, x, y, heading)
-        if (f == 30) {
-            for (int j = 0; j < motes.count; ++j) {
-                int* r = motes.SpawnAt(j);
-                r[1] = static_cast<int>(Cosine(45 * j * DEG) * 150 + a.x);
-                r[2] = static_cast<int>(Sine(45 * j * DEG) * 150 + 406);
-                r[3] = 45 * j;
-                r[4] = 150;
-            }
-        }
-        for (int i = 0; i < motes.count; ++i) {
-            int* r = motes.Rec(i);
-            if (!In(r[0], 1, 59)) continue;
-            Rot(r[1], r[2], 1 - 0.01 * r[0], 0, image[0], BLEND_ADD, 255);
-            Rot(r[1], r[2], 1 - 0.01 * r[0], 0, image[0], BLEND_ADD, 255);
-            ++r[0];
-            r[1] = static_cast<int>(Cosine(r[3] * DEG) * r[4] + a.x);
-            r[2] = static_cast<int>(Sine(r[3] * DEG) * r[4] + 406);
-            r[3] += 3;
-            r[4] += r[0] < 15 ? 2 : -3;
-            if (r[0] % 2 == 1) {
-                if (int* p = puffs.Spawn()) {
-                    p[1] = r[1];
-                    p[2] = r[2];
-                }
-            }
-            if (r[0] <= 20) {
-                if (int* d = darts.Spawn()) {
-                    d[1] = r[1];
-                    d[2] = r[2];
-                    d[3] = r[3] - 180;
-                }
-            }
-        }
-        for (int i = 0; i < puffs.count; ++i) {
-            int* r = puffs.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2] - 2 * r[0], 0.4, 0, image[0], BLEND_ADD, 255 - 8 * r[0]);
-            ++r[0];
-        }
-        for (int i = 0; i < darts.count; ++i) {
-            int* r = darts.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 1, r[3] * DEG, image[1], BLEND_ALPHA, 2600 - 20 * f);
-            ++r[0];
-            if (r[0] >= 60) Advance(r, r[3], 20);
-        }
-        if (f >= 90) WhiteFlash(this, 128 - 8 * (f - 90), 1);
-        Cue(this, f, 30, {0, 1, 3, 4});
-        Cue(this, f, 90, {2, 5});
-        return Done(f, 130);
-    }
+    int Animate(int f) override { return scripts::CirclingMotes(this, f, TargetPanel(this)); }
 };
 
 void RegisterEnemyActions324to337(SpellRegistry& r) {

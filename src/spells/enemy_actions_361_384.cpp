@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
 
@@ -13,51 +14,10 @@ using namespace assets;
 
 namespace {
 
-// The caster's agility buff after 361 (raised by `add`, capped at 100) or 362 (`set`).
-void RaiseCasterAgility(CSpell* s, int add) {
-    const int k = s->battle->actingSlot;
-    if (!In(k, 0, ENEMY_SLOTS - 1)) return;
-    int& agility = s->battle->enemyBuff[k][BUFF_AGILITY];
-    agility += add;
-    if (agility > 100) agility = 100;
-}
+// The caster's agility buff after 362: set, whatever it was.
 void SetCasterAgility(CSpell* s, int value) {
     const int k = s->battle->actingSlot;
     if (In(k, 0, ENEMY_SLOTS - 1)) s->battle->enemyBuff[k][BUFF_AGILITY] = value;
-}
-
-// The sparks of 361 and 362: records of (age, dx, dy, heading in degrees), drawn at ages
-// 1-20 about B = (x + dx, 406 + dy): a white flash while young, a streak crossing B along
-// the heading, two counter-turning rings and a burst turned along the heading.
-struct SparkLook {
-    int flash;  // added at flash − flash / 5 × age over ages 1-5
-    double streakScale;
-    double ring1, ring1Grow, ring2, ring2Grow, ringTurn;  // scales and turn per age from age 4
-    int burstFade;
-    double burst, burstGrow, burstTurn;  // the burst's angle is the heading + burstTurn radians
-    bool cross;                          // a second burst (image 3) across the first
-};
-void DrawHeadingSparks(CSpell* s, Pool& p, int x, const SparkLook& k) {
-    for (int i = 0; i < p.count; ++i) {
-        int* r = p.Rec(i);
-        const int n = r[0];
-        if (!In(n, 1, 20)) continue;
-        const int bx = x + r[1], by = 406 + r[2];
-        const double heading = r[3] * DEG;
-        if (n <= 5) WhiteFlash(s, k.flash - k.flash / 5 * n, 1);
-        if (n <= 12)
-            Rot(bx + StepX(r[3], (n - 6) * 100), by + StepY(r[3], (n - 6) * 100), k.streakScale, heading,
-                s->image[0], BLEND_ADD, 255);
-        if (n >= 4) {
-            const int d = n - 4;
-            Rot(bx, by, k.ring1 + k.ring1Grow * d, k.ringTurn * d, s->image[2], BLEND_ADD, 600 - 48 * d);
-            Rot(bx, by, k.ring2 + k.ring2Grow * d, -k.ringTurn * d, s->image[2], BLEND_ADD, 600 - 48 * d);
-            const int glow = 255 - k.burstFade * d;
-            Rot(bx, by, k.burst + k.burstGrow * d, heading + k.burstTurn, s->image[1], BLEND_ADD, glow);
-            if (k.cross) Rot(bx, by, 1 + 0.9 * d, heading + 1.57, s->image[3], BLEND_ADD, glow);
-        }
-        ++r[0];
-    }
 }
 
 // Bursts near the target member (364 and 371): records of (age, x, y) within 80 pixels
@@ -143,15 +103,7 @@ void SoulRings(CSpell* s, int f, const SoulRingPlan& k) {
             for (int j = 1; j <= k.lastSound; ++j) Play(s, j);
         }
     }
-    for (int i = 0; i < p.count; ++i) {
-        int* r = p.Rec(i);
-        const int n = r[0];
-        if (n < 1) continue;  // invisible from age 10, drawn all the same
-        Rot(r[1], r[2], r[4] / 100.0, k.turnRing ? r[3] * DEG : 0, s->image[1], BLEND_ADD, 300 - 30 * n);
-        Rot(r[1], r[2], 0.5 * n + 0.5, r[3] * DEG, s->image[2], BLEND_ADD, 400 - 40 * n);
-        ++r[0];
-        r[4] += r[5];
-    }
+    DrawBarrierSparks(p, s->image[1], s->image[2], k.turnRing, false);  // invisible from age 10, drawn all the same
     Cue(s, f, 30, {0});
 }
 
@@ -183,7 +135,7 @@ public:
             Cue(this, f, f, {0, 1, 2, 3});
         }
         // The burst turns by the heading plus 90 radians, as the move has always drawn it.
-        DrawHeadingSparks(this, sparks, TargetPanel(this).x, {150, 1, 0.8, 0.07, 0.6, 0.1, 0.1, 20, 1, 0.6, 90, false});
+        DrawHeadingSparks(this, sparks, TargetPanel(this).x, {150, 1, 0.8, 0.07, 0.6, 0.1, 0.1, 20, 1, 0.6, 90, 0});
         if (f == 90) RaiseCasterAgility(this, 30);
         return Done(f, 90);
     }
@@ -209,16 +161,8 @@ public:
     int Animate(int f) override {
         Dim(this, f, DimGone(90));
         Pool sparks(this, 0, 20, 4);  // (age, dx, dy, heading in degrees); the count in work[9999]
-        if (In(f, 30, 63) && (f - 30) % 3 == 0) {
-            const int k = work[9999]++;
-            if (int* r = sparks.SpawnAt(k)) {
-                r[1] = NegateOnCoin(RandomUpTo(100));
-                r[2] = NegateOnCoin(RandomUpTo(100));
-                r[3] = RandomUpTo(40) + 180 * (k % 2) - 20;  // even records right, odd ones left
-            }
-            Cue(this, f, f, {0, 1, 2, 3, 4});
-        }
-        DrawHeadingSparks(this, sparks, 320, {100, 2, 0.5, 0.04, 0.6, 0.06, 0.03, 16, 2, 1.4, 0, true});
+        if (SpawnRowStrike(this, f, sparks)) Cue(this, f, f, {0, 1, 2, 3, 4});
+        DrawHeadingSparks(this, sparks, 320, {100, 2, 0.5, 0.04, 0.6, 0.06, 0.03, 16, 2, 1.4, 0, 0.9});
         if (f == 90) SetCasterAgility(this, 200);
         return Done(f, 90);
     }
@@ -441,10 +385,7 @@ public:
     }
     int Animate(int f) override {
         Dim(this, f, DimGone(90));
-        if (f == 30) {
-            CaptureScreenToImage(0, 0, 640, 406, image[4], 1);
-            CaptureScreenToImage(0, 406, 640, 480, image[5], 1);
-        }
+        CaptureField(this, f, 30, {{4, 0, 406}, {5, 406, 480}});
         if (f >= 30) {
             BlackLayer(this, BLEND_ALPHA, 900 - 10 * f, 1);
             Put(120 - 4 * f, 0, image[4], 1, BLEND_ALPHA, 900 - 10 * f);
@@ -477,24 +418,7 @@ public:
                 {"wav/freeze07.wav", SOUND_SLASH_003, SOUND_POWER_001});
     }
     int Animate(int f) override {
-        Dim(this, f, DimGone(76));
-        const Point t = TargetPanel(this);
-        const int c = f - 30;
-        if (f >= 30) {
-            Spin(t.x, t.y, image[5], f - 50, f);
-            Rot(t.x, t.y, 0.5 + 0.6 * c, 0.1 * f, image[4], BLEND_ADD, 255);
-            Rot(t.x, t.y, 0.5 + 0.8 * c, 0.1 * f, image[4], BLEND_ADD, 255);
-        }
-        if (In(f, 30, 70)) {
-            Rot(t.x, t.y, 3 - 0.1 * c, 90 * DEG, image[1], BLEND_ADD, 255 - 10 * c);
-            Rot(t.x, t.y, 3 + 0.1 * c, -115 * DEG, image[1], BLEND_ADD, 200 - 12 * c);
-            Rot(t.x, t.y, 0.8 + 0.14 * c, 0.07 * c, image[2], BLEND_ADD, 300 - 12 * c);
-            Rot(t.x, t.y, 1 + 0.15 * c, -0.07 * c, image[2], BLEND_ADD, 300 - 12 * c);
-        }
-        Pool motes(this, 0, 300, 7);
-        if (f == 30) SparkBurst(motes, 0, 60, t.x, 406, {12, 2, 0, 20, 15});
-        DrawSparks(motes, image[3], 0);
-        if (f >= 30) WhiteFlash(this, 320 - 8 * f, 1);
+        scripts::CutLayers(this, f, TargetPanel(this));
         Cue(this, f, 30, {0, 1, 2});
         return Done(f, 76);
     }
@@ -798,71 +722,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 250,
                .spiritCoef = 50, .power = 100, .multiplier = 100, .accuracy = 9999999,
                .element = ELEMENT_WIND, .gaugeAfter = 2500});
-        LoadAll(this,
-                {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png",
-                 "img/Spell_Spell3_Graph13.png"},
-                {"wav/warp01.wav", "wav/warp02.wav", SOUND_LASER_000, SOUND_LASER_002});
+        scripts::LoadStrafers(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(160));
-        Pool strafers(this, 0, 3, 4);  // (age, x, y, heading in degrees)
-        if (In(f, 30, 49) && (f - 30) % 6 == 0) {
-            if (int* r = strafers.Spawn()) {  // frame 48 finds none free
-                r[1] = 100 + RandomUpTo(160);
-                r[2] = 160 + RandomUpTo(160);
-                r[3] = RandomUpTo(100) - 140;
-            }
-        }
-        for (int i = 0; i < strafers.count; ++i) {
-            int* r = strafers.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            Strafe(r[1], r[2], r[3], a);
-            ++r[0];
-        }
-        if (In(f, 30, 129) && (f - 30) % 6 == 0) Cue(this, f, f, {0, 1, 2, 3});
-        return Done(f, 160);
-    }
-
-private:
-    // A gathering glow at (x, y) drawn twice, shrinking from `scale0` by `shrink` a frame.
-    void Gather(int x, int y, double scale0, double shrink, int d, double angle, int glow) const {
-        for (int k = 0; k < 2; ++k) Rot(x, y, scale0 - shrink * d, angle, image[0], BLEND_ADD, glow);
-    }
-    // A dash: the trail and the streaker at (px, py), the glow left behind at (x, y).
-    void Dash(int px, int py, double trail, double body, double angle, int x, int y, double scale,
-              int glow) const {
-        Rot(px, py, trail, 0, image[2], BLEND_ADD, 150);
-        Rot(px, py, body, angle, image[1], BLEND_ADD, 255);
-        Rot(x, y, scale, angle, image[0], BLEND_ADD, glow);
-    }
-    // One strafer of age a: four passes, each a gathering glow and then a dash (a dash is
-    // drawn only while its gathering is not).
-    void Strafe(int x, int y, int h, int a) const {
-        if (a < 24) {
-            Gather(x, y, 10, 0.9, a, h * DEG, 255 - 25 * a);
-        } else if (a < 44) {
-            const int d = 160 * (a - 30);
-            Dash(x + StepX(h, d), y + StepY(h, d), 7, 2.5, h * DEG, x, y, 4 - 0.3 * (a - 24), 735 - 20 * a);
-        }
-        const int h2 = h + 270;
-        if (In(a, 20, 43)) {
-            Gather(x, y, 10, 0.9, a - 20, (h + 90) * DEG, 755 - 25 * a);
-        } else if (In(a, 44, 63)) {
-            const int d = 160 * (a - 50);
-            Dash(x + StepX(h2, d), y + StepY(h2, d), 7, 2.5, h2 * DEG, x, y, 4 - 0.3 * (a - 44), 1135 - 20 * a);
-        }
-        if (In(a, 58, 81)) {
-            Gather(x, y, 15, 1.4, a - 58, 0, 1705 - 25 * a);
-        } else if (In(a, 82, 101)) {
-            Dash(x + 250 * (a - 88), y, 15, 5, 0, x, y, 6 - 0.5 * (a - 82), 1895 - 20 * a);
-        }
-        if (In(a, 78, 101)) {
-            Gather(x, y - 120, 15, 1.4, a - 78, 0, 2205 - 25 * a);
-        } else if (In(a, 102, 121)) {
-            Dash(x + 250 * (a - 108), y - 120, 15, 5, 0, x, y - 120, 6 - 0.5 * (a - 102), 2295 - 20 * a);
-        }
-    }
+    int Animate(int f) override { return scripts::Strafers(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -875,59 +737,9 @@ public:
                .spiritCoef = 50, .power = 100, .multiplier = 200, .accuracy = 9999999, .hasStatusStage = 1,
                .element = ELEMENT_SOUL, .gaugeAfter = 2000, .ailment = Ailments{.paralysis = 100},
                .buff = Buffs{.agility = -40}});
-        LoadAll(this,
-                {"img/Spell_Spell8_Graph0.png", "img/Spell_Spell380_Graph1.png",
-                 "img/Spell_Spell381_Graph2.png", "img/Spell_Spell10_Graph1.png"},
-                {SOUND_LASER_000, SOUND_LASER_002, "wav/noise21.wav", SOUND_DARK_01});
+        scripts::LoadStrokeNet(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(100));
-        Pool emitters(this, 0, 10, 5);   // (age, x, y, speed, heading in degrees)
-        Pool strokes(this, 150, 100, 5);  // (age, x, y, angle in degrees, kind: 1 dark)
-        static const int kStart[4][3] = {{30, 400, 128}, {40, 240, 45}, {50, 360, 106}, {60, 270, 40}};
-        for (int i = 0; i < 4; ++i) {
-            if (f != kStart[i][0]) continue;
-            int* r = emitters.SpawnAt(i);
-            r[1] = kStart[i][1];
-            r[2] = -60;
-            r[3] = 80;
-            r[4] = kStart[i][2];
-        }
-        for (int i = 0; i < emitters.count; ++i) {
-            int* r = emitters.Rec(i);
-            const int age = r[0];
-            if (!In(age, 1, 40)) continue;
-            const int mode = i % 2 == 0 ? BLEND_ADD : BLEND_INVERT;
-            for (int k = 0; k < 2; ++k) Rot(r[1], r[2], 9 - 0.2 * age, r[4] * DEG, image[0], mode, 400 - 10 * age);
-            Rot(r[1], r[2], 2.5, r[4] * DEG, image[1], mode, 400 - 10 * age);
-            ++r[0];
-            if (!(r[1] > -100 && r[1] < 740 && r[2] > -100 && r[2] < 580)) continue;  // gone: it stops
-            r[1] += StepX(r[4], r[3]);
-            r[2] += StepY(r[4], r[3]);
-            for (int side : {70, -110}) {
-                int* s = strokes.Spawn();
-                if (!s) break;
-                s[1] = r[1];
-                s[2] = r[2];
-                s[3] = r[4] + RandomUpTo(40) + side;
-                s[4] = i % 2;
-            }
-        }
-        for (int i = 0; i < strokes.count; ++i) {
-            int* r = strokes.Rec(i);
-            const int age = r[0];
-            if (!In(age, 1, 30)) continue;
-            const int mode = r[4] == 1 ? BLEND_INVERT : BLEND_ADD;
-            Rot(r[1], r[2], 2, 0, image[3], mode, 300 - 10 * age);
-            Rot(r[1], r[2], 4 - 0.1 * age, r[3] * DEG, image[2], mode, 300 - 10 * age);
-            ++r[0];
-        }
-        Cue(this, f, 30, {0, 1});
-        Cue(this, f, 40, {2, 3});
-        Cue(this, f, 50, {0, 1});
-        Cue(this, f, 60, {2, 3});
-        return Done(f, 100);
-    }
+    int Animate(int f) override { return scripts::StrokeNet(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -940,56 +752,9 @@ public:
                .hasStatusStage = 1, .element = ELEMENT_SOUL, .gaugeAfter = 5000,
                .buff = Buffs{.attack = 50, .defence = 50, .magic = 50, .spirit = 50, .agility = 50,
                              .evasion = 50}});
-        LoadAll(this,
-                {"img/Spell_Spell382_Graph0.png", "img/Spell_Spell382_Graph1.png",
-                 "img/Spell_Spell382_Graph2.png", "img/Spell_Spell382_Graph3.png"},
-                {SOUND_METALHIT_000, SOUND_METALHIT_001, "wav/00.wav"});
+        scripts::LoadFourfoldBarrier(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, Dim128FromZero());  // no fade-out: still 128 on the end frame
-        if (f >= 30) Ring(image[0], 165, 0.18 * (f - 29), 1, 0.33, 408, 400, 8 * (f - 29));
-        if (f >= 40) {
-            const int grow = f <= 89 ? 0 : f - 89;  // it widens from frame 90
-            Ring(image[1], 200, 0.18 * (f - 39), 1 + 0.06 * grow, 0.33 + 0.02 * grow, 408,
-                 f <= 47 ? 517 - 3 * f : 374, 20 * (f - 39));
-        }
-        static const Point kCorner[4] = {{430, 320}, {580, 390}, {372, 436}, {236, 354}};
-        if (f >= 50) {
-            const int d = f - 49;
-            for (const Point& p : kCorner) {
-                if (f <= 57)
-                    Ring(image[2], 79, 0.18 * (59 - f), 0.125 * d, 0.04125 * d, p.x, p.y + 36 - 4 * d, 20 * d);
-                else
-                    Ring(image[2], 79, 0.18 * (59 - f), 1, 0.33, p.x, p.y, 20 * d);
-            }
-        }
-        if (f >= 70) {
-            const int l = 40 * (f - 69);
-            for (const Point& p : kCorner) Stretch(p.x - 8, p.y - l, p.x + 8, p.y, image[3], BLEND_ADD, 255);
-            Blend(BLEND_NONE, 0);
-        }
-        for (int b : {90, 94, 98, 102}) {
-            if (f < b) continue;
-            int sum = 0;
-            for (int j = 0; j <= f - b; ++j) sum += 30 - j;
-            Ring(image[1], 200, 0.18 * (f - b + 1), 1, 0.33, 408, 374 - 0.7448276 * sum, 20 * (f - b + 1));
-        }
-        if (f >= 90) WhiteFlash(this, 9 * (f - 89), 0);
-        Cue(this, f, 30, {0});
-        Cue(this, f, 40, {1, 0});
-        Cue(this, f, 50, {1, 0});
-        Cue(this, f, 70, {0, 1, 2});
-        return Done(f, 120);
-    }
-
-private:
-    // A ring seen from the side: a square picture of half-size h turned, flattened and
-    // moved, added at `glow`; the blend goes back to plain after it.
-    static void Ring(int picture, float h, double angle, double sx, double sy, double x, double y, int glow) {
-        Quad(picture, h, h, static_cast<float>(angle), static_cast<float>(sx), static_cast<float>(sy),
-             static_cast<float>(x), static_cast<float>(y), BLEND_ADD, glow);
-        Blend(BLEND_NONE, 0);
-    }
+    int Animate(int f) override { return scripts::FourfoldBarrier(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -1016,26 +781,7 @@ public:
         ConvergingStreaks(this, f, image[1]);
         if (f == 70) std::fill(work, work + SPELL_WORK_SIZE, 0);  // the streaks end here
         Pool bursts(this, 200, 500, 6);  // (age, x, y, angle in degrees, speed, spin)
-        if (In(f, 70, 99)) {
-            for (int i = 0; i < 8; ++i) {
-                int* r = bursts.SpawnAt(8 * (f - 70) + i);
-                r[1] = 320;
-                r[2] = 240;
-                r[3] = RandomUpTo(360);
-                r[4] = 16 + RandomUpTo(16);
-                r[5] = NegateOnCoin(RandomUpTo(10));
-            }
-        }
-        for (int i = 0; f >= 70 && i < bursts.count; ++i) {
-            int* r = bursts.Rec(i);
-            const int age = r[0];
-            if (!In(age, 1, 40)) continue;
-            Rot(r[1], r[2], 0.7, r[3] * DEG, image[1], BLEND_ADD, 255 - 5 * age);
-            ++r[0];
-            r[1] += StepX(r[3], r[4]);
-            r[2] += StepY(r[3], r[4]);
-            r[3] += r[5];
-        }
+        scripts::SwirlBursts(bursts, f, 70, 99, image[1]);
         Cue(this, f, 30, {0, 1});
         Cue(this, f, 50, {2, 3});
         if (f == 140) EmptyFormationSp(this);  // reserve members too

@@ -1,8 +1,8 @@
 // The form changes that rewrite their caster in place: 385 and 386 give Ormelda her second
 // and third picture; 390 and 391 move Gideral between his six element forms and his last form
 // (HP, resistances, picture and its size). Each is a flash over a dimmed field with the
-// change on one frame; the picture handle loaded then belongs to the enemy. 387-389 are
-// copies of party spells and not written yet (a stub stands in).
+// change on one frame; the picture handle loaded then belongs to the enemy. 387-389, the
+// scripts of party spells, are in enemy_actions_387_389.cpp.
 #include "enemies/enemy.h"
 #include "enemies/gideral_forms.h"
 #include "platform/asset_names.h"
@@ -13,8 +13,6 @@ using namespace anim;
 using namespace assets;
 
 namespace {
-
-enum { FORM_CHANGE_END = 90 };
 
 // The four pictures every one of these loads (none of them is drawn).
 void LoadFormPictures(CSpell* s) {
@@ -88,18 +86,6 @@ void EnterForm(CEnemy& c, int k) {
     c.imageHeight = FORM_HEIGHT;
 }
 
-// The frame every form change shares: the dimmed field, the change on its frame, the white
-// flash that peaks on frame 60, and the sounds on frame 30.
-template <class Change>
-int FormChangeFrame(CSpell* s, int f, int changeFrame, Change change) {
-    Dim(s, f, DimGone(FORM_CHANGE_END));
-    if (f == changeFrame) change();
-    SummonFlash(s, f);
-    if (f == 30)
-        for (int k = 0; k <= s->lastSound; k++) Play(s, k);
-    return Done(f, FORM_CHANGE_END);
-}
-
 // 385 and 386: a new picture for the caster; its size fields stay those of its first
 // picture, by which the battle centres it.
 class CSpellRepicture : public CSpell {
@@ -111,7 +97,7 @@ public:
         LoadSoundFile(SOUND_POWER_000);
     }
     int Animate(int f) override {
-        return FormChangeFrame(this, f, changeFrame_, [this] {
+        return SummonFrame(this, f, changeFrame_, [this] {
             if (CEnemy* c = Caster(this)) Repicture(*c, picture_);
         });
     }
@@ -131,7 +117,7 @@ public:
         LoadSoundFile("wav/power09.wav");
     }
     int Animate(int f) override {
-        return FormChangeFrame(this, f, 60, [this] {
+        return SummonFrame(this, f, 60, [this] {
             if (CEnemy* c = Caster(this)) Change(*c);
         });
     }

@@ -11,12 +11,6 @@ namespace party_spells {
 
 namespace {
 
-// The caster's level, 1 when no member stands in the acting slot.
-int CasterLevel(const CBattle* b) {
-    const CChara* c = Caster(b);
-    return c ? c->level : 1;
-}
-
 // A record (age, x, y, heading in degrees, speed, turn, ...) moves by its heading, each
 // step truncated toward zero, and then turns.
 void MoveByHeading(int* r) {
@@ -68,7 +62,7 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .spCost = 28, .attackCoef = 150,
                .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 125, .hasStatusStage = 1,
                .element = ELEMENT_NATURE, .gaugeAfter = 4500,
-               .ailment = Ailments{.poison = VenomPoison(CasterLevel(b), 100)}});
+               .ailment = Ailments{.poison = CasterPoison(b, 100)}});
         LoadPicture("img/Spell_Spell6_Graph0.png");
         LoadPicture("img/Spell_Spell10_Graph1.png");
         LoadPicture("img/Spell_Spell46_Graph0.png");
@@ -137,7 +131,7 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .spCost = 50, .attackCoef = 125,
                .defenceCoef = 50, .power = 100, .multiplier = 200, .accuracy = 110, .hasStatusStage = 1,
                .element = ELEMENT_NATURE, .gaugeAfter = 3600,
-               .ailment = Ailments{.poison = VenomPoison(CasterLevel(b), 70)}});
+               .ailment = Ailments{.poison = CasterPoison(b, 70)}});
         LoadPicture("img/Spell_Spell6_Graph0.png");
         LoadPicture("img/Spell_Spell46_Graph0.png");
         LoadPicture("img/Spell_Spell10_Graph0.png");

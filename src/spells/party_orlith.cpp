@@ -142,30 +142,8 @@ public:
             Quad(image[0], 140, 140, -0.12f * ff, 1.5f, 0.5f, fx, 400, BLEND_ADD, p);
             Rot(px, 240, 1 + 0.1 * (f - 30), 1.57, image[2], BLEND_ADD, f < 80 ? 10 * (f - 30) : 255 - 8 * (f - 80));
         }
-        Pool motes(this, 0, 500, 6);  // (age, x, y, angle in degrees, rise, spread)
-        if (In(f, 30, 79)) {
-            for (int k = 0; k < 2; ++k) {
-                work[9999] = RandomUpTo(359);
-                const int a = work[9999];
-                int* r = motes.Spawn();
-                if (!r) break;
-                r[1] = static_cast<int>(50 * Cosine(a * DEG) + px);
-                r[2] = static_cast<int>(50 * Sine(a * DEG) / 3 + 400);
-                r[3] = a;
-                r[4] = RandomUpTo(8) + 4;
-                r[5] = RandomUpTo(8) + 2;
-            }
-        }
-        for (int i = 0; i < motes.count; ++i) {
-            int* r = motes.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.8, 0, image[1], BLEND_ADD, 255 - 8 * r[0]);
-            const int age = ++r[0];
-            const double reach = age * r[5] + 50;
-            r[1] = static_cast<int>(reach * Cosine(r[3] * DEG) + px);
-            r[2] = static_cast<int>(reach * Sine(r[3] * DEG) / 3 + 400 - age * r[4]);
-            r[3] += 5;
-        }
+        Pool motes(this, 0, 500, 6);
+        SpiralMotes(this, f, motes, 2, px, image[1]);
         Cue(this, f, 30, {0, 1, 2, 3});
         if (f == 120 && t >= 0 && t < 4) {
             // Lowered buffs (not the element entries) rise back to 0.

@@ -25,6 +25,13 @@ inline CChara* Caster(const CBattle* b) {
     return b->party->chara[k];
 }
 
+// Poison that grows with the caster's level: trunc(level × perLevel × (level / 50 + 1)),
+// the product taken in doubles (45 a level: 45 at level 1, 540 at 10, 13275 at 99).
+int VenomPoison(int level, int perLevel);
+// The same for the member casting from formation slot CBattle::actingSlot, read when the
+// spell is built; a slot without a member counts as level 1.
+int CasterPoison(const CBattle* b, int perLevel);
+
 void RegisterVessaSpells(SpellRegistry& r);    // 1-5
 void RegisterKelwinSpells(SpellRegistry& r);   // 6-10
 void RegisterOdranaSpells(SpellRegistry& r);   // 11-12

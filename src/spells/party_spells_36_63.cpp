@@ -5,11 +5,6 @@
 
 namespace party_spells {
 
-int VenomPoison(int level, int k) {
-    const int base = level * k;
-    return static_cast<int>(static_cast<double>(base) * (level / 50.0 + 1.0));
-}
-
 void ClearFrontDebuffs(CSpell* s) {
     if (!s || !s->battle) return;
     for (int slot = 0; slot < 4; ++slot) {

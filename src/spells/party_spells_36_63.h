@@ -18,10 +18,6 @@ void RegisterNimbetSpells(SpellRegistry& r);    // 61-63
 // Pirra's unlisted fifth spell: the class exists, but no list and no factory entry offers it.
 CSpell* MakeUnlistedSpell50(CBattle* b);
 
-// Poison that grows with the caster's level: trunc(level × k × (level / 50 + 1)) in doubles
-// (k 100 for the venom orbs, 70 for the venom mist).
-int VenomPoison(int level, int k);
-
 // Every negative buff of each occupied front slot back to 0, through the battle's raise
 // (spell 58's cleansing, on its end frame). Reserve slots and the enemies are untouched.
 void ClearFrontDebuffs(CSpell* s);

@@ -50,13 +50,13 @@ void RegisterEnemyActions184to199(SpellRegistry& r);
 void RegisterPartySpells201to260(SpellRegistry& r);     // roster 20-31
 void RegisterEnemyActions301to322(SpellRegistry& r);    // 323 has no class
 void RegisterEnemyActions324to337(SpellRegistry& r);
-void RegisterEnemyActions338to343(SpellRegistry& r);    // a stub
-void RegisterEnemyActions344to352(SpellRegistry& r);    // a stub
-void RegisterEnemyActions353to360(SpellRegistry& r);    // a stub
+void RegisterEnemyActions338to343(SpellRegistry& r);
+void RegisterEnemyActions344to352(SpellRegistry& r);
+void RegisterEnemyActions353to360(SpellRegistry& r);
 void RegisterEnemyActions361to384(SpellRegistry& r);    // but 373
-void RegisterEnemyAction373(SpellRegistry& r);          // a stub
+void RegisterEnemyAction373(SpellRegistry& r);
 void RegisterEnemyActions385to391(SpellRegistry& r);    // but 387-389; the form changes in place
-void RegisterEnemyActions387to389(SpellRegistry& r);    // a stub
-void RegisterEnemyActions392to393(SpellRegistry& r);    // a stub
-void RegisterEnemyActions394to406(SpellRegistry& r);    // a stub
+void RegisterEnemyActions387to389(SpellRegistry& r);
+void RegisterEnemyActions392to393(SpellRegistry& r);
+void RegisterEnemyActions394to406(SpellRegistry& r);
 void RegisterEnemyActions407to416(SpellRegistry& r);    // a stub

@@ -20,9 +20,7 @@ bool Written(int id) { return id >= 0 && id <= 182; }
 // The enemy actions that the written enemies choose whose classes are written beside them,
 // not yet in: empty once they are. The test fails on any other chosen id without a class,
 // and on an id here that has one or that no enemy chooses.
-const std::set<int> kAwaitedActions = {338, 339, 340, 341, 342, 343, 344, 345, 346, 347, 348, 349, 350, 351,
-                                       352, 353, 354, 355, 356, 357, 358, 359, 360, 373, 387, 388, 389, 392,
-                                       393, 394, 395, 396, 397, 398, 399, 400, 401, 402, 403, 404, 405, 406};
+const std::set<int> kAwaitedActions = {};
 
 // What the sweep cannot reach by the hook alone, since the actions that bring it do not run:
 // Gideral in each of his forms, and the allies with their summoner in each of her phases.

@@ -1,9 +1,9 @@
 // Enemies in the whole game with the shipped data: the hidden boss under floor 1's blood
 // seal (event 127, group 3) fights with its own actions; random battles of the pools of
-// floors 5, 11, 13, 17, 19 and 20 are fought with plain attacks to their victory or defeat;
-// the bosses of groups 21 and 27 through their summons and changes to the end, Selvane
-// (group 34) through her change and Gideral (group 41) through his forms to his last.
-// Every enemy turn goes the
+// floors 5, 11, 13, 17, 18, 19 and 20 are fought with plain attacks to their victory or
+// defeat; the bosses of groups 21 and 27 through their summons and changes to the end,
+// Selvane (group 34) through her change to the end and Gideral (group 41) through his forms
+// to his last. Every enemy turn goes the
 // game's own way through the cast seam, which only looks: it records the action and builds
 // it in the battle, as the battle's own path does.
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/game.h"
@@ -309,10 +310,32 @@ TEST_F(EnemiesScenario, ARandomBattleOfFloorSeventeensPoolIsFoughtToTheEnd) {
     FightRandomBattle(17, 20, 20, ENCOUNTER_POOL_17, {138, 143, 144, 145, 146, 147, 148, 149}, 99);
 }
 
+TEST_F(EnemiesScenario, ARandomBattleOfFloorEighteensPoolIsFoughtToTheEndWithItsOwnActions) {
+    // The pool's thirteenth formation, drawn from a fixed seed: 155, 154 and 150, who cast
+    // 355, 354 and 353 besides their other rows. Fought to its end, every action they chose
+    // whose class is written was built and played on its turn, these three among them.
+    EnterDungeon(18, 20, 20);
+    ASSERT_EQ(SelectRandomPool(18, 20, 20), ENCOUNTER_POOL_18);
+    TrainFront(99);
+    SeedRandom(6);
+    StartBattle(ENCOUNTER_RANDOM);
+    if (HasFatalFailure()) return;
+    const int exp = PlacedFromPool(ENCOUNTER_POOL_18, {155, 154, 150});
+    int placedExp = 0;
+    ASSERT_EQ(PlacedIds(&placedExp), (std::vector<int>{155, 154, 150, -1}));
+
+    Fight(60000, [] { return false; });
+    ExpectFoughtToTheEnd(exp);
+    std::set<int> played;
+    for (const Turn& t : Turns())
+        if (t.spell >= 353 && t.spell <= 355 && t.built) played.insert(t.spell);
+    EXPECT_FALSE(played.empty());
+}
+
 TEST_F(EnemiesScenario, SelvaneOfGroup34ChangesOnceAndThenCasts343EveryTurn) {
     // Worn below her mark before her first turn: 344 first, whatever her hp; her second turn
     // regenerates and changes (345: hp 80000, quicker); every turn after it is 343, each
-    // quicker by 24. Until 343-345 are written her turns pass without an action.
+    // quicker by 24, until the party falls.
     CGame& g = *game;
     CBattle& b = *g.battle;
     EnterDungeon(12, 25, 17);
@@ -335,22 +358,57 @@ TEST_F(EnemiesScenario, SelvaneOfGroup34ChangesOnceAndThenCasts343EveryTurn) {
     EXPECT_LE(selvane->hp, 80000);  // struck since, never above
     EXPECT_EQ(selvane->ailmentResist[AILMENT_PARALYSIS], 50);
     EXPECT_EQ(selvane->debuffResist, 50);
-    EXPECT_EQ(b.enemyBuff[0][BUFF_DEFENCE], 0);
+    // The change clears her buffs (344's +15 among them); 345 then hardens her by 15.
+    EXPECT_EQ(b.enemyBuff[0][BUFF_DEFENCE], 15);
+    EXPECT_EQ(b.enemyBuff[0][BUFF_SPIRIT], 15);
     EXPECT_EQ(b.enemyAilment[0][AILMENT_POISON], 0);
 
-    // Then 343 on every turn of hers, each quicker by 24. (Plain attacks barely scratch her
-    // defence and she regenerates: the battle is not fought to its end here.)
-    Fight(60000, [&] { return Turns().size() >= 5 && b.phase != BATTLE_ACTION; });
-    ASSERT_EQ(Turns().size(), 5u);
-    for (size_t t = 2; t < Turns().size(); ++t) {
-        EXPECT_EQ(Turns()[t].slot, 0);
-        EXPECT_EQ(Turns()[t].spell, 343) << t;
-        EXPECT_EQ(Turns()[t].built, SpellFactory().maker[343] != nullptr);
+    // Then 343 on every turn of hers, each quicker by 24: it strikes the whole front row
+    // (some 9,000 a member) and leaves her gauge at 0. Plain attacks barely scratch her
+    // defence and she regenerates, so the battle is fought to the party's defeat; members
+    // of 30,000 HP stand through three of her casts and fall to the fourth.
+    for (int k = 0; k < FRONT_SLOTS; ++k) {
+        CChara* c = g.party->chara[g.party->formation[k]];
+        c->maxHp = c->hp = 30000;
     }
-    ASSERT_EQ(b.enemy[0], selvane);
-    EXPECT_EQ(selvane->agility, 240 + 3 * 24);
-    EXPECT_LE(selvane->hp, 80000 + 3 * 12000);
-    EXPECT_EQ(selvane->work[4], 1);
+    struct Cast {
+        int agility, frontHpBefore, frontHpAfter, gaugeAfter;
+    };
+    std::vector<Cast> casts;
+    const auto frontHp = [&] {
+        int hp = 0;
+        for (int k = 0; k < FRONT_SLOTS; ++k)
+            if (g.party->formation[k] != SLOT_EMPTY) hp += g.party->chara[g.party->formation[k]]->hp;
+        return hp;
+    };
+    bool inHers = false;
+    Fight(200000, [&] {
+        const bool hers = b.phase == BATTLE_ACTION && b.actingSide == SIDE_ENEMY;
+        if (hers && !inHers) casts.push_back({selvane->agility, frontHp(), 0, -1});
+        if (!hers && inHers) {
+            casts.back().frontHpAfter = frontHp();
+            casts.back().gaugeAfter = b.enemyGauge[0];
+        }
+        inHers = hers;
+        return false;
+    });
+    ExpectFoughtToTheEnd(-1);
+    if (HasFatalFailure()) return;
+    ASSERT_GE(Turns().size(), 5u);  // three casts at least before the row falls
+    ASSERT_EQ(casts.size(), Turns().size() - 2);
+    for (size_t t = 2; t < Turns().size(); ++t) {
+        SCOPED_TRACE("her turn " + std::to_string(t));
+        EXPECT_EQ(Turns()[t].slot, 0);
+        EXPECT_EQ(Turns()[t].spell, 343);
+        EXPECT_TRUE(Turns()[t].built);
+        const Cast& c = casts[t - 2];
+        EXPECT_EQ(c.agility, 240 + 24 * static_cast<int>(t - 1));
+        EXPECT_LT(c.frontHpAfter, c.frontHpBefore);
+        if (t + 1 < Turns().size()) {
+            EXPECT_EQ(c.gaugeAfter, 0);  // the last one ends the battle before her gauge is set
+        }
+    }
+    EXPECT_EQ(b.phase, BATTLE_GAME_OVER);
 }
 
 TEST_F(EnemiesScenario, TheBossOfGroup21CallsHerSoldiersAndIsFoughtToTheEnd) {

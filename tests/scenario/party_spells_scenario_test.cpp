@@ -4,6 +4,7 @@
 // frame to its end frame and deleted, leaving no picture or sound behind.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -77,6 +78,90 @@ protected:
         battle.enemyPos[0] = {320, 170};
         battle.SetActive(1);
         return battle;
+    }
+
+    // Four sturdy enemies that take no turn, the battle active.
+    CBattle& SturdyField() {
+        CBattle& battle = *game->battle;
+        const BattlePoint pos[4] = {{200, 170}, {320, 150}, {440, 170}, {320, 260}};
+        for (int s = 0; s < 4; ++s) {
+            battle.enemy[s] = new SturdyDummy(&battle);
+            battle.enemyPos[s] = pos[s];
+        }
+        return battle;
+    }
+
+    // The member of `roster`, standing in front slot `slot`, casts each spell of its list
+    // once through the battle's own action phase: paid when the animation starts, aimed by
+    // scope (the caster for a self spell, member slot 2 or enemy slot 3 for a single one,
+    // the all-target scopes keep what stood before), animated to its end frame, resolved,
+    // the caster's gauge set from the action, nothing left loaded. Every buff starts at 0
+    // but member slot 2's attack (-40, for the cures) and every front member at full HP.
+    // `afterAnimation` runs once the animation has ended, before the damage and status
+    // stages; `afterResolution` once the action is gone. Returns the spells listed.
+    int CastEachSpell(int roster, int slot, const std::map<int, int>& ends,
+                      const std::function<void(int)>& afterAnimation,
+                      const std::function<void(int)>& afterResolution) {
+        CParty& party = *game->party;
+        CBattle& battle = *game->battle;
+        const int images = kit::LiveImageCount();
+        const int sounds = kit::LiveSoundCount();
+        CChara& caster = *party.chara[roster];
+        int listed = 0;
+        for (int i = 0; i < SPELL_SLOTS; ++i) {
+            const int id = caster.spellId[i];
+            if (id == NO_SPELL) continue;
+            ++listed;
+            SCOPED_TRACE(id);
+            EXPECT_EQ(id < 200 ? (id - 1) / 5 : 20 + (id - 201) / 5, roster) << "the spell lies in its owner's block";
+            for (int s = 0; s < FRONT_SLOTS; ++s) {
+                CChara& m = *party.chara[party.formation[s]];
+                m.hp = m.maxHp > 0 ? m.maxHp : 100;
+            }
+            caster.sp = caster.spellCost[i] + 40;  // the menu offers what the SP covers
+            for (auto& row : battle.partyBuff)
+                for (int& v : row) v = 0;
+            battle.partyBuff[2][BUFF_ATTACK] = -40;
+            battle.phase = BATTLE_ACTION;
+            battle.actionStage = ACTION_STAGE_ANIMATION;
+            battle.actionFrame = 0;
+            battle.actingSide = SIDE_PARTY;
+            battle.actingSlot = slot;
+            battle.CreateSpell(id);
+            if (!battle.spell) {
+                ADD_FAILURE() << "no action";
+                continue;
+            }
+            const CSpell& s = *battle.spell;
+            EXPECT_EQ(s.spCost, caster.spellCost[i]);
+            const int gaugeAfter = s.gaugeAfter;
+            if (s.targetScope == SCOPE_SELF)
+                battle.targetSlot = slot;
+            else if (s.targetScope == SCOPE_SINGLE)
+                battle.targetSlot = s.targetSide == TARGET_OWN_SIDE ? 2 : 3;
+            const int spBefore = caster.sp;
+            battle.DrawAction();  // frame 0, in the frame the phase began
+            int frames = 0;
+            while (battle.phase == BATTLE_ACTION && battle.actionStage == ACTION_STAGE_ANIMATION && frames < 400) {
+                battle.ResolveAction();
+                if (battle.phase == BATTLE_ACTION) battle.DrawAction();
+                ++frames;
+            }
+            EXPECT_EQ(frames, ends.at(id));
+            EXPECT_EQ(caster.sp, spBefore - caster.spellCost[i]);
+            afterAnimation(id);
+            for (int n = 0; n < 400 && battle.phase == BATTLE_ACTION; ++n) {
+                battle.ResolveAction();
+                if (battle.phase == BATTLE_ACTION) battle.DrawAction();
+            }
+            EXPECT_NE(battle.phase, BATTLE_ACTION);
+            EXPECT_EQ(battle.spell, nullptr);
+            EXPECT_EQ(battle.partyGauge[slot], gaugeAfter);
+            afterResolution(id);
+            EXPECT_EQ(kit::LiveImageCount(), images);
+            EXPECT_EQ(kit::LiveSoundCount(), sounds);
+        }
+        return listed;
     }
 
     TempGameFolder folder;
@@ -209,94 +294,84 @@ TEST_F(PartySpellsScenario, EachLaterMemberOfRoster7To12CastsEachOfItsSpells) {
 }
 
 // Roster 13-19: each caster joins the front row in slot 1 beside three of the others and
-// casts each of its spells once through the battle's own action phase (paid when the
-// animation starts, aimed by scope, animated to its end frame, resolved, the caster's
-// gauge set from the action), over four sturdy enemies.
+// casts each of its spells once through the battle's own action phase, over four sturdy
+// enemies.
 TEST_F(PartySpellsScenario, EachOfRoster13To19CastsEachOfItsSpells) {
     CParty& party = *game->party;
-    CBattle& battle = *game->battle;
-    const BattlePoint pos[4] = {{200, 170}, {320, 150}, {440, 170}, {320, 260}};
-    for (int s = 0; s < 4; ++s) {
-        battle.enemy[s] = new SturdyDummy(&battle);
-        battle.enemyPos[s] = pos[s];
-    }
+    CBattle& battle = SturdyField();
     const std::map<int, int> kEnd = {
         {66, 110}, {67, 160}, {68, 160}, {69, 180}, {71, 100}, {72, 180}, {73, 110},
         {74, 210}, {76, 140}, {77, 150}, {78, 150}, {79, 150}, {81, 140}, {82, 140},
         {83, 150}, {84, 90},  {86, 140}, {87, 120}, {88, 150}, {89, 150}, {91, 120},
         {92, 80},  {93, 120}, {94, 100}, {96, 140}, {97, 100}, {98, 90},  {99, 140}};
-    const int images = kit::LiveImageCount();
-    const int sounds = kit::LiveSoundCount();
     int casts = 0;
     for (int roster = 13; roster <= 19; ++roster) {
         // The caster joins the front row in slot 1 beside three of the others.
         const int slot = 1;
         for (int s = 0; s < 4; ++s) party.formation[s] = s == slot ? roster : 13 + (roster - 13 + s + 1) % 7;
-        for (int s = 0; s < 4; ++s) {
-            CChara& m = *party.chara[party.formation[s]];
-            m.hp = m.maxHp > 0 ? m.maxHp : 100;
-        }
-        CChara& caster = *party.chara[roster];
-        int listed = 0;
-        for (int i = 0; i < SPELL_SLOTS; ++i) {
-            const int id = caster.spellId[i];
-            if (id == NO_SPELL) continue;
-            ++listed;
-            SCOPED_TRACE(id);
-            ASSERT_EQ(id / 5, roster) << "the spell lies in its owner's block";
-            caster.sp = caster.spellCost[i] + 40;  // the menu offers what the SP covers
-            for (auto& row : battle.partyBuff)
-                for (int& v : row) v = 0;
-            battle.partyBuff[2][BUFF_ATTACK] = -40;  // for the cure's clearing
-            battle.phase = BATTLE_ACTION;
-            battle.actionStage = ACTION_STAGE_ANIMATION;
-            battle.actionFrame = 0;
-            battle.actingSide = SIDE_PARTY;
-            battle.actingSlot = slot;
-            battle.CreateSpell(id);
-            ASSERT_NE(battle.spell, nullptr);
-            const CSpell& s = *battle.spell;
-            EXPECT_EQ(s.spCost, caster.spellCost[i]);
-            const int gaugeAfter = s.gaugeAfter;
-            // Aimed by scope: the caster for a self spell, member slot 2 or enemy slot 3
-            // for a single one, and the all-target scopes keep what stood before.
-            if (s.targetScope == SCOPE_SELF)
-                battle.targetSlot = slot;
-            else if (s.targetScope == SCOPE_SINGLE)
-                battle.targetSlot = s.targetSide == TARGET_OWN_SIDE ? 2 : 3;
-            const int spBefore = caster.sp;
-            battle.DrawAction();  // frame 0, in the frame the phase began
-            int frames = 0;
-            while (battle.phase == BATTLE_ACTION && battle.actionStage == ACTION_STAGE_ANIMATION && frames < 400) {
-                battle.ResolveAction();
-                if (battle.phase == BATTLE_ACTION) battle.DrawAction();
-                ++frames;
-            }
-            EXPECT_EQ(frames, kEnd.at(id));
-            EXPECT_EQ(caster.sp, spBefore - caster.spellCost[i]);
+        const int listed = CastEachSpell(roster, slot, kEnd, [&](int id) {
             if (id == 74) {
                 EXPECT_EQ(battle.partyBuff[slot][BUFF_AGILITY], 30);
             }
             if (id == 93) {
                 EXPECT_EQ(battle.partyBuff[2][BUFF_ATTACK], 0);
             }
-            for (int n = 0; n < 400 && battle.phase == BATTLE_ACTION; ++n) {
-                battle.ResolveAction();
-                if (battle.phase == BATTLE_ACTION) battle.DrawAction();
-            }
-            EXPECT_NE(battle.phase, BATTLE_ACTION);
-            EXPECT_EQ(battle.spell, nullptr);
-            EXPECT_EQ(battle.partyGauge[slot], gaugeAfter);
+        }, [&](int id) {
             if (id == 69 || id == 99) {
                 EXPECT_EQ(battle.partyGauge[slot], 0);
             }
-            EXPECT_EQ(kit::LiveImageCount(), images);
-            EXPECT_EQ(kit::LiveSoundCount(), sounds);
-            ++casts;
-        }
+        });
         EXPECT_EQ(listed, 4);
+        casts += listed;
     }
     EXPECT_EQ(casts, 28);
+}
+
+// Roster 20-22: each caster stands in slot 1 beside three members of the new game's party,
+// with Bramwyn in reserve slot 4, and casts each of its spells once the same way.
+TEST_F(PartySpellsScenario, EachOfRoster20To22CastsEachOfItsSpells) {
+    CParty& party = *game->party;
+    CBattle& battle = SturdyField();
+    ASSERT_EQ(party.formation[4], 4);
+    const std::map<int, int> kEnd = {
+        {201, 100}, {202, 130}, {203, 100}, {204, 120}, {205, 120}, {206, 90},  {207, 80},  {208, 90},
+        {209, 130}, {210, 110}, {211, 130}, {212, 120}, {213, 110}, {214, 100}, {215, 120}};
+    int casts = 0;
+    for (int roster = 20; roster <= 22; ++roster) {
+        const int slot = 1;
+        party.formation[0] = 0;
+        party.formation[slot] = roster;
+        party.formation[2] = 2;
+        party.formation[3] = 3;
+        const CChara& healed = *party.chara[2];
+        const int listed = CastEachSpell(roster, slot, kEnd, [&](int id) {
+            // The animation's own writes, before the battle's stages.
+            if (id == 204) {
+                EXPECT_EQ(battle.partyBuff[4][BUFF_DEFENCE], 15);
+                EXPECT_EQ(battle.partyBuff[0][BUFF_DEFENCE], 0);
+            }
+            if (id == 214) {
+                EXPECT_EQ(healed.hp, healed.maxHp + healed.maxHp / 2);
+            }
+        }, [&](int id) {
+            if (id == 204) {
+                EXPECT_EQ(battle.partyBuff[0][BUFF_SPIRIT], 20);
+                EXPECT_EQ(battle.partyBuff[4][BUFF_SPIRIT], 15);
+            }
+            if (id == 205) {
+                EXPECT_EQ(battle.partyBuff[slot][BUFF_MAGIC], 20);
+            }
+            if (id == 214) {
+                EXPECT_EQ(healed.hp, healed.maxHp + healed.maxHp / 2);
+            }
+            if (id == 215) {
+                EXPECT_EQ(battle.partyGauge[slot], 0);
+            }
+        });
+        EXPECT_EQ(listed, 5);
+        casts += listed;
+    }
+    EXPECT_EQ(casts, 15);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ bool operator==(const BattleState& a, const BattleState& b) { return std::memcmp
 int FirstWriteFrame(int id, int end) {
     switch (id) {
         case 191: return 60;
+        case 373: case 404: case 405: case 406: return 60;  // the summons
         case 321: return 100;
         default: return end;
     }
@@ -70,8 +71,8 @@ void RunContract(CBattle* battle, int id, int end) {
     for (int k = 0; k <= s->lastImage; ++k) filled += s->image[k] != 0;
     EXPECT_EQ(kit::LiveImageCount(), images + filled);
     EXPECT_EQ(kit::LiveSoundCount(), sounds + s->lastSound + 1);
-    // 382 dims the field from frame 0 (at parameter 0 until frame 30).
-    const int firstDraw = id == 118 ? 50 : id == 382 ? 0 : 30;
+    // 382 and 255 dim the field from frame 0 (at parameter 0 until frame 30).
+    const int firstDraw = id == 118 ? 50 : id == 382 || id == 255 ? 0 : 30;
     for (int f = 0; f <= end; ++f) {
         const long calls = kit::DrawCallCount();
         const int r = s->Animate(f);
@@ -110,6 +111,11 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds324to337) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds338to343) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds353to360) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds387to393) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds373to406) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds344to352) RunContract(battle.get(), a.id, a.end);
 }
 
 TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
@@ -123,14 +129,40 @@ TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
     EXPECT_EQ(battle->enemy[0], nullptr);  // the sweep sent the new form away
 }
 
-TEST_F(SpellTest, PartySpells66To99KeepTheContractForEveryTarget) {
-    // A member in slot 2 casting: 74 and 93 write their buffs on the end frame only.
+TEST_F(SpellTest, PartySpellsOfRoster13To19And25To31KeepTheContractForEveryTarget) {
+    // A member in slot 2 casting: 74, 93, 226-228 and 254 write on their end frames only.
     kit::SetRasterizer(false);
     battle->actingSide = SIDE_PARTY;
     battle->actingSlot = 2;
     for (int target : {1, 3, 0, 7, -2}) {
         battle->targetSlot = target;
         for (const ActionEnd& a : kActionEnds66to99) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds226to256) RunContract(battle.get(), a.id, a.end);
+    }
+    kit::SetRasterizer(true);
+}
+
+TEST_F(SpellTest, PartySpells216To240KeepTheContractForEveryTarget) {
+    // A member in slot 2 casting: 218, 237 and 239 write the battle on their end frames only.
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    battle->actingSlot = 2;
+    for (int target : {1, 3, 0, 7, -2}) {
+        battle->targetSlot = target;
+        for (const ActionEnd& a : kActionEnds216to240) RunContract(battle.get(), a.id, a.end);
+    }
+    kit::SetRasterizer(true);
+}
+
+TEST_F(SpellTest, PartySpellsOfBolviNessaretAndGideralKeepTheContract) {
+    // Cast from slot 2 at every front slot, a reserve slot and slots outside the tables; the
+    // gauge pushes (246, 248), the buff wipe (243) and the TP drain (257) wait for the end.
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    battle->actingSlot = 2;
+    for (int target : {1, 3, 0, 7, -2}) {
+        battle->targetSlot = target;
+        for (const ActionEnd& a : kActionEnds241to260) RunContract(battle.get(), a.id, a.end);
     }
     kit::SetRasterizer(true);
 }
@@ -145,6 +177,23 @@ TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
         for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds324to337) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds344to352) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds373to406) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds387to393) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds353to360) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds338to343) RunContract(battle.get(), a.id, a.end);
+    }
+    kit::SetRasterizer(true);
+}
+
+TEST_F(SpellTest, SelvanesSpellsKeepTheContractForEveryTarget) {
+    // A member in slot 1 casting on an enemy slot, the far ones too.
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    battle->actingSlot = 1;
+    for (int target : {2, 0, 7, -2}) {
+        battle->targetSlot = target;
+        for (const ActionEnd& a : kActionEnds221to224) RunContract(battle.get(), a.id, a.end);
     }
     kit::SetRasterizer(true);
 }
@@ -155,6 +204,12 @@ TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
     all.insert(all.end(), std::begin(kActionEnds168to322), std::end(kActionEnds168to322));
     all.insert(all.end(), std::begin(kActionEnds324to337), std::end(kActionEnds324to337));
     all.insert(all.end(), std::begin(kActionEnds361to384), std::end(kActionEnds361to384));
+    all.insert(all.end(), std::begin(kActionEnds338to343), std::end(kActionEnds338to343));
+    all.insert(all.end(), std::begin(kActionEnds221to224), std::end(kActionEnds221to224));
+    all.insert(all.end(), std::begin(kActionEnds353to360), std::end(kActionEnds353to360));
+    all.insert(all.end(), std::begin(kActionEnds387to393), std::end(kActionEnds387to393));
+    all.insert(all.end(), std::begin(kActionEnds226to256), std::end(kActionEnds226to256));
+    all.insert(all.end(), std::begin(kActionEnds344to352), std::end(kActionEnds344to352));
     for (const ActionEnd& a : all) {
         CSpell* s = SpellFactory().Build(a.id, battle.get());
         ASSERT_NE(s, nullptr);
@@ -162,24 +217,6 @@ TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
         ASSERT_EQ(kit::LiveImageCount(), images) << a.id;
         ASSERT_EQ(kit::LiveSoundCount(), sounds) << a.id;
     }
-}
-
-// Sounds started on each frame, from the kit's sound log.
-std::map<int, int> StartsPerFrame(CBattle* battle, int id, int end) {
-    std::map<int, int> starts;
-    CSpell* s = SpellFactory().Build(id, battle);
-    kit::SetSoundLog(true);
-    for (int f = 0; f <= end; ++f) {
-        kit::ClearSoundLog();
-        s->Animate(f);
-        int n = 0;
-        for (const std::string& line : kit::SoundLog())
-            if (line.find(" start ") != std::string::npos) ++n;
-        if (n) starts[f] = n;
-    }
-    kit::SetSoundLog(false);
-    delete s;
-    return starts;
 }
 
 TEST_F(SpellTest, SoundCuesStartOnTheirFramesOnly) {
@@ -249,6 +286,28 @@ TEST_F(SpellTest, EnemyActionCuesOf361To384) {
     kit::SetRasterizer(true);
 }
 
+TEST_F(SpellTest, CuesOf387To393AndTheSpellsOf226To256) {
+    kit::SetRasterizer(false);
+    std::map<int, int> volley = {{30, 1}};  // 387: arrows every fifth frame 30-70, lasers on the even 70-100
+    for (int f = 30; f <= 70; f += 5) volley[f] += 1;
+    for (int f = 70; f <= 100; f += 2) volley[f] += 2;
+    std::map<int, int> storm = {{30, 3}, {50, 1}, {100, 1}};  // 393 (sound 4 never)
+    for (int f = 30; f <= 116; f += 2) storm[f] += 1;
+    for (int f = 30; f <= 85; f += 5) storm[f] += 1;
+    std::map<int, int> bond = {{30, 1}, {90, 1}};  // 253: sound 1 every tenth frame, sound 2 every third
+    for (int f = 30; f <= 80; f += 10) bond[f] += 1;
+    for (int f = 51; f <= 90; f += 3) bond[f] += 1;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {387, 130, volley}, {388, 120, {{30, 5}}}, {389, 120, {{30, 2}, {80, 4}}}, {392, 76, {{30, 4}}},
+        {393, 150, storm},  {253, 120, bond},      {254, 100, {{20, 1}, {25, 1}, {30, 1}, {40, 1}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
+    kit::SetRasterizer(true);
+}
+
 TEST_F(SpellTest, PartySpellCuesOfRoster13To19) {
     kit::SetRasterizer(false);
     battle->actingSide = SIDE_PARTY;
@@ -271,4 +330,184 @@ TEST_F(SpellTest, PartySpellCuesOfRoster13To19) {
     kit::SetRasterizer(true);
 }
 
+TEST_F(SpellTest, EnemyActionCuesOf338To343) {
+    kit::SetRasterizer(false);
+    std::map<int, int> rings;  // 338: two every fifth frame 30-100, two more every tenth 30-80
+    for (int f = 30; f <= 100; f += 5) rings[f] = f <= 80 && f % 10 == 0 ? 4 : 2;
+    std::map<int, int> trails = {{30, 2}};  // 339: two every seventh frame from 40 up to 120
+    for (int f = 40; f <= 120; f += 7) trails[f] = 2;
+    std::map<int, int> spirals = {{30, 4}};  // 341: two on every burst frame 30-126
+    for (int f = 34; f <= 126; f += 4) spirals[f] = 2;
+    std::map<int, int> streaks;  // 342: three on each streak's start, two every fifth frame 30-100
+    for (int f = 30; f <= 100; f += 5) streaks[f] = 2;
+    for (int f = 30; f <= 62; f += 8) streaks[f] += 3;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {338, 120, rings},
+        {339, 140, trails},
+        {340, 90, {{30, 6}, {40, 1}}},
+        {341, 150, spirals},
+        {342, 110, streaks},
+        {343, 150, {{30, 2}, {38, 1}, {46, 1}, {54, 1}, {62, 1}, {70, 3}, {78, 3}, {86, 3}, {94, 3}, {102, 3}, {120, 1}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
+    kit::SetRasterizer(true);
+}
+
 }  // namespace
+
+TEST_F(SpellTest, PartySpells201To215KeepTheContractForEveryTarget) {
+    // A member in slot 2 casting, with two reserve slots filled: 204, 205 and 214 write
+    // the reserve's buffs and the target's HP on the end frame only.
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    battle->actingSlot = 2;
+    party->formation[5] = 20;
+    party->formation[9] = 21;
+    for (int target : {1, 3, 0, 7, -2}) {
+        battle->targetSlot = target;
+        for (const ActionEnd& a : kActionEnds201to215) RunContract(battle.get(), a.id, a.end);
+    }
+    kit::SetRasterizer(true);
+}
+
+TEST_F(SpellTest, PartySpellCuesOfRoster20To22) {
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    std::map<int, int> crossing;  // 203: four on each of its eleven comets
+    for (int f = 30; f <= 80; f += 5) crossing[f] = 4;
+    std::map<int, int> veil = {{30, 3}};  // 206: sound 2 again every five frames
+    for (int f = 35; f <= 75; f += 5) veil[f] = 1;
+    std::map<int, int> stars = {{30, 4}};  // 207: two more on the even frames
+    for (int f = 32; f <= 80; f += 2) stars[f] = 2;
+    std::map<int, int> orbits;  // 211: three on 30, three every seventh frame to 100
+    for (int f = 30; f <= 100; f += 7) orbits[f] = 3;
+    orbits[30] = 6;
+    std::map<int, int> rings = {{30, 4}};  // 215: two every fifth frame to 100
+    for (int f = 35; f <= 100; f += 5) rings[f] = 2;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {201, 100, {{30, 2}, {40, 2}, {50, 2}, {60, 2}}},
+        {202, 130, {{30, 1}, {80, 3}}},
+        {203, 100, crossing},
+        {204, 120, {{30, 4}}},
+        {205, 120, {{30, 4}}},
+        {206, 90, veil},
+        {207, 80, stars},
+        {208, 90, {{30, 1}, {38, 2}}},
+        {209, 130, {{30, 2}}},
+        {210, 110, {{30, 3}}},
+        {211, 130, orbits},
+        {212, 120, {{0, 1}, {30, 1}, {40, 1}}},  // the first call, before anything shows
+        {213, 110, {{30, 10}}},
+        {214, 100, {{30, 3}}},
+        {215, 120, rings},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
+    kit::SetRasterizer(true);
+}
+
+
+TEST_F(SpellTest, PartySpellCuesOf216To240) {
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    std::map<int, int> rocks = {{30, 1}, {70, 1}};  // 217: two sounds as each of nine rocks rises
+    for (int f = 90; f <= 114; f += 3) rocks[f] = 2;
+    std::map<int, int> rings;  // 233: two every fifth frame 30-100, two more every tenth 30-80
+    for (int f = 30; f <= 100; f += 5) rings[f] = f <= 80 && f % 10 == 0 ? 4 : 2;
+    std::map<int, int> rush = {{30, 2}};  // 234: two every seventh frame 40-117
+    for (int f = 40; f <= 120; f += 7) rush[f] = 2;
+    std::map<int, int> bolts = {{110, 1}};  // 236
+    for (int f = 30; f <= 100; f += 5) bolts[f] = f == 30 ? 3 : 2;
+    std::map<int, int> flames;  // 238: one on 30; two more every fifth frame to 130; one every fifth
+    for (int f = 30; f <= 150; f += 5) flames[f] = (f == 30) + (f <= 130 ? 2 : 0) + 1;
+    std::map<int, int> barrage = {{30, 6}, {50, 3}};  // 240: one every fourth frame 30-130 besides
+    for (int f = 34; f <= 130; f += 4) barrage[f] = f == 50 ? 3 : 1;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {216, 80, {{30, 2}, {50, 2}}},
+        {217, 150, rocks},
+        {218, 120, {{30, 1}, {90, 2}}},
+        {219, 90, {{30, 3}, {40, 2}, {50, 2}, {60, 2}}},
+        {231, 100, {{30, 3}, {45, 3}, {60, 3}}},
+        {232, 130, {{30, 4}, {90, 2}}},
+        {233, 120, rings},
+        {234, 140, rush},
+        {236, 130, bolts},
+        {237, 90, {{30, 2}, {50, 2}}},
+        {238, 150, flames},
+        {239, 100, {{30, 4}}},
+        {240, 150, barrage},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
+    kit::SetRasterizer(true);
+}
+
+
+TEST_F(SpellTest, PartySpellCuesOfRoster28To31) {
+    kit::SetRasterizer(false);
+    battle->actingSide = SIDE_PARTY;
+    std::map<int, int> slashes = {{30, 3}, {90, 2}};  // 245: sound 2 every fifth frame 30-85
+    for (int f = 35; f <= 85; f += 5) slashes[f] = 1;
+    std::map<int, int> waves = {{30, 2}};  // 247: eleven waves' cues 50-90, four apart
+    for (int f = 50; f <= 90; f += 4) waves[f] = 1;
+    std::map<int, int> arcane = {{30, 2}};  // 259: three sounds on each of the eight waves
+    for (int f = 80; f <= 108; f += 4) arcane[f] = 3;
+    std::map<int, int> ending = {{30, 4}, {50, 1}, {100, 1}};  // 260: sound 0 once on 30
+    for (int f = 32; f <= 116; f += 2) ending[f] += 1;
+    for (int f = 35; f <= 85; f += 5) ending[f] += 1;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {241, 120, {{30, 2}, {80, 2}}},
+        {242, 120, {{30, 3}}},
+        {243, 120, {{30, 3}}},
+        {244, 100, {{30, 3}}},
+        {245, 130, slashes},
+        {246, 90, {{30, 3}}},
+        {247, 120, waves},
+        {248, 130, {{30, 6}}},
+        {249, 140, {{30, 3}, {50, 3}, {60, 4}}},
+        {257, 120, {{30, 5}, {40, 2}, {50, 2}, {60, 2}}},
+        {258, 120, {{30, 2}, {50, 3}}},
+        {259, 150, arcane},
+        {260, 150, ending},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
+    kit::SetRasterizer(true);
+}
+
+
+TEST_F(SpellTest, EnemyActionCuesOf344To352) {
+    kit::SetRasterizer(false);
+    std::map<int, int> glyphs = {{30, 3}, {100, 2}};  // 346: sounds 1 and 4 every fifth frame 30-90
+    for (int f = 35; f <= 90; f += 5) glyphs[f] = 2;
+    std::map<int, int> vortex = {{30, 3}};  // 348: sound 2 every fifth frame 30-90
+    for (int f = 35; f <= 90; f += 5) vortex[f] = 1;
+    std::map<int, int> thorns;  // 349: three with each thorn, on the even frames 30-100
+    for (int f = 30; f <= 100; f += 2) thorns[f] = 3;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {344, 110, {{30, 2}}},
+        {345, 130, {{30, 1}, {60, 1}, {90, 3}}},
+        {346, 140, glyphs},
+        {347, 110, {{30, 3}, {50, 1}, {65, 1}, {80, 1}}},
+        {348, 120, vortex},
+        {349, 130, thorns},
+        {350, 90, {{30, 2}, {50, 5}}},
+        {351, 60, {{30, 4}}},
+        {352, 100, {{30, 2}, {40, 1}, {50, 1}, {60, 1}, {70, 1}, {80, 1}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
+    kit::SetRasterizer(true);
+}
+

@@ -303,6 +303,65 @@ const Row kRows361to384[] = {
     {384, W, ONE, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {-1, -1, 0}, {}, NO, 5000, 1, 2},
 };
 
+const Row kRows353to360[] = {
+    {353, O, ALLF, 0, 0, 100, 0, 50, 100, 250, 99999999, 1, {0, 50, 0}, {}, SOUL, 1000, 5, 2},
+    {354, O, ALL, 0, 100, 0, 50, 0, 100, 135, ALWAYS, 0, {}, {}, NAT, 2000, 3, 2},
+    {355, O, ALL, 0, 100, 0, 50, 0, 100, 100, ALWAYS, 0, {}, {}, NO, 3000, 3, 2},
+    {356, O, ALLF, 0, 100, 0, 50, 0, 100, 175, ALWAYS, 0, {}, {}, WIND, 3000, 1, 2},
+    {357, O, ALL, 0, 100, 100, 50, 50, 100, 100, ALWAYS, 1, {0, 50, 100}, {-50, -50, -50, -50, 0, 0}, ARC, 0, 3, 3, 50},
+    {358, O, ONE, 0, 0, 100, 0, 50, 100, 100, ALWAYS, 0, {}, {}, NAT, 10200, 4, 3},
+    {359, O, ALL, 0, 0, 110, 0, 50, 100, 200, ALWAYS, 0, {}, {}, HEAT, 2000, 3, 5},
+    {360, O, ALLF, 0, 120, 0, 0, 0, 100, 120, ALWAYS, 0, {}, {}, NO, 3000, 4, 3},
+};
+
+TEST_F(SpellTest, EnemyActions353To360MatchTheirTable) {
+    battle->actingSlot = 2;
+    battle->enemy[2] = new CEnemy(battle.get());
+    battle->enemy[2]->level = 30;
+    ASSERT_EQ(std::size(kRows353to360), std::size(kActionEnds353to360));
+    for (const Row& r : kRows353to360) CheckRow(battle.get(), r);
+}
+
+// The enemy actions 373 and 394-406.
+const Row kRows373to406[] = {
+    {373, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 20, 0, 20, 0, 0}, NO, 0, 3, 1},
+    {394, O, ALL, 0, 0, 100, 0, 50, 100, 175, ALWAYS, 0, {}, {}, COLD, 3000, 1, 3},
+    {395, O, ALL, 0, 100, 100, 50, 50, 100, 150, ALWAYS, 0, {}, {}, NAT, 0, 11, 5},
+    {396, O, ALLF, 0, 0, 100, 0, 50, 100, 300, ALWAYS, 0, {}, {}, ARC, 2000, 3, 4},
+    {397, W, ALL, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {66, 66, 66, 66, 0, 0}, NO, 5000, 1, 5},
+    {398, W, ONE, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 0, 200, 0, 0, 0}, NO, 2500, 1, 2},
+    {399, O, ALL, 0, 0, 100, 0, 50, 100, 150, 999999, 1, {}, {-100, -100, -100, -100, 0, 0}, SOUL, 2500, 3, 5},
+    {400, O, ALLF, 0, 0, 300, 0, 50, 100, 100, 999999, 0, {}, {}, WIND, 2500, 2, 4},
+    {401, W, ONE, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {50, 50, 50, 50, 50, 0}, NO, 5000, 2, 3},
+    {402, O, ONE, 0, 0, 100, 0, 50, 100, 150, 999999, 1, {}, {-100, -100, -100, -100, -100, 0}, SOUL, 4000, 2, 3},
+    {403, O, ALL, 0, 100, 100, 50, 50, 100, 100, 999999, 0, {}, {}, ARC, 4000, 7, 12},
+    {404, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 15, 0, 15, 0, 0}, NO, 0, 1, 1},
+    {405, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 15, 0, 15, 0, 0}, NO, 0, 1, 1},
+    {406, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 15, 0, 15, 0, 0}, NO, 0, 1, 1},
+};
+
+TEST_F(SpellTest, EnemyActions373And394To406MatchTheirTable) {
+    ASSERT_EQ(std::size(kRows373to406), std::size(kActionEnds373to406));
+    for (const Row& r : kRows373to406) CheckRow(battle.get(), r);
+}
+
+const Row kRows344to352[] = {
+    {344, W, SELF, 0, 0, 0, 0, 0, 0, 0, 99999, 1, {}, {0, 15, 0, 15, 0, 0}, NO, 8000, 2, 1},
+    {345, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 15, 0, 15, 0, 0}, NO, 5000, 1, 3},
+    {346, O, ALL, 0, 100, 0, 50, 0, 100, 300, 300, 0, {}, {}, NAT, 1000, 4, 4},
+    {347, W, ALL, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 100, 0, 100, 0, 0}, NO, 1000, 3, 3},
+    {348, O, ALL, 0, 0, 100, 0, 50, 100, 150, 300, 1, {}, {0, 0, 0, 0, -50, 0}, ARC, 2000, 2, 2},
+    {349, O, ALL, 0, 0, 125, 0, 50, 100, 175, 300, 0, {}, {}, NAT, 1000, 2, 2},
+    {350, O, ALL, 0, 0, 80, 0, 50, 100, 300, 99999999, 0, {}, {}, NAT, 1000, 3, 6},
+    {351, O, ONE, 0, 0, 150, 0, 50, 100, 120, 99999, 1, {0, 50, 0}, {}, NAT, 5000, 4, 3},
+    {352, W, ALL, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 25, 0, 25, 0, 0}, NO, 1000, 1, 1},
+};
+
+TEST_F(SpellTest, EnemyActions344To352MatchTheirTable) {
+    ASSERT_EQ(std::size(kRows344to352), std::size(kActionEnds344to352));
+    for (const Row& r : kRows344to352) CheckRow(battle.get(), r);
+}
+
 TEST_F(SpellTest, EnemyActions361To384MatchTheirTable) {
     battle->actingSlot = 2;
     battle->enemy[2] = new CEnemy(battle.get());
@@ -369,12 +428,39 @@ TEST_F(SpellTest, TheFactoryBuildsThisGroupsIdsAndNothingOutsideTheTable) {
     for (const ActionEnd& a : kActionEnds168to322) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds324to337) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds361to384) EXPECT_NE(Make(a.id), nullptr) << a.id;
+    for (const ActionEnd& a : kActionEnds353to360) EXPECT_NE(Make(a.id), nullptr) << a.id;
+    for (const ActionEnd& a : kActionEnds373to406) EXPECT_NE(Make(a.id), nullptr) << a.id;
+    for (const ActionEnd& a : kActionEnds344to352) EXPECT_NE(Make(a.id), nullptr) << a.id;
     // 323 has no action, neither in the registry nor in the battle's list of action ids.
     EXPECT_EQ(Make(323), nullptr);
     EXPECT_EQ(CBattle::IsActionId(323), 0);
     battle->CreateSpell(323);
     EXPECT_EQ(battle->spell, nullptr);
     for (int id : {-1, static_cast<int>(SPELL_ID_COUNT), 100000}) EXPECT_EQ(Make(id), nullptr) << id;
+}
+
+// The enemy actions 338-343 (338 and 339 store seven nines, the others eight) and Selvane's
+// spells 221-224.
+const Row kRows338to343[] = {
+    {338, O, ALLF, 0, 150, 0, 50, 0, 100, 150, ALWAYS, 0, {}, {}, NO, 3000, 4, 3},
+    {339, O, ALL, 0, 100, 100, 50, 50, 100, 160, ALWAYS, 0, {}, {}, HEAT, 1500, 6, 3},
+    {340, O, ONE, 0, 140, 0, 50, 0, 100, 200, 99999999, 0, {}, {}, HEAT, 4000, 3, 6},
+    {341, O, ALL, 0, 100, 100, 50, 50, 100, 100, 99999999, 1, {}, {-100, 0, -100, 0, 0, 0}, WIND, 4000, 3, 3},
+    {342, O, ALLF, 0, 100, 0, 50, 0, 100, 200, 99999999, 0, {}, {}, NAT, 3000, 3, 4},
+    {343, O, ALL, 0, 150, 0, 50, 0, 100, 300, 99999999, 0, {}, {}, HEAT, 0, 4, 5},
+};
+const Row kRows221to224[] = {
+    {221, O, ONE, 60, 0, 200, 0, 50, 100, 200, 125, 0, {}, {}, HEAT, 4000, 3, 6},
+    {222, O, ALL, 60, 0, 135, 0, 50, 100, 250, 160, 1, {}, {-12, 0, -12, 0, 0, 0}, WIND, 3000, 3, 3},
+    {223, O, ALLF, 60, 0, 125, 0, 50, 100, 350, 135, 0, {}, {}, NO, 3000, 3, 4},
+    {224, O, ALL, 118, 0, 200, 0, 50, 100, 275, 160, 0, {}, {}, HEAT, 500, 4, 5},
+};
+
+TEST_F(SpellTest, EnemyActions338To343AndSelvanesSpellsMatchTheirTables) {
+    ASSERT_EQ(std::size(kRows338to343), std::size(kActionEnds338to343));
+    for (const Row& r : kRows338to343) CheckRow(battle.get(), r);
+    ASSERT_EQ(std::size(kRows221to224), std::size(kActionEnds221to224));
+    for (const Row& r : kRows221to224) CheckRow(battle.get(), r);
 }
 
 }  // namespace

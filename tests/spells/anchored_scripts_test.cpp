@@ -156,6 +156,9 @@ TEST_F(SpellTest, BothCopiesDrawTheSameFramesWhereTheirFormsAgree) {
         {49, 30},  // petals against rocks
         {69, 38},  // the first shards from 40 pixels higher
         {88, 30},  // four sparks a step, rolled sign first
+        {226, 79},  // the arrows come down under their own rockets
+        {211, 30},  // the orbs' first x
+        {247, 50},  // the party's spears two frames earlier
     };
     battle->targetSlot = 1;
     const BattlePoint panel = {242 + 114 * 1, 406};
@@ -166,7 +169,11 @@ TEST_F(SpellTest, BothCopiesDrawTheSameFramesWhereTheirFormsAgree) {
         SCOPED_TRACE(p.name);
         const int end = std::min(p.partyEnd, p.enemyEnd);
         const auto party = ActionFrames(battle.get(), p.partySpell, end);
-        const auto enemy = ActionFrames(battle.get(), p.enemyAction, end);
+        // Where the enemy's copy draws about a point the party's never reaches (the screen
+        // centre against a member's panel), its form is drawn at the party's anchor instead.
+        const bool apart = p.enemyAt == scripts::ScreenCentre;
+        const auto enemy = apart ? ProbeFrames(battle.get(), EnemyCopy(p), p.partyAt)
+                                 : ActionFrames(battle.get(), p.enemyAction, end);
         ASSERT_EQ(party.size(), enemy.size());
         int firstDiff = -1;
         for (size_t f = 0; f < party.size() && firstDiff < 0; ++f)

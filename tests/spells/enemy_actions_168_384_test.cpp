@@ -282,7 +282,7 @@ TEST_F(SpellTest, ThePrayerOf384DrawsTheHealingLightOf158FrameForFrame) {
     EXPECT_NE(withCells[100], light[100]);
 }
 
-TEST_F(SpellTest, ParticlePoolsOf361To384MakeTheirCountAndNoMore) {
+TEST_F(SpellTest, ParticlePoolsOf353To384MakeTheirCountAndNoMore) {
     // Records of a pool that were ever started (age above 0) once the action has ended.
     const struct {
         const char* what;
@@ -298,6 +298,18 @@ TEST_F(SpellTest, ParticlePoolsOf361To384MakeTheirCountAndNoMore) {
         {"376: six rings", 376, 0, 10, 6, 6},
         {"377: eighteen rings, the last on the end frame", 377, 0, 30, 6, 18},
         {"380: three strafers, frame 48 starts none", 380, 0, 4, 4, 3},
+        // 353-360, counted over windows wider than their tables: a full table drops what
+        // would follow.
+        {"353: fifteen souls", 353, 0, 30, 3, 15},
+        {"353: six sparks a soul", 353, 100, 260, 7, 90},
+        {"353: eighteen drops a soul", 353, 2000, 520, 7, 270},
+        {"354: ten sprites, none from frame 90", 354, 0, 20, 5, 10},
+        {"355: fifteen sprites", 355, 0, 200, 3, 15},
+        {"356: forty blades", 356, 0, 50, 6, 40},
+        {"359: ten bursts", 359, 0, 14, 5, 10},
+        {"359: the sparks of five bursts fill the table", 359, 70, 270, 7, 250},
+        {"359: twenty-six rings", 359, 5000, 60, 2, 26},
+        {"360: twelve strikes", 360, 0, 20, 4, 12},
     };
     kit::SetRasterizer(false);
     for (const auto& c : cases) {

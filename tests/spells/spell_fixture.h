@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/system.h"
@@ -126,11 +128,37 @@ inline constexpr ActionEnd kActionEnds324to337[] = {
     {331, 130}, {332, 140}, {333, 100}, {334, 110}, {335, 90},  {336, 100}, {337, 130},
 };
 
+// The enemy actions 353-360 with their end frames.
+inline constexpr ActionEnd kActionEnds353to360[] = {
+    {353, 105}, {354, 150}, {355, 100}, {356, 80}, {357, 100}, {358, 60}, {359, 100}, {360, 90},
+};
+
+// The enemy actions 344-352 with their end frames.
+inline constexpr ActionEnd kActionEnds344to352[] = {
+    {344, 110}, {345, 130}, {346, 140}, {347, 110}, {348, 120}, {349, 130}, {350, 90}, {351, 60}, {352, 100},
+};
+
 // The enemy actions 361-384 with their end frames (373, a summons, is not in this group).
 inline constexpr ActionEnd kActionEnds361to384[] = {
     {361, 90},  {362, 90},  {363, 110}, {364, 110}, {365, 80},  {366, 140}, {367, 90},  {368, 100},
     {369, 90},  {370, 76},  {371, 110}, {372, 80},  {374, 110}, {375, 150}, {376, 90},  {377, 120},
     {378, 100}, {379, 90},  {380, 160}, {381, 100}, {382, 120}, {383, 140}, {384, 140},
+};
+
+// The enemy actions 338-343 with their end frames.
+inline constexpr ActionEnd kActionEnds338to343[] = {
+    {338, 120}, {339, 140}, {340, 90}, {341, 150}, {342, 110}, {343, 150},
+};
+
+// Selvane's spells 221-224 with their end frames.
+inline constexpr ActionEnd kActionEnds221to224[] = {
+    {221, 90}, {222, 150}, {223, 110}, {224, 150},
+};
+
+// The enemy actions 373 and 394-406 with their end frames.
+inline constexpr ActionEnd kActionEnds373to406[] = {
+    {373, 90},  {394, 110}, {395, 120}, {396, 150}, {397, 120}, {398, 100}, {399, 120},
+    {400, 190}, {401, 120}, {402, 90},  {403, 150}, {404, 90},  {405, 90},  {406, 90},
 };
 
 // The party spells 66-99 (roster 13-19) with their end frames.
@@ -139,4 +167,51 @@ inline constexpr ActionEnd kActionEnds66to99[] = {
     {74, 210}, {76, 140}, {77, 150}, {78, 150}, {79, 150}, {81, 140}, {82, 140},
     {83, 150}, {84, 90},  {86, 140}, {87, 120}, {88, 150}, {89, 150}, {91, 120},
     {92, 80},  {93, 120}, {94, 100}, {96, 140}, {97, 100}, {98, 90},  {99, 140},
+};
+
+// Sounds started on each frame, from the kit's sound log.
+inline std::map<int, int> StartsPerFrame(CBattle* battle, int id, int end) {
+    std::map<int, int> starts;
+    CSpell* s = SpellFactory().Build(id, battle);
+    kit::SetSoundLog(true);
+    for (int f = 0; f <= end; ++f) {
+        kit::ClearSoundLog();
+        s->Animate(f);
+        int n = 0;
+        for (const std::string& line : kit::SoundLog())
+            if (line.find(" start ") != std::string::npos) ++n;
+        if (n) starts[f] = n;
+    }
+    kit::SetSoundLog(false);
+    delete s;
+    return starts;
+}
+// The enemy actions 387-393 with their end frames (390 and 391 change forms: their tests are
+// enemy_actions_385_391_test.cpp).
+inline constexpr ActionEnd kActionEnds387to393[] = {
+    {387, 130}, {388, 120}, {389, 120}, {392, 76}, {393, 150},
+};
+
+// The party spells of Isolet, Ormelda and Gideral's 256 with their end frames.
+inline constexpr ActionEnd kActionEnds226to256[] = {
+    {226, 130}, {227, 120}, {228, 120}, {251, 100}, {252, 160}, {253, 120}, {254, 100}, {255, 120}, {256, 76},
+};
+
+// The party spells 201-215 (roster 20-22) with their end frames.
+inline constexpr ActionEnd kActionEnds201to215[] = {
+    {201, 100}, {202, 130}, {203, 100}, {204, 120}, {205, 120}, {206, 90},  {207, 80},  {208, 90},
+    {209, 130}, {210, 110}, {211, 130}, {212, 120}, {213, 110}, {214, 100}, {215, 120},
+};
+
+// The party spells of roster 23, 26 and 27 (ids 216-240) with their end frames.
+inline constexpr ActionEnd kActionEnds216to240[] = {
+    {216, 80},  {217, 150}, {218, 120}, {219, 90},  {231, 100}, {232, 130}, {233, 120},
+    {234, 140}, {236, 130}, {237, 90},  {238, 150}, {239, 100}, {240, 150},
+};
+
+// The party spells of roster 28, 29 and 31 (Bolvi 241-245, Nessaret 246-249, Gideral
+// 257-260) with their end frames.
+inline constexpr ActionEnd kActionEnds241to260[] = {
+    {241, 120}, {242, 120}, {243, 120}, {244, 100}, {245, 130}, {246, 90},  {247, 120},
+    {248, 130}, {249, 140}, {257, 120}, {258, 120}, {259, 150}, {260, 150},
 };

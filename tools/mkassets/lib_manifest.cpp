@@ -596,6 +596,7 @@ const SpellRole kSpellRoles[] = {
     // near texels that show.
     {"img/Spell_Spell24_Graph0.png", Style::Whirl, 64, 64, "a whirl: thin arms of light"},
     {"img/Spell_Spell33_Graph4.png", Style::Whirl, 64, 64, "a whirl: thin arms of light"},
+    {"img/Spell_Spell33_Graph3.png", Style::Whirl, 64, 64, "a whirl: thin arms of light"},
     {"img/Spell_Spell5_Graph3.png", Style::Flare, 24, 24, "a flare: a small core with thin rays"},
     {"img/Spell_Spell9_Graph0.png", Style::Ring, 24, 24, "a blast: a ring of light spreading out"},
     {"img/Spell_Spell9_Graph1.png", Style::Glow, 32, 32, "a soft blast of light"},
@@ -644,6 +645,10 @@ const SpellRole kSpellRoles[] = {
     {"img/Spell_Spell312_Graph2.png", Style::Spark, 24, 24, "a bullet: a small spark"},
     // Rain streaks stretched down the whole screen, eighty at a time.
     {"img/Spell_Spell22_Graph2.png", Style::Beam, 96, 24, "a streak of rain: a thin line of light"},
+    // Thorns and stalks grown threefold, thirty-six at once over the top and bottom edges.
+    {"img/Spell_Spell141_Graph0.png", Style::Flare, 64, 64, "a thorn: thin rays round a small core"},
+    // A burst turned upright and grown up to a hundredfold, and on each of thirty glyphs.
+    {"img/Spell_Spell346_Graph2.png", Style::Beam, 64, 16, "a burst: a thin line of light"},
 };
 
 void AddSpells(Builder& b) {
