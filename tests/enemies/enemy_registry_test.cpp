@@ -5,8 +5,10 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "battle/encounter_table.h"
+#include "enemies/enemy_names_112_216.h"
 #include "enemies/enemy_test_kit.h"
 #include "spells/spell_factory.h"
 
@@ -105,6 +107,16 @@ TEST(EnemyRegistry, EveryActionThatTheWrittenEnemiesChooseBuilds) {
         if (!missing.count(spell)) stale << spell << " ";
     EXPECT_EQ(fault.str(), "") << "actions chosen by the written enemies without a class";
     EXPECT_EQ(stale.str(), "") << "awaited actions that are built now or chosen by no enemy";
+}
+
+// The rematch and extra bosses show the names of the table of planned names.
+TEST(EnemyRegistry, EveryClassOf183To216CarriesItsNameOfTheTable) {
+    Arena arena;
+    for (int id = 183; id <= ENEMY_NAMES_LAST; id++) {
+        std::unique_ptr<CEnemy> e(EnemyFactory().Build(id, &arena.battle));
+        ASSERT_NE(e, nullptr) << id;
+        EXPECT_EQ(std::string(e->name), EnemyNameFromTable(id)) << id;
+    }
 }
 
 }  // namespace
