@@ -199,15 +199,20 @@ void EnemyTurn179(CEnemy& e, const LastBossRules& r) {
     }
 }
 
+int LastBossAllyUpdate(CEnemy& e, int agilityOfTwo, int agilityAlone) {
+    if (const CEnemy* summoner = e.Ally(0)) e.work[5] = summoner->work[3];  // kept once she is gone
+    const bool lastStand = e.work[5] == LAST_STAND_PHASE;
+    if (lastStand) e.work[3]++;  // the pass counter
+    e.work[4] = AlliesStanding(e);
+    if (lastStand && e.work[4] == 2) e.agility = agilityOfTwo;
+    if (lastStand && e.work[4] == 1) e.agility = agilityAlone;
+    return lastStand;
+}
+
 void EnemyTurn180(CEnemy& e, const LastBossAllyRules& r) {
     for (;;) {
         const int roll = e.ActionRoll();
-        if (const CEnemy* summoner = e.Ally(0)) e.work[5] = summoner->work[3];  // kept once she is gone
-        const bool lastStand = e.work[5] == LAST_STAND_PHASE;
-        if (lastStand) e.work[3]++;  // the pass counter
-        e.work[4] = AlliesStanding(e);
-        if (lastStand && e.work[4] == 2) e.agility = r.agilityOfTwo;
-        if (lastStand && e.work[4] == 1) e.agility = r.agilityAlone;
+        const bool lastStand = LastBossAllyUpdate(e, r.agilityOfTwo, r.agilityAlone);
         if (lastStand && e.work[3] % r.beatEvery == r.beatAt) return e.Cast(r.special, e.Aim(r.specialAim));
         if (lastStand && e.work[4] == 1 && CEnemy::FreshRoll() < 15) return e.Cast(r.special, e.Aim(r.specialAim));
         if (e.TryMove(r.rows.data(), static_cast<int>(r.rows.size()), roll)) return;

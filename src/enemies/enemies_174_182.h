@@ -1,6 +1,7 @@
 // The late boss turns that stronger versions fight again with other numbers: Gideral's six
 // forms (174; his rematch 208 with other pools), the last boss (179; the stronger 213) and
-// the family of her allies (180-182; 213's allies 214 and 215 fight the same way).
+// the family of her allies (180-182; 213's allies 214 and 215 fight the same way, and 216
+// opens each pass as they do).
 // Each turn takes its numbers; the first fights' numbers live in enemies_174_182.cpp.
 #pragma once
 
@@ -49,3 +50,7 @@ struct LastBossAllyRules {
     std::span<const EnemyMove> rows;  // the action-roll rows
 };
 void EnemyTurn180(CEnemy& e, const LastBossAllyRules& rules);
+
+// The allies' update at the start of each pass (phase, pass counter, number standing,
+// agility); 1 while the summoner's phase read is her last stand.
+int LastBossAllyUpdate(CEnemy& e, int agilityOfTwo, int agilityAlone);

@@ -54,6 +54,17 @@ constexpr EnemyStats kRows[] = {
 
 }  // namespace
 
+// Nothing in a pass changes its hp, so the stage chosen here holds for every pass; a
+// wounded stage that rewrites its agility and attack writes them at once.
+void EnemyTurn68(CEnemy& e, const BrakkaRules& r) {
+    if (e.hp >= r.stageHp) return e.ChooseMove(r.fresh.data(), static_cast<int>(r.fresh.size()), REROLL_ACTION_AND_TARGET);
+    if (r.woundedAgility) {
+        e.agility = r.woundedAgility;
+        e.attack = r.woundedAttack;
+    }
+    e.ChooseMove(r.wounded.data(), static_cast<int>(r.wounded.size()), REROLL_ACTION_AND_TARGET);
+}
+
 // The plainest table of all: the attack, re-rolled with its action.
 ENEMY_TABLE_TURN(EnemyTurn36, Rolled(99, SPELL_ATTACK))
 
@@ -118,25 +129,11 @@ ENEMY_TABLE_CLASS(67, kRows, Rolled(65, SPELL_ATTACK), Unaimed(99, 180))
 // ---- Brakka (group 16, slot 0) ----
 
 // Two stages by its current hp, tested afresh on every pass; no stage is stored.
-enum { BRAKKA_STAGE_HP = 24000 };
+constexpr EnemyMove kBrakkaFresh[] = {Rolled(19, SPELL_ATTACK), Rolled(49, 175), OnFirstMember(99, 174)};
+constexpr EnemyMove kBrakkaWounded[] = {Rolled(9, 174), Rolled(19, 175), OnFirstMember(99, 176)};
+constexpr BrakkaRules kBrakka = {.stageHp = 24000, .fresh = kBrakkaFresh, .wounded = kBrakkaWounded};
 ENEMY_CLASS(68, kRows);
-void CEnemy68::TakeTurn() {
-    static const EnemyMove fresh[] = {
-        Rolled(19, SPELL_ATTACK),
-        Rolled(49, 175),
-        OnFirstMember(99, 174),
-    };
-    static const EnemyMove wounded[] = {
-        Rolled(9, 174),
-        Rolled(19, 175),
-        OnFirstMember(99, 176),
-    };
-    // Nothing in a pass changes its hp, so the stage chosen here holds for every pass.
-    if (hp >= BRAKKA_STAGE_HP)
-        ChooseMove(fresh, REROLL_ACTION_AND_TARGET);
-    else
-        ChooseMove(wounded, REROLL_ACTION_AND_TARGET);
-}
+void CEnemy68::TakeTurn() { EnemyTurn68(*this, kBrakka); }
 
 // ---- Floor 9 ----
 

@@ -95,70 +95,210 @@ void EnemyTurn107(CEnemy& e) {
     }
 }
 
-// ---- Mirrow (group 18): two stances of five passes each ----
-
-ENEMY_CLASS(75, kRows);
-void CEnemy75::TakeTurn() {
-    static const EnemyMove guarded[] = {Rolled(14, SPELL_ATTACK), Rolled(59, 182), Rolled(79, 161), Rolled(99, 165)};
-    static const EnemyMove open[] = {OnSlot0(44, 183), Quartered(59, 170), OnSlot0(79, 168), OnSlot0(99, 138)};
+// Mirrow: two stances of five passes each.
+void EnemyTurn75(CEnemy& e, const MirrowRules& r) {
     for (;;) {
-        work[3]++;  // the pass counter
-        const int roll = ActionRoll();
-        const bool beat = (work[3] + 1) % 5 == 0;
-        if ((work[3] / 5) % 2 == 0) {
+        e.work[3]++;  // the pass counter
+        const int roll = e.ActionRoll();
+        const bool beat = (e.work[3] + 1) % 5 == 0;
+        if ((e.work[3] / 5) % 2 == 0) {
             // The stance stays in the two fields until its next turn.
-            defence = 3200;
-            spirit = 1600;
-            if (beat) return Cast(184, FirstMember());
-            if (TryMove(guarded, roll)) return;
+            e.defence = r.guardedDefence;
+            e.spirit = r.guardedSpirit;
+            if (beat) return e.Cast(184, e.FirstMember());
+            if (e.TryMove(r.guarded, roll)) return;
         } else {
-            defence = 1600;
-            spirit = 3200;
-            if (beat) return Cast(185, 0);
-            if (TryMove(open, roll)) return;
+            e.defence = r.openDefence;
+            e.spirit = r.openSpirit;
+            if (beat) return e.Cast(185, 0);
+            if (e.TryMove(r.open, roll)) return;
         }
     }
 }
+
+void EnemyTurn78(CEnemy& e, std::span<const EnemyMove> rows) {
+    for (;;) {
+        e.work[3]++;  // the pass counter
+        const int roll = e.ActionRoll();
+        if (e.work[3] == 1 || e.work[3] % 6 == 0) return e.Cast(189, e.OwnSlot());
+        if (e.work[3] == 2 || e.work[3] % 5 == 0) return e.Cast(190, e.FirstMember());
+        if (e.TryMove(rows.data(), static_cast<int>(rows.size()), roll)) return;
+    }
+}
+
+void EnemyTurn79(CEnemy& e, int summon, std::span<const EnemyMove> rows) {
+    for (;;) {
+        e.work[3]++;  // the pass counter
+        const int roll = e.ActionRoll();
+        if (e.work[3] == 1) return e.Cast(summon, e.OwnSlot());  // the opening call; no follow-up
+        if (e.work[3] % 6 == 0) return e.Cast(196, e.OwnSlot());
+        const int n = e.EnemyCount();
+        if ((n == 1 && CEnemy::FreshRoll() < 80) || (n == 2 && CEnemy::FreshRoll() < 30) ||
+            (n == 2 && CEnemy::FreshRoll() < 1)) {
+            e.work[4] = 1;
+            return e.Cast(summon, e.OwnSlot());
+        }
+        if (e.work[4] == 1) {
+            e.work[4] = 0;
+            return e.Cast(193, e.OwnSlot());
+        }
+        if (e.TryMove(rows.data(), static_cast<int>(rows.size()), roll)) return;
+    }
+}
+
+void EnemyTurn83(CEnemy& e, const DraskRules& r) {
+    for (;;) {
+        const int roll = e.ActionRoll();
+        // One 123 for each band of hp it takes a turn in (work[5] only grows), then 305.
+        int phase = 0;
+        if (e.hp >= r.phaseHp[1] && e.hp < r.phaseHp[0] && e.work[5] == 0) phase = 1;
+        else if (e.hp >= r.phaseHp[2] && e.hp < r.phaseHp[1] && e.work[5] <= 1) phase = 2;
+        else if (e.hp < r.phaseHp[2] && e.work[5] <= 2) phase = 3;
+        if (phase) {
+            e.work[5] = phase;
+            e.work[6] = 1;
+            return e.Cast(123, 0);
+        }
+        if (e.work[6] == 1) {
+            e.work[6] = 0;
+            return e.Cast(305, 0);
+        }
+        if (e.hp < r.despairHp && RandomUpTo(100) < 25) return e.Cast(307, 0);
+        if (roll < 40) return e.Cast(304, e.FirstOrSecondPick());
+        if (roll < 70) return e.Cast(302, e.FirstOrSecondPick());
+        // A missed attack becomes 306 on a new roll in the same pass.
+        if (roll < 80 && e.TryCast(SPELL_ATTACK, AIM_ROLL_50_35_12_3)) return;
+        if (e.TryCast(306, AIM_ROLL_50_35_12_3)) return;
+    }
+}
+
+void EnemyTurn85(CEnemy& e, int phase1Hp, int phase2Hp) {
+    static const EnemyMove phase0[] = {Quartered(24, 376), Unaimed(49, 379), Unaimed(74, 334), Unaimed(99, 178)};
+    static const EnemyMove phase1[] = {Quartered(14, 376), Unaimed(24, 334), Unaimed(34, 363), Unaimed(44, 322),
+                                       Unaimed(59, 379), Unaimed(79, 377), Unaimed(99, 378)};
+    static const EnemyMove phase2[] = {Quartered(9, 376), Unaimed(19, 334), Unaimed(29, 322), Unaimed(44, 379),
+                                       Unaimed(59, 377), Unaimed(74, 378), Unaimed(99, 381)};
+    for (;;) {
+        const int roll = e.ActionRoll();
+        e.work[4]++;  // the pass counter
+        e.work[5] = 0;
+        for (int b : kStatBuffs) e.work[5] += e.EnemyBuff(e.OwnSlot(), b);
+        if (e.hp < phase1Hp && e.work[3] == 0) {
+            e.work[3] = 1;
+            return e.Cast(383);
+        }
+        if (e.hp < phase2Hp && e.work[3] == 1) {
+            e.work[3] = 2;
+            return e.Cast(383);
+        }
+        // The picture follows the phase a turn later; a phase skipped past keeps the first.
+        if (e.work[3] == 1 && e.work[6] == 0) {
+            e.work[6] = 1;
+            return e.Cast(385, e.OwnSlot());
+        }
+        if (e.work[3] == 2 && e.work[6] == 1) {
+            e.work[6] = 2;
+            return e.Cast(386, e.OwnSlot());
+        }
+        if (e.work[3] == 2 && e.work[4] % 4 == 0) return e.Cast(382, e.OwnSlot());
+        if (e.work[3] == 2 && e.EnemyBuff(e.OwnSlot(), BUFF_AGILITY) < 0 && CEnemy::FreshRoll() < 50) return e.Cast(380);
+        if (e.work[5] <= -100 && CEnemy::FreshRoll() < 10) return e.Cast(384, e.OwnSlot());
+        const int done = e.work[3] == 0   ? e.TryMove(phase0, roll)
+                         : e.work[3] == 1 ? e.TryMove(phase1, roll)
+                                          : e.TryMove(phase2, roll);
+        if (done) return;
+    }
+}
+
+void EnemyTurn104(CEnemy& e, int loweredBuffs, int guardBelowHp) {
+    static const EnemyMove moves[] = {Rolled(24, 133), OnSlot0(49, 308), OnSlot0(74, 310), OnSlot0(99, 311)};
+    for (;;) {
+        const int roll = e.ActionRoll();
+        e.work[3] = 0;  // lowered stat buffs over slots 0-2
+        for (int s = 0; s < 3; s++)
+            if (e.Ally(s))
+                for (int b : kStatBuffs) e.work[3] += e.EnemyBuff(s, b) < 0;
+        if (e.work[3] >= loweredBuffs) return e.Cast(309, 0);
+        if (!e.Ally(1) && CEnemy::FreshRoll() < 40) return e.Cast(102, 0);
+        if (e.work[4] == 1) {
+            e.work[4] = 0;
+            return e.Cast(101, 0);
+        }
+        if (e.Ally(1) && e.hp < guardBelowHp && CEnemy::FreshRoll() < 10) {
+            e.work[4] = 1;
+            return e.Cast(123, e.OwnSlot());
+        }
+        if (e.TryMove(moves, roll)) return;
+    }
+}
+
+void EnemyTurn105(CEnemy& e, const BertravaRules& r) {
+    static const EnemyMove moves[] = {Quartered(19, 170), OnFirstMember(39, 165), Rolled(59, 313),
+                                      OnSlot0(79, 314), OnSlot0(99, 315)};
+    for (;;) {
+        const int roll = e.ActionRoll();
+        if (e.work[3] == 1) {
+            e.work[3] = 0;
+            return e.Cast(317, 0);
+        }
+        if (!e.Ally(0) && CEnemy::FreshRoll() < 40) return e.Cast(317, 0);
+        if (e.AllyHpBelow(0, r.slot0Mark) && CEnemy::FreshRoll() < 40) return e.Cast(316, 0);
+        if (e.AllyHpBelow(2, r.slot2Mark) && CEnemy::FreshRoll() < r.slot2Chance) return e.Cast(316, 2);
+        if (e.hp < r.guardBelowHp && CEnemy::FreshRoll() < 10) {
+            e.work[3] = 1;
+            return e.Cast(123, e.OwnSlot());
+        }
+        if (e.TryMove(moves, roll)) return;
+    }
+}
+
+void EnemyTurn106(CEnemy& e, int chargeBelowHp) {
+    static const EnemyMove moves[] = {Rolled(34, 194), Unaimed(79, 192), Unaimed(84, 150), Unaimed(99, 195)};
+    for (;;) {
+        e.work[3]++;  // the pass counter
+        const int roll = e.ActionRoll();
+        if (e.work[5] == 1) {
+            e.work[5] = 0;
+            return e.Cast(193, 0);
+        }
+        if (e.work[3] % 8 == 0) return e.Cast(196, e.OwnSlot());
+        if (e.hp < chargeBelowHp && e.work[4] == 0) {  // once per battle
+            e.work[4] = 1;
+            e.work[5] = 1;
+            return e.Cast(123, e.OwnSlot());
+        }
+        if (!e.Ally(1) && CEnemy::FreshRoll() < 40) return e.Cast(193, 0);
+        if (e.TryMove(moves, roll)) return;
+    }
+}
+
+// ---- Mirrow (group 18): two stances of five passes each ----
+
+constexpr MirrowRules kMirrow = {
+    .guardedDefence = 3200,
+    .guardedSpirit = 1600,
+    .openDefence = 1600,
+    .openSpirit = 3200,
+    .guarded = {Rolled(14, SPELL_ATTACK), Rolled(59, 182), Rolled(79, 161), Rolled(99, 165)},
+    .open = {OnSlot0(44, 183), Quartered(59, 170), OnSlot0(79, 168), OnSlot0(99, 138)},
+};
+ENEMY_CLASS(75, kRows);
+void CEnemy75::TakeTurn() { EnemyTurn75(*this, kMirrow); }
 
 // ---- Gorrisk, the phantom of rare encounters: 76 (floor 7), 77 (floor 8), 78 (group 20) ----
 
 ENEMY_TABLE_CLASS(76, kRows, Rolled(24, SPELL_ATTACK), Rolled(74, 186), Unaimed(99, 187))
 ENEMY_TABLE_CLASS(77, kRows, Rolled(29, 186), Unaimed(59, 187), Unaimed(89, 188), OnOwnSlot(99, 189))
 
+constexpr EnemyMove kGorriskRows[] = {Rolled(39, 186), Unaimed(69, 187), Unaimed(99, 188)};
 ENEMY_CLASS(78, kRows);
-void CEnemy78::TakeTurn() {
-    static const EnemyMove moves[] = {Rolled(39, 186), Unaimed(69, 187), Unaimed(99, 188)};
-    for (;;) {
-        work[3]++;  // the pass counter
-        const int roll = ActionRoll();
-        if (work[3] == 1 || work[3] % 6 == 0) return Cast(189, OwnSlot());
-        if (work[3] == 2 || work[3] % 5 == 0) return Cast(190, FirstMember());
-        if (TryMove(moves, roll)) return;
-    }
-}
+void CEnemy78::TakeTurn() { EnemyTurn78(*this, kGorriskRows); }
 
 // ---- Callix (group 21) and the soldiers she calls in ----
 
+constexpr EnemyMove kCallixRows[] = {Rolled(34, 194), Unaimed(69, 192), Unaimed(84, 150), Unaimed(99, 195)};
 ENEMY_CLASS(79, kRows);
-void CEnemy79::TakeTurn() {
-    static const EnemyMove moves[] = {Rolled(34, 194), Unaimed(69, 192), Unaimed(84, 150), Unaimed(99, 195)};
-    for (;;) {
-        work[3]++;  // the pass counter
-        const int roll = ActionRoll();
-        if (work[3] == 1) return Cast(191, OwnSlot());  // the opening call; no follow-up
-        if (work[3] % 6 == 0) return Cast(196, OwnSlot());
-        const int n = EnemyCount();
-        if ((n == 1 && FreshRoll() < 80) || (n == 2 && FreshRoll() < 30) || (n == 2 && FreshRoll() < 1)) {
-            work[4] = 1;
-            return Cast(191, OwnSlot());
-        }
-        if (work[4] == 1) {
-            work[4] = 0;
-            return Cast(193, OwnSlot());
-        }
-        if (TryMove(moves, roll)) return;
-    }
-}
+void CEnemy79::TakeTurn() { EnemyTurn79(*this, 191, kCallixRows); }
 
 ENEMY_TABLE_CLASS(80, kRows, Rolled(39, SPELL_ATTACK), Rolled(79, 127), Rolled(99, 160))
 // Half of its rolls take no action and roll again: 170 seven turns in ten, 133 three.
@@ -169,73 +309,14 @@ ENEMY_TABLE_CLASS(81, kRows, Quartered(34, 170), Quartered(49, 133), {99, SPELL_
 ENEMY_TABLE_CLASS(82, kRows, Quartered(32, 197), Quartered(65, 133), OnSlot0(99, 198))
 
 ENEMY_CLASS(83, kRows);
-void CEnemy83::TakeTurn() {
-    for (;;) {
-        const int roll = ActionRoll();
-        // One 123 for each band of hp it takes a turn in (work[5] only grows), then 305.
-        int phase = 0;
-        if (hp >= 60000 && hp < 90000 && work[5] == 0) phase = 1;
-        else if (hp >= 15000 && hp < 60000 && work[5] <= 1) phase = 2;
-        else if (hp < 15000 && work[5] <= 2) phase = 3;
-        if (phase) {
-            work[5] = phase;
-            work[6] = 1;
-            return Cast(123, 0);
-        }
-        if (work[6] == 1) {
-            work[6] = 0;
-            return Cast(305, 0);
-        }
-        if (hp < 40000 && RandomUpTo(100) < 25) return Cast(307, 0);
-        if (roll < 40) return Cast(304, FirstOrSecondPick());
-        if (roll < 70) return Cast(302, FirstOrSecondPick());
-        // A missed attack becomes 306 on a new roll in the same pass.
-        if (roll < 80 && TryCast(SPELL_ATTACK, AIM_ROLL_50_35_12_3)) return;
-        if (TryCast(306, AIM_ROLL_50_35_12_3)) return;
-    }
-}
+void CEnemy83::TakeTurn() { EnemyTurn83(*this, {.phaseHp = {90000, 60000, 15000}, .despairHp = 40000}); }
 
 ENEMY_TABLE_CLASS(84, kRows, {64, SPELL_ATTACK, AIM_ROLL_40_30_20_10}, Unaimed(99, 102))
 
 // ---- Ormelda (group 25): three phases by hp, the picture one turn behind ----
 
-enum { ORMELDA_PHASE1_HP = 400000, ORMELDA_PHASE2_HP = 200000 };
 ENEMY_CLASS(85, kRows);
-void CEnemy85::TakeTurn() {
-    static const EnemyMove phase0[] = {Quartered(24, 376), Unaimed(49, 379), Unaimed(74, 334), Unaimed(99, 178)};
-    static const EnemyMove phase1[] = {Quartered(14, 376), Unaimed(24, 334), Unaimed(34, 363), Unaimed(44, 322),
-                                       Unaimed(59, 379), Unaimed(79, 377), Unaimed(99, 378)};
-    static const EnemyMove phase2[] = {Quartered(9, 376), Unaimed(19, 334), Unaimed(29, 322), Unaimed(44, 379),
-                                       Unaimed(59, 377), Unaimed(74, 378), Unaimed(99, 381)};
-    for (;;) {
-        const int roll = ActionRoll();
-        work[4]++;  // the pass counter
-        work[5] = 0;
-        for (int b : kStatBuffs) work[5] += EnemyBuff(OwnSlot(), b);
-        if (hp < ORMELDA_PHASE1_HP && work[3] == 0) {
-            work[3] = 1;
-            return Cast(383);
-        }
-        if (hp < ORMELDA_PHASE2_HP && work[3] == 1) {
-            work[3] = 2;
-            return Cast(383);
-        }
-        // The picture follows the phase a turn later; a phase skipped past keeps the first.
-        if (work[3] == 1 && work[6] == 0) {
-            work[6] = 1;
-            return Cast(385, OwnSlot());
-        }
-        if (work[3] == 2 && work[6] == 1) {
-            work[6] = 2;
-            return Cast(386, OwnSlot());
-        }
-        if (work[3] == 2 && work[4] % 4 == 0) return Cast(382, OwnSlot());
-        if (work[3] == 2 && EnemyBuff(OwnSlot(), BUFF_AGILITY) < 0 && FreshRoll() < 50) return Cast(380);
-        if (work[5] <= -100 && FreshRoll() < 10) return Cast(384, OwnSlot());
-        const int done = work[3] == 0 ? TryMove(phase0, roll) : work[3] == 1 ? TryMove(phase1, roll) : TryMove(phase2, roll);
-        if (done) return;
-    }
-}
+void CEnemy85::TakeTurn() { EnemyTurn85(*this, 400000, 200000); }
 
 // ---- Floor 10 ----
 
@@ -268,69 +349,15 @@ ENEMY_SHARED_CLASS(103, kRows, EnemyTurn91)
 // ---- The trio of group 22: Seruvel (slot 0), Bertrava (slot 1), Callix (slot 2) ----
 
 ENEMY_CLASS(104, kRows);
-void CEnemy104::TakeTurn() {
-    static const EnemyMove moves[] = {Rolled(24, 133), OnSlot0(49, 308), OnSlot0(74, 310), OnSlot0(99, 311)};
-    for (;;) {
-        const int roll = ActionRoll();
-        work[3] = 0;  // lowered stat buffs over slots 0-2
-        for (int s = 0; s < 3; s++)
-            if (Ally(s))
-                for (int b : kStatBuffs) work[3] += EnemyBuff(s, b) < 0;
-        if (work[3] >= 3) return Cast(309, 0);
-        if (!Ally(1) && FreshRoll() < 40) return Cast(102, 0);
-        if (work[4] == 1) {
-            work[4] = 0;
-            return Cast(101, 0);
-        }
-        if (Ally(1) && hp < 40000 && FreshRoll() < 10) {
-            work[4] = 1;
-            return Cast(123, OwnSlot());
-        }
-        if (TryMove(moves, roll)) return;
-    }
-}
+void CEnemy104::TakeTurn() { EnemyTurn104(*this, 3, 40000); }
 
 ENEMY_CLASS(105, kRows);
 void CEnemy105::TakeTurn() {
-    static const EnemyMove moves[] = {Quartered(19, 170), OnFirstMember(39, 165), Rolled(59, 313),
-                                      OnSlot0(79, 314), OnSlot0(99, 315)};
-    for (;;) {
-        const int roll = ActionRoll();
-        if (work[3] == 1) {
-            work[3] = 0;
-            return Cast(317, 0);
-        }
-        if (!Ally(0) && FreshRoll() < 40) return Cast(317, 0);
-        if (AllyHpBelow(0, 80000) && FreshRoll() < 40) return Cast(316, 0);
-        if (AllyHpBelow(2, 120000) && FreshRoll() < 25) return Cast(316, 2);
-        if (hp < 60000 && FreshRoll() < 10) {
-            work[3] = 1;
-            return Cast(123, OwnSlot());
-        }
-        if (TryMove(moves, roll)) return;
-    }
+    EnemyTurn105(*this, {.slot0Mark = 80000, .slot2Mark = 120000, .slot2Chance = 25, .guardBelowHp = 60000});
 }
 
 ENEMY_CLASS(106, kRows);
-void CEnemy106::TakeTurn() {
-    static const EnemyMove moves[] = {Rolled(34, 194), Unaimed(79, 192), Unaimed(84, 150), Unaimed(99, 195)};
-    for (;;) {
-        work[3]++;  // the pass counter
-        const int roll = ActionRoll();
-        if (work[5] == 1) {
-            work[5] = 0;
-            return Cast(193, 0);
-        }
-        if (work[3] % 8 == 0) return Cast(196, OwnSlot());
-        if (hp < 40000 && work[4] == 0) {  // once per battle
-            work[4] = 1;
-            work[5] = 1;
-            return Cast(123, OwnSlot());
-        }
-        if (!Ally(1) && FreshRoll() < 40) return Cast(193, 0);
-        if (TryMove(moves, roll)) return;
-    }
-}
+void CEnemy106::TakeTurn() { EnemyTurn106(*this, 40000); }
 
 // ---- The beasts of groups 26 and 19 ----
 

@@ -1,8 +1,7 @@
-// The display names of enemies 112-216, whose classes are still to be written: each class
-// takes its name from here when it comes, and until then the placeholder pack draws its
-// picture from it. A rematch carries its first fight's name with "Ver.2" (185 and 203 keep
-// the name as it is); 213 is the last boss's name with "Ver.2"; 211 and 212 are named
-// after 210. Bosses who are roster characters carry the character's name.
+// The display names planned for enemies 112-216; the classes of 183-216 carry them as they
+// stand, and the placeholder pack draws a picture from here for a class without a name. A rematch carries its first fight's name with "Ver.2"
+// (185 and 203 keep the name as it is); 213 is the last boss's name with "Ver.2"; 211 and
+// 212 are named after 210. Bosses who are roster characters carry the character's name.
 #pragma once
 
 constexpr int ENEMY_NAMES_FIRST = 112;

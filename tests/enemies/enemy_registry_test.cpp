@@ -5,8 +5,10 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "battle/encounter_table.h"
+#include "enemies/enemy_names_112_216.h"
 #include "enemies/enemy_test_kit.h"
 #include "spells/spell_factory.h"
 
@@ -14,13 +16,13 @@ using namespace enemy_test;
 
 namespace {
 
-// The enemies written so far: 0-182.
-bool Written(int id) { return id >= 0 && id <= 182; }
+// The enemies written so far: all of them, 0-216.
+bool Written(int id) { return id >= 0 && id <= 216; }
 
 // The enemy actions that the written enemies choose whose classes are written beside them,
 // not yet in: empty once they are. The test fails on any other chosen id without a class,
 // and on an id here that has one or that no enemy chooses.
-const std::set<int> kAwaitedActions = {};
+const std::set<int> kAwaitedActions = {407, 408, 409, 410, 411, 412, 413, 414, 415, 416};
 
 // What the sweep cannot reach by the hook alone, since the actions that bring it do not run:
 // Gideral in each of his forms, and the allies with their summoner in each of her phases.
@@ -48,15 +50,17 @@ TEST(EnemyRegistry, EveryWrittenEnemyOfThePoolsGroupsAndSummonsBuilds) {
                 if (Written(id)) placed.insert(id);
         }
     // The rare ones of floors 7 and 8; the soldiers that 79 calls in, the second form of 108,
-    // the 162 that 168 calls in and the last boss's allies come through their actions.
-    placed.insert({ENCOUNTER_RARE_ENEMY_FLOOR7, ENCOUNTER_RARE_ENEMY_FLOOR8, 80, 81, 109, 162, 180, 181, 182});
-    // The event groups whose enemies are all written (groups 17-46 among them).
+    // the 162 that 168 calls in, the last boss's allies, the elite soldiers that 196 calls in
+    // and the allies of the last boss's return come through their actions.
+    placed.insert({ENCOUNTER_RARE_ENEMY_FLOOR7, ENCOUNTER_RARE_ENEMY_FLOOR8, 80, 81, 109, 162, 180, 181, 182, 197,
+                   198, 214, 215, 216});
+    // The event groups whose enemies are all written (groups 17-68 among them).
     for (int group = ENCOUNTER_GROUP_FIRST; group <= ENCOUNTER_GROUP_LAST; group++) {
         const std::set<int> ids = IdsOf(*FixedGroupFormation(group));
         bool written = !ids.empty();
         for (int id : ids) written = written && Written(id);
         if (written) placed.insert(ids.begin(), ids.end());
-        if (group >= 17 && group <= 46) {
+        if (group >= 17 && group <= 68) {
             EXPECT_TRUE(written) << "group " << group;
         }
     }
@@ -77,7 +81,9 @@ TEST(EnemyRegistry, EveryActionThatTheWrittenEnemiesChooseBuilds) {
         CastRecorder recorder;
         for (int id = 0; id < ENEMY_ID_COUNT; id++) {
             if (!Written(id)) continue;
-            const SweepPrepare prepare = id == 174 ? PrepareForm : id >= 180 && id <= 182 ? PreparePhase : nullptr;
+            const bool forms = id == 174 || id == 208;
+            const bool allies = (id >= 180 && id <= 182) || (id >= 214 && id <= 216);
+            const SweepPrepare prepare = forms ? PrepareForm : allies ? PreparePhase : nullptr;
             const std::set<int> a = SweepTurns(id, 24, 60, prepare);
             if (HasFatalFailure()) return;
             chosen.insert(a.begin(), a.end());
@@ -98,6 +104,16 @@ TEST(EnemyRegistry, EveryActionThatTheWrittenEnemiesChooseBuilds) {
         if (!missing.count(spell)) stale << spell << " ";
     EXPECT_EQ(fault.str(), "") << "actions chosen by the written enemies without a class";
     EXPECT_EQ(stale.str(), "") << "awaited actions that are built now or chosen by no enemy";
+}
+
+// The rematch and extra bosses show the names of the table of planned names.
+TEST(EnemyRegistry, EveryClassOf183To216CarriesItsNameOfTheTable) {
+    Arena arena;
+    for (int id = 183; id <= ENEMY_NAMES_LAST; id++) {
+        std::unique_ptr<CEnemy> e(EnemyFactory().Build(id, &arena.battle));
+        ASSERT_NE(e, nullptr) << id;
+        EXPECT_EQ(std::string(e->name), EnemyNameFromTable(id)) << id;
+    }
 }
 
 }  // namespace

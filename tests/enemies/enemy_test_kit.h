@@ -145,6 +145,12 @@ inline int HomeSlot(int id, int fallback) {
     case 182: return 3;
     case 105: return 1;
     case 106: return 2;
+    case 183: case 184: case 185: case 187: case 188: case 189: case 193: case 194: case 195:
+    case 196: case 199: case 200: case 203: case 204: case 205: case 206: case 207: case 208:
+    case 209: case 210: case 211: case 213: return 0;
+    case 186: case 190: case 201: case 212: case 214: return 1;
+    case 191: case 202: case 215: return 2;
+    case 192: case 216: return 3;
     default: return fallback;
     }
 }
@@ -294,6 +300,9 @@ inline int ExpectedTarget(const Band& b, const CEnemy& e, int ownSlot) {
     switch (b.aim) {
     case AIM_NONE: return NO_TARGET;
     case AIM_SLOT_0: return 0;
+    case AIM_SLOT_1: return 1;
+    case AIM_SLOT_2: return 2;
+    case AIM_SLOT_3: return 3;
     case AIM_OWN_SLOT: return ownSlot;
     case AIM_FIRST_MEMBER: return e.FirstMember();
     case AIM_WORK_0: return e.work[0];

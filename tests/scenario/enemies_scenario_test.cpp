@@ -1,9 +1,10 @@
 // Enemies in the whole game with the shipped data: the hidden boss under floor 1's blood
 // seal (event 127, group 3) fights with its own actions; random battles of the pools of
 // floors 5, 11, 13, 17, 18, 19 and 20 are fought with plain attacks to their victory or
-// defeat; the bosses of groups 21 and 27 through their summons and changes to the end,
-// Selvane (group 34) through her change to the end and Gideral (group 41) through his forms
-// to his last. Every enemy turn goes the
+// defeat; the bosses of groups 21 and 27 through their summons and changes to the end, the
+// twins of group 67 each through turns of its own to the end, Selvane (group 34) through
+// her change to the end and Gideral (group 41) through his forms to his last. Every enemy
+// turn goes the
 // game's own way through the cast seam, which only looks: it records the action and builds
 // it in the battle, as the battle's own path does.
 #include <gtest/gtest.h>
@@ -435,6 +436,31 @@ TEST_F(EnemiesScenario, TheBossOfGroup21CallsHerSoldiersAndIsFoughtToTheEnd) {
         }
     }
     // Soldiers bring no EXP: the pool is hers alone on a victory.
+    ExpectFoughtToTheEnd(b.phase == BATTLE_VICTORY ? exp : -1);
+}
+
+TEST_F(EnemiesScenario, TheTwinsOfGroup67FightEachWithItsOwnActionsToTheEnd) {
+    CGame& g = *game;
+    CBattle& b = *g.battle;
+    EnterDungeon(1, 22, 29);  // floor 1's first blood seal, where event 128 calls them
+    TrainFront(99);
+    StartBattle(67);
+    if (HasFatalFailure()) return;
+    int exp = 0;
+    EXPECT_EQ(PlacedIds(&exp), (std::vector<int>{211, 212, -1, -1}));
+    EXPECT_EQ(exp, 2 * 188800);
+
+    Fight(200000, [] { return false; });
+    // Calm or raging, each twin's turns are its own rows and beats.
+    const std::set<int> armoured = {319, 409, 354, 333, 303, 356, 302, 364, 111, 372, 367, 346, 355, 369, 368, 371};
+    const std::set<int> phantom = {319, 409, 365, 374, 322, 178, 199, 140, 324,
+                                   372, 383, 375, 171, 359, 350, 349, 173, 353};
+    std::set<int> slots;
+    for (const Turn& t : Turns()) {
+        slots.insert(t.slot);
+        EXPECT_EQ((t.slot == 0 ? armoured : phantom).count(t.spell), 1u) << "slot " << t.slot << " " << t.spell;
+    }
+    EXPECT_EQ(slots, (std::set<int>{0, 1}));  // both have acted
     ExpectFoughtToTheEnd(b.phase == BATTLE_VICTORY ? exp : -1);
 }
 
