@@ -107,6 +107,7 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds324to337) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds408to416) RunContract(battle.get(), a.id, a.end);
 }
 
 TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
@@ -142,6 +143,7 @@ TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
         for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds324to337) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds408to416) RunContract(battle.get(), a.id, a.end);
     }
     kit::SetRasterizer(true);
 }
@@ -152,6 +154,7 @@ TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
     all.insert(all.end(), std::begin(kActionEnds168to322), std::end(kActionEnds168to322));
     all.insert(all.end(), std::begin(kActionEnds324to337), std::end(kActionEnds324to337));
     all.insert(all.end(), std::begin(kActionEnds361to384), std::end(kActionEnds361to384));
+    all.insert(all.end(), std::begin(kActionEnds408to416), std::end(kActionEnds408to416));
     for (const ActionEnd& a : all) {
         CSpell* s = SpellFactory().Build(a.id, battle.get());
         ASSERT_NE(s, nullptr);
@@ -263,6 +266,26 @@ TEST_F(SpellTest, PartySpellCuesOfRoster13To19) {
         {74, 210, dashes},
         {89, 150, {{20, 1}, {30, 1}, {40, 1}, {50, 3}, {80, 2}, {90, 2}, {100, 2}}},
         {92, 80, blades},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
+    kit::SetRasterizer(true);
+}
+
+TEST_F(SpellTest, EnemyActionCuesOf408To416) {
+    kit::SetRasterizer(false);
+    std::map<int, int> spiral = {{30, 4}}, swelling = {{30, 5}};  // 408, 409: every fourth frame to 98
+    for (int f = 34; f <= 98; f += 4) {
+        spiral[f] = 2;
+        swelling[f] = 3;
+    }
+    std::map<int, int> veil = {{30, 9}};  // 416: the ray sound with each ray, every third frame to 99
+    for (int f = 33; f <= 99; f += 3) veil[f] = 1;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {408, 110, spiral}, {409, 110, swelling}, {413, 90, {{30, 2}}},
+        {414, 100, {{30, 3}}}, {415, 110, {{30, 4}}}, {416, 150, veil},
     };
     for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
     kit::SetRasterizer(true);
