@@ -644,6 +644,10 @@ const SpellRole kSpellRoles[] = {
     {"img/Spell_Spell312_Graph2.png", Style::Spark, 24, 24, "a bullet: a small spark"},
     // Rain streaks stretched down the whole screen, eighty at a time.
     {"img/Spell_Spell22_Graph2.png", Style::Beam, 96, 24, "a streak of rain: a thin line of light"},
+    // Bands swept across the whole screen, two copies at a time, at up to twice their size.
+    {"img2/Spell_Spell413_Graph0.png", Style::Beam, 256, 48, "a band of light: a long soft streak"},
+    // Orbs drifting along the middle of the screen while they grow up to eightfold.
+    {"img2/Spell_Spell416_Graph3.png", Style::Ring, 32, 32, "a glowing orb: a ring of light"},
 };
 
 void AddSpells(Builder& b) {
