@@ -73,7 +73,10 @@ const int kIds[] = {0,   100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 
                     331, 332, 333, 334, 335, 336, 337,
                     // enemy actions 361-384 (373 is a summons)
                     361, 362, 363, 364, 365, 366, 367, 368, 369, 370, 371, 372, 374, 375,
-                    376, 377, 378, 379, 380, 381, 382, 383, 384};
+                    376, 377, 378, 379, 380, 381, 382, 383, 384,
+                    // enemy actions 408, 409 (two spirals of orbs) and 413-416 (bands over
+                    // the whole screen; 416 with its 500 streaks)
+                    408, 409, 413, 414, 415, 416};
 
 // The costliest frame of action `id` (least of three runs per frame, in processor time),
 // and that time in ms.
