@@ -154,6 +154,21 @@ TEST_F(SpellTest, EachBandSweepsItsOwnPath) {
     }
 }
 
+TEST_F(SpellTest, TheVeilClosesWithAWhiteFlash) {
+    // Far up in the corners, where nothing else shows by then: the flash rises 12 a frame
+    // from frame 120 to 228 on frame 139, drops to 120 on frame 140 and fades to 12.
+    const auto s = Make(416);
+    const std::vector<std::pair<int, int>> expected = {{119, 0}, {130, 120}, {139, 228}, {140, 120}, {149, 12}};
+    size_t next = 0;
+    for (int f = 0; f <= 150 && next < expected.size(); ++f) {
+        ClearDrawTarget();
+        s->Animate(f);
+        if (f != expected[next].first) continue;
+        for (const int x : {4, 635}) EXPECT_NEAR(Brightest(x, 4, 0), expected[next].second, 2) << "frame " << f << " x " << x;
+        ++next;
+    }
+}
+
 TEST_F(SpellTest, TheVeilsStreaksStayInTheirFiveHundredRecords) {
     // The streaks may fill their table in the last frames of placement; nothing is written
     // past its last record, and the table holds at most 500.
