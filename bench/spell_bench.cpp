@@ -85,7 +85,10 @@ const int kIds[] = {0,   100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 
                     387, 388, 389, 392, 393,
                     // enemy actions 396 (stars, trails and dust), 400, 401 and 403 (pictures,
                     // shards and two flashes)
-                    396, 400, 401, 403};
+                    396, 400, 401, 403,
+                    // enemy actions 408, 409 (two spirals of orbs) and 413-416 (bands over
+                    // the whole screen; 416 with its 500 streaks)
+                    408, 409, 413, 414, 415, 416};
 
 // The costliest frame of action `id` (least of three runs per frame, in processor time),
 // and that time in ms.

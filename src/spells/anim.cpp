@@ -375,7 +375,7 @@ void Spin(int x, int y, int picture, int e, int f, int layers) {
     }
 }
 
-void HeavenlyLight(CSpell* s, int f) {
+void HeavenlyLight(CSpell* s, int f, int maxSpin) {
     if (f >= 30) {
         Rot(320, -140, 3.5 + 0.04 * (f - 30), 0, s->image[0], BLEND_ADD, 1400 - 10 * f);
         Rot(320, -800, 10 + 0.3 * (f - 30), 0, s->image[0], BLEND_ADD, 1400 - 10 * f);
@@ -383,7 +383,7 @@ void HeavenlyLight(CSpell* s, int f) {
     Pool rays(s, 0, 100, 3);  // (age, spin, angle in degrees)
     if (In(f, 30, 99) && (f - 30) % 3 == 0) {
         if (int* r = rays.SpawnAt((f - 30) / 3)) {
-            r[1] = NegateOnCoin(1 + RandomUpTo(1));
+            r[1] = NegateOnCoin(maxSpin > 1 ? 1 + RandomUpTo(1) : 1);
             r[2] = RandomUpTo(359);
         }
     }
@@ -393,6 +393,34 @@ void HeavenlyLight(CSpell* s, int f) {
         if (!In(a, 1, 40)) continue;
         Rot(320, -200, 1.4, (r[2] + r[1] * a) * DEG, s->image[1], BLEND_ADD, a <= 20 ? 15 * a : 495 - 12 * a);
         ++r[0];
+    }
+}
+
+void FallingCells(CSpell* s, int f) {
+    Pool cells(s, 3000, 100, 6);  // (age, x, y, drift, fall, cell picture 10-15)
+    if (f == 30) {
+        for (int i = 0; i < cells.count; ++i) {
+            int* r = cells.SpawnAt(i);
+            r[0] = RandomUpTo(5) + 1;
+            r[1] = RandomUpTo(120) + 260;
+            r[2] = RandomUpTo(80) - 140;
+            r[3] = PlusMinus(0, 2);
+            r[4] = -RandomUpTo(50) - 20;
+            r[5] = RandomUpTo(5) + 10;
+        }
+    }
+    for (int i = 0; i < cells.count; ++i) {
+        int* r = cells.Rec(i);
+        if (r[0] <= 0) continue;
+        Rot(r[1], r[2], 1, 0, s->image[16], BLEND_ADD, f >= 120 ? 968 - 7 * f : 128);
+        SetDrawTint(100, 255, 255);
+        Rot(r[1], r[2], 0.8, 0, s->image[In(r[5], 10, 15) ? r[5] : 10], BLEND_ADD, f >= 120 ? 1815 - 13 * f : 255);
+        SetDrawTint(255, 255, 255);
+        ++r[0];
+        r[1] += r[3];
+        r[2] -= r[4] / 10;  // falls 2-7 pixels a frame
+        if (r[0] % 5 == 0) ++r[5];
+        if (r[5] == 16) r[5] = 10;
     }
 }
 

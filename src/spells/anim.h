@@ -297,8 +297,15 @@ void Spin(int x, int y, int picture, int e, int f, int layers = 9);
 // Light pouring from above the screen: from frame 30 image[0] opens twice above the top
 // (added at 1400 - 10 f), and on the frames 30-99 divisible by 3 a ray (records of age,
 // spin, angle in degrees from work[0]) starts turning from (320, -200) with image[1],
-// rising to 300 by age 20 and fading by age 41.
-void HeavenlyLight(CSpell* s, int f);
+// rising to 300 by age 20 and fading by age 41. A ray turns 1 or 2 degrees a frame either
+// way (the amount rolled, then the way); with maxSpin 1 only the way is rolled.
+void HeavenlyLight(CSpell* s, int f, int maxSpin = 2);
+
+// Cells sinking from above the screen centre: on frame 30 a hundred records of 6 ints
+// (age, x, y, drift, fall, cell) from work[3000], each drawn every frame as image[16] and,
+// under a cyan tint, image[cell] (10-15, one cell further every fifth age, 15 wraps to 10);
+// both fade from frame 120. Each falls 2-7 pixels a frame at the speed it was given.
+void FallingCells(CSpell* s, int f);
 
 // Streaks sweeping in over the whole screen towards the lower right: on frames 30-50 ten
 // records of 6 ints (age, x, y in hundredths of a pixel, vx, vy, angle in degrees) start

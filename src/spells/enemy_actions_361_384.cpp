@@ -260,31 +260,7 @@ public:
     int Animate(int f) override {
         Dim(this, f, DimGone(140));
         HeavenlyLight(this, f);
-        Pool cells(this, 3000, 100, 6);  // (age, x, y, vx, vy, cell picture 10-15)
-        if (f == 30) {
-            for (int i = 0; i < cells.count; ++i) {
-                int* r = cells.SpawnAt(i);
-                r[0] = RandomUpTo(5) + 1;
-                r[1] = RandomUpTo(120) + 260;
-                r[2] = RandomUpTo(80) - 140;
-                r[3] = PlusMinus(0, 2);
-                r[4] = -RandomUpTo(50) - 20;
-                r[5] = RandomUpTo(5) + 10;
-            }
-        }
-        for (int i = 0; i < cells.count; ++i) {
-            int* r = cells.Rec(i);
-            if (r[0] <= 0) continue;
-            Rot(r[1], r[2], 1, 0, image[16], BLEND_ADD, f >= 120 ? 968 - 7 * f : 128);
-            SetDrawTint(100, 255, 255);
-            Rot(r[1], r[2], 0.8, 0, image[In(r[5], 10, 15) ? r[5] : 10], BLEND_ADD, f >= 120 ? 1815 - 13 * f : 255);
-            SetDrawTint(255, 255, 255);
-            ++r[0];
-            r[1] += r[3];
-            r[2] -= r[4] / 10;  // falls 2-7 pixels a frame
-            if (r[0] % 5 == 0) ++r[5];
-            if (r[5] == 16) r[5] = 10;
-        }
+        FallingCells(this, f);
         Cue(this, f, 30, {0, 1});
         if (In(f, 30, 96) && (f - 30) % 6 == 0) Cue(this, f, f, {2});
         return Done(f, 140);

@@ -116,6 +116,7 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     for (const ActionEnd& a : kActionEnds387to393) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds373to406) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds344to352) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds408to416) RunContract(battle.get(), a.id, a.end);
 }
 
 TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
@@ -177,6 +178,7 @@ TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
         for (const ActionEnd& a : kActionEnds168to322) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds324to337) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds408to416) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds344to352) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds373to406) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds387to393) RunContract(battle.get(), a.id, a.end);
@@ -210,6 +212,7 @@ TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
     all.insert(all.end(), std::begin(kActionEnds387to393), std::end(kActionEnds387to393));
     all.insert(all.end(), std::begin(kActionEnds226to256), std::end(kActionEnds226to256));
     all.insert(all.end(), std::begin(kActionEnds344to352), std::end(kActionEnds344to352));
+    all.insert(all.end(), std::begin(kActionEnds408to416), std::end(kActionEnds408to416));
     for (const ActionEnd& a : all) {
         CSpell* s = SpellFactory().Build(a.id, battle.get());
         ASSERT_NE(s, nullptr);
@@ -506,6 +509,27 @@ TEST_F(SpellTest, EnemyActionCuesOf344To352) {
         {350, 90, {{30, 2}, {50, 5}}},
         {351, 60, {{30, 4}}},
         {352, 100, {{30, 2}, {40, 1}, {50, 1}, {60, 1}, {70, 1}, {80, 1}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
+    kit::SetRasterizer(true);
+}
+
+
+TEST_F(SpellTest, EnemyActionCuesOf408To416) {
+    kit::SetRasterizer(false);
+    std::map<int, int> spiral = {{30, 4}}, swelling = {{30, 5}};  // 408, 409: every fourth frame to 98
+    for (int f = 34; f <= 98; f += 4) {
+        spiral[f] = 2;
+        swelling[f] = 3;
+    }
+    std::map<int, int> veil = {{30, 9}};  // 416: the ray sound with each ray, every third frame to 99
+    for (int f = 33; f <= 99; f += 3) veil[f] = 1;
+    const struct {
+        int id, end;
+        std::map<int, int> starts;
+    } cases[] = {
+        {408, 110, spiral}, {409, 110, swelling}, {413, 90, {{30, 2}}},
+        {414, 100, {{30, 3}}}, {415, 110, {{30, 4}}}, {416, 150, veil},
     };
     for (const auto& c : cases) EXPECT_EQ(StartsPerFrame(battle.get(), c.id, c.end), c.starts) << "action " << c.id;
     kit::SetRasterizer(true);

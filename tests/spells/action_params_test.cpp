@@ -231,9 +231,9 @@ void CheckRow(CBattle* battle, const Row& r) {
     EXPECT_EQ(s->lastImage, r.lastImage);
     EXPECT_EQ(s->lastSound, r.lastSound);
     // Every picture (cut cells included) and sound is found in the game folder.
-    // 366 leaves its picture slots 2-8 empty.
+    // 366 leaves its picture slots 2-8 empty, 416 its slots 6-8.
     for (int k = 0; k <= s->lastImage; ++k) {
-        if (r.id == 366 && k >= 2 && k <= 8)
+        if ((r.id == 366 && k >= 2 && k <= 8) || (r.id == 416 && k >= 6 && k <= 8))
             EXPECT_EQ(s->image[k], 0) << "image " << k;
         else
             EXPECT_GT(s->image[k], 0) << "image " << k;
@@ -362,6 +362,23 @@ TEST_F(SpellTest, EnemyActions344To352MatchTheirTable) {
     for (const Row& r : kRows344to352) CheckRow(battle.get(), r);
 }
 
+// The enemy actions 408, 409 and 413-416.
+const Row kRows408to416[] = {
+    {408, O, ALL, 0, 100, 100, 50, 50, 100, 200, 999999, 0, {}, {}, ARC, 5000, 2, 3},
+    {409, O, ALL, 0, 200, 200, 50, 50, 100, 100, 999999, 0, {}, {}, NO, 2000, 2, 4},
+    {413, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 0, 25, 25, 0, 0}, NO, 4000, 1, 1},
+    {414, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 0, 25, 25, 0, 0}, NO, 4000, 1, 2},
+    {415, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 0, 25, 25, 0, 0}, NO, 4000, 1, 3},
+    {416, O, ALL, 0, 0, 140, 0, 50, 100, 600, 999999, 0, {}, {}, SOUL, 0, 16, 8},
+};
+
+TEST_F(SpellTest, EnemyActions408To416MatchTheirTable) {
+    ASSERT_EQ(std::size(kRows408to416), std::size(kActionEnds408to416));
+    for (const Row& r : kRows408to416) CheckRow(battle.get(), r);
+    // The veil's four moves go by one name.
+    for (int id : {414, 415, 416}) EXPECT_STREQ(Make(id)->name, Make(413)->name) << id;
+}
+
 TEST_F(SpellTest, EnemyActions361To384MatchTheirTable) {
     battle->actingSlot = 2;
     battle->enemy[2] = new CEnemy(battle.get());
@@ -431,6 +448,7 @@ TEST_F(SpellTest, TheFactoryBuildsThisGroupsIdsAndNothingOutsideTheTable) {
     for (const ActionEnd& a : kActionEnds353to360) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds373to406) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds344to352) EXPECT_NE(Make(a.id), nullptr) << a.id;
+    for (const ActionEnd& a : kActionEnds408to416) EXPECT_NE(Make(a.id), nullptr) << a.id;
     // 323 has no action, neither in the registry nor in the battle's list of action ids.
     EXPECT_EQ(Make(323), nullptr);
     EXPECT_EQ(CBattle::IsActionId(323), 0);

@@ -161,6 +161,11 @@ inline constexpr ActionEnd kActionEnds373to406[] = {
     {400, 190}, {401, 120}, {402, 90},  {403, 150}, {404, 90},  {405, 90},  {406, 90},
 };
 
+// The enemy actions 408, 409 and 413-416 with their end frames (407 and 410-412 are summons).
+inline constexpr ActionEnd kActionEnds408to416[] = {
+    {408, 110}, {409, 110}, {413, 90}, {414, 100}, {415, 110}, {416, 150},
+};
+
 // The party spells 66-99 (roster 13-19) with their end frames.
 inline constexpr ActionEnd kActionEnds66to99[] = {
     {66, 110}, {67, 160}, {68, 160}, {69, 180}, {71, 100}, {72, 180}, {73, 110},

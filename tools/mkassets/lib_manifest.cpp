@@ -649,6 +649,10 @@ const SpellRole kSpellRoles[] = {
     {"img/Spell_Spell141_Graph0.png", Style::Flare, 64, 64, "a thorn: thin rays round a small core"},
     // A burst turned upright and grown up to a hundredfold, and on each of thirty glyphs.
     {"img/Spell_Spell346_Graph2.png", Style::Beam, 64, 16, "a burst: a thin line of light"},
+    // Bands swept across the whole screen, two copies at a time, at up to twice their size.
+    {"img2/Spell_Spell413_Graph0.png", Style::Beam, 256, 48, "a band of light: a long soft streak"},
+    // Orbs drifting along the middle of the screen while they grow up to eightfold.
+    {"img2/Spell_Spell416_Graph3.png", Style::Ring, 32, 32, "a glowing orb: a ring of light"},
 };
 
 void AddSpells(Builder& b) {
