@@ -22,7 +22,7 @@ bool Written(int id) { return id >= 0 && id <= 216; }
 // The enemy actions that the written enemies choose whose classes are written beside them,
 // not yet in: empty once they are. The test fails on any other chosen id without a class,
 // and on an id here that has one or that no enemy chooses.
-const std::set<int> kAwaitedActions = {407, 408, 409, 410, 411, 412, 413, 414, 415, 416};
+const std::set<int> kAwaitedActions = {407, 410, 411, 412};
 
 // What the sweep cannot reach by the hook alone, since the actions that bring it do not run:
 // Gideral in each of his forms, and the allies with their summoner in each of her phases.
