@@ -374,4 +374,28 @@ TEST_F(PartySpellsScenario, EachOfRoster20To22CastsEachOfItsSpells) {
     EXPECT_EQ(casts, 15);
 }
 
+// Roster 23-28 the same way: each caster in slot 1 beside three members of the new game's
+// party, every spell of its list cast once through the battle's own stages.
+TEST_F(PartySpellsScenario, EachOfRoster23To28CastsEachOfItsSpells) {
+    CParty& party = *game->party;
+    SturdyField();
+    const std::map<int, int> kEnd = {
+        {216, 80},  {217, 150}, {218, 120}, {219, 90},  {221, 90},  {222, 150}, {223, 110}, {224, 150},
+        {226, 130}, {227, 120}, {228, 120}, {231, 100}, {232, 130}, {233, 120}, {234, 140}, {236, 130},
+        {237, 90},  {238, 150}, {239, 100}, {240, 150}, {241, 120}, {242, 120}, {243, 120}, {244, 100},
+        {245, 130}, {246, 90},  {247, 120}, {248, 130}, {249, 140}, {251, 100}, {252, 160}, {253, 120},
+        {254, 100}, {255, 120}, {256, 76},  {257, 120}, {258, 120}, {259, 150}, {260, 150}};
+    // The spells each lists: 220, 225, 229, 230, 235 and 250 are no spell.
+    const std::map<int, int> kListed = {{23, 4}, {24, 4}, {25, 3}, {26, 4}, {27, 5}, {28, 5}};
+    for (const auto& [roster, count] : kListed) {
+        SCOPED_TRACE(roster);
+        const int slot = 1;
+        party.formation[0] = 0;
+        party.formation[slot] = roster;
+        party.formation[2] = 2;
+        party.formation[3] = 3;
+        EXPECT_EQ(CastEachSpell(roster, slot, kEnd, [](int) {}, [](int) {}), count);
+    }
+}
+
 }  // namespace
