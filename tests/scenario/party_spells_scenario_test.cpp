@@ -39,6 +39,7 @@ public:
         name = "訓練用のかかし";
         hp = maxHp = 9999999;
         defence = spirit = 100;
+        deathResist = 100;  // no spell fells it outright
     }
 };
 
@@ -374,9 +375,9 @@ TEST_F(PartySpellsScenario, EachOfRoster20To22CastsEachOfItsSpells) {
     EXPECT_EQ(casts, 15);
 }
 
-// Roster 23-28 the same way: each caster in slot 1 beside three members of the new game's
+// Roster 23-31 the same way: each caster in slot 1 beside three members of the new game's
 // party, every spell of its list cast once through the battle's own stages.
-TEST_F(PartySpellsScenario, EachOfRoster23To28CastsEachOfItsSpells) {
+TEST_F(PartySpellsScenario, EachOfRoster23To31CastsEachOfItsSpells) {
     CParty& party = *game->party;
     SturdyField();
     const std::map<int, int> kEnd = {
@@ -386,7 +387,8 @@ TEST_F(PartySpellsScenario, EachOfRoster23To28CastsEachOfItsSpells) {
         {245, 130}, {246, 90},  {247, 120}, {248, 130}, {249, 140}, {251, 100}, {252, 160}, {253, 120},
         {254, 100}, {255, 120}, {256, 76},  {257, 120}, {258, 120}, {259, 150}, {260, 150}};
     // The spells each lists: 220, 225, 229, 230, 235 and 250 are no spell.
-    const std::map<int, int> kListed = {{23, 4}, {24, 4}, {25, 3}, {26, 4}, {27, 5}, {28, 5}};
+    const std::map<int, int> kListed = {{23, 4}, {24, 4}, {25, 3}, {26, 4}, {27, 5},
+                                        {28, 5}, {29, 4}, {30, 5}, {31, 5}};
     for (const auto& [roster, count] : kListed) {
         SCOPED_TRACE(roster);
         const int slot = 1;
