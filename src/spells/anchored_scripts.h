@@ -104,9 +104,19 @@ void LoadDebrisStorm(CSpell* s);
 int DebrisStorm(CSpell* s, int f, anim::Point at);
 int DebrisStormParty(CSpell* s, int f, anim::Point at);
 
-// A star falls onto the anchor and bursts under two pillars (end frame 120).
+// A star falls onto the anchor and bursts under two pillars (end frame 120). The party's
+// pillars stand 120 pixels below the anchor; the enemy's on StarPillarFootX.
 void LoadFallingStar(CSpell* s);
 int FallingStar(CSpell* s, int f, anim::Point at);
+int FallingStarParty(CSpell* s, int f, anim::Point at);
+// A pillar of image 3 over the anchor, b frames into the burst: its upper edge starts 320
+// pixels above the anchor and climbs `rise` pixels a frame, its lower edge is `lowerEdge`;
+// mirrored exchanges its left and right sides. Additive 255 - 7b.
+void StarPillar(CSpell* s, anim::Point at, int b, int rise, bool mirrored, int lowerEdge);
+// The enemies' star pillars stand on the anchor's x plus 120: the lower edge follows Q's
+// x, not its y. This game keeps that quirk of its falling-star actions on purpose; the
+// party's falling star stands 120 below its anchor.
+inline int StarPillarFootX(anim::Point at) { return at.x + 120; }
 // The fall alone, frames 30-69: it doubles its speed every five frames and lands 2 pixels
 // below the anchor.
 void StarFall(CSpell* s, int f, anim::Point at);
@@ -244,7 +254,7 @@ inline constexpr Pair kPairs[] = {
     {"debris storm",    49, 122, 210, 210, LoadDebrisStorm,        LoadDebrisStorm,
      DebrisStormParty,   DebrisStorm,    Unanchored,  Unanchored},
     {"falling star",    51, 149, 120, 120, LoadFallingStar,        LoadFallingStar,
-     FallingStar,        FallingStar,    TargetEnemy, TargetEnemy},
+     FallingStarParty,   FallingStar,    TargetEnemy, TargetEnemy},
     {"corner barrage",  52, 147, 200, 200, LoadCornerBarrage,      LoadCornerBarrage,
      CornerBarrage,      CornerBarrage,  Unanchored,  Unanchored},
     {"spiral figures",  53, 148, 180, 180, LoadSpiralFigures,      LoadSpiralFigures,

@@ -140,7 +140,13 @@ void StarFall(CSpell* s, int f, Point q) {
     Rot(q.x, y, 2 - 0.04 * (f - 30), 0.14 * f, s->image[0], BLEND_NONE, 0);
 }
 
-int FallingStar(CSpell* s, int f, Point q) {
+void StarPillar(CSpell* s, Point q, int b, int rise, bool mirrored, int lowerEdge) {
+    const int side = mirrored ? -90 : 90;
+    Stretch(q.x - side, q.y - 320 - rise * b, q.x + side, lowerEdge, s->image[3], BLEND_ADD, 255 - 7 * b);
+}
+
+namespace {
+int FallingStarOn(CSpell* s, int f, Point q, int lowerEdge) {
     Dim(s, f, DimGone(120));
     StarFall(s, f, q);
     if (f >= 70) {
@@ -150,9 +156,9 @@ int FallingStar(CSpell* s, int f, Point q) {
         Rot(q.x, q.y + 40, 2 + 0.2 * b, 0, img[2], BLEND_ADD, 255 - 10 * b);
         Rot(q.x, q.y + 40, 2 + 2.0 * b, 0, img[2], BLEND_ADD, 500 - 50 * b);
         Rot(q.x, q.y + 40, 2 + 2.5 * b, 0, img[2], BLEND_ADD, 500 - 50 * b);
-        // Two pillars standing on the anchor's ground line, the second mirrored.
-        Stretch(q.x - 90, q.y - 320 - 40 * b, q.x + 90, q.y + 120, img[3], BLEND_ADD, 255 - 7 * b);
-        Stretch(q.x + 90, q.y - 320 - 60 * b, q.x - 90, q.y + 120, img[3], BLEND_ADD, 255 - 7 * b);
+        // Two pillars, the second mirrored.
+        StarPillar(s, q, b, 40, false, lowerEdge);
+        StarPillar(s, q, b, 60, true, lowerEdge);
         Rot(q.x, q.y, 0.8 + 0.03 * b, 0, img[1], BLEND_ADD, 500 - 12 * b);
         for (double a : {1 + 0.02 * b, 0.01 * b - 1, 1.4 + 0.004 * b, -1.5 - 0.003 * b})
             Rot(q.x, q.y, 1, a, img[4], BLEND_ADD, 300 - 12 * b);
@@ -164,6 +170,10 @@ int FallingStar(CSpell* s, int f, Point q) {
     Cue(s, f, 70, {3, 4});
     return Done(f, 120);
 }
+}  // namespace
+
+int FallingStar(CSpell* s, int f, Point q) { return FallingStarOn(s, f, q, StarPillarFootX(q)); }
+int FallingStarParty(CSpell* s, int f, Point q) { return FallingStarOn(s, f, q, q.y + 120); }
 
 // ---------------------------------------------------------------------------
 // Corner barrage: records (age, x, y, side) from work[0].

@@ -154,6 +154,7 @@ TEST_F(SpellTest, BothCopiesDrawTheSameFramesWhereTheirFormsAgree) {
         {37, 30},  // the blizzard's timing and dimming
         {48, 30},  // the gale's band
         {49, 30},  // petals against rocks
+        {51, 70},  // where the pillars stand
         {69, 38},  // the first shards from 40 pixels higher
         {88, 30},  // four sparks a step, rolled sign first
     };
