@@ -134,9 +134,11 @@ void LoadTwinLights(CSpell* s);
 int TwinLights(CSpell* s, int f, anim::Point at);
 
 // Eleven flares at random points, then a collapsing and an opening flare on the anchor
-// (end frame 160).
+// (end frame 160), over a dimming of its own whose last ten frames fade apart: the
+// party's from 230, the enemy's from 220.
 void LoadFlareStorm(CSpell* s);
 int FlareStorm(CSpell* s, int f, anim::Point at);
+int FlareStormParty(CSpell* s, int f, anim::Point at);
 
 // Three rings that swell and shrink back through scale 0, a fourth from frame 90 and a
 // closing flash (end frame 150). The party copy clears its members' debuffs on the frame
@@ -262,7 +264,7 @@ inline constexpr Pair kPairs[] = {
     {"twin lights",     56, 134, 150, 150, LoadTwinLights,         LoadTwinLights,
      TwinLights,         TwinLights,     TargetEnemy, TargetPanel},
     {"flare storm",     57, 135, 160, 160, LoadFlareStorm,         LoadFlareStorm,
-     FlareStorm,         FlareStorm,     FieldCentre, FieldCentre},
+     FlareStormParty,    FlareStorm,     FieldCentre, FieldCentre},
     {"breathing rings", 58, 136, 150, 150, LoadBreathingRings,     LoadBreathingRings,
      BreathingRings,     BreathingRings, FieldCentre, FieldCentre},
     {"cross runners",   66, 174, 110, 110, LoadCrossRunners,       LoadCrossRunners,

@@ -377,10 +377,14 @@ void LoadFlareStorm(CSpell* s) {
     s->LoadSoundFile("wav/freeze04_0.wav");
 }
 
-int FlareStorm(CSpell* s, int f, Point c) {
-    // A deeper dimming of its own: 11 a frame up to 220, 230 held, gone at the end frame.
-    if (f >= 30) {
-        const int p = f <= 49 ? 11 * (f - 29) : f <= 149 ? 230 : 22 * (160 - f);
+namespace {
+// A deeper dimming of its own: 11 a frame up to 220, 230 held, then ten frames of fading,
+// gone at the end frame. The party's fade starts from the held 230 (230, 208, ... 32); the
+// enemy's runs 22 a frame down to the end frame (220, 198, ... 22).
+int FlareStormAs(CSpell* s, int f, Point c, bool partyFade) {
+    if (In(f, 30, 159)) {
+        const int fade = partyFade ? 230 - 22 * (f - 150) : 22 * (160 - f);
+        const int p = f <= 49 ? 11 * (f - 29) : f <= 149 ? 230 : fade;
         BlackLayer(s, BLEND_ALPHA, p, 1);
         Blend(BLEND_NONE, 0);
     }
@@ -429,6 +433,10 @@ int FlareStorm(CSpell* s, int f, Point c) {
     Cue(s, f, 110, {3, 4});
     return Done(f, 160);
 }
+}  // namespace
+
+int FlareStorm(CSpell* s, int f, Point c) { return FlareStormAs(s, f, c, false); }
+int FlareStormParty(CSpell* s, int f, Point c) { return FlareStormAs(s, f, c, true); }
 
 // ---------------------------------------------------------------------------
 // Breathing rings: work[0..3] are the scale sums of the four rings (scale = sum / 200).
