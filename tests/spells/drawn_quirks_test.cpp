@@ -13,8 +13,7 @@ struct QuirkProbe {
     const char* what;
 };
 
-// A probe is lit when it stands 40 above the reference point (40, 470), which every frame
-// probed here leaves to the dimming and the flashes alone.
+// A probe is lit when it stands 40 above the reference point (40, 470) of the same frame.
 constexpr int kLitMargin = 40;
 
 TEST_F(SpellTest, DrawnQuirksShowAtTheirPixels) {
@@ -26,6 +25,15 @@ TEST_F(SpellTest, DrawnQuirksShowAtTheirPixels) {
         {51, 2, 70, 480, 240, false, "51's pillar stands 120 below its anchor"},
         {146, 2, 70, 480, 240, true, "146's pillar reaches down to the anchor's x + 120"},
         {149, 2, 70, 480, 240, true, "149's pillars reach down to the anchor's x + 120"},
+        // The streaks pouring in take their angle from the arc tangent with its two
+        // differences exchanged (y's difference taken from the x target and the other way
+        // round), so they miss their point.
+        {173, 1, 40, 418, 460, true, "173's inflow angles"},
+        {375, 1, 55, 416, 434, true, "375's converging streaks"},
+        {383, 1, 40, 512, 476, true, "383's converging streaks"},
+        // Scales drawn as computed after they pass 0: the picture shows again, turned over.
+        {136, 1, 140, 412, 476, true, "136's rings shrink through scale 0 and open again"},
+        {311, 1, 80, 454, 476, true, "311's leaves past age 5"},
     };
     for (const QuirkProbe& p : kProbes) {
         SCOPED_TRACE(p.what);
