@@ -166,20 +166,8 @@ TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
 
 // Sounds started on each frame, from the kit's sound log.
 std::map<int, int> StartsPerFrame(CBattle* battle, int id, int end) {
-    std::map<int, int> starts;
-    CSpell* s = SpellFactory().Build(id, battle);
-    kit::SetSoundLog(true);
-    for (int f = 0; f <= end; ++f) {
-        kit::ClearSoundLog();
-        s->Animate(f);
-        int n = 0;
-        for (const std::string& line : kit::SoundLog())
-            if (line.find(" start ") != std::string::npos) ++n;
-        if (n) starts[f] = n;
-    }
-    kit::SetSoundLog(false);
-    delete s;
-    return starts;
+    const std::unique_ptr<CSpell> s(SpellFactory().Build(id, battle));
+    return StartsPerFrame(s.get(), end);
 }
 
 TEST_F(SpellTest, SoundCuesStartOnTheirFramesOnly) {
