@@ -106,7 +106,7 @@ std::vector<SoundCue> Expand(const std::vector<CueRow>& rows) {
     return out;
 }
 
-TEST_F(SpellTest, EnemyActionsOf135To164StartTheirSoundsOnTheirFrames) {
+TEST_F(SpellTest, EnemyActionsOf135And146To167StartTheirSoundsOnTheirFrames) {
     kit::SetRasterizer(false);
     std::vector<CueRow> flares = {{30, {0}}};  // 135: a burst every eighth frame from 32
     for (int f = 32; f <= 112; f += 8) {
