@@ -106,9 +106,19 @@ void LoadDebrisStorm(CSpell* s);
 int DebrisStorm(CSpell* s, int f, anim::Point at);
 int DebrisStormParty(CSpell* s, int f, anim::Point at);
 
-// A star falls onto the anchor and bursts under two pillars (end frame 120).
+// A star falls onto the anchor and bursts under two pillars (end frame 120). The party's
+// pillars stand 120 pixels below the anchor; the enemy's on StarPillarFootX.
 void LoadFallingStar(CSpell* s);
 int FallingStar(CSpell* s, int f, anim::Point at);
+int FallingStarParty(CSpell* s, int f, anim::Point at);
+// A pillar of image 3 over the anchor, b frames into the burst: its upper edge starts 320
+// pixels above the anchor and climbs `rise` pixels a frame, its lower edge is `lowerEdge`;
+// mirrored exchanges its left and right sides. Additive 255 - 7b.
+void StarPillar(CSpell* s, anim::Point at, int b, int rise, bool mirrored, int lowerEdge);
+// The enemies' star pillars stand on the anchor's x plus 120: the lower edge follows Q's
+// x, not its y. This game keeps that quirk of its falling-star actions on purpose; the
+// party's falling star stands 120 below its anchor.
+inline int StarPillarFootX(anim::Point at) { return at.x + 120; }
 // The fall alone, frames 30-69: it doubles its speed every five frames and lands 2 pixels
 // below the anchor.
 void StarFall(CSpell* s, int f, anim::Point at);
@@ -126,9 +136,11 @@ void LoadTwinLights(CSpell* s);
 int TwinLights(CSpell* s, int f, anim::Point at);
 
 // Eleven flares at random points, then a collapsing and an opening flare on the anchor
-// (end frame 160).
+// (end frame 160), over a dimming of its own whose last ten frames fade apart: the
+// party's from 230, the enemy's from 220.
 void LoadFlareStorm(CSpell* s);
 int FlareStorm(CSpell* s, int f, anim::Point at);
+int FlareStormParty(CSpell* s, int f, anim::Point at);
 
 // Three rings that swell and shrink back through scale 0, a fourth from frame 90 and a
 // closing flash (end frame 150). The party copy clears its members' debuffs on the frame
@@ -430,7 +442,7 @@ inline constexpr Pair kPairs[] = {
     {"debris storm",    49, 122, 210, 210, LoadDebrisStorm,        LoadDebrisStorm,
      DebrisStormParty,   DebrisStorm,    Unanchored,  Unanchored},
     {"falling star",    51, 149, 120, 120, LoadFallingStar,        LoadFallingStar,
-     FallingStar,        FallingStar,    TargetEnemy, TargetEnemy},
+     FallingStarParty,   FallingStar,    TargetEnemy, TargetEnemy},
     {"corner barrage",  52, 147, 200, 200, LoadCornerBarrage,      LoadCornerBarrage,
      CornerBarrage,      CornerBarrage,  Unanchored,  Unanchored},
     {"spiral figures",  53, 148, 180, 180, LoadSpiralFigures,      LoadSpiralFigures,
@@ -438,7 +450,7 @@ inline constexpr Pair kPairs[] = {
     {"twin lights",     56, 134, 150, 150, LoadTwinLights,         LoadTwinLights,
      TwinLights,         TwinLights,     TargetEnemy, TargetPanel},
     {"flare storm",     57, 135, 160, 160, LoadFlareStorm,         LoadFlareStorm,
-     FlareStorm,         FlareStorm,     FieldCentre, FieldCentre},
+     FlareStormParty,    FlareStorm,     FieldCentre, FieldCentre},
     {"breathing rings", 58, 136, 150, 150, LoadBreathingRings,     LoadBreathingRings,
      BreathingRings,     BreathingRings, FieldCentre, FieldCentre},
     {"cross runners",   66, 174, 110, 110, LoadCrossRunners,       LoadCrossRunners,

@@ -140,7 +140,13 @@ void StarFall(CSpell* s, int f, Point q) {
     Rot(q.x, y, 2 - 0.04 * (f - 30), 0.14 * f, s->image[0], BLEND_NONE, 0);
 }
 
-int FallingStar(CSpell* s, int f, Point q) {
+void StarPillar(CSpell* s, Point q, int b, int rise, bool mirrored, int lowerEdge) {
+    const int side = mirrored ? -90 : 90;
+    Stretch(q.x - side, q.y - 320 - rise * b, q.x + side, lowerEdge, s->image[3], BLEND_ADD, 255 - 7 * b);
+}
+
+namespace {
+int FallingStarOn(CSpell* s, int f, Point q, int lowerEdge) {
     Dim(s, f, DimGone(120));
     StarFall(s, f, q);
     if (f >= 70) {
@@ -150,9 +156,9 @@ int FallingStar(CSpell* s, int f, Point q) {
         Rot(q.x, q.y + 40, 2 + 0.2 * b, 0, img[2], BLEND_ADD, 255 - 10 * b);
         Rot(q.x, q.y + 40, 2 + 2.0 * b, 0, img[2], BLEND_ADD, 500 - 50 * b);
         Rot(q.x, q.y + 40, 2 + 2.5 * b, 0, img[2], BLEND_ADD, 500 - 50 * b);
-        // Two pillars standing on the anchor's ground line, the second mirrored.
-        Stretch(q.x - 90, q.y - 320 - 40 * b, q.x + 90, q.y + 120, img[3], BLEND_ADD, 255 - 7 * b);
-        Stretch(q.x + 90, q.y - 320 - 60 * b, q.x - 90, q.y + 120, img[3], BLEND_ADD, 255 - 7 * b);
+        // Two pillars, the second mirrored.
+        StarPillar(s, q, b, 40, false, lowerEdge);
+        StarPillar(s, q, b, 60, true, lowerEdge);
         Rot(q.x, q.y, 0.8 + 0.03 * b, 0, img[1], BLEND_ADD, 500 - 12 * b);
         for (double a : {1 + 0.02 * b, 0.01 * b - 1, 1.4 + 0.004 * b, -1.5 - 0.003 * b})
             Rot(q.x, q.y, 1, a, img[4], BLEND_ADD, 300 - 12 * b);
@@ -164,6 +170,10 @@ int FallingStar(CSpell* s, int f, Point q) {
     Cue(s, f, 70, {3, 4});
     return Done(f, 120);
 }
+}  // namespace
+
+int FallingStar(CSpell* s, int f, Point q) { return FallingStarOn(s, f, q, StarPillarFootX(q)); }
+int FallingStarParty(CSpell* s, int f, Point q) { return FallingStarOn(s, f, q, q.y + 120); }
 
 // ---------------------------------------------------------------------------
 // Corner barrage: records (age, x, y, side) from work[0].
@@ -367,10 +377,14 @@ void LoadFlareStorm(CSpell* s) {
     s->LoadSoundFile("wav/freeze04_0.wav");
 }
 
-int FlareStorm(CSpell* s, int f, Point c) {
-    // A deeper dimming of its own: 11 a frame up to 220, 230 held, gone at the end frame.
-    if (f >= 30) {
-        const int p = f <= 49 ? 11 * (f - 29) : f <= 149 ? 230 : 22 * (160 - f);
+namespace {
+// A deeper dimming of its own: 11 a frame up to 220, 230 held, then ten frames of fading,
+// gone at the end frame. The party's fade starts from the held 230 (230, 208, ... 32); the
+// enemy's runs 22 a frame down to the end frame (220, 198, ... 22).
+int FlareStormAs(CSpell* s, int f, Point c, bool partyFade) {
+    if (In(f, 30, 159)) {
+        const int fade = partyFade ? 230 - 22 * (f - 150) : 22 * (160 - f);
+        const int p = f <= 49 ? 11 * (f - 29) : f <= 149 ? 230 : fade;
         BlackLayer(s, BLEND_ALPHA, p, 1);
         Blend(BLEND_NONE, 0);
     }
@@ -419,6 +433,10 @@ int FlareStorm(CSpell* s, int f, Point c) {
     Cue(s, f, 110, {3, 4});
     return Done(f, 160);
 }
+}  // namespace
+
+int FlareStorm(CSpell* s, int f, Point c) { return FlareStormAs(s, f, c, false); }
+int FlareStormParty(CSpell* s, int f, Point c) { return FlareStormAs(s, f, c, true); }
 
 // ---------------------------------------------------------------------------
 // Breathing rings: work[0..3] are the scale sums of the four rings (scale = sum / 200).

@@ -118,7 +118,7 @@ public:
             const int b = f - 70;
             Rot(q.x, q.y + 40, 2 + 0.1 * b, 0, image[2], BLEND_ADD, 255 - 8 * b);
             Rot(q.x, q.y + 40, 2 + 0.2 * b, 0, image[2], BLEND_ADD, 255 - 10 * b);
-            Stretch(q.x - 90, q.y - 320 - 40 * b, q.x + 90, q.y + 120, image[3], BLEND_ADD, 255 - 7 * b);
+            scripts::StarPillar(this, q, b, 40, false, scripts::StarPillarFootX(q));
             Rot(q.x, q.y, 0.8 + 0.03 * b, 0, image[1], BLEND_ADD, 500 - 12 * b);
             if (b <= 19) WhiteFlash(this, 100 - 10 * b, 0);
         }

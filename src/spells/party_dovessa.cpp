@@ -32,7 +32,7 @@ public:
                .gaugeAfter = 3800});
         scripts::LoadFlareStorm(this);
     }
-    int Animate(int f) override { return scripts::FlareStorm(this, f, scripts::FieldCentre(this)); }
+    int Animate(int f) override { return scripts::FlareStormParty(this, f, scripts::FieldCentre(this)); }
 };
 
 // 58: rings breathe at the upper middle; on the last frame every front member's lowered

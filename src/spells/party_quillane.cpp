@@ -21,7 +21,7 @@ public:
                .element = ELEMENT_HEAT, .gaugeAfter = 4000, .buff = Buffs{.attack = -18}});
         scripts::LoadFallingStar(this);
     }
-    int Animate(int f) override { return scripts::FallingStar(this, f, TargetEnemy(this)); }
+    int Animate(int f) override { return scripts::FallingStarParty(this, f, TargetEnemy(this)); }
 };
 
 // 52: fifteen figures in the upper corners fire one after another.

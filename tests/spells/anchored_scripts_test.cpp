@@ -154,6 +154,7 @@ TEST_F(SpellTest, BothCopiesDrawTheSameFramesWhereTheirFormsAgree) {
         {37, 30},  // the blizzard's timing and dimming
         {48, 30},  // the gale's band
         {49, 30},  // petals against rocks
+        {51, 70},  // where the pillars stand
         {69, 38},  // the first shards from 40 pixels higher
         {88, 30},  // four sparks a step, rolled sign first
         {226, 79},  // the arrows come down under their own rockets
@@ -180,8 +181,10 @@ TEST_F(SpellTest, BothCopiesDrawTheSameFramesWhereTheirFormsAgree) {
             if (party[f] != enemy[f]) firstDiff = static_cast<int>(f);
         const auto part = kFormsPart.find(p.partySpell);
         EXPECT_EQ(firstDiff, part == kFormsPart.end() ? -1 : part->second);
-        // One function draws both where the frames agree; 86's own form differs in its cues.
-        EXPECT_EQ(p.party == p.enemy, firstDiff < 0 && p.partySpell != 86);
+        // One function draws both where the frames agree; 86's own form differs in its cues,
+        // 57's in the fade of its dimming, which a cleared screen does not show (its own
+        // test reads it over a white field).
+        EXPECT_EQ(p.party == p.enemy, firstDiff < 0 && p.partySpell != 86 && p.partySpell != 57);
         if (p.party == p.enemy) {
             EXPECT_EQ(p.partyEnd, p.enemyEnd);
         }

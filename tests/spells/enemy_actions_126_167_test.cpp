@@ -91,3 +91,59 @@ TEST_F(SpellTest, StarsFallOntoTheEnemyPositionOfTheTargetsSlotNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which sound each action starts on which frame, by its slot. {frame, {slots}} in order.
+struct CueRow {
+    int frame;
+    std::vector<int> slots;
+};
+std::vector<SoundCue> Expand(const std::vector<CueRow>& rows) {
+    std::vector<SoundCue> out;
+    for (const CueRow& r : rows)
+        for (int k : r.slots) out.push_back({r.frame, k});
+    return out;
+}
+
+TEST_F(SpellTest, EnemyActionsOf135And146To167StartTheirSoundsOnTheirFrames) {
+    kit::SetRasterizer(false);
+    std::vector<CueRow> flares = {{30, {0}}};  // 135: a burst every eighth frame from 32
+    for (int f = 32; f <= 112; f += 8) {
+        if (f == 112) flares.push_back({110, {3, 4}});
+        flares.push_back({f, {1, 2}});
+    }
+    const struct {
+        int id;
+        std::vector<CueRow> cues;
+    } cases[] = {
+        {135, flares},
+        {146, {{30, {0, 1, 2}}, {70, {3}}}},
+        {149, {{30, {0, 1, 2}}, {70, {3, 4}}}},
+        {150, {{30, {0, 1}}}},
+        {151, {{30, {0, 1}}, {40, {2}}, {50, {2}}, {60, {3}}}},
+        {152, {{30, {0, 1, 2}}}},
+        {154, {{30, {0, 1, 2, 3}}}},
+        {156, {{30, {0, 1, 2}}, {50, {3}}}},
+        {157, {{30, {0, 1, 2}}}},
+        {158, {{30, {0, 1, 2}}}},
+        {159, {{30, {0, 1}}, {60, {2}}}},
+        {160, {{30, {0, 1}}, {50, {2}}}},
+        {161, {{30, {0, 1}}, {40, {2, 3}}}},
+        {162, {{30, {0, 1, 2}}, {70, {2}}}},
+        {163, {{30, {0, 1}}, {40, {2}}, {50, {1}}}},
+        {164, {{30, {0}}, {65, {1}}, {85, {2}}}},
+        {167, {{30, {0, 1, 2}}}},
+    };
+    for (const auto& c : cases) {
+        int end = 0;
+        for (const ActionEnd& a : kActionEnds)
+            if (a.id == c.id) end = a.end;
+        const auto s = Make(c.id);
+        ASSERT_NE(s, nullptr) << c.id;
+        EXPECT_EQ(StartedCues(s.get(), end), Expand(c.cues)) << "action " << c.id;
+    }
+    kit::SetRasterizer(true);
+}
+
+}  // namespace

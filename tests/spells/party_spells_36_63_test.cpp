@@ -118,3 +118,29 @@ TEST_F(SpellTest, RefreshClearsTheFrontsDebuffsOnItsEndFrameOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// 57 and its enemy copy 135 fade their own dimming out over the last ten frames apart: the
+// party's from the held 230, 22 a frame; the enemy's 22 a frame down to the end frame.
+// Read over a white field in a corner the flares have left by frame 156.
+TEST_F(SpellTest, TheFlareStormsFadeTheirDimmingEachItsOwnWay) {
+    const struct {
+        int id;
+        int alpha[5];  // frames 156-160
+    } cases[] = {{57, {98, 76, 54, 32, 0}}, {135, {88, 66, 44, 22, 0}}};
+    for (const auto& c : cases) {
+        battle->actingSide = c.id < 100 ? SIDE_PARTY : SIDE_ENEMY;
+        SeedRandom(12345);
+        const auto s = Make(c.id);
+        for (int f = 0; f <= 160; ++f) {
+            std::fill(kit::FrameBuffer(), kit::FrameBuffer() + SCREEN_WIDTH * SCREEN_HEIGHT, 0x00FFFFFFu);
+            s->Animate(f);
+            if (f < 156) continue;
+            const int red = (kit::FrameBuffer()[5 * SCREEN_WIDTH + 5] >> 16) & 0xFF;
+            EXPECT_NEAR(red, 255 - c.alpha[f - 156], 2) << "action " << c.id << ", frame " << f;
+        }
+    }
+}
+
+}  // namespace

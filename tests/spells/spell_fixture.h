@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/system.h"
@@ -174,22 +176,40 @@ inline constexpr ActionEnd kActionEnds66to99[] = {
     {92, 80},  {93, 120}, {94, 100}, {96, 140}, {97, 100}, {98, 90},  {99, 140},
 };
 
-// Sounds started on each frame, from the kit's sound log.
-inline std::map<int, int> StartsPerFrame(CBattle* battle, int id, int end) {
-    std::map<int, int> starts;
-    CSpell* s = SpellFactory().Build(id, battle);
+// The sounds an action starts, frame by frame from 0 to its end frame: (frame, index in its
+// sound slots) from the kit's sound log, each started handle mapped back to its slot (-1
+// for a handle the action does not hold).
+using SoundCue = std::pair<int, int>;
+inline std::vector<SoundCue> StartedCues(CSpell* s, int end) {
+    std::vector<SoundCue> cues;
     kit::SetSoundLog(true);
     for (int f = 0; f <= end; ++f) {
         kit::ClearSoundLog();
         s->Animate(f);
-        int n = 0;
-        for (const std::string& line : kit::SoundLog())
-            if (line.find(" start ") != std::string::npos) ++n;
-        if (n) starts[f] = n;
+        for (const std::string& line : kit::SoundLog()) {
+            std::istringstream in(line);  // "<frame> start <handle> <file> ..."
+            std::string presented, what;
+            int handle = 0;
+            if (!(in >> presented >> what >> handle) || what != "start") continue;
+            int slot = -1;
+            for (int k = 0; k <= s->lastSound && slot < 0; ++k)
+                if (s->sound[k] == handle) slot = k;
+            cues.push_back({f, slot});
+        }
     }
     kit::SetSoundLog(false);
-    delete s;
+    return cues;
+}
+// How many sounds start on each frame that has any.
+inline std::map<int, int> StartsPerFrame(CSpell* s, int end) {
+    std::map<int, int> starts;
+    for (const SoundCue& c : StartedCues(s, end)) ++starts[c.first];
     return starts;
+}
+// How many sounds start on each frame of action `id` built for `battle`.
+inline std::map<int, int> StartsPerFrame(CBattle* battle, int id, int end) {
+    const std::unique_ptr<CSpell> s(SpellFactory().Build(id, battle));
+    return StartsPerFrame(s.get(), end);
 }
 // The enemy actions 387-393 with their end frames (390 and 391 change forms: their tests are
 // enemy_actions_385_391_test.cpp).
