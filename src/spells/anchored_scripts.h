@@ -537,6 +537,8 @@ inline constexpr Pair kPairs[] = {
      PetalStorm,         PetalStorm,     Unanchored,  Unanchored},
     {"rainbow barrage", 240, 312, 150, 150, LoadRainbowBarrage,     LoadRainbowBarrage,
      RainbowBarrage,     RainbowBarrage, Unanchored,  Unanchored},
+    {"spiral rings",    233, 338, 120, 120, LoadSpiralRings,        LoadSpiralRings,
+     SpiralRings,        SpiralRings,    Unanchored,  Unanchored},
     {"scattering moths", 246, 329, 90, 90, LoadScatteringMoths,    LoadScatteringMoths,
      ScatteringMoths,    ScatteringMoths, TargetEnemy, TargetPanel},
     {"soul spears",     247, 330, 120, 120, LoadSoulSpears,        LoadSoulSpears,

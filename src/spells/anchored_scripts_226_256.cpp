@@ -325,46 +325,8 @@ void LoadStrokeNet(CSpell* s) {
 
 int StrokeNet(CSpell* s, int f, Point) {
     Dim(s, f, DimGone(100));
-    Pool emitters(s, 0, 10, 5);   // (age, x, y, speed, heading in degrees)
-    Pool strokes(s, 150, 100, 5);  // (age, x, y, angle in degrees, kind: 1 dark)
-    static const int kStart[4][3] = {{30, 400, 128}, {40, 240, 45}, {50, 360, 106}, {60, 270, 40}};
-    for (int i = 0; i < 4; ++i) {
-        if (f != kStart[i][0]) continue;
-        int* r = emitters.SpawnAt(i);
-        r[1] = kStart[i][1];
-        r[2] = -60;
-        r[3] = 80;
-        r[4] = kStart[i][2];
-    }
-    for (int i = 0; i < emitters.count; ++i) {
-        int* r = emitters.Rec(i);
-        const int age = r[0];
-        if (!In(age, 1, 40)) continue;
-        const int mode = i % 2 == 0 ? BLEND_ADD : BLEND_INVERT;
-        for (int k = 0; k < 2; ++k) Rot(r[1], r[2], 9 - 0.2 * age, r[4] * DEG, s->image[0], mode, 400 - 10 * age);
-        Rot(r[1], r[2], 2.5, r[4] * DEG, s->image[1], mode, 400 - 10 * age);
-        ++r[0];
-        if (!(r[1] > -100 && r[1] < 740 && r[2] > -100 && r[2] < 580)) continue;  // gone: it stops
-        r[1] += StepX(r[4], r[3]);
-        r[2] += StepY(r[4], r[3]);
-        for (int side : {70, -110}) {
-            int* t = strokes.Spawn();
-            if (!t) break;
-            t[1] = r[1];
-            t[2] = r[2];
-            t[3] = r[4] + RandomUpTo(40) + side;
-            t[4] = i % 2;
-        }
-    }
-    for (int i = 0; i < strokes.count; ++i) {
-        int* r = strokes.Rec(i);
-        const int age = r[0];
-        if (!In(age, 1, 30)) continue;
-        const int mode = r[4] == 1 ? BLEND_INVERT : BLEND_ADD;
-        Rot(r[1], r[2], 2, 0, s->image[3], mode, 300 - 10 * age);
-        Rot(r[1], r[2], 4 - 0.1 * age, r[3] * DEG, s->image[2], mode, 300 - 10 * age);
-        ++r[0];
-    }
+    // The bright emitters and their strokes added, the dark ones inverted; the same pictures.
+    CometShower(s, f, {{BLEND_ADD, 0, 1, 3, 2}, {BLEND_INVERT, 0, 1, 3, 2}});
     Cue(s, f, 30, {0, 1});
     Cue(s, f, 40, {2, 3});
     Cue(s, f, 50, {0, 1});

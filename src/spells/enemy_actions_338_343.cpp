@@ -22,88 +22,10 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 150,
                .defenceCoef = 50, .power = 100, .multiplier = 150, .accuracy = 9999999, .element = ELEMENT_NONE,
                .gaugeAfter = 3000});
-        LoadAll(this,
-                {"img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell21_Graph5.png",
-                 "img/Spell_Spell21_Graph6.png", "img/Spell_Spell68_Graph1.png"},
-                {SOUND_LASER_000, "wav/warp01.wav", SOUND_FIRE_08, SOUND_DARK_01});
+        scripts::LoadSpiralRings(this);
     }
-    int Animate(int f) override;
+    int Animate(int f) override { return scripts::SpiralRings(this, f, SCREEN_CENTRE); }
 };
-
-int CSpell338::Animate(int f) {
-    Dim(this, f, DimGone(120));
-    if (f >= 30) {
-        const double h = f <= 37 ? 1 + 0.1 * (f - 30) : 1.8;
-        const int glow = 2200 - 20 * f;
-        Rot(320, 240, h, 0, image[2], BLEND_ADD, glow);
-        Rot(320, 240, h, 0.1 * f, image[3], BLEND_ADD, glow);
-        Rot(320, 240, 1.8, -0.1 * f, image[3], BLEND_ADD, glow);
-    }
-
-    // Rings: (age, x, y, angle, radius, centre x, centre y, drift), angles in degrees.
-    Pool rings(this, 0, 64, 8);
-    Pool puffs(this, 600, 800, 3);  // (age, x, y); placements into a full pool are dropped
-    if (In(f, 30, 80) && (f - 30) % 10 == 0) {
-        const int g = (f - 30) / 10;
-        for (int j = 8 * g; j < 8 * g + 8; ++j) {
-            int* r = rings.SpawnAt(j);
-            r[1] = static_cast<int>(Cosine(45 * j * DEG) * 50 + 320);
-            r[2] = static_cast<int>(Sine(45 * j * DEG) * 50 + 240);
-            r[3] = 45 * j;
-            r[4] = 50;
-            r[5] = 320;
-            r[6] = 240;
-            r[7] = 60 * g;
-        }
-    }
-    for (int i = 0; i < rings.count; ++i) {
-        int* r = rings.Rec(i);
-        if (r[0] <= 0) continue;
-        const double scale = 1 + 0.015 * r[0];
-        Rot(r[1], r[2], scale, 0, image[0], BLEND_ADD, 255);
-        Rot(r[1], r[2], scale, 0, image[0], BLEND_ADD, 255);
-        ++r[0];
-        r[3] += 6;
-        r[4] += 3;
-        r[5] = static_cast<int>(r[5] + 16 * Cosine(r[7] * DEG));
-        r[6] = static_cast<int>(r[6] + 16 * Sine(r[7] * DEG));
-        r[1] = static_cast<int>(Cosine(r[3] * DEG) * r[4] + r[5]);
-        r[2] = static_cast<int>(Sine(r[3] * DEG) * r[4] + r[6]);
-        if (r[0] % 2 == 1) {
-            if (int* p = puffs.Spawn()) {
-                p[1] = r[1];
-                p[2] = r[2];
-            }
-        }
-    }
-    for (int i = 0; i < puffs.count; ++i) {
-        int* p = puffs.Rec(i);
-        if (p[0] <= 0) continue;
-        Rot(p[1], p[2] - 2 * p[0], 0.4, 0, image[0], BLEND_ADD, 255 - 8 * p[0]);
-        ++p[0];
-    }
-
-    // Spokes: (age, x, y, heading in degrees, speed, size), twenty a burst about a random
-    // base heading kept in work[9999].
-    Pool spokes(this, 3000, 1000, 6);
-    if (In(f, 30, 98) && (f - 30) % 4 == 0) {
-        const int k = (f - 30) / 4;
-        work[9999] = RandomUpTo(359);
-        for (int i = 0; i < 20; ++i) {
-            int* r = spokes.SpawnAt(20 * k + i);
-            r[1] = 320;
-            r[2] = 240;
-            r[3] = 18 * i + work[9999];
-            r[4] = k + 20;
-            r[5] = 2 * k + 10;
-        }
-    }
-    scripts::DrawHeadingBursts(spokes, image[4], 0);
-
-    if (In(f, 30, 100) && f % 5 == 0) Cue(this, f, f, {0, 1});
-    if (In(f, 30, 80) && f % 10 == 0) Cue(this, f, f, {2, 3});
-    return Done(f, 120);
-}
 
 // ---------------------------------------------------------------------------
 // 339: glows turning at the centre while two trails of sparks run around a circle of

@@ -294,7 +294,7 @@ public:
 };
 
 // ---------------------------------------------------------------------------
-// 351: slashes, a burst and sparks on the target member's panel (whoever stands there).
+// 351: the thorn burst on the target member's panel (whoever stands there), which paralyses.
 class CSpell351 : public CSpell {
 public:
     explicit CSpell351(CBattle* b) {
@@ -302,27 +302,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .magicCoef = 150, .spiritCoef = 50,
                .power = 100, .multiplier = 120, .accuracy = 99999, .hasStatusStage = 1,
                .element = ELEMENT_NATURE, .gaugeAfter = 5000, .ailment = Ailments{.paralysis = 50}});
-        LoadAll(this,
-                {"img/Spell_Spell351_Graph0.png", "img/Spell_Spell351_Graph1.png", "img/Spell_Spell48_Graph0.png",
-                 "img/Spell_Spell44_Graph1.png", "img/Spell_Spell56_Graph0.png"},
-                {"wav/mizu10_b.wav", "wav/hit_p09.wav", "wav/don06.wav", "wav/noise18.wav"});
+        LoadThornBurst(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(60));
-        const Point a = TargetPanel(this);
-        if (f >= 30) {
-            Rot(a.x, a.y, 1, -135 * DEG, image[0], BLEND_ADD, 700 - 10 * f);
-            Rot(a.x, a.y, 1, -96 * DEG, image[1], BLEND_ADD, 850 - 15 * f);
-            Rot(a.x, a.y, 1, -70 * DEG, image[0], BLEND_ADD, 760 - 12 * f);
-            Rot(a.x, a.y, 0.6 + 0.06 * (f - 30), 0, image[4], BLEND_ADD, 850 - 15 * f);
-        }
-        Pool sparks(this, 0, 300, 7);
-        if (f == 30) SparkBurst(sparks, 60, 60, a.x, a.y, {24, 5, 0, 20, 15});
-        DrawSparks(sparks, image[3], 0);
-        if (f >= 30) WhiteFlash(this, 340 - 8 * f, 1);
-        Cue(this, f, 30, {0, 1, 2, 3});
-        return Done(f, 60);
-    }
+    int Animate(int f) override { return ThornBurst(this, f); }
 };
 
 // ---------------------------------------------------------------------------
