@@ -520,7 +520,7 @@ TEST_F(EnemiesScenario, GideralOfGroup41IsDrivenThroughHisFormsToHisLast) {
     // Worn below 1000000 before each of his turns: his first turn changes form (390), each
     // of the next six beats the form he stands in (391) and draws one still unbeaten, with its
     // pool as hp and its resistances; the seventh leaves him in his last form at 200000. There
-    // his fourth turn is 397 and the others 392 or 393 (until they are written they pass).
+    // his fourth turn is 397 and the others 392 or 393.
     using namespace gideral;
     CGame& g = *game;
     CBattle& b = *g.battle;
@@ -567,6 +567,12 @@ TEST_F(EnemiesScenario, GideralOfGroup41IsDrivenThroughHisFormsToHisLast) {
     }
     EXPECT_EQ(entered.size(), 6u);
 
+    // His last form's cuts and storms strike the whole front row: members of 300,000 HP stand
+    // through the four turns the walk reads.
+    for (int k = 0; k < FRONT_SLOTS; ++k) {
+        CChara* c = g.party->chara[g.party->formation[k]];
+        c->maxHp = c->hp = 300000;
+    }
     Fight(60000, [&] { return Turns().size() >= 11 && b.phase != BATTLE_ACTION; });
     ASSERT_EQ(Turns().size(), 11u);
     for (size_t t = 7; t < 11; ++t) {
