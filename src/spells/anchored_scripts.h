@@ -335,6 +335,12 @@ int PetalStorm(CSpell* s, int f, anim::Point at);
 // under a rain of coloured shards (end frame 150; no anchor).
 void LoadRainbowBarrage(CSpell* s);
 int RainbowBarrage(CSpell* s, int f, anim::Point at);
+// Pairs with the party spell 257 (anchored_scripts_257.cpp)
+// ---------------------------------------------------------------------------
+// Glows and motes burst from the screen centre under a dimming (end frame 120; no anchor).
+// Sound 1 is loaded and never started.
+void LoadRisingGlows(CSpell* s);
+int RisingGlows(CSpell* s, int f, anim::Point at);
 // Pairs with the party spells 246-249 (anchored_scripts_246_249.cpp)
 // ---------------------------------------------------------------------------
 // Twenty-eight moths scatter from the anchor, slow, stop and fly back, over a widening glow
@@ -547,6 +553,8 @@ inline constexpr Pair kPairs[] = {
      MothRings,          MothRings,      Unanchored,  Unanchored},
     {"soul gate",       249, 332, 140, 140, LoadSoulGate,          LoadSoulGate,
      SoulGate,           SoulGate,       Unanchored,  Unanchored},
+    {"rising glows",    257, 397, 120, 120, LoadRisingGlows,       LoadRisingGlows,
+     RisingGlows,        RisingGlows,    Unanchored,  Unanchored},
 };
 
 }  // namespace scripts

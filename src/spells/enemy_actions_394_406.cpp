@@ -4,6 +4,7 @@
 // row, discs and motes that strengthen one ally, the strike that stops a member's gauge,
 // the visions of the end, and the last boss's three summons (404-406).
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
 #include "spells/summons.h"
@@ -217,51 +218,9 @@ public:
               {.targetSide = TARGET_OWN_SIDE, .targetScope = SCOPE_ALL, .accuracy = 999999, .hasStatusStage = 1,
                .element = ELEMENT_NONE, .gaugeAfter = 5000,
                .buff = Buffs{.attack = 66, .defence = 66, .magic = 66, .spirit = 66}});
-        LoadAll(this, {"img/Spell_Spell253_Graph3.png", "img/Spell_Spell10_Graph1.png"},
-                {SOUND_MAGIC_10, SOUND_MAGIC_11, SOUND_MAGIC_13, SOUND_SONIC_004, SOUND_POWER_000, "wav/eco00_r.wav"});
+        scripts::LoadRisingGlows(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(120));
-        Pool rings(this, 0, 100, 6);    // (age, x, y, growth, fade, turn in degrees)
-        if (In(f, 30, 96)) {
-            if (int* r = rings.Spawn()) {
-                r[1] = 320;
-                r[2] = 240;
-                r[3] = RandomUpTo(5) + 3;
-                r[4] = RandomUpTo(4) + 8;
-                r[5] = RandomUpTo(359);
-            }
-        }
-        for (int i = 0; i < rings.count; ++i) {
-            int* r = rings.Rec(i);
-            const int a = r[0];
-            if (!In(a, 1, 30)) continue;
-            Rot(r[1], r[2], a * r[3] / 100.0 + 0.1, r[5] * DEG, image[0], BLEND_ADD, 255 - a * r[4]);
-            ++r[0];
-        }
-        Pool puffs(this, 1200, 100, 6);  // (age, x, y, dx, dy, growth)
-        if (In(f, 30, 100)) {
-            if (int* r = puffs.Spawn()) {
-                r[1] = 320;
-                r[2] = 240;
-                r[3] = RandomUpTo(32) - 16;
-                r[4] = RandomUpTo(32) - 16;
-                r[5] = RandomUpTo(8) + 2;
-            }
-        }
-        for (int i = 0; i < puffs.count; ++i) {
-            int* r = puffs.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            Rot(r[1], r[2], a * r[5] / 100.0 + 0.1, 0, image[1], BLEND_ADD, 300 - 10 * a);
-            ++r[0];
-            r[1] += r[3];
-            r[2] += r[4];
-        }
-        Cue(this, f, 30, {0, 2, 3, 4, 5});  // sound 1 is loaded and never started
-        for (int k : {40, 50, 60}) Cue(this, f, k, {3, 4});
-        return Done(f, 120);
-    }
+    int Animate(int f) override { return scripts::RisingGlows(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------

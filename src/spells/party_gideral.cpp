@@ -40,40 +40,14 @@ public:
             hasStatusStage = 1;
             buff = Buffs{.attack = 100, .defence = 100, .magic = 100, .spirit = 100};
         }
-        LoadAll(this, {"img/Spell_Spell253_Graph3.png", "img/Spell_Spell10_Graph1.png"},
-                {SOUND_MAGIC_EFFECT_D, SOUND_MAGIC_EFFECT_E,  // 1: never started
-                 SOUND_MAGIC_EFFECT_B, SOUND_SONIC_B, SOUND_POWER_UP_B, "wav/eco00_r.wav"});
+        scripts::LoadRisingGlows(this);
     }
     int Animate(int f) override {
-        Dim(this, f, DimGone(120));
-        Pool glows(this, 0, 100, 6);  // (age, x, y, growth, fade, angle in degrees)
-        if (In(f, 30, 96)) SpawnGlow(glows.Spawn(), SCREEN_CENTRE);
-        DrawGlows(glows, image[0]);
-        Pool motes(this, 1000, 100, 6);  // (age, x, y, dx, dy, growth)
-        if (In(f, 30, 100)) {
-            if (int* r = motes.Spawn()) {
-                r[1] = 320;
-                r[2] = 240;
-                r[3] = RandomUpTo(32) - 16;
-                r[4] = RandomUpTo(32) - 16;
-                r[5] = RandomUpTo(8) + 2;
-            }
-        }
-        for (int i = 0; i < motes.count; ++i) {
-            int* r = motes.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            Rot(r[1], r[2], a * r[5] / 100.0 + 0.1, 0, image[1], BLEND_ADD, 300 - 10 * a);
-            ++r[0];
-            r[1] += r[3];
-            r[2] += r[4];
-        }
-        Cue(this, f, 30, {0, 2, 3, 4, 5});
-        if (f == 40 || f == 50 || f == 60) Cue(this, f, f, {3, 4});
+        const int done = scripts::RisingGlows(this, f, SCREEN_CENTRE);
         if (f == 120) {
             if (CChara* caster = Caster(battle)) caster->tp = 0;
         }
-        return Done(f, 120);
+        return done;
     }
 };
 
