@@ -392,7 +392,8 @@ CEvent127::CEvent127(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN, ev::SEAL_PICTURE});
 }
 int CEvent127::Update() {
-    return ev::RunBloodSeal(*this, ev127::kTable, {.ownId = 127, .group = 3, .tune = assets::BGM_HIDDEN_BOSS_BATTLE});
+    return ev::RunBloodSeal(*this, ev127::kTable, {.ownId = 127, .group = 3, .tune = assets::BGM_HIDDEN_BOSS_BATTLE,
+                                                     .tpCheck = 1});
 }
 
 QUARROWEN_EVENT(128);

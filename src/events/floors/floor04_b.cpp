@@ -47,7 +47,7 @@ namespace {
 using CEvent418 = sets::Switch<418, 603, EVENT_DONE, 0>;
 using CEvent426 = sets::Butterfly<426>;
 using CEvent427 = sets::Switch<427, 524, EVENT_ARMED, 1>;
-using CEvent428 = sets::Rematch<428, 64>;
+using CEvent428 = sets::Rematch<428, 64, 1>;
 
 }  // namespace
 

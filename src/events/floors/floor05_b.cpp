@@ -207,9 +207,9 @@ using CEvent522 = sets::Butterfly<522>;
 using CEvent523 = sets::TeleportTile<33, 18>;  // from (33, 19), opened by 323 of floor 3
 using CEvent524 = sets::TeleportTile<31, 17>;  // from (32, 17), opened by 427 of floor 4
 using CEvent525 = sets::TeleportTile<30, 19>;  // from (30, 18), opened by 615 of floor 6
-using CEvent527 = sets::Rematch<527, 57>;
-using CEvent528 = sets::Rematch<528, 58>;
-using CEvent529 = sets::Rematch<529, 59>;
+using CEvent527 = sets::Rematch<527, 57, 1>;
+using CEvent528 = sets::Rematch<528, 58, 1>;
+using CEvent529 = sets::Rematch<529, 59, 1>;
 
 }  // namespace
 

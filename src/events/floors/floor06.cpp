@@ -122,7 +122,8 @@ CEvent617::CEvent617(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN, ev::SEAL_PICTURE});
 }
 int CEvent617::Update() {
-    return ev::RunBloodSeal(*this, ev617::kTable, {.ownId = 617, .group = 27, .tune = assets::BGM_HIDDEN_BOSS_BATTLE});
+    return ev::RunBloodSeal(*this, ev617::kTable, {.ownId = 617, .group = 27, .tune = assets::BGM_HIDDEN_BOSS_BATTLE,
+                                                     .tpCheck = 1});
 }
 
 QUARROWEN_EVENT(618);

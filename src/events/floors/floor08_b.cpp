@@ -195,7 +195,7 @@ namespace {
 // The butterfly (armed by 1018 of floor 10) and the rematch with Gorrisk's enemy form
 // (armed by the finale when she has joined).
 using CEvent815 = sets::Butterfly<815>;
-using CEvent816 = sets::Rematch<816, 60>;
+using CEvent816 = sets::Rematch<816, 60, 1>;
 
 }  // namespace
 

@@ -261,7 +261,8 @@ CEvent923::CEvent923(CEventList* owner) : CEvent(owner) {
     ev::LoadPictures(*this, {ev::STAND_VESSA, ev::STAND_KELWIN, ev::STAND_BRAMWYN, ev::SEAL_PICTURE});
 }
 int CEvent923::Update() {
-    return ev::RunBloodSeal(*this, ev923::kTable, {.ownId = 923, .group = 66, .tune = assets::BGM_HIDDEN_BOSS_BATTLE});
+    return ev::RunBloodSeal(*this, ev923::kTable, {.ownId = 923, .group = 66, .tune = assets::BGM_HIDDEN_BOSS_BATTLE,
+                                                     .tpCheck = 1});
 }
 
 void RegisterFloor09EventsB(EventRegistry& r);  // floor09_b.cpp

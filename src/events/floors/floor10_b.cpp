@@ -181,7 +181,7 @@ namespace {
 // ---------------------------------------------------------------------------------------
 // The butterfly of floor 10 and the rematch with Drusk (group 61).
 using CEvent1020 = sets::Butterfly<1020>;
-using CEvent1036 = sets::Rematch<1036, 61>;
+using CEvent1036 = sets::Rematch<1036, 61, 1>;
 
 }  // namespace
 

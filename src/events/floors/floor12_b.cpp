@@ -6,8 +6,8 @@
 
 namespace {
 
-using CEvent1241 = sets::Rematch<1241, 62>;
-using CEvent1242 = sets::Rematch<1242, 63>;
+using CEvent1241 = sets::Rematch<1241, 62, 1>;
+using CEvent1242 = sets::Rematch<1242, 63, 1>;
 
 }  // namespace
 

@@ -63,7 +63,7 @@ int RunBloodSeal(CEvent& e, const PageTable& t, const BloodSealData& d) {
             const int r = ShowPage(e, t, &turned, step == 12);
             if (r == PAGE_TURNED && turned->step == 12) StartEventBattle(e, d.tune, d.group, 13);
             if (r == PAGE_ENDING) {
-                if (step == 21) return Finish(e, {.ownId = d.ownId, .tpCheck = 1});
+                if (step == 21) return Finish(e, {.ownId = d.ownId, .tpCheck = d.tpCheck});
                 return HandBack(e);  // left alone: stays armed
             }
             break;

@@ -19,7 +19,7 @@ int RunRematch(CEvent& e, const RematchData& d) {
     } else if (e.step == 10) {
         BattleHandOverStep(e, 20);
     } else if (Rise(e, VICTORY_PAUSE) >= VICTORY_PAUSE) {
-        ApplyEnd(e, {.ownId = d.ownId, .tpCheck = 1});
+        ApplyEnd(e, {.ownId = d.ownId, .tpCheck = d.tpCheck});
         CParty* p = Par(e);
         if (p && d.set && d.achievement >= 0 && d.achievement < ACHIEVEMENT_COUNT &&
             AllDone(e, d.set, d.setCount))
@@ -35,10 +35,10 @@ int RunRematch(CEvent& e, const RematchData& d) {
 
 namespace sets {
 
-int RunSetRematch(CEvent& e, int ownId, int group) {
+int RunSetRematch(CEvent& e, int ownId, int group, int tpCheck) {
     return ev::RunRematch(e, {.ownId = ownId, .group = group, .tune = assets::BGM_MIDBOSS_BATTLE,
                               .set = kRematchSet, .setCount = static_cast<int>(std::size(kRematchSet)),
-                              .achievement = ACHIEVEMENT_REMATCH_BOSSES});
+                              .achievement = ACHIEVEMENT_REMATCH_BOSSES, .tpCheck = tpCheck});
 }
 
 }  // namespace sets
