@@ -45,5 +45,9 @@ constexpr const char* STAND_ISOLET = "img/Chara_Isolet_Stand.png";
 constexpr const char* STAND_SERUVEL = "img/Chara_Seruvel_Stand.png";
 constexpr const char* STAND_GIDERAL_B = "img/Chara_GideralB_Stand.png";
 constexpr const char* STAND_GORRISK = "img/Chara_Gorrisk_Stand.png";
+// The people of floors 17 to 20 and the finale, and the members not named above.
+constexpr const char* STAND_MAVISK = "img/Chara_Mavisk_Stand.png";
+constexpr const char* STAND_POMELINE_A = "img/Chara_PomelineA_Stand.png";
+constexpr const char* STAND_POMELINE_B = "img/Chara_PomelineB_Stand.png";
 
 }  // namespace ev
