@@ -36,11 +36,12 @@ ev::PageTable GuardianPages(const char* owner, const char* sealOn10, const char*
                        {{10, {nullptr, sealOn10}}, {60, {sealOn60}}, {70, {floorOn70}}});
 }
 
-int RunSealGuardian(CEvent& e, const ev::PageTable& t, int ownId, int group) {
-    const ev::ScriptData d = {.end = {.ownId = ownId, .tpCheck = 1},
+int RunSealGuardian(CEvent& e, const ev::PageTable& t, int ownId, int group, int tpCheck, void (*onEnd)(CEvent&)) {
+    const ev::ScriptData d = {.end = {.ownId = ownId, .tpCheck = tpCheck},
                               .battleStep = guardian::BATTLE_PAGE,
                               .group = group,
-                              .tune = assets::BGM_MIDBOSS_BATTLE};
+                              .tune = assets::BGM_MIDBOSS_BATTLE,
+                              .onEnd = onEnd};
     return ev::RunScript(e, t, d);
 }
 
