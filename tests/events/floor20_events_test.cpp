@@ -223,14 +223,19 @@ TEST_F(Floor20Test, EachBarrierRoomTogglesItsOwnSwitchAndARoomPlayedTwiceRestore
 
 TEST_F(Floor20Test, BloodSealFightsGroup65AndCompletesTheSet) {
     for (int id : {127, 617, 923}) rig.list.state[id] = EVENT_DONE;
+    const int hiddenBoss = rig.list.state[128];
     StartOnItsCell(2041);
     PlayOut();
     EXPECT_EQ(rig.eventBattles, 1);
     EXPECT_EQ(rig.battle.encounterGroup, 65);
     EXPECT_EQ(rig.list.state[2041], EVENT_DONE);
     EXPECT_EQ(rig.dungeon.state, DUNGEON_IDLE);  // no TP check after it
-    for (int id : {127, 617, 923, 2041}) EXPECT_EQ(rig.list.state[id], EVENT_DONE) << id;
-    EXPECT_EQ(rig.list.state[128], EVENT_LOCKED);  // 128 reads the set itself; nothing is armed
+    EXPECT_EQ(rig.list.state[128], hiddenBoss);  // it arms nothing: 128 reads the set itself
+    // The set complete, the first seal on floor 1 opens on its hidden boss.
+    StartOn(1, 128, 30, 7);
+    PlayOut();
+    EXPECT_EQ(rig.eventBattles, 2);
+    EXPECT_EQ(rig.battle.encounterGroup, 67);
 }
 
 TEST_F(Floor20Test, BloodSealRefusedStaysArmedWithoutABattle) {
