@@ -167,6 +167,7 @@ TEST_F(Floor20Test, ArrivalArmsTheFinaleAndTheShutChestsOfFloorSevenAndClearsThe
     // Pages 40 and 160 carry on from the page before them without sliding in.
     for (const int held : {40, 160}) {
         ASSERT_TRUE(rig.PressUntilStep(held - 10));
+        rig.Idle(4);  // the page before it settles
         rig.Frame(true);
         EXPECT_EQ(rig.list.current->step, held);
         EXPECT_EQ(rig.list.current->counter, 4) << held;
