@@ -290,3 +290,46 @@ TEST_F(Floor20Test, ChestsGiveTheirRewards) {
         EXPECT_EQ(rig.party.skillPts, pts + c.skillPts);
     }
 }
+
+// ---------------------------------------------------------------------------------------
+// Pages
+
+TEST(Floor20Pages, EveryPageSpeaksItsNumberOfLines) {
+    struct Page {
+        int step, lines;
+    };
+    struct Owner {
+        const char* owner;
+        std::vector<Page> pages;
+    };
+    const std::vector<Page> room = {{0, 1}, {10, 1}, {20, 4}, {30, 1}, {40, 4}, {50, 2}, {60, 1}, {210, 2}, {220, 1}};
+    auto withOwn = [&](int taken, int offered) {
+        std::vector<Page> v = room;
+        v.push_back({70, taken});
+        v.push_back({200, offered});
+        return v;
+    };
+    const Owner owners[] = {
+        {"CEvent2000", {{10, 2}, {20, 1}, {30, 2}, {40, 2}, {50, 2}, {60, 3}, {70, 2}, {80, 1},
+                        {90, 2}, {100, 3}, {110, 3}, {120, 4}, {130, 4}, {140, 3}, {150, 3}, {160, 3}}},
+        {"CEvent2041", {{0, 1}, {2, 3}, {3, 2}, {10, 1}, {12, 1}, {15, 2}, {16, 2}, {17, 1}, {19, 1}, {20, 3},
+                        {21, 3}, {30, 2}}},
+        {"CEvent2042", withOwn(2, 1)},
+        {"CEvent2043", withOwn(4, 2)},
+        {"CEvent2044", withOwn(3, 2)},
+        {"CEvent2045", withOwn(2, 1)},
+    };
+    for (const Owner& o : owners) {
+        SCOPED_TRACE(o.owner);
+        const ev::PageTable* table = nullptr;
+        for (const ev::PageTable& t : ev::AllTables())
+            if (std::string(t.owner) == o.owner) table = &t;
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->count, static_cast<int>(o.pages.size()));
+        for (const Page& p : o.pages) {
+            const TalkPage* page = ev::FindPage(*table, p.step);
+            ASSERT_NE(page, nullptr) << p.step;
+            EXPECT_EQ(page->LineCount(), p.lines) << p.step;
+        }
+    }
+}
