@@ -65,7 +65,7 @@ bool Logged(const std::string& what, const char* file) {
     return false;
 }
 
-class FinaleTest : public StoryEventsTest {
+class Floor20FinaleTest : public StoryEventsTest {
 protected:
     void SetUp() override {
         StoryEventsTest::SetUp();
@@ -107,7 +107,7 @@ protected:
 // ---------------------------------------------------------------------------------------
 // What the clear earns and opens
 
-TEST_F(FinaleTest, TheClearEarnsAndArmsFromWhereThePartyStands) {
+TEST_F(Floor20FinaleTest, TheClearEarnsAndArmsFromWhereThePartyStands) {
     enum { ALL = -2 };  // every member joined / every item known; -1: only the first five
     struct Case {
         std::string what;
@@ -183,7 +183,7 @@ TEST_F(FinaleTest, TheClearEarnsAndArmsFromWhereThePartyStands) {
     }
 }
 
-TEST_F(FinaleTest, AReplayFightsTheBattleAnewAndArmsWhatHasBecomeDue) {
+TEST_F(Floor20FinaleTest, AReplayFightsTheBattleAnewAndArmsWhatHasBecomeDue) {
     JoinAll(CHARA_COUNT - 1);
     Barriers({1, 1, 1, 0});
     StartOnItsCell(FINALE);
@@ -205,7 +205,7 @@ TEST_F(FinaleTest, AReplayFightsTheBattleAnewAndArmsWhatHasBecomeDue) {
     EXPECT_EQ(rig->list.state[FINALE], EVENT_ARMED);
 }
 
-TEST_F(FinaleTest, ALostLastBattleWritesNothing) {
+TEST_F(Floor20FinaleTest, ALostLastBattleWritesNothing) {
     JoinAll();
     KnowItems();
     Barriers({1, 1, 1, 1});
@@ -227,7 +227,7 @@ TEST_F(FinaleTest, ALostLastBattleWritesNothing) {
 // ---------------------------------------------------------------------------------------
 // The hand-over
 
-TEST_F(FinaleTest, TheHandOverLandsInTheTownWithTheMapWrittenAndTheFormationRestored) {
+TEST_F(Floor20FinaleTest, TheHandOverLandsInTheTownWithTheMapWrittenAndTheFormationRestored) {
     CParty& p = rig->party;
     const int kept[4] = {3, 1, 0, 2};
     for (int s = 0; s < 4; ++s) rig->town.savedFormation[s] = kept[s];
@@ -275,7 +275,7 @@ TEST_F(FinaleTest, TheHandOverLandsInTheTownWithTheMapWrittenAndTheFormationRest
 // ---------------------------------------------------------------------------------------
 // The ending on the screen
 
-TEST_F(FinaleTest, EndingPicturesFadeInOverTheBackdropAndWaitForZ) {
+TEST_F(Floor20FinaleTest, EndingPicturesFadeInOverTheBackdropAndWaitForZ) {
     StartOnItsCell(FINALE);
     CEvent* e = rig->list.current;
     // Solid pictures in place of the backdrop and the three pictures, so the blend reads.
@@ -305,7 +305,7 @@ TEST_F(FinaleTest, EndingPicturesFadeInOverTheBackdropAndWaitForZ) {
     EXPECT_EQ(Px(320, 200), 0x00FF00u);  // the second picture
 }
 
-TEST_F(FinaleTest, TheLastFrameShowsTheBackdropWithoutTheBlack) {
+TEST_F(Floor20FinaleTest, TheLastFrameShowsTheBackdropWithoutTheBlack) {
     StartOnItsCell(FINALE);
     CEvent* e = rig->list.current;
     const std::vector<uint32_t> red(SCREEN_WIDTH * SCREEN_HEIGHT, 0xFFFF0000);
