@@ -212,7 +212,14 @@ TEST_F(Floor20FinaleTest, ALostLastBattleWritesNothing) {
     rig->list.state[117] = EVENT_DONE;
     StartOnItsCell(FINALE);
     const std::vector<int> before = States();
-    for (int i = 0; i < 2000 && rig->list.current && rig->battle.activeFlag != 1; ++i) rig->Frame(true);
+    ASSERT_TRUE(rig->PressUntilStep(390));
+    rig->Idle(10);     // the page settled: its counter at 4
+    rig->Frame(true);  // the decide starts the battle entry and keeps the counter
+    EXPECT_EQ(rig->list.current->step, 400);
+    EXPECT_EQ(rig->system.transitionMode, TRANSITION_BATTLE);
+    int waited = 0;
+    while (waited < 100 && rig->battle.activeFlag != 1) waited += rig->Idle(1);
+    EXPECT_EQ(waited, 56);  // the hand-over 56 frames after the decide
     ASSERT_EQ(rig->battle.activeFlag, 1);
     EXPECT_EQ(rig->battle.encounterGroup, 68);
     EXPECT_TRUE(Logged("start", assets::BGM_LAST_BOSS_BATTLE));
