@@ -79,6 +79,8 @@ TEST_F(Floor17Test, EveryMoverLandsOnItsLinkAndALandingOnATileDoesNotStartIt) {
         EXPECT_EQ(rig.dungeon.y, to.y);
         EXPECT_EQ(rig.list.state[id], EVENT_ARMED);  // every mover works again
         EXPECT_EQ(rig.dungeon.activeFlag, 1);
+        rig.system.transitionMode = TRANSITION_NONE;  // the dungeon finishes the stairs' reveal
+        rig.system.transitionCounter = 0;
         if (to.floor != 17) {
             // Only the stairs up reopen the cell test (floor 18's arrival starts at once).
             EXPECT_EQ(rig.dungeon.cellChecked, to.up ? 0 : 1);
