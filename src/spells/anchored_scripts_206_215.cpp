@@ -286,8 +286,11 @@ int OrbitVolleysWith(CSpell* s, int f, Point at, int firstXStep) {
         ++r[0];
         Advance(r, r[3], 8);
     }
-    Cue(s, f, 30, {0, 1, 3});
-    if (In(f, 30, 100) && (f - 30) % 7 == 0) Cue(s, f, f, {2, 4, 5});
+    // The opening sounds on 30 and each volley's every seventh frame, in slot order within a frame.
+    const bool volley = In(f, 30, 100) && (f - 30) % 7 == 0;
+    const bool due[6] = {f == 30, f == 30, volley, f == 30, volley, volley};
+    for (int k = 0; k < 6; ++k)
+        if (due[k]) Play(s, k);
     return Done(f, 130);
 }
 

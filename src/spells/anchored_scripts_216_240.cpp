@@ -730,9 +730,11 @@ int RainbowBarrage(CSpell* s, int f, Point) {
         }
     }
     SetDrawTint(255, 255, 255);
-    Cue(s, f, 30, {0, 1, 3, 4, 7});
-    Cue(s, f, 50, {2, 6});
-    if (In(f, 30, 130) && f % 4 == 2) Cue(s, f, f, {5});
+    // The sounds of 30 and 50 and a shot every fourth frame, in slot order within a frame.
+    const bool shot = In(f, 30, 130) && f % 4 == 2;
+    const bool due[8] = {f == 30, f == 30, f == 50, f == 30, f == 30, shot, f == 50, f == 30};
+    for (int k = 0; k < 8; ++k)
+        if (due[k]) Play(s, k);
     return Done(f, 150);
 }
 

@@ -269,11 +269,12 @@ public:
             ++r[0];
         }
         if (f >= 130) WhiteFlash(this, 13 * (f - 130), 1);
-        // A sound due twice on one frame starts once.
-        const bool due[7] = {f == 30 || (In(f, 30, 85) && f % 5 == 0), f == 30, f == 30,
-                             In(f, 30, 116) && f % 2 == 0, false, f == 50, f == 100};
-        for (int k = 0; k < 7; ++k)
-            if (due[k]) Play(this, k);
+        // Sound 0 is due twice on frame 30 and starts twice, as in his enemy form's 393.
+        Cue(this, f, 30, {0, 1, 2});
+        if (In(f, 30, 116) && f % 2 == 0) Cue(this, f, f, {3});
+        if (In(f, 30, 85) && f % 5 == 0) Cue(this, f, f, {0});
+        Cue(this, f, 50, {5});
+        Cue(this, f, 100, {6});  // sound 4 is never started
         return Done(f, 150);
     }
 };

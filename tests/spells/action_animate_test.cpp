@@ -462,7 +462,7 @@ TEST_F(SpellTest, PartySpellCuesOfRoster28To31) {
     for (int f = 50; f <= 90; f += 4) waves[f] = 1;
     std::map<int, int> arcane = {{30, 2}};  // 259: three sounds on each of the eight waves
     for (int f = 80; f <= 108; f += 4) arcane[f] = 3;
-    std::map<int, int> ending = {{30, 4}, {50, 1}, {100, 1}};  // 260: sound 0 once on 30
+    std::map<int, int> ending = {{30, 5}, {50, 1}, {100, 1}};  // 260: sound 0 twice on 30
     for (int f = 32; f <= 116; f += 2) ending[f] += 1;
     for (int f = 35; f <= 85; f += 5) ending[f] += 1;
     const struct {
