@@ -130,6 +130,14 @@ TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
     EXPECT_EQ(battle->enemy[0], nullptr);  // the sweep sent the new form away
 }
 
+TEST_F(SpellTest, TheGolemsTrueFormStartsItsSoundsOnTheirFrames) {
+    battle->enemy[0] = EnemyFactory().Build(108, battle.get());
+    ASSERT_NE(battle->enemy[0], nullptr);
+    battle->enemyId[0] = 108;
+    battle->actingSlot = 0;
+    ExpectCueTables(battle.get(), {{321, {{{30}, {0, 1}}, {{70}, {2, 3}}}}});
+}
+
 TEST_F(SpellTest, PartySpellsOfRoster13To19And25To31KeepTheContractForEveryTarget) {
     // A member in slot 2 casting: 74, 93, 226-228 and 254 write on their end frames only.
     kit::SetRasterizer(false);
@@ -259,6 +267,40 @@ TEST_F(SpellTest, SoundCuesStartOnTheirFramesOnly) {
         EXPECT_EQ(StartsPerFrame(battle.get(), c.id, end), c.starts) << "action " << c.id;
     }
     kit::SetRasterizer(true);
+}
+
+// Which sound slot starts on which frame, for the plain attack and the actions 100-125.
+TEST_F(SpellTest, CueTablesOfThePlainAttackAndTheActions100To125) {
+    ExpectCueTables(battle.get(), {
+        {0, {{{30, 35, 40}, {0}}}},
+        {100, {{{30}, {0, 1}}}},
+        {101, {{{20}, {0}}, {{30}, {1, 2}}}},
+        {102, {{{30}, {0, 1}}}},
+        {103, {{{30}, {0}}, {{60, 70, 80, 90, 100}, {1, 2}}}},
+        {104, {{{30}, {0, 1}}, {{70}, {2, 3, 4}}}},
+        {105, {{{30}, {0}}, {{45}, {1, 2}}}},
+        {106, {{{30}, {0, 1, 2}}, {{90}, {3, 4}}}},
+        {107, {{Frames(30, 70, 4), {1, 2, 3, 4}}}},  // 0 and 5 are loaded, never started
+        {108, {{{30}, {0, 1, 2}}}},
+        {109, {{{30}, {0, 1, 2, 3}}}},
+        {110, {{{30}, {0}}, {{50}, {1, 2, 3}}, {{60, 70, 80, 90}, {2}}}},
+        {111, {{{30}, {0}}}},
+        {112, {{{30}, {0}}, {{50, 60, 70, 80}, {1, 2, 3}}}},
+        {113, {{{30}, {0, 1}}}},
+        {114, {{Frames(32, 68, 4), {0, 1}}, {Frames(60, 88, 4), {2, 3}}}},
+        {115, {{{30}, {0, 1}}, {{70, 90, 110}, {2, 3}}}},
+        {116, {{{30, 46, 62}, {0, 1}}, {{60, 76, 92}, {2}}}},
+        {117, {{{30}, {0, 1}}, {{50, 62, 74, 86, 98}, {2, 3}}, {{80, 92, 104, 116, 128}, {4}}}},
+        {118, {{{50}, {0}}, {{60, 64, 68, 72, 76}, {1, 2}}, {{120, 125, 130, 135}, {3}}}},
+        {119, {{{30}, {0, 1, 2}}, {{64, 68, 72}, {3, 4}}}},  // the first impact, on 60, is silent
+        {120, {{{30}, {0, 1}}, {Frames(32, 120, 4), {2, 3}}, {{120}, {4}}, {{170}, {5, 6}}}},
+        {121, {{{30}, {0, 1}}, {Frames(30, 96, 6), {2, 3}}, {{100}, {4}}, {{140}, {5, 6}}}},
+        {122,
+         {{{30}, {1, 2}}, {{64}, {0}}, {{70}, {3}}, {{74}, {2}}, {{78}, {4}}, {{120}, {5}}, {{134}, {6}}, {{144}, {5}}}},
+        {123, {{{30}, {0, 1}}, {{60}, {2}}}},
+        {124, {{{30}, {0, 1}}}},
+        {125, {{{20}, {2}}, {{30}, {0, 1}}}},  // 2 before anything is drawn
+    });
 }
 
 TEST_F(SpellTest, EnemyActionCuesOf361To384) {

@@ -178,14 +178,15 @@ inline constexpr ActionEnd kActionEnds66to99[] = {
 
 // The sounds an action starts, frame by frame from 0 to its end frame: (frame, index in its
 // sound slots) from the kit's sound log, each started handle mapped back to its slot (-1
-// for a handle the action does not hold).
+// for a handle the action does not hold). With `end` below 0 it runs to the frame on which
+// Animate reports the end.
 using SoundCue = std::pair<int, int>;
 inline std::vector<SoundCue> StartedCues(CSpell* s, int end) {
     std::vector<SoundCue> cues;
     kit::SetSoundLog(true);
-    for (int f = 0; f <= end; ++f) {
+    for (int f = 0; end < 0 ? f <= 1000 : f <= end; ++f) {
         kit::ClearSoundLog();
-        s->Animate(f);
+        const int done = s->Animate(f);
         for (const std::string& line : kit::SoundLog()) {
             std::istringstream in(line);  // "<frame> start <handle> <file> ..."
             std::string presented, what;
@@ -196,9 +197,50 @@ inline std::vector<SoundCue> StartedCues(CSpell* s, int end) {
                 if (s->sound[k] == handle) slot = k;
             cues.push_back({f, slot});
         }
+        if (end < 0 && done) break;
     }
     kit::SetSoundLog(false);
     return cues;
+}
+// A row of a sound cue table: these slots start, in this order, on each of these frames.
+struct CueLine {
+    std::vector<int> frames;
+    std::vector<int> slots;
+};
+// The frames from `from` to `to` in steps of `step`.
+inline std::vector<int> Frames(int from, int to, int step = 1) {
+    std::vector<int> frames;
+    for (int f = from; f <= to; f += step) frames.push_back(f);
+    return frames;
+}
+// A cue table as StartedCues reads it: by frame, and within a frame in the order of the rows.
+inline std::vector<SoundCue> CueTable(const std::vector<CueLine>& lines) {
+    std::vector<SoundCue> cues;
+    for (const CueLine& line : lines)
+        for (int f : line.frames)
+            for (int k : line.slots) cues.push_back({f, k});
+    std::stable_sort(cues.begin(), cues.end(),
+                     [](const SoundCue& a, const SoundCue& b) { return a.first < b.first; });
+    return cues;
+}
+// One action's cue table.
+struct CueCase {
+    int id;
+    std::vector<CueLine> cues;
+};
+// Each action built for `battle` as it stands (an own-side action of scope self aimed at
+// its caster), run from frame 0 to its end, starts the sounds of its table and no others.
+inline void ExpectCueTables(CBattle* battle, const std::vector<CueCase>& cases) {
+    kit::SetRasterizer(false);
+    const int target = battle->targetSlot;
+    for (const CueCase& c : cases) {
+        const std::unique_ptr<CSpell> s(SpellFactory().Build(c.id, battle));
+        ASSERT_NE(s, nullptr) << "action " << c.id;
+        battle->targetSlot = s->targetScope == SCOPE_SELF ? battle->actingSlot : target;
+        EXPECT_EQ(StartedCues(s.get(), -1), CueTable(c.cues)) << "action " << c.id;
+    }
+    battle->targetSlot = target;
+    kit::SetRasterizer(true);
 }
 // How many sounds start on each frame that has any.
 inline std::map<int, int> StartsPerFrame(CSpell* s, int end) {
