@@ -213,3 +213,19 @@ TEST_F(ActionsOf338Test, TheSwoopingHeadFollowsTheTargetMembersPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which sound slot starts on which frame, for every action 338-343.
+TEST_F(SpellTest, EnemyActionsOf338To343StartTheirSoundsOnTheirFrames) {
+    ExpectCueTables(battle.get(), {
+        {338, {{Frames(30, 100, 5), {0, 1}}, {Frames(30, 80, 10), {2, 3}}}},
+        {339, {{{30}, {0, 1}}, {Frames(40, 117, 7), {2, 3}}}},
+        {340, {{{30}, {0, 1, 2, 3, 4, 5}}, {{40}, {6}}}},
+        {341, {{{30}, {0, 1}}, {Frames(30, 126, 4), {2, 3}}}},
+        {342, {{{30, 38, 46, 54, 62}, {0, 1, 2}}, {Frames(30, 100, 5), {3, 4}}}},
+        {343, {{{30}, {0, 1}}, {{38, 46, 54, 62}, {1}}, {{70, 78, 86, 94, 102}, {2, 3, 5}}, {{120}, {4}}}},
+    });
+}
+
+}  // namespace

@@ -207,3 +207,22 @@ TEST_F(SpellTest, TheStrikeLandsOnTheTargetsPanelEvenWhenItIsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which sound slot starts on which frame, for every action 344-352.
+TEST_F(SpellTest, EnemyActionsOf344To352StartTheirSoundsOnTheirFrames) {
+    ExpectCueTables(battle.get(), {
+        {344, {{{30}, {0, 1}}}},
+        {345, {{{30, 60}, {0}}, {{90}, {1, 2, 3}}}},
+        {346, {{{30}, {0}}, {Frames(30, 90, 5), {1, 4}}, {{100}, {2, 3}}}},
+        {347, {{{30}, {0, 1, 3}}, {{50, 65, 80}, {2}}}},
+        {348, {{{30}, {0, 1}}, {Frames(30, 90, 5), {2}}}},
+        {349, {{Frames(30, 100, 2), {0, 1, 2}}}},
+        {350, {{{30}, {0, 6}}, {{50}, {1, 2, 3, 4, 5}}}},
+        {351, {{{30}, {0, 1, 2, 3}}}},
+        {352, {{{30}, {0}}, {Frames(30, 80, 10), {1}}}},
+    });
+}
+
+}  // namespace

@@ -240,3 +240,21 @@ TEST_F(Actions353To360, TheSkyOf359TurnsRedAndClearsOnItsLastFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which sound slot starts on which frame, for every action 353-360.
+TEST_F(SpellTest, EnemyActionsOf353To360StartTheirSoundsOnTheirFrames) {
+    ExpectCueTables(battle.get(), {
+        {353, {{Frames(32, 88, 4), {0, 1, 2}}}},  // each falling sprite
+        {354, {{{30}, {0}}, {Frames(30, 96, 6), {1, 2}}}},
+        {355, {{Frames(30, 86, 4), {0, 1, 2}}}},  // each sprite
+        {356, {{{30}, {0}}, {{50}, {1}}, {Frames(30, 69, 3), {2}}}},
+        {357, {{{30}, {0, 1, 2, 3}}}},
+        {358, {{{30}, {0, 1, 2, 3}}}},  // 351's
+        {359, {{{30}, {0, 1, 2, 5}}, {Frames(30, 57, 3), {3, 4}}}},  // each burst
+        {360, {{Frames(30, 63, 3), {0, 1, 2, 3}}}},  // each strike
+    });
+}
+
+}  // namespace

@@ -187,3 +187,17 @@ TEST_F(FormChangeTest, GideralsLastElementFormBeatenGivesHisLastForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// The form changes start their sounds on frame 30, whatever form they land on.
+TEST_F(FormChangeTest, TheFormChangesStartTheirSoundsOnFrame30) {
+    PutCaster(85);
+    ExpectCueTables(battle.get(), {{385, {{{30}, {0, 1}}}}, {386, {{{30}, {0, 1}}}}});
+    delete battle->enemy[0];
+    battle->enemy[0] = nullptr;
+    OnlyFormLeft(2, 1234);
+    ExpectCueTables(battle.get(), {{390, {{{30}, {0, 1}}}}, {391, {{{30}, {0, 1, 2}}}}});
+}
+
+}  // namespace

@@ -125,3 +125,19 @@ TEST_F(SpellTest, TheTiringStormsLightsRunAlongTheBottomEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which sound slot starts on which frame, for every action 387-393 but the form changes.
+TEST_F(SpellTest, EnemyActionsOf387To393StartTheirSoundsOnTheirFrames) {
+    ExpectCueTables(battle.get(), {
+        {387, {{{30}, {0}}, {Frames(70, 100, 2), {1, 2}}, {Frames(30, 70, 5), {3}}}},
+        {388, {{{30}, {0, 1, 2, 3, 4}}}},
+        {389, {{{30}, {0, 1}}, {{80}, {2, 3, 4, 5}}}},
+        {392, {{{30}, {0, 1, 2, 3}}}},
+        // 393: sound 0 is due twice on 30 and starts twice; 4 never.
+        {393, {{{30}, {0, 1, 2}}, {Frames(30, 116, 2), {3}}, {Frames(30, 85, 5), {0}}, {{50}, {5}}, {{100}, {6}}}},
+    });
+}
+
+}  // namespace

@@ -186,3 +186,19 @@ TEST_F(SpellTest, TheVeilsStreaksStayInTheirFiveHundredRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which sound slot starts on which frame, for every action 408-416 that is not a summons.
+TEST_F(SpellTest, EnemyActionsOf408To416StartTheirSoundsOnTheirFrames) {
+    ExpectCueTables(battle.get(), {
+        {408, {{{30}, {0, 1}}, {Frames(30, 98, 4), {2, 3}}}},
+        {409, {{{30}, {0, 1}}, {Frames(30, 98, 4), {2, 3, 4}}}},
+        {413, {{{30}, {0, 1}}}},
+        {414, {{{30}, {0, 1, 2}}}},
+        {415, {{{30}, {0, 1, 2, 3}}}},
+        {416, {{{30}, {0, 1, 2, 3, 4, 5, 6, 8}}, {Frames(30, 99, 3), {7}}}},  // 7 with each ray
+    });
+}
+
+}  // namespace

@@ -200,3 +200,30 @@ TEST_F(RosterMenuCast, Roster20To22CastEverySpellFromTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which sound slot starts on which frame, for the spells of roster 20-22.
+TEST_F(SpellTest, PartySpellsOf201To215StartTheirSoundsOnTheirFrames) {
+    battle->actingSide = SIDE_PARTY;
+    const std::vector<CueLine> seals = {{{30}, {0, 1, 2, 3}}};
+    ExpectCueTables(battle.get(), {
+        {201, {{{30, 50}, {0}}, {{40, 60}, {1}}, {{30, 40, 50, 60}, {2}}}},
+        {202, {{{30}, {0}}, {{80}, {1, 2, 3}}}},
+        {203, {{Frames(30, 80, 5), {0, 1, 2, 3}}}},
+        {204, seals},
+        {205, seals},
+        {206, {{{30}, {0, 1, 2}}, {Frames(35, 75, 5), {2}}}},
+        {207, {{{30}, {0, 1}}, {Frames(30, 80, 2), {2, 3}}}},
+        {208, {{{30}, {0}}, {{38}, {1, 2}}}},
+        {209, {{{30}, {0, 1}}}},
+        {210, {{{30}, {0, 1, 2}}}},
+        {211, {{{30}, {0, 1, 2, 3, 4, 5}}, {Frames(37, 100, 7), {2, 4, 5}}}},  // index order within a frame
+        {212, {{{0}, {2}}, {{30}, {0}}, {{40}, {1}}}},  // 2 on the first call, before anything shows
+        {213, {{{30}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}}},
+        {214, {{{30}, {0, 1, 2}}}},
+        {215, {{{30}, {0, 1}}, {Frames(30, 100, 5), {2, 3}}}},
+    });
+}
+
+}  // namespace

@@ -139,3 +139,25 @@ TEST_F(SpellTest, TheBondStrikesOrbFliesInOnTheTargetEnemy) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which sound slot starts on which frame, for the spells of Isolet, Ormelda and Gideral's 256.
+TEST_F(SpellTest, PartySpellsOf226To256StartTheirSoundsOnTheirFrames) {
+    battle->actingSide = SIDE_PARTY;
+    ExpectCueTables(battle.get(), {
+        // 226: sound 3 on all nine rocket frames, also the two that find no free record.
+        {226, {{{30}, {0}}, {Frames(70, 100, 2), {1, 2}}, {Frames(30, 70, 5), {3}}}},
+        {227, {{{30}, {0, 1, 2, 3, 4}}}},
+        {228, {{{30}, {0, 1}}, {{80}, {2, 3, 4, 5}}}},
+        {251, {{{30, 50}, {0, 1}}, {{40, 60}, {2, 3}}}},
+        {252, {{Frames(30, 126, 6), {0, 1, 2, 3}}}},
+        {253, {{{30}, {0}}, {Frames(30, 80, 10), {1}}, {Frames(51, 90, 3), {2}}, {{90}, {3}}}},
+        {254, {{{20}, {1}}, {{25}, {0}}, {{30}, {2}}, {{40}, {3}}}},  // the first two before the dim
+        // 255: each ring's sound 1 before sound 0, the pillars' sound 0 before 1 and 2.
+        {255, {{{30}, {0}}, {{40, 50}, {1, 0}}, {{70}, {0, 1, 2}}}},
+        {256, {{{30}, {0, 1, 2, 3}}}},
+    });
+}
+
+}  // namespace

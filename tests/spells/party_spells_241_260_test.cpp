@@ -237,3 +237,28 @@ TEST_F(SpellTest, TheParticlePoolsOfRoster28To31FillAsFarAsTheirScripts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which sound slot starts on which frame, for the spells of Bolvi, Nessaret and Gideral.
+TEST_F(SpellTest, PartySpellsOf241To260StartTheirSoundsOnTheirFrames) {
+    battle->actingSide = SIDE_PARTY;
+    ExpectCueTables(battle.get(), {
+        {241, {{{30}, {0, 1}}, {{80}, {2, 3}}}},
+        {242, {{{30}, {0, 1, 2}}}},
+        {243, {{{30}, {0, 1, 2}}}},
+        {244, {{{30}, {0, 1, 2}}}},
+        {245, {{{30}, {0, 1}}, {Frames(30, 85, 5), {2}}, {{90}, {3, 4}}}},
+        {246, {{{30}, {0, 1, 2}}}},
+        {247, {{{30}, {0, 1}}, {Frames(50, 90, 4), {2}}}},  // eleven frames, 90 among them
+        {248, {{{30}, {0, 1, 2, 3, 4, 5}}}},
+        {249, {{{30}, {0, 1, 3}}, {{50}, {4, 5, 6}}, {{60}, {2, 5, 6, 7}}}},
+        {257, {{{30}, {0, 2, 3, 4, 5}}, {{40, 50, 60}, {3, 4}}}},
+        {258, {{{30}, {0, 2}}, {{50}, {3, 4, 5}}}},
+        {259, {{{30}, {0, 1}}, {Frames(80, 108, 4), {2, 3, 4}}}},
+        // 260: sound 0 is due twice on 30 and starts twice, as in its enemy form 393.
+        {260, {{{30}, {0, 1, 2}}, {Frames(30, 116, 2), {3}}, {Frames(30, 85, 5), {0}}, {{50}, {5}}, {{100}, {6}}}},
+    });
+}
+
+}  // namespace
