@@ -99,7 +99,8 @@ int CDungeon::WriteObservedMap(int f) {
     unsigned char cells[FLOOR_CELLS];
     for (int i = 0; i < FLOOR_CELLS; ++i)
         cells[i] = static_cast<unsigned char>(observedMap[i / MAP_SIZE][i % MAP_SIZE]);
-    return WriteMapBytes(path.c_str(), cells);
+    // A working map: every new game and load rewrites it before it is read again.
+    return WriteMapBytes(path.c_str(), cells, "wbn");
 }
 
 int CDungeon::SaveObservedMap(int f, int slot) {

@@ -92,8 +92,8 @@ int ReadMapBytes(const char* path, unsigned char* cells, unsigned char fill) {
     return ParseMapFile(bytes.data(), static_cast<int>(bytes.size()), cells, fill);
 }
 
-int WriteMapBytes(const char* path, const unsigned char* cells) {
-    KitFile* f = path && *path ? FileOpen(path, "wb") : nullptr;
+int WriteMapBytes(const char* path, const unsigned char* cells, const char* mode) {
+    KitFile* f = path && *path ? FileOpen(path, mode) : nullptr;
     if (!f) return 0;
     int ok = 1;
     for (int i = 0; i < FLOOR_CELLS; ++i)

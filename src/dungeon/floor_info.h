@@ -22,5 +22,6 @@ std::string MapFilePath(int kind, int floor, int slot = 0);
 // Reads up to 2,500 bytes of a map file into `cells`; the cells the file does not hold
 // (missing or short file) get `fill`. Returns the number of bytes read.
 int ReadMapBytes(const char* path, unsigned char* cells, unsigned char fill);
-// Writes 2,500 bytes; 1 when the whole file was written, else 0.
-int WriteMapBytes(const char* path, const unsigned char* cells);
+// Writes 2,500 bytes through FileOpen's `mode` ("wb", or "wbn" for a working map); 1 when
+// the whole file was written, else 0.
+int WriteMapBytes(const char* path, const unsigned char* cells, const char* mode = "wb");

@@ -48,9 +48,9 @@ struct ByteWriter {
     }
 };
 
-// Writes a whole file; 1 when it was opened and completed.
-int WriteWholeFile(const std::string& path, const unsigned char* data, int size) {
-    KitFile* f = FileOpen(path.c_str(), "wb");
+// Writes a whole file ("wb", or "wbn" for a working file); 1 when it was opened and completed.
+int WriteWholeFile(const std::string& path, const unsigned char* data, int size, const char* mode = "wb") {
+    KitFile* f = FileOpen(path.c_str(), mode);
     if (!f) return 0;
     for (int i = 0; i < size; i++) FileWriteByte(data[i], f);
     return FileClose(f) == 0 ? 1 : 0;
@@ -141,14 +141,16 @@ void CParty::Load(int slot) {
     }
 
     // The working observed maps: unseen at a new game, the slot's maps at a load (a short
-    // map leaves the rest unseen).
+    // map leaves the rest unseen). They are working files: this load rewrites all of them
+    // before any is read, so none waits for the disk (twenty waits made the frame of the
+    // load take a tenth of a second or more).
     static unsigned char cells[FLOOR_CELLS];
     for (int floor = 1; floor <= FLOOR_COUNT; floor++) {
         bytes.clear();
         if (slot != SAVE_SLOT_NEW_GAME)
             FileReadAll(PathIn(folder, MapFileName("DS", floor).c_str()).c_str(), &bytes, MAP_FILE_SIZE);
         ParseMapFile(bytes.data(), static_cast<int>(bytes.size()), cells, UNSEEN_CELL);
-        WriteWholeFile(PathIn(kSlotFolders[0], MapFileName("DT", floor).c_str()), cells, FLOOR_CELLS);
+        WriteWholeFile(PathIn(kSlotFolders[0], MapFileName("DT", floor).c_str()), cells, FLOOR_CELLS, "wbn");
     }
 }
 

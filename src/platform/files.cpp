@@ -22,6 +22,8 @@ struct KitFile {
     std::FILE* fp = nullptr;
     bool writing = false;
     bool failed = false;
+    bool durable = true;   // forced to the disk before the rename ("wb"; not "wbn")
+    bool inPlace = false;  // a working file overwritten where it lies ("wbn")
     std::string target;  // the file a write replaces at close
     std::string temp;
 };
@@ -124,6 +126,23 @@ std::FILE* OpenForWrite(const std::string& p) {
         return nullptr;
     }
     std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) ::close(fd);
+    return f;
+}
+
+// An existing regular file opened to be overwritten where it lies, or null. Renaming a new
+// file over an old one (or cutting one to nothing) makes the file system write it out at
+// once, which can take milliseconds on a busy disk; writing into the old one does not.
+std::FILE* OpenInPlace(const std::string& p) {
+    if (g_fault == kit::FileFault::ReadOnly) return nullptr;  // the temporary's open says why
+    const int fd = ::open(p.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, "wb");  // (fdopen never cuts the file)
     if (!f) ::close(fd);
     return f;
 }
@@ -319,12 +338,22 @@ KitFile* FileOpen(const char* path, const char* mode) {
     auto* f = new KitFile;
     f->writing = write;
     if (write) {
-        // A file of the slot being saved goes into the slot's new folder.
-        if (g_slot.active && Parent(real) == g_slot.folder) real = g_slot.staging + "/" + BaseName(real);
+        f->durable = std::strcmp(mode, "wbn") != 0;
+        // A file of the slot being saved goes into the slot's new folder, always to the disk.
+        if (g_slot.active && Parent(real) == g_slot.folder) {
+            real = g_slot.staging + "/" + BaseName(real);
+            f->durable = true;
+        }
         kit::RemoveStaleTemporaries(Parent(real));
         f->target = real;
-        f->temp = TempName(real);
-        f->fp = OpenForWrite(f->temp);
+        // A working file is written into the one there: a crash may leave it torn, and the
+        // game rewrites it before it reads it again.
+        if (!f->durable && (f->fp = OpenInPlace(real)) != nullptr) {
+            f->inPlace = true;
+        } else {
+            f->temp = TempName(real);
+            f->fp = OpenForWrite(f->temp);
+        }
     } else {
         f->fp = kit::OpenRegularFile(real, nullptr);
     }
@@ -360,16 +389,24 @@ int FileClose(KitFile* f) {
     if (!f) return -1;
     int result = 0;
     if (f->writing) {
-        if (std::fflush(f->fp) != 0 || ::fsync(fileno(f->fp)) != 0) f->failed = true;
+        if (std::fflush(f->fp) != 0 || (f->durable && ::fsync(fileno(f->fp)) != 0)) f->failed = true;
+        if (f->inPlace && !f->failed) {
+            // Written from its start in order: what an older, longer file held past the end goes.
+            const off_t end = ::ftello(f->fp);
+            struct stat st;
+            if (end < 0 || ::fstat(fileno(f->fp), &st) != 0 ||
+                (st.st_size != end && ::ftruncate(fileno(f->fp), end) != 0))
+                f->failed = true;
+        }
         if (g_fault == kit::FileFault::NoSpace && g_faultAfter-- <= 0) {
             f->failed = true;
             errno = ENOSPC;
         }
         const int err = errno;
         if (std::fclose(f->fp) != 0) f->failed = true;
-        if (!f->failed && !Rename(f->temp, f->target)) f->failed = true;
+        if (!f->failed && !f->inPlace && !Rename(f->temp, f->target)) f->failed = true;
         if (f->failed) {
-            std::remove(f->temp.c_str());
+            if (!f->inPlace) std::remove(f->temp.c_str());
             SayFailure("cannot write " + BaseName(f->target) + ": " + std::strerror(err ? err : errno));
             result = -1;
         } else if (g_slot.active) {

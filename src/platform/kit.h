@@ -144,7 +144,11 @@ Vector TransformPoint(const Vector& v, const Matrix& m);
 void TransformPoint(Vector& out, const Vector& v, const Matrix& m);
 
 // ---------------------------------------------------------------------------
-// Files ("rb" or "wb"; "wb" writes a temporary beside the target and renames at close).
+// Files ("rb" or "wb"; "wb" writes a temporary beside the target, forces it to the disk and
+// renames it at close; "wbn", for the working files that every start of play rewrites
+// before it reads them, writes into the file already there (else as "wb") from its start
+// and does not wait for the disk: a crash may leave it torn, never read again; a failed
+// write is still reported at close).
 // Only regular files are read, opened without blocking: a pipe, a device or a folder in
 // place of a file is refused at once.
 // ---------------------------------------------------------------------------
