@@ -397,11 +397,107 @@ void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64
     }
 }
 
+#if defined(__x86_64__)
+#pragma GCC diagnostic ignored "-Wpsabi"  // (see "rows of pixels" below)
+#pragma GCC push_options
+#pragma GCC target("avx2")
+// The blend of BlendLanes on four pixels at once (16-bit lanes B, G, R, A per pixel), to the bit.
+template <int Mode>
+inline __m256i BlendLanes4(__m256i dst, __m256i s, const SseBlend& k) {
+    const __m256i c255 = _mm256_set1_epi16(255), c256 = _mm256_set1_epi16(256);
+    const __m256i pv = _mm256_broadcastsi128_si256(k.pv);
+    if (k.tinted) s = _mm256_srli_epi16(_mm256_mullo_epi16(s, _mm256_broadcastsi128_si256(k.tv)), 8);
+    if constexpr (Mode == BLEND_NONE || Mode == BLEND_ALPHA) {
+        if constexpr (Mode == BLEND_ALPHA) s = _mm256_srli_epi16(_mm256_mullo_epi16(s, pv), 8);
+        const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m256i keep = _mm256_sub_epi16(c256, _mm256_add_epi16(a, _mm256_srli_epi16(a, 7)));
+        return _mm256_add_epi16(s, _mm256_srli_epi16(_mm256_mullo_epi16(dst, keep), 8));
+    } else if constexpr (Mode == BLEND_ADD) {
+        return _mm256_add_epi16(dst, _mm256_srli_epi16(_mm256_mullo_epi16(s, pv), 8));
+    } else if constexpr (Mode == BLEND_INVERT) {
+        return _mm256_subs_epu16(dst, _mm256_srli_epi16(_mm256_mullo_epi16(s, pv), 8));
+    } else {  // BLEND_MULTIPLY
+        const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m256i f = _mm256_add_epi16(_mm256_sub_epi16(c255, a), s);
+        return _mm256_srli_epi16(_mm256_mullo_epi16(dst, _mm256_add_epi16(f, _mm256_srli_epi16(f, 7))), 8);
+    }
+}
+
+// A span between two picture rows (RowSpanSse), eight pixels at a time: the weights across
+// of eight samples are found at once, and the texel pairs of four are blended together
+// (picked one by one, or one pair for all eight, as mostly when the picture is grown many
+// times over: a glow spread over the screen). Eight pixels that read a pair clamped at the
+// picture's edge go to `pairs(i0, i1, at)` (pixels [i0, i1) from sample point at), as do
+// the last few. The arithmetic of RowSpanSse, to the bit. down: the texels blended down,
+// as there; |du| <= 2^22, so that eight steps fit in 32 bits.
+template <int Mode, class PairsFn>
+void WideRuns(uint32_t* d, int n, int64_t u, int64_t du, const uint64_t* down, int first, int w,
+              const SseBlend& k, const PairsFn& pairs) {
+    const int32_t s = static_cast<int32_t>(du);
+    // Sample offsets of pixels (0, 1, -, -, 2, 3, -, -) and (4, 5, -, -, 6, 7, -, -) in
+    // 32-bit lanes, placed so that each weight is widened into the lanes of its pixel.
+    const __m256i stepA = _mm256_setr_epi32(0, s, 0, 0, 2 * s, 3 * s, 0, 0);
+    const __m256i stepB = _mm256_setr_epi32(4 * s, 5 * s, 0, 0, 6 * s, 7 * s, 0, 0);
+    const __m256i spread = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5,  //
+                                            0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i c255 = _mm256_set1_epi32(255), c256 = _mm256_set1_epi16(256);
+    const __m256i rgbMask = _mm256_set1_epi32(0x00FFFFFF);
+    int i = 0;
+    int64_t at = u;
+    for (; i + 8 <= n; i += 8, at += 8 * du) {
+        const int64_t x0 = at >> 16, x7 = (at + 7 * du) >> 16;
+        if (x0 < 0 || x0 > w - 2 || x7 < 0 || x7 > w - 2) {
+            pairs(i, i + 8, at);
+            continue;
+        }
+        // Every pair unclamped, each sample's weight (at >> 8) & 255, all within 32 bits.
+        // Left and right texels of pixels (0, 1 | 2, 3) and (4, 5 | 6, 7).
+        __m256i leftA, rightA, leftB, rightB;
+        if (x0 == x7) {
+            const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&down[x0 - first]));
+            leftA = leftB = _mm256_broadcastq_epi64(pair);
+            rightA = rightB = _mm256_broadcastq_epi64(_mm_unpackhi_epi64(pair, pair));
+        } else {
+            const auto pairAt = [&](int j) {
+                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&down[((at + j * du) >> 16) - first]));
+            };
+            const auto four = [&](int j, __m256i* left, __m256i* right) {
+                const __m256i a = _mm256_inserti128_si256(_mm256_castsi128_si256(pairAt(j)), pairAt(j + 2), 1);
+                const __m256i b = _mm256_inserti128_si256(_mm256_castsi128_si256(pairAt(j + 1)), pairAt(j + 3), 1);
+                *left = _mm256_unpacklo_epi64(a, b);
+                *right = _mm256_unpackhi_epi64(a, b);
+            };
+            four(0, &leftA, &rightA);
+            four(4, &leftB, &rightB);
+        }
+        const __m256i base = _mm256_set1_epi32(static_cast<int32_t>(at));
+        const auto source = [&](__m256i step, __m256i left, __m256i right) {
+            const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(_mm256_add_epi32(base, step), 8), c255);
+            const __m256i wx1 = _mm256_shuffle_epi8(fx, spread);
+            const __m256i wx0 = _mm256_sub_epi16(c256, wx1);
+            return _mm256_srli_epi16(
+                _mm256_add_epi16(_mm256_mullo_epi16(left, wx0), _mm256_mullo_epi16(right, wx1)), 8);
+        };
+        const __m256i dstA = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)));
+        const __m256i dstB = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 4)));
+        const __m256i outA = BlendLanes4<Mode>(dstA, source(stepA, leftA, rightA), k);
+        const __m256i outB = BlendLanes4<Mode>(dstB, source(stepB, leftB, rightB), k);
+        // packus gives pixels (0 1 4 5 | 2 3 6 7): put them in order.
+        const __m256i out = _mm256_permute4x64_epi64(_mm256_packus_epi16(outA, outB), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_and_si256(out, rgbMask));
+    }
+    if (i < n) pairs(i, n, at);
+}
+#pragma GCC pop_options
+#endif
+
 // A span whose samples all lie between the same two picture rows (the map does not move
 // down along screen rows: dv is 0). The two rows are blended down once per texel the span
 // reads, and each pixel only blends across: the arithmetic of BilinearSpanSse, to the bit.
+// wide: the processor has AVX2 (and wide rows are on).
 template <int Mode>
-void RowSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, const Source& src, const SseBlend& blend) {
+void RowSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, const Source& src, const SseBlend& blend,
+                [[maybe_unused]] bool wide) {
     const SseBlend k = blend;  // a copy the stores below cannot touch, kept in registers
     const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
     const int w = src.w, h = src.h;
@@ -414,15 +510,16 @@ void RowSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, const Sour
     const int64_t uEnd = u + du * (n - 1);
     const int first = pair(std::min(u, uEnd) >> 16), last = pair(std::max(u, uEnd) >> 16);
     // down[x - first]: texel x of the two rows blended down, in four 16-bit lanes.
-    thread_local std::vector<uint64_t> down;
-    down.resize(static_cast<size_t>(last - first) + 2);
+    thread_local std::vector<uint64_t> downStore;
+    downStore.resize(static_cast<size_t>(last - first) + 2);
+    uint64_t* const down = downStore.data();
     for (int x = first; x <= last + 1; x += 2) {
         const bool two = x + 1 <= last + 1;
         const __m128i t = two ? Load2(top + x) : _mm_cvtsi32_si128(static_cast<int>(top[x]));
         const __m128i b = two ? Load2(bottom + x) : _mm_cvtsi32_si128(static_cast<int>(bottom[x]));
         const __m128i col = Down(_mm_unpacklo_epi8(_mm_or_si128(t, k.forced), k.zero),
                                  _mm_unpacklo_epi8(_mm_or_si128(b, k.forced), k.zero), rows.fy, k);
-        std::memcpy(&down[static_cast<size_t>(x - first)], &col, two ? 16 : 8);
+        std::memcpy(&down[x - first], &col, two ? 16 : 8);
     }
     // Texel column and weight of a sample, clamped as TapsAt clamps them.
     const auto across = [&](int64_t at, uint32_t* fx) {
@@ -435,32 +532,42 @@ void RowSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, const Sour
             xi = w - 2;
             *fx = 256;
         }
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&down[static_cast<size_t>(xi) - first]));
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&down[xi - first]));
     };
-    int i = 0;
-    for (; i + 1 < n; i += 2, u += 2 * du) {
-        uint32_t fa, fb;
-        const __m128i a = across(u, &fa), b = across(u + du, &fb);
-        const __m128i left = _mm_unpacklo_epi64(a, b), right = _mm_unpackhi_epi64(a, b);
-        const __m128i wx1 =
-            _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(fa)), _mm_set1_epi16(static_cast<short>(fb)));
-        const __m128i wx0 = _mm_sub_epi16(k.c256, wx1);
-        const __m128i s = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, wx0), _mm_mullo_epi16(right, wx1)), 8);
-        const __m128i dst = _mm_unpacklo_epi8(Load2(d + i), k.zero);
-        const __m128i out = _mm_and_si128(_mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero), rgbMask);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), out);
+    // Pixels [i, end) from sample point at, two at a time.
+    const auto pairs = [&](int i, int end, int64_t at) {
+        for (; i + 1 < end; i += 2, at += 2 * du) {
+            uint32_t fa, fb;
+            const __m128i a = across(at, &fa), b = across(at + du, &fb);
+            const __m128i left = _mm_unpacklo_epi64(a, b), right = _mm_unpackhi_epi64(a, b);
+            const __m128i wx1 = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(fa)),
+                                                   _mm_set1_epi16(static_cast<short>(fb)));
+            const __m128i wx0 = _mm_sub_epi16(k.c256, wx1);
+            const __m128i s =
+                _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, wx0), _mm_mullo_epi16(right, wx1)), 8);
+            const __m128i dst = _mm_unpacklo_epi8(Load2(d + i), k.zero);
+            const __m128i out = _mm_and_si128(_mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero), rgbMask);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), out);
+        }
+        if (i < end) {
+            uint32_t fa;
+            const __m128i col = across(at, &fa);
+            const __m128i wx1 = _mm_set1_epi16(static_cast<short>(fa));
+            const __m128i wx0 = _mm_sub_epi16(k.c256, wx1);
+            const __m128i s = _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(col, wx0), _mm_mullo_epi16(_mm_srli_si128(col, 8), wx1)), 8);
+            const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d[i])), k.zero);
+            const __m128i out = _mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero);
+            d[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(out)) & 0x00FFFFFFu;
+        }
+    };
+#if defined(__x86_64__)
+    if (wide && du >= -(int64_t{1} << 22) && du <= (int64_t{1} << 22)) {
+        WideRuns<Mode>(d, n, u, du, down, first, w, k, pairs);
+        return;
     }
-    if (i < n) {
-        uint32_t fa;
-        const __m128i col = across(u, &fa);
-        const __m128i wx1 = _mm_set1_epi16(static_cast<short>(fa));
-        const __m128i wx0 = _mm_sub_epi16(k.c256, wx1);
-        const __m128i s = _mm_srli_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(col, wx0), _mm_mullo_epi16(_mm_srli_si128(col, 8), wx1)), 8);
-        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d[i])), k.zero);
-        const __m128i out = _mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero);
-        d[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(out)) & 0x00FFFFFFu;
-    }
+#endif
+    pairs(0, n, u);
 }
 #endif
 
@@ -592,12 +699,17 @@ void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_
                   [[maybe_unused]] const SseBlend& k) {
 #if defined(__SSE2__)
     if (dv == 0 && t_r.shortcuts) {
+#if defined(__x86_64__)
+        const bool wide = g_avx2 && g_wideRows;
+#else
+        const bool wide = false;
+#endif
         switch (t_r.look.mode) {
-            case BLEND_ALPHA: RowSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, src, k); break;
-            case BLEND_ADD: RowSpanSse<BLEND_ADD>(d, n, u0, v0, du, src, k); break;
-            case BLEND_INVERT: RowSpanSse<BLEND_INVERT>(d, n, u0, v0, du, src, k); break;
-            case BLEND_MULTIPLY: RowSpanSse<BLEND_MULTIPLY>(d, n, u0, v0, du, src, k); break;
-            default: RowSpanSse<BLEND_NONE>(d, n, u0, v0, du, src, k); break;
+            case BLEND_ALPHA: RowSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, src, k, wide); break;
+            case BLEND_ADD: RowSpanSse<BLEND_ADD>(d, n, u0, v0, du, src, k, wide); break;
+            case BLEND_INVERT: RowSpanSse<BLEND_INVERT>(d, n, u0, v0, du, src, k, wide); break;
+            case BLEND_MULTIPLY: RowSpanSse<BLEND_MULTIPLY>(d, n, u0, v0, du, src, k, wide); break;
+            default: RowSpanSse<BLEND_NONE>(d, n, u0, v0, du, src, k, wide); break;
         }
         return;
     }

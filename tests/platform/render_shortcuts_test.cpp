@@ -225,6 +225,53 @@ TEST(RendererShortcuts, TheBlockWipeCoversExactlyWhatThePlainPathsPaint) {
     kit::ResetForTests();
 }
 
+// Glows grown over the whole screen, unturned (a red wash's bursts): eight pixels in a row
+// mostly read one texel pair and are blended eight at a time. Every mode, tinted or not,
+// mirrored, turned by a half turn (the map still moves along rows only), the glow's edge
+// and the picture's edge on the screen, painted by the plain paths, by rows of eight and
+// by rows of four.
+TEST(RendererShortcuts, GlowsGrownOverTheScreenMatchThePlainPaths) {
+    kit::ResetForTests();
+    std::mt19937 rng(359);
+    const std::vector<int> pictures = PatternPictures(rng);
+    const int glow = pictures[1], randomAlpha = pictures[7], ring = pictures[0];
+    std::vector<uint32_t> background(kPixels), plain(kPixels);
+    for (auto& c : background) c = rng() & 0xFFFFFFu;
+    const struct Case {
+        int picture;
+        double scale, angle;
+        int x, y, mirrored;
+    } kCases[] = {
+        {glow, 150, 0, 320, 240, 0},        {glow, 40, 0, 100, 400, 1},      {glow, 600, 0, -2000, 240, 0},
+        {glow, 33, 3.14159265358979, 320, 200, 0},  {randomAlpha, 64, 0, 300, 260, 1},
+        {randomAlpha, 200, 0, 700, 100, 0}, {ring, 90, 0, 320, 240, 0},      {ring, 45, 0, 900, -300, 1},
+    };
+    for (const Case& c : kCases)
+        for (int mode : {BLEND_NONE, BLEND_ALPHA, BLEND_ADD, BLEND_INVERT, BLEND_MULTIPLY})
+            for (int tinted : {0, 1}) {
+                for (int run = 0; run < 3; ++run) {
+                    kit::SetRendererShortcuts(run > 0);
+                    kit::SetWideRows(run == 1);
+                    std::copy(background.begin(), background.end(), kit::FrameBuffer());
+                    SetBlendMode(mode, 100);
+                    SetDrawTint(255, tinted ? 120 : 255, tinted ? 40 : 255);
+                    SetFilterMode(1);
+                    DrawImageRotated(c.x, c.y, c.scale, c.angle, c.picture, 1, c.mirrored);
+                    DrawImageRotated(c.x + 37, c.y - 11, c.scale * 0.7, c.angle, c.picture, 1, c.mirrored);
+                    if (run == 0) {
+                        std::copy(kit::FrameBuffer(), kit::FrameBuffer() + kPixels, plain.begin());
+                        continue;
+                    }
+                    int differing = 0;
+                    for (int i = 0; i < kPixels; ++i) differing += kit::FrameBuffer()[i] != plain[i];
+                    EXPECT_EQ(differing, 0) << "scale " << c.scale << ", mode " << mode << ", tinted " << tinted
+                                            << (run == 1 ? ", wide rows" : ", rows of four");
+                }
+            }
+    SetDrawTint(255, 255, 255);
+    kit::ResetForTests();
+}
+
 TEST(RendererShortcuts, FillsAndTextMatchThePlainPaths) {
     kit::ResetForTests();
     std::mt19937 rng(7);
