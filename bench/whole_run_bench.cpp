@@ -56,8 +56,32 @@ void WriteFloorTwelveSlot(const std::string& root) {
     SetRootDirectory(".");
 }
 
+// The run's new game: the five who start at level 1, as the run was written for (at the
+// built game's level 3 they win the floor-1 battle that the run loses to reach the game
+// over's load list). Each level above 1 took 3 from the HP rate and 2 from the others.
+void WriteLevelOneNewGame(const std::string& root) {
+    SetRootDirectory(root);
+    const bool loading = kit::AssetLoadingOn();
+    kit::SetAssetLoading(false);
+    CParty party;
+    party.Load(0);
+    for (int k = 0; k < CHARA_COUNT; ++k) {
+        CChara* c = party.chara[k];
+        if (party.joined[k] != 1 || !c) continue;
+        const int above = c->level - 1;
+        c->statRate[STAT_HP] -= 3 * above;
+        for (int s = STAT_ATTACK; s <= STAT_EVASION; ++s) c->statRate[s] -= 2 * above;
+        c->level = 1;
+        c->exp = 0;
+        c->RecalcStats(0);
+    }
+    party.WriteFolder("save/data", 0);
+    kit::SetAssetLoading(loading);
+    SetRootDirectory(".");
+}
+
 // The run's game folder: the built game's pictures, sounds and tunes, its save tree
-// copied afresh, slot 2 written.
+// copied afresh, the new game at level 1, slot 2 written.
 std::string LayOutFolder() {
     const fs::path built = QUARROWEN_GAME_DIR;
     const fs::path folder = built.parent_path() / "whole_run";
@@ -65,6 +89,7 @@ std::string LayOutFolder() {
     fs::create_directories(folder);
     fs::copy(built / "save", folder / "save", fs::copy_options::recursive);
     for (const char* dir : {"img", "img2", "wav", "bgm"}) fs::create_directory_symlink(built / dir, folder / dir);
+    WriteLevelOneNewGame(folder.string());
     WriteFloorTwelveSlot(folder.string());
     return folder.string();
 }
