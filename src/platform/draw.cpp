@@ -367,36 +367,6 @@ int BilinearPairsSse(uint32_t* d, int n, int64_t& u, int64_t& v, int64_t du, int
     return i;
 }
 
-template <int Mode>
-void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src,
-                     const SseBlend& blend) {
-    const SseBlend k = blend;
-    const uint32_t* px = src.px;
-    const int w = src.w, h = src.h;
-    // The samples move along a line: when its two ends lie inside, so does every sample
-    // (a shortcut: the plain path clamps every sample).
-    const uint64_t insideU = static_cast<uint64_t>(w - 1) << 16, insideV = static_cast<uint64_t>(h - 1) << 16;
-    const auto inside = [=](int64_t su, int64_t sv) {
-        return static_cast<uint64_t>(su) < insideU && static_cast<uint64_t>(sv) < insideV;
-    };
-    const int i = t_r.shortcuts && inside(u, v) && inside(u + du * (n - 1), v + dv * (n - 1))
-                      ? BilinearPairsSse<Mode, true>(d, n, u, v, du, dv, src, k)
-                      : BilinearPairsSse<Mode, false>(d, n, u, v, du, dv, src, k);
-    if (i < n) {
-        const Taps a = TapsAt(px, w, h, u, v);
-        const __m128i top = _mm_unpacklo_epi8(_mm_or_si128(Load2(a.p), k.forced), k.zero);
-        const __m128i bottom = _mm_unpacklo_epi8(_mm_or_si128(Load2(a.p + w), k.forced), k.zero);
-        const __m128i col = Down(top, bottom, a.fy, k);
-        const __m128i wx1 = _mm_set1_epi16(static_cast<short>(a.fx));
-        const __m128i wx0 = _mm_sub_epi16(k.c256, wx1);
-        const __m128i s = _mm_srli_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(col, wx0), _mm_mullo_epi16(_mm_srli_si128(col, 8), wx1)), 8);
-        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d[i])), k.zero);
-        const __m128i out = _mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero);
-        d[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(out)) & 0x00FFFFFFu;
-    }
-}
-
 #if defined(__x86_64__)
 #pragma GCC diagnostic ignored "-Wpsabi"  // (see "rows of pixels" below)
 #pragma GCC push_options
@@ -488,8 +458,118 @@ void WideRuns(uint32_t* d, int n, int64_t u, int64_t du, const uint64_t* down, i
     }
     if (i < n) pairs(i, n, at);
 }
+
+// BilinearPairsSse along a span whose every sample lies inside the picture, eight pixels at
+// a time: the texel pairs, weights and positions of four samples are found together. The
+// arithmetic of BilinearPairsSse, to the bit. Returns how many pixels it blended (a
+// multiple of eight), with u and v stepped past them; |du|, |dv| <= 2^22.
+template <int Mode>
+int WideBilinear(uint32_t* d, int n, int64_t& u, int64_t& v, int64_t du, int64_t dv, const Source& src,
+                 const SseBlend& k) {
+    const uint32_t* px = src.px;
+    const int w = src.w;
+    const int32_t su = static_cast<int32_t>(du), sv = static_cast<int32_t>(dv);
+    // Samples 0-3 and 4-7 in 32-bit lanes (0, 1, -, - | 2, 3, -, -), as in WideRuns.
+    const __m256i stepU[2] = {_mm256_setr_epi32(0, su, 0, 0, 2 * su, 3 * su, 0, 0),
+                              _mm256_setr_epi32(4 * su, 5 * su, 0, 0, 6 * su, 7 * su, 0, 0)};
+    const __m256i stepV[2] = {_mm256_setr_epi32(0, sv, 0, 0, 2 * sv, 3 * sv, 0, 0),
+                              _mm256_setr_epi32(4 * sv, 5 * sv, 0, 0, 6 * sv, 7 * sv, 0, 0)};
+    // Each pixel's weight into its four lanes (across), or into the eight lanes of its two
+    // texels (down) for samples 0 and 2 (even) and 1 and 3 (odd).
+    const __m256i spread = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5,  //
+                                            0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i even = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1,  //
+                                          0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1);
+    const __m256i odd = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5,  //
+                                         4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i c255 = _mm256_set1_epi32(255), c256 = _mm256_set1_epi16(256);
+    const __m256i width = _mm256_set1_epi32(w);
+    const __m256i rgbMask = _mm256_set1_epi32(0x00FFFFFF);
+    const __m128i forced = k.forced;
+    alignas(32) int32_t at[8];
+    int i = 0;
+    for (; i + 8 <= n; i += 8, u += 8 * du, v += 8 * dv) {
+        const __m256i baseU = _mm256_set1_epi32(static_cast<int32_t>(u));
+        const __m256i baseV = _mm256_set1_epi32(static_cast<int32_t>(v));
+        __m256i out[2];
+        for (int g = 0; g < 2; ++g) {
+            const __m256i uu = _mm256_add_epi32(baseU, stepU[g]), vv = _mm256_add_epi32(baseV, stepV[g]);
+            const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(uu, 8), c255);
+            const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(vv, 8), c255);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                               _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(vv, 16), width),
+                                                _mm256_srli_epi32(uu, 16)));
+            const uint32_t* p0 = px + at[0];
+            const uint32_t* p1 = px + at[1];
+            const uint32_t* p2 = px + at[4];
+            const uint32_t* p3 = px + at[5];
+            const auto texels = [&](const uint32_t* a, const uint32_t* b) {
+                return _mm256_cvtepu8_epi16(_mm_or_si128(_mm_unpacklo_epi64(Load2(a), Load2(b)), forced));
+            };
+            // Down: the texel pairs of samples (0 | 2) and (1 | 3).
+            const auto down = [&](__m256i top, __m256i bottom, __m256i wy1) {
+                const __m256i wy0 = _mm256_sub_epi16(c256, wy1);
+                return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(top, wy0), _mm256_mullo_epi16(bottom, wy1)),
+                                         8);
+            };
+            const __m256i colEven = down(texels(p0, p2), texels(p0 + w, p2 + w), _mm256_shuffle_epi8(fy, even));
+            const __m256i colOdd = down(texels(p1, p3), texels(p1 + w, p3 + w), _mm256_shuffle_epi8(fy, odd));
+            // Across: left texels of samples (0, 1 | 2, 3), and right ones.
+            const __m256i left = _mm256_unpacklo_epi64(colEven, colOdd), right = _mm256_unpackhi_epi64(colEven, colOdd);
+            const __m256i wx1 = _mm256_shuffle_epi8(fx, spread);
+            const __m256i wx0 = _mm256_sub_epi16(c256, wx1);
+            const __m256i s =
+                _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(left, wx0), _mm256_mullo_epi16(right, wx1)), 8);
+            const __m256i dst =
+                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 4 * g)));
+            out[g] = BlendLanes4<Mode>(dst, s, k);
+        }
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(out[0], out[1]), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_and_si256(packed, rgbMask));
+    }
+    return i;
+}
 #pragma GCC pop_options
 #endif
+
+template <int Mode>
+void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64_t dv, const Source& src,
+                     const SseBlend& blend, [[maybe_unused]] bool wide) {
+    const SseBlend k = blend;
+    const uint32_t* px = src.px;
+    const int w = src.w, h = src.h;
+    // The samples move along a line: when its two ends lie inside, so does every sample
+    // (a shortcut: the plain path clamps every sample).
+    const uint64_t insideU = static_cast<uint64_t>(w - 1) << 16, insideV = static_cast<uint64_t>(h - 1) << 16;
+    const auto inside = [=](int64_t su, int64_t sv) {
+        return static_cast<uint64_t>(su) < insideU && static_cast<uint64_t>(sv) < insideV;
+    };
+    int i = 0;
+    if (t_r.shortcuts && inside(u, v) && inside(u + du * (n - 1), v + dv * (n - 1))) {
+#if defined(__x86_64__)
+        constexpr int64_t kStep = int64_t{1} << 22;  // eight steps within 32 bits
+        if (wide && du >= -kStep && du <= kStep && dv >= -kStep && dv <= kStep)
+            i = WideBilinear<Mode>(d, n, u, v, du, dv, src, k);
+#endif
+        i += BilinearPairsSse<Mode, true>(d + i, n - i, u, v, du, dv, src, k);
+    } else {
+        i = BilinearPairsSse<Mode, false>(d, n, u, v, du, dv, src, k);
+    }
+    if (i < n) {
+        const Taps a = TapsAt(px, w, h, u, v);
+        const __m128i top = _mm_unpacklo_epi8(_mm_or_si128(Load2(a.p), k.forced), k.zero);
+        const __m128i bottom = _mm_unpacklo_epi8(_mm_or_si128(Load2(a.p + w), k.forced), k.zero);
+        const __m128i col = Down(top, bottom, a.fy, k);
+        const __m128i wx1 = _mm_set1_epi16(static_cast<short>(a.fx));
+        const __m128i wx0 = _mm_sub_epi16(k.c256, wx1);
+        const __m128i s = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(col, wx0), _mm_mullo_epi16(_mm_srli_si128(col, 8), wx1)), 8);
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d[i])), k.zero);
+        const __m128i out = _mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero);
+        d[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(out)) & 0x00FFFFFFu;
+    }
+}
+
 
 // A span whose samples all lie between the same two picture rows (the map does not move
 // down along screen rows: dv is 0). The two rows are blended down once per texel the span
@@ -698,12 +778,12 @@ void EmitFill(uint32_t* d, int n, uint32_t c) { EmitSource(d, n, Colour{c}); }
 void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_t dv, const Source& src,
                   [[maybe_unused]] const SseBlend& k) {
 #if defined(__SSE2__)
-    if (dv == 0 && t_r.shortcuts) {
 #if defined(__x86_64__)
-        const bool wide = g_avx2 && g_wideRows;
+    const bool wide = g_avx2 && g_wideRows;
 #else
-        const bool wide = false;
+    const bool wide = false;
 #endif
+    if (dv == 0 && t_r.shortcuts) {
         switch (t_r.look.mode) {
             case BLEND_ALPHA: RowSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, src, k, wide); break;
             case BLEND_ADD: RowSpanSse<BLEND_ADD>(d, n, u0, v0, du, src, k, wide); break;
@@ -714,11 +794,11 @@ void BilinearSpan(uint32_t* d, int n, int64_t u0, int64_t v0, int64_t du, int64_
         return;
     }
     switch (t_r.look.mode) {
-        case BLEND_ALPHA: BilinearSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, dv, src, k); break;
-        case BLEND_ADD: BilinearSpanSse<BLEND_ADD>(d, n, u0, v0, du, dv, src, k); break;
-        case BLEND_INVERT: BilinearSpanSse<BLEND_INVERT>(d, n, u0, v0, du, dv, src, k); break;
-        case BLEND_MULTIPLY: BilinearSpanSse<BLEND_MULTIPLY>(d, n, u0, v0, du, dv, src, k); break;
-        default: BilinearSpanSse<BLEND_NONE>(d, n, u0, v0, du, dv, src, k); break;
+        case BLEND_ALPHA: BilinearSpanSse<BLEND_ALPHA>(d, n, u0, v0, du, dv, src, k, wide); break;
+        case BLEND_ADD: BilinearSpanSse<BLEND_ADD>(d, n, u0, v0, du, dv, src, k, wide); break;
+        case BLEND_INVERT: BilinearSpanSse<BLEND_INVERT>(d, n, u0, v0, du, dv, src, k, wide); break;
+        case BLEND_MULTIPLY: BilinearSpanSse<BLEND_MULTIPLY>(d, n, u0, v0, du, dv, src, k, wide); break;
+        default: BilinearSpanSse<BLEND_NONE>(d, n, u0, v0, du, dv, src, k, wide); break;
     }
 #else
     const uint32_t* px = src.px;
