@@ -538,25 +538,13 @@ void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64
     const SseBlend k = blend;
     const uint32_t* px = src.px;
     const int w = src.w, h = src.h;
-    // The samples move along a line: when its two ends lie inside, so does every sample
-    // (a shortcut: the plain path clamps every sample).
     const uint64_t insideU = static_cast<uint64_t>(w - 1) << 16, insideV = static_cast<uint64_t>(h - 1) << 16;
     const auto inside = [=](int64_t su, int64_t sv) {
         return static_cast<uint64_t>(su) < insideU && static_cast<uint64_t>(sv) < insideV;
     };
-    int i = 0;
-    if (t_r.shortcuts && inside(u, v) && inside(u + du * (n - 1), v + dv * (n - 1))) {
-#if defined(__x86_64__)
-        constexpr int64_t kStep = int64_t{1} << 22;  // eight steps within 32 bits
-        if (wide && du >= -kStep && du <= kStep && dv >= -kStep && dv <= kStep)
-            i = WideBilinear<Mode>(d, n, u, v, du, dv, src, k);
-#endif
-        i += BilinearPairsSse<Mode, true>(d + i, n - i, u, v, du, dv, src, k);
-    } else {
-        i = BilinearPairsSse<Mode, false>(d, n, u, v, du, dv, src, k);
-    }
-    if (i < n) {
-        const Taps a = TapsAt(px, w, h, u, v);
+    // One pixel from sample point (su, sv).
+    const auto single = [&](uint32_t* p, int64_t su, int64_t sv) {
+        const Taps a = TapsAt(px, w, h, su, sv);
         const __m128i top = _mm_unpacklo_epi8(_mm_or_si128(Load2(a.p), k.forced), k.zero);
         const __m128i bottom = _mm_unpacklo_epi8(_mm_or_si128(Load2(a.p + w), k.forced), k.zero);
         const __m128i col = Down(top, bottom, a.fy, k);
@@ -564,10 +552,57 @@ void BilinearSpanSse(uint32_t* d, int n, int64_t u, int64_t v, int64_t du, int64
         const __m128i wx0 = _mm_sub_epi16(k.c256, wx1);
         const __m128i s = _mm_srli_epi16(
             _mm_add_epi16(_mm_mullo_epi16(col, wx0), _mm_mullo_epi16(_mm_srli_si128(col, 8), wx1)), 8);
-        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d[i])), k.zero);
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*p)), k.zero);
         const __m128i out = _mm_packus_epi16(BlendLanes<Mode>(dst, s, k), k.zero);
-        d[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(out)) & 0x00FFFFFFu;
+        *p = static_cast<uint32_t>(_mm_cvtsi128_si32(out)) & 0x00FFFFFFu;
+    };
+    // Pixels [i0, i1); `in`: every sample of them lies inside, so none needs clamping.
+    const auto run = [&](int i0, int i1, bool in) {
+        int64_t su = u + du * i0, sv = v + dv * i0;
+        int i = i0;
+        if (in) {
+#if defined(__x86_64__)
+            constexpr int64_t kStep = int64_t{1} << 22;  // eight steps within 32 bits
+            if (wide && du >= -kStep && du <= kStep && dv >= -kStep && dv <= kStep)
+                i += WideBilinear<Mode>(d + i, i1 - i, su, sv, du, dv, src, k);
+#endif
+            i += BilinearPairsSse<Mode, true>(d + i, i1 - i, su, sv, du, dv, src, k);
+        } else {
+            i += BilinearPairsSse<Mode, false>(d + i, i1 - i, su, sv, du, dv, src, k);
+        }
+        if (i < i1) single(d + i, su, sv);
+    };
+    if (!t_r.shortcuts) {
+        run(0, n, false);
+        return;
     }
+    // The samples move along a line, so those inside the picture are one run [lo, hi) of
+    // the span (a shortcut: the plain path clamps every sample): found from the steps, then
+    // checked at its ends.
+    int64_t lo = 0, hi = n;
+    const auto floorDiv = [](int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+    const auto narrow = [&](int64_t s0, int64_t ds, int64_t limit) {  // 0 <= s0 + i ds < limit
+        if (ds == 0) {
+            if (s0 < 0 || s0 >= limit) hi = lo;
+        } else if (ds > 0) {
+            lo = std::max(lo, -floorDiv(s0, ds));          // ceil(-s0 / ds)
+            hi = std::min(hi, floorDiv(limit - 1 - s0, ds) + 1);
+        } else {
+            lo = std::max(lo, floorDiv(s0 - limit, -ds) + 1);
+            hi = std::min(hi, floorDiv(s0, -ds) + 1);
+        }
+    };
+    narrow(u, du, static_cast<int64_t>(insideU));
+    narrow(v, dv, static_cast<int64_t>(insideV));
+    while (lo < hi && !inside(u + du * lo, v + dv * lo)) ++lo;
+    while (hi > lo && !inside(u + du * (hi - 1), v + dv * (hi - 1))) --hi;
+    if (lo >= hi) {
+        run(0, n, false);
+        return;
+    }
+    if (lo > 0) run(0, static_cast<int>(lo), false);
+    run(static_cast<int>(lo), static_cast<int>(hi), true);
+    if (hi < n) run(static_cast<int>(hi), n, false);
 }
 
 
