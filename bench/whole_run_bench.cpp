@@ -156,6 +156,7 @@ const struct Moment {
     const char* name;
     int frame;
 } kMoments[] = {
+    {"new game: the new game's data loaded", 301},
     {"new game: the prologue's first frame", 302},
     {"the block wipe's peak (town to floor 1)", 3890},
     {"town to floor 1: the covering frame", 3893},
@@ -163,6 +164,7 @@ const struct Moment {
     {"floor 1's arrival", 3932},
     {"the battle entry's spin (floor 1)", 5128},
     {"the battle entry's last frame (floor 1)", 5136},
+    {"the game over's load: slot 2 loaded", 9458},
     {"the game over's load: the covering frame", 9493},
     {"town to floor 12: the covering frame", 9733},
     {"the battle entry's last frame (floor 12)", 10671},
