@@ -143,14 +143,7 @@ public:
 
 protected:
     // Each empty slot 1-3 rolls its own underling (an occupied slot rolls nothing).
-    void Summon() override {
-        static const int kX[ENEMY_SLOTS] = {0, 200, 320, 440};
-        for (int s = 1; s < ENEMY_SLOTS; ++s) {
-            if (battle->enemy[s]) continue;
-            const int roll = RandomUpTo(100);
-            battle->SummonEnemy(s, roll <= 50 ? 81 : 80, {kX[s], 220});
-        }
-    }
+    void Summon() override { CallTroop(battle, 81, 80); }
 };
 
 // ---------------------------------------------------------------------------

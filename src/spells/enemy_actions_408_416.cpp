@@ -2,12 +2,14 @@
 // ring circles it (408, and 409 whose orbs swell as it goes on); bands of light sweeping the
 // screen in one, two or three passes that strengthen the caster's magic and spirit
 // (413-415); and the veil's strike (416), a dark mass over streaks rising from the ground,
-// rays, orbs, sinking cells and the three bands again, closed by a white flash.
+// rays, orbs, sinking cells and the three bands again, closed by a white flash. Beside them
+// the summons 407 and 410-412.
 #include <initializer_list>
 
 #include "platform/asset_names.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
+#include "spells/summons.h"
 
 using namespace anim;
 using namespace assets;
@@ -305,10 +307,52 @@ private:
     }
 };
 
-// 407 and 410-412 are summons and not written yet.
+// ---------------------------------------------------------------------------
+// The summons: Callix's return calls her elite soldiers into every free place of her row
+// (407); the last boss's return calls her three true allies, one at each change of her
+// phase (410: the knight into slot 1, 411: the sage into slot 2, 412: the dragon into
+// slot 3).
+
+class CSpell407 : public CSpellSummon {
+public:
+    explicit CSpell407(CBattle* b) : CSpellSummon(b, "精鋭招集", 99999, 15, kCallPictures) {}
+
+protected:
+    // The sorcerer (198) on a draw of 50 or less, else the armoured soldier (197).
+    void Summon() override { CallTroop(battle, 198, 197); }
+};
+
+class CSpell410 : public CSpellSummon {
+public:
+    explicit CSpell410(CBattle* b) : CSpellSummon(b, "黒曜招来・真", 999999, 10, kCallPictures) {}
+
+protected:
+    void Summon() override { battle->SummonEnemy(1, 214, {490, 165}); }
+};
+
+class CSpell411 : public CSpellSummon {
+public:
+    explicit CSpell411(CBattle* b) : CSpellSummon(b, "白銀招来・真", 999999, 10, kCallPictures) {}
+
+protected:
+    void Summon() override { battle->SummonEnemy(2, 215, {143, 165}); }
+};
+
+class CSpell412 : public CSpellSummon {
+public:
+    explicit CSpell412(CBattle* b) : CSpellSummon(b, "紅玉招来・真", 999999, 10, kCallPictures) {}
+
+protected:
+    void Summon() override { battle->SummonEnemy(3, 216, {317, 72}); }
+};
+
 void RegisterEnemyActions407to416(SpellRegistry& r) {
+    REGISTER_SPELL(r, 407);
     REGISTER_SPELL(r, 408);
     REGISTER_SPELL(r, 409);
+    REGISTER_SPELL(r, 410);
+    REGISTER_SPELL(r, 411);
+    REGISTER_SPELL(r, 412);
     REGISTER_SPELL(r, 413);
     REGISTER_SPELL(r, 414);
     REGISTER_SPELL(r, 415);

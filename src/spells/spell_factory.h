@@ -59,4 +59,4 @@ void RegisterEnemyActions385to391(SpellRegistry& r);    // but 387-389; the form
 void RegisterEnemyActions387to389(SpellRegistry& r);
 void RegisterEnemyActions392to393(SpellRegistry& r);
 void RegisterEnemyActions394to406(SpellRegistry& r);
-void RegisterEnemyActions407to416(SpellRegistry& r);    // a stub
+void RegisterEnemyActions407to416(SpellRegistry& r);

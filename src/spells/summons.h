@@ -18,6 +18,18 @@
 inline constexpr std::initializer_list<const char*> kCallPictures = {"img/Spell_Spell11_Graph5.png",
                                                                     "img/Spell_Spell29_Graph1.png"};
 
+// A troop leader's call: each of the slots 1, 2 and 3 that is empty, in this order, gets a
+// newcomer on the row at (200, 220), (320, 220) or (440, 220); each draws RandomUpTo(100)
+// for its kind, `atMost50` on a draw of 50 or less (51 chances in 101), else `above50`.
+// Occupied slots are left alone and draw nothing.
+inline void CallTroop(CBattle* battle, int atMost50, int above50) {
+    static constexpr int kX[ENEMY_SLOTS] = {0, 200, 320, 440};
+    for (int s = 1; s < ENEMY_SLOTS; ++s) {
+        if (battle->enemy[s]) continue;
+        battle->SummonEnemy(s, RandomUpTo(100) <= 50 ? atMost50 : above50, {kX[s], 220});
+    }
+}
+
 class CSpellSummon : public CSpell {
 public:
     // On the caster's own side, no damage; defence and spirit +buff in the status stage;

@@ -19,11 +19,6 @@ namespace {
 // The enemies written so far: all of them, 0-216.
 bool Written(int id) { return id >= 0 && id <= 216; }
 
-// The enemy actions that the written enemies choose whose classes are written beside them,
-// not yet in: empty once they are. The test fails on any other chosen id without a class,
-// and on an id here that has one or that no enemy chooses.
-const std::set<int> kAwaitedActions = {407, 410, 411, 412};
-
 // What the sweep cannot reach by the hook alone, since the actions that bring it do not run:
 // Gideral in each of his forms, and the allies with their summoner in each of her phases.
 void PrepareForm(Arena&, CEnemy& self, int battleNo) { self.work[3] = battleNo % 8; }
@@ -92,18 +87,15 @@ TEST(EnemyRegistry, EveryActionThatTheWrittenEnemiesChooseBuilds) {
     Arena arena;
     arena.battle.actingSide = SIDE_ENEMY;
     arena.Put(0, 0);
-    std::set<int> missing;
+    std::ostringstream fault;
     for (int spell : chosen) {
         std::unique_ptr<CSpell> s(SpellFactory().Build(spell, &arena.battle));
-        if (!s) missing.insert(spell);
+        if (!s) fault << spell << " ";
     }
-    std::ostringstream fault, stale;
-    for (int spell : missing)
-        if (!kAwaitedActions.count(spell)) fault << spell << " ";
-    for (int spell : kAwaitedActions)
-        if (!missing.count(spell)) stale << spell << " ";
     EXPECT_EQ(fault.str(), "") << "actions chosen by the written enemies without a class";
-    EXPECT_EQ(stale.str(), "") << "awaited actions that are built now or chosen by no enemy";
+    // The summons are chosen, each by its caster: Callix's return (407) and the last boss's
+    // return (410-412).
+    for (int spell : {407, 410, 411, 412}) EXPECT_EQ(chosen.count(spell), 1u) << spell;
 }
 
 // The rematch and extra bosses show the names of the table of planned names.

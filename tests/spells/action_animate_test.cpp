@@ -48,7 +48,8 @@ bool operator==(const BattleState& a, const BattleState& b) { return std::memcmp
 int FirstWriteFrame(int id, int end) {
     switch (id) {
         case 191: return 60;
-        case 373: case 404: case 405: case 406: return 60;  // the summons
+        case 373: case 404: case 405: case 406: case 407: case 410: case 411: case 412:
+            return 60;  // the summons
         case 321: return 100;
         default: return end;
     }
@@ -117,6 +118,7 @@ TEST_F(SpellTest, EveryActionEndsOnItsFrameAndLeavesTheKitPlain) {
     for (const ActionEnd& a : kActionEnds373to406) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds344to352) RunContract(battle.get(), a.id, a.end);
     for (const ActionEnd& a : kActionEnds408to416) RunContract(battle.get(), a.id, a.end);
+    for (const ActionEnd& a : kActionEnds407And410to412) RunContract(battle.get(), a.id, a.end);
 }
 
 TEST_F(SpellTest, TheFormChangeKeepsTheContractWhenItReplacesItsCaster) {
@@ -187,6 +189,7 @@ TEST_F(SpellTest, TheContractHoldsForAPartyActorAGapAndFarTargets) {
         for (const ActionEnd& a : kActionEnds324to337) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds361to384) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds408to416) RunContract(battle.get(), a.id, a.end);
+        for (const ActionEnd& a : kActionEnds407And410to412) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds344to352) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds373to406) RunContract(battle.get(), a.id, a.end);
         for (const ActionEnd& a : kActionEnds387to393) RunContract(battle.get(), a.id, a.end);
@@ -221,6 +224,7 @@ TEST_F(SpellTest, CancelledBeforeAnyFrameReleasesEverything) {
     all.insert(all.end(), std::begin(kActionEnds226to256), std::end(kActionEnds226to256));
     all.insert(all.end(), std::begin(kActionEnds344to352), std::end(kActionEnds344to352));
     all.insert(all.end(), std::begin(kActionEnds408to416), std::end(kActionEnds408to416));
+    all.insert(all.end(), std::begin(kActionEnds407And410to412), std::end(kActionEnds407And410to412));
     for (const ActionEnd& a : all) {
         CSpell* s = SpellFactory().Build(a.id, battle.get());
         ASSERT_NE(s, nullptr);

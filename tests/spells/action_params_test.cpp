@@ -372,6 +372,19 @@ const Row kRows408to416[] = {
     {416, O, ALL, 0, 0, 140, 0, 50, 100, 600, 999999, 0, {}, {}, SOUL, 0, 16, 8},
 };
 
+// The summons 407 and 410-412.
+const Row kRows407And410to412[] = {
+    {407, W, SELF, 0, 0, 0, 0, 0, 0, 0, 99999, 1, {}, {0, 15, 0, 15, 0, 0}, NO, 0, 1, 1},
+    {410, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 10, 0, 10, 0, 0}, NO, 0, 1, 1},
+    {411, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 10, 0, 10, 0, 0}, NO, 0, 1, 1},
+    {412, W, SELF, 0, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 10, 0, 10, 0, 0}, NO, 0, 1, 1},
+};
+
+TEST_F(SpellTest, TheSummons407And410To412MatchTheirTable) {
+    ASSERT_EQ(std::size(kRows407And410to412), std::size(kActionEnds407And410to412));
+    for (const Row& r : kRows407And410to412) CheckRow(battle.get(), r);
+}
+
 TEST_F(SpellTest, EnemyActions408To416MatchTheirTable) {
     ASSERT_EQ(std::size(kRows408to416), std::size(kActionEnds408to416));
     for (const Row& r : kRows408to416) CheckRow(battle.get(), r);
@@ -449,6 +462,7 @@ TEST_F(SpellTest, TheFactoryBuildsThisGroupsIdsAndNothingOutsideTheTable) {
     for (const ActionEnd& a : kActionEnds373to406) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds344to352) EXPECT_NE(Make(a.id), nullptr) << a.id;
     for (const ActionEnd& a : kActionEnds408to416) EXPECT_NE(Make(a.id), nullptr) << a.id;
+    for (const ActionEnd& a : kActionEnds407And410to412) EXPECT_NE(Make(a.id), nullptr) << a.id;
     // 323 has no action, neither in the registry nor in the battle's list of action ids.
     EXPECT_EQ(Make(323), nullptr);
     EXPECT_EQ(CBattle::IsActionId(323), 0);

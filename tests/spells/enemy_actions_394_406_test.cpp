@@ -1,10 +1,13 @@
-// Enemy actions 373 and 394-406 in the battle: what each leaves behind once the battle has
-// resolved it, the summons' calls, their sound cues, 398's aura and where 402 draws.
+// Enemy actions 373 and 394-406, and the summons 407 and 410-412, in the battle: what each
+// leaves behind once the battle has resolved it, the summons' calls, their sound cues and
+// flash, 398's aura and where 402 draws.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "enemies/enemy_factory.h"
@@ -151,6 +154,10 @@ TEST_F(ResolvedActionTest, WhatEachActionLeavesInTheBattle) {
          std::vector<int>(20, 0), Repeat({-50, -50, -50, -50, 0}, 4)},
         {"404 raises its caster's defence and spirit", 404, [](CBattle*) {}, EnemyStats, std::vector<int>(15, 0),
          {0, 15, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"407 raises its caster's by 15, not the soldiers' it calls", 407, [](CBattle*) {}, EnemyStats,
+         std::vector<int>(15, 0), {0, 15, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"410 raises its caster's by 10, to the cap", 410, [](CBattle* b) { b->enemyBuff[0][BUFF_SPIRIT] = 95; },
+         EnemyStats, {0, 0, 0, 95, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 10, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,7 +191,7 @@ std::map<int, std::vector<int>> Cues(CBattle* battle, int id, int end) {
     return cues;
 }
 
-TEST_F(SpellTest, SoundCuesOf373And394To406) {
+TEST_F(SpellTest, SoundCuesOf373And394To412) {
     kit::SetRasterizer(false);
     std::map<int, std::vector<int>> lances;  // 400: all five every fifth frame, past the last lance
     for (int f = 30; f <= 155; f += 5) lances[f] = {0, 1, 2, 3, 4};
@@ -201,6 +208,10 @@ TEST_F(SpellTest, SoundCuesOf373And394To406) {
         {404, 90, summon},
         {405, 90, summon},
         {406, 90, summon},
+        {407, 90, summon},
+        {410, 90, summon},
+        {411, 90, summon},
+        {412, 90, summon},
         {394, 110, {{30, {0, 1, 2, 3}}, {50, {0}}, {70, {0}}, {90, {0}}}},
         {395, 120, {{30, {0, 2}}, {50, {3, 4, 5}}}},  // sound 1 never
         {396, 150, stars},
@@ -220,10 +231,23 @@ TEST_F(SpellTest, SoundCuesOf373And394To406) {
     kit::SetRasterizer(true);
 }
 
+// The first seed from which RandomUpTo(100) draws a value in each range in turn.
+unsigned SeedDrawing(std::initializer_list<std::pair<int, int>> ranges) {
+    for (unsigned seed = 1;; ++seed) {
+        SeedRandom(seed);
+        bool all = true;
+        for (const auto& [lo, hi] : ranges) {
+            const int d = RandomUpTo(100);
+            all = all && d >= lo && d <= hi;
+        }
+        if (all) return seed;
+    }
+}
+
 TEST_F(SpellTest, TheSummonsCallIntoTheirSlotsOnFrame60Only) {
     // Each called kind builds a plain enemy for this test (whatever its own class does).
     std::vector<EnemyMaker> kept;
-    const int kinds[] = {162, 180, 181, 182};
+    const int kinds[] = {162, 180, 181, 182, 197, 198, 214, 215, 216};
     for (int id : kinds) {
         kept.push_back(EnemyFactory().maker[id]);
         EnemyFactory().Add(id, [](CBattle* b) { return new CEnemy(b); });
@@ -231,11 +255,16 @@ TEST_F(SpellTest, TheSummonsCallIntoTheirSlotsOnFrame60Only) {
     struct Call {
         int slot, id, x, y;
     };
+    // 407 draws the kind of each newcomer as it calls it: the sorcerer (198) on 50 or less,
+    // the armoured soldier (197) above. Seeded on frame 60 to draw 50, then 51, then 0-50.
+    const unsigned fiftyFiftyOneLow = SeedDrawing({{50, 50}, {51, 51}, {0, 50}});
+    const unsigned fiftyOne = SeedDrawing({{51, 51}});
     const struct {
         const char* what;
         int id;
         std::vector<int> taken;  // slots that hold an enemy before the call
         std::vector<Call> calls;
+        unsigned seed = 0;       // seeded just before frame 60 (0: not)
     } cases[] = {
         {"373 into slot 1", 373, {0}, {{1, 162, 150, 200}}},
         {"373 into slot 2 when 1 is taken", 373, {0, 1}, {{2, 162, 490, 200}}},
@@ -246,6 +275,20 @@ TEST_F(SpellTest, TheSummonsCallIntoTheirSlotsOnFrame60Only) {
         {"405", 405, {0, 1}, {{2, 181, 148, 162}}},
         {"406", 406, {0, 1, 2}, {{3, 182, 308, 67}}},
         {"406 with slot 3 taken", 406, {0, 3}, {}},
+        {"407 into all three, each kind drawn on its own", 407, {0},
+         {{1, 198, 200, 220}, {2, 197, 320, 220}, {3, 198, 440, 220}}, fiftyFiftyOneLow},
+        {"407 with 1 and 3 taken: only slot 2, the first draw its own", 407, {0, 1, 3}, {{2, 198, 320, 220}},
+         fiftyFiftyOneLow},
+        {"407 drawing 51", 407, {0, 1, 3}, {{2, 197, 320, 220}}, fiftyOne},
+        {"407 into slot 1 beside 2 and 3", 407, {0, 2, 3}, {{1, 197, 200, 220}}, fiftyOne},
+        {"407 with every slot taken", 407, {0, 1, 2, 3}, {}, fiftyOne},
+        {"407 with slot 0 empty leaves it empty", 407, {1, 2}, {{3, 197, 440, 220}}, fiftyOne},
+        {"410", 410, {0}, {{1, 214, 490, 165}}},
+        {"410 with slot 1 taken", 410, {0, 1}, {}},
+        {"411", 411, {0, 1}, {{2, 215, 143, 165}}},
+        {"411 with slot 2 taken", 411, {0, 2}, {}},
+        {"412", 412, {0, 1, 2}, {{3, 216, 317, 72}}},
+        {"412 with slot 3 taken", 412, {0, 3}, {}},
     };
     kit::SetRasterizer(false);
     const BattlePoint start[4] = {{320, 200}, {160, 210}, {480, 210}, {320, 90}};
@@ -260,6 +303,7 @@ TEST_F(SpellTest, TheSummonsCallIntoTheirSlotsOnFrame60Only) {
         for (int s : c.taken) before[s] = battle->enemy[s] = new CEnemy(battle.get());
         const std::unique_ptr<CSpell> s(Make(c.id));
         for (int f = 0; f <= 90; ++f) {
+            if (f == 60 && c.seed) SeedRandom(c.seed);
             s->Animate(f);
             for (int k = 0; k < 4; ++k) {
                 const Call* call = nullptr;
@@ -279,6 +323,17 @@ TEST_F(SpellTest, TheSummonsCallIntoTheirSlotsOnFrame60Only) {
     }
     kit::SetRasterizer(true);
     for (size_t i = 0; i < kept.size(); ++i) EnemyFactory().Add(kinds[i], kept[i]);
+}
+
+TEST_F(SpellTest, EverySummonsPlaysTheOneFlashOf404) {
+    // The dimmed field and the white flash, frame for frame, whoever is called.
+    const std::unique_ptr<CSpell> call(Make(404));
+    const std::vector<uint32_t> flash = FrameHashes(call.get(), 90);
+    EXPECT_NE(flash[58], flash[30]);
+    for (int id : {191, 373, 405, 406, 407, 410, 411, 412}) {
+        const std::unique_ptr<CSpell> s(Make(id));
+        EXPECT_EQ(FrameHashes(s.get(), 90), flash) << id;
+    }
 }
 
 TEST_F(SpellTest, TheAuraOf398IsTheAuraOf196FrameForFrame) {

@@ -168,6 +168,9 @@ inline constexpr ActionEnd kActionEnds408to416[] = {
     {408, 110}, {409, 110}, {413, 90}, {414, 100}, {415, 110}, {416, 150},
 };
 
+// The summons 407 and 410-412 with their end frames.
+inline constexpr ActionEnd kActionEnds407And410to412[] = {{407, 90}, {410, 90}, {411, 90}, {412, 90}};
+
 // The party spells 66-99 (roster 13-19) with their end frames.
 inline constexpr ActionEnd kActionEnds66to99[] = {
     {66, 110}, {67, 160}, {68, 160}, {69, 180}, {71, 100}, {72, 180}, {73, 110},
