@@ -3,8 +3,10 @@
 // floors 5, 11, 13, 17, 18, 19 and 20 are fought with plain attacks to their victory or
 // defeat; the bosses of groups 21 and 27 through their summons and changes to the end, the
 // twins of group 67 each through turns of its own to the end, Selvane (group 34) through
-// her change to the end and Gideral (group 41) through his forms to his last. Every enemy
-// turn goes the
+// her change to the end, Gideral (group 41) through his forms to his last, Callix's return
+// (group 52) through her call of the elite soldiers, the three of group 53 together, and the
+// last boss (group 46) and her return (group 68) each through the three calls of her allies
+// to the end. Every enemy turn goes the
 // game's own way through the cast seam, which only looks: it records the action and builds
 // it in the battle, as the battle's own path does.
 #include <gtest/gtest.h>
@@ -187,6 +189,115 @@ protected:
         RecordProperty("outcome", b.phase == BATTLE_VICTORY ? "victory" : "defeat");
         RecordProperty("unbuilt", Unbuilt(chosen));
     }
+    // The front row kept standing: more HP than any one action of the deep bosses takes,
+    // out of reach of instant death.
+    void KeepFrontStanding() {
+        CParty& p = *game->party;
+        for (int k = 0; k < FRONT_SLOTS; ++k) {
+            if (p.formation[k] == SLOT_EMPTY) continue;
+            CChara* c = p.chara[p.formation[k]];
+            c->hp = c->maxHp = kStandingHp;
+            c->deathResist = 100;
+        }
+    }
+    static constexpr int kStandingHp = 9000000;
+    // Every enemy left with 1 HP, nothing to guard or strike with and no turn to come, and
+    // the front row free of ailments, so plain attacks end the battle once its enemies have
+    // shown their own turns (the dragon's chained breaths would otherwise keep the row
+    // paralysed).
+    void WearEnemiesDown() {
+        CBattle& b = *game->battle;
+        for (int s = 0; s < ENEMY_SLOTS; ++s) {
+            CEnemy* e = b.enemy[s];
+            if (!e) continue;
+            if (e->hp > 1) e->hp = 1;
+            e->defence = e->evasion = 0;
+            e->attack = e->magic = 0;
+            b.enemyGauge[s] = 0;
+        }
+        for (int k = 0; k < FRONT_SLOTS; ++k)
+            for (int& a : b.partyAilment[k]) a = 0;
+    }
+    // How many turns the enemy in `slot` has taken so far.
+    static size_t TurnsOf(int slot) {
+        return static_cast<size_t>(
+            std::count_if(Turns().begin(), Turns().end(), [slot](const Turn& t) { return t.slot == slot; }));
+    }
+    // Fights on, the front row kept standing, until every enemy that stands has taken a turn
+    // of its own since `since` turns were recorded; then wears them down and fights to the
+    // victory.
+    void FightEveryoneOnceThenWearDown(size_t since) {
+        CBattle& b = *game->battle;
+        auto everyoneActed = [&] {
+            for (int s = 0; s < ENEMY_SLOTS; ++s) {
+                if (!b.enemy[s]) continue;
+                bool acted = false;
+                for (size_t t = since; t < Turns().size(); ++t) acted = acted || Turns()[t].slot == s;
+                if (!acted) return false;
+            }
+            return b.phase != BATTLE_ACTION;
+        };
+        Fight(60000, [&] {
+            KeepFrontStanding();
+            return everyoneActed();
+        });
+        ASSERT_TRUE(everyoneActed());
+        Fight(60000, [&] {
+            KeepFrontStanding();
+            WearEnemiesDown();
+            return false;
+        });
+        std::ostringstream left;  // who still stands, and the last turns
+        for (int s = 0; s < ENEMY_SLOTS; ++s)
+            if (b.enemy[s]) left << "slot " << s << ": " << b.enemyId[s] << " hp " << b.enemy[s]->hp << "; ";
+        for (size_t t = Turns().size() > 8 ? Turns().size() - 8 : 0; t < Turns().size(); ++t)
+            left << Turns()[t].slot << ":" << Turns()[t].spell << " ";
+        ASSERT_EQ(b.phase, BATTLE_VICTORY) << left.str();
+    }
+    // A summoner alone in slot 0 of `group`, held just below each of her three marks until
+    // her next turn: each turn casts the next of `calls`, which brings the ally of its row into its
+    // slot at its place; the allies then take their own turns, and the battle is fought to
+    // its end, every one of them beaten.
+    struct AllyCall {
+        int spell, slot, id, x, y;
+    };
+    void DriveThroughTheThreeCalls(int group, int bossId, const int (&marks)[3], const AllyCall (&calls)[3]) {
+        CBattle& b = *game->battle;
+        EnterDungeon(20, 20, 20);
+        TrainFront(99);
+        StartBattle(group);
+        if (HasFatalFailure()) return;
+        int exp = 0;
+        ASSERT_EQ(PlacedIds(&exp), (std::vector<int>{bossId, -1, -1, -1}));
+        CEnemy* boss = b.enemy[0];
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE("call " + std::to_string(k));
+            const size_t before = TurnsOf(0);
+            Fight(40000, [&] {
+                KeepFrontStanding();
+                if (b.enemy[0] != boss) return true;
+                boss->hp = marks[k] - 1;  // just below her mark, whatever the party strikes
+                return TurnsOf(0) > before && b.phase != BATTLE_ACTION;
+            });
+            ASSERT_EQ(b.enemy[0], boss);
+            ASSERT_EQ(TurnsOf(0), before + 1);
+            const AllyCall& c = calls[k];
+            auto last = std::find_if(Turns().rbegin(), Turns().rend(), [](const Turn& t) { return t.slot == 0; });
+            EXPECT_EQ(last->spell, c.spell);
+            EXPECT_TRUE(last->built);
+            ASSERT_NE(b.enemy[c.slot], nullptr);
+            EXPECT_EQ(b.enemyId[c.slot], c.id);
+            EXPECT_EQ(b.enemyPos[c.slot].x, c.x);
+            EXPECT_EQ(b.enemyPos[c.slot].y, c.y);
+            exp += b.enemy[c.slot]->exp;
+        }
+        // The three allies stand beside her and fight; then all four are beaten.
+        FightEveryoneOnceThenWearDown(0);
+        if (HasFatalFailure()) return;
+        for (const AllyCall& c : calls) EXPECT_GT(TurnsOf(c.slot), 0u) << c.id;
+        ExpectFoughtToTheEnd(exp);
+    }
+
     // A random battle on (x, y) of `floor`: a formation of `pool` is placed, every enemy of
     // it one of `kinds`, and fought with plain attacks to its end by the front row trained
     // to `level` (0: as it stands).
@@ -585,6 +696,75 @@ TEST_F(EnemiesScenario, GideralOfGroup41IsDrivenThroughHisFormsToHisLast) {
         EXPECT_EQ(Turns()[t].built, SpellFactory().maker[spell] != nullptr);
     }
     EXPECT_EQ(Form(*gideral), LAST_FORM);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnemiesScenario, CallixReturnedOfGroup52CallsHerEliteSoldiersAndIsFoughtToTheEnd) {
+    // Her opening turn calls a soldier into each of the three empty slots of her row, each
+    // the armoured one (197) or the sorcerer (198); they fight with their own actions, and
+    // the battle is ended once every one of them has acted.
+    CGame& g = *game;
+    CBattle& b = *g.battle;
+    EnterDungeon(20, 20, 20);
+    TrainFront(99);
+    StartBattle(52);
+    if (HasFatalFailure()) return;
+    int exp = 0;
+    ASSERT_EQ(PlacedIds(&exp), (std::vector<int>{196, -1, -1, -1}));
+
+    Fight(40000, [&] {
+        KeepFrontStanding();
+        return !Turns().empty() && b.phase != BATTLE_ACTION;
+    });
+    ASSERT_EQ(Turns().size(), 1u);
+    EXPECT_EQ(Turns()[0].slot, 0);
+    EXPECT_EQ(Turns()[0].spell, 407);
+    EXPECT_TRUE(Turns()[0].built);
+    const int x[ENEMY_SLOTS] = {0, 200, 320, 440};
+    for (int s = 1; s < ENEMY_SLOTS; ++s) {
+        ASSERT_NE(b.enemy[s], nullptr) << s;
+        EXPECT_TRUE(b.enemyId[s] == 197 || b.enemyId[s] == 198) << b.enemyId[s];
+        EXPECT_EQ(b.enemyPos[s].x, x[s]);
+        EXPECT_EQ(b.enemyPos[s].y, 220);
+    }
+
+    FightEveryoneOnceThenWearDown(1);
+    if (HasFatalFailure()) return;
+    const std::set<int> soldiers = {0, 127, 160, 303, 368, 170, 133};
+    for (const Turn& t : Turns())
+        if (t.slot != 0) {
+            EXPECT_EQ(soldiers.count(t.spell), 1u) << "slot " << t.slot << " " << t.spell;
+        }
+    ExpectFoughtToTheEnd(-1);  // she may call again before she falls
+}
+
+TEST_F(EnemiesScenario, TheThreeOfGroup53EachTakeTheirOwnTurnsAndAreBeaten) {
+    // Floor 19's rematch of the three (its event is not on this floor's list yet, so the
+    // battle is started straight away): all three start with empty gauges.
+    CBattle& b = *game->battle;
+    EnterDungeon(19, 20, 20);
+    TrainFront(99);
+    StartBattle(53);
+    if (HasFatalFailure()) return;
+    int exp = 0;
+    ASSERT_EQ(PlacedIds(&exp), (std::vector<int>{200, 201, 202, -1}));
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(b.enemyGauge[s], 0) << s;
+    FightEveryoneOnceThenWearDown(0);
+    if (HasFatalFailure()) return;
+    ExpectFoughtToTheEnd(exp);
+}
+
+TEST_F(EnemiesScenario, TheLastBossOfGroup46CallsHerThreeAlliesAndIsFoughtToTheEnd) {
+    DriveThroughTheThreeCalls(46, 179, {3000000, 2500000, 2000000},
+                              {{404, 1, 180, 458, 209}, {405, 2, 181, 148, 162}, {406, 3, 182, 308, 67}});
+}
+
+TEST_F(EnemiesScenario, TheLastBossReturnedOfGroup68CallsHerThreeAlliesAndIsFoughtToTheEnd) {
+    DriveThroughTheThreeCalls(68, 213, {5000000, 4000000, 3000000},
+                              {{410, 1, 214, 490, 165}, {411, 2, 215, 143, 165}, {412, 3, 216, 317, 72}});
 }
 
 }  // namespace
