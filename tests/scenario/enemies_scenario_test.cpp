@@ -4,9 +4,8 @@
 // defeat; the bosses of groups 21 and 27 through their summons and changes to the end, the
 // twins of group 67 each through turns of its own to the end, Selvane (group 34) through
 // her change to the end, Gideral (group 41) through his forms to his last, Callix's return
-// (group 52) through her call of the elite soldiers, the three of group 53 together, and the
-// last boss (group 46) and her return (group 68) each through the three calls of her allies
-// to the end. Every enemy turn goes the
+// (group 52) through her call of the elite soldiers, and the last boss (group 46) and her
+// return (group 68) each through the three calls of her allies to the end. Every enemy turn goes the
 // game's own way through the cast seam, which only looks: it records the action and builds
 // it in the battle, as the battle's own path does.
 #include <gtest/gtest.h>
@@ -739,22 +738,6 @@ TEST_F(EnemiesScenario, CallixReturnedOfGroup52CallsHerEliteSoldiersAndIsFoughtT
             EXPECT_EQ(soldiers.count(t.spell), 1u) << "slot " << t.slot << " " << t.spell;
         }
     ExpectFoughtToTheEnd(-1);  // she may call again before she falls
-}
-
-TEST_F(EnemiesScenario, TheThreeOfGroup53EachTakeTheirOwnTurnsAndAreBeaten) {
-    // Floor 19's rematch of the three (its event is not on this floor's list yet, so the
-    // battle is started straight away): all three start with empty gauges.
-    CBattle& b = *game->battle;
-    EnterDungeon(19, 20, 20);
-    TrainFront(99);
-    StartBattle(53);
-    if (HasFatalFailure()) return;
-    int exp = 0;
-    ASSERT_EQ(PlacedIds(&exp), (std::vector<int>{200, 201, 202, -1}));
-    for (int s = 0; s < 3; ++s) EXPECT_EQ(b.enemyGauge[s], 0) << s;
-    FightEveryoneOnceThenWearDown(0);
-    if (HasFatalFailure()) return;
-    ExpectFoughtToTheEnd(exp);
 }
 
 TEST_F(EnemiesScenario, TheLastBossOfGroup46CallsHerThreeAlliesAndIsFoughtToTheEnd) {

@@ -1,9 +1,9 @@
 // The event battles of the early floors that call the rematch and extra bosses, on the
 // whole game with the shipped data: floor 1's last blood seal scene (128, the twins of group
 // 67) once the four seals are broken, floor 9's blood seal (923, group 66) as the finale
-// arms it, and one rematch of each band of floors: floor 4's (428, group 64) and floor 12's
-// (1241, group 62 with its four). The seals of the deep floors and the finale's arming are
-// set by the fixture: the states they would write.
+// arms it, and one rematch of each band of floors: floor 4's (428, group 64), floor 12's
+// (1241, group 62 with its four) and floor 19's (1932, group 53). The seals of the deep
+// floors and the finale's arming are set by the fixture: the states they would write.
 //
 // Each battle is fought for real: the enemies take their turns with their own actions
 // (watched through the cast seam, which builds each action as the battle's own path does)
@@ -132,13 +132,14 @@ TEST_F(RematchEventsScenario, FloorNinesBloodSealArmedByTheFinaleBreaksIntoGroup
     EXPECT_EQ(list.state[923], EVENT_DONE);
 }
 
-TEST_F(RematchEventsScenario, TheRematchesOfFloorsFourAndTwelveAreFoughtAndDone) {
-    // Floor 4's two of group 64, then floor 12's four of group 62 (two of them at the first
-    // pick); neither earns the set's achievement alone.
+TEST_F(RematchEventsScenario, TheRematchesOfFloorsFourTwelveAndNineteenAreFoughtAndDone) {
+    // Floor 4's two of group 64, floor 12's four of group 62 (two of them at the first pick)
+    // and floor 19's three of group 53 (all three from an empty gauge); none earns the set's
+    // achievement alone.
     const struct {
         int id, group;
         std::vector<int> ids;
-    } rematches[] = {{428, 64, {187, 186}}, {1241, 62, {189, 190, 191, 192}}};
+    } rematches[] = {{428, 64, {187, 186}}, {1241, 62, {189, 190, 191, 192}}, {1932, 53, {200, 201, 202}}};
     CEventList& list = *game->eventList;
     for (const auto& r : rematches) {
         SCOPED_TRACE(r.id);
