@@ -1,8 +1,9 @@
 // The walking scenarios: the party walked step by step with the direction keys over the
 // current floor's true map. The way is planned with mkdata's links: a step onto an armed
-// teleport tile (or, with circlesCarry, onto a sealed circle whose guardians are all done)
-// lands on its target; the cells of other armed events are left aside (with declineStairs,
-// stairs are crossed with a no). Every landing is compared with the plan.
+// teleport tile (or, with circlesCarry, onto a sealed circle whose guardians are all done;
+// with gatesCarry, onto a star gate the party has the stars for) lands on its target; the
+// cells of other armed events are left aside (with declineStairs, stairs are crossed with a
+// no). Every landing is compared with the plan.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -43,6 +44,11 @@ protected:
             if (m.kind == mkdata::MoverKind::Circle && circlesCarry) {
                 open = true;
                 for (int id : m.need) open = open && list.state[id] == EVENT_DONE;
+            }
+            if (m.kind == mkdata::MoverKind::Gate && gatesCarry) {
+                int stars = 0;
+                for (int v : game->party->achievement) stars += v > 0 ? 1 : 0;
+                open = stars >= m.value;
             }
             if (open) return {m.toX, m.toY};
         }
@@ -168,6 +174,8 @@ protected:
 
     // Open sealed circles carry the party on the way (else their cells are left aside).
     bool circlesCarry = false;
+    // Star gates the party has the stars for carry it on the way (else their cells are left aside).
+    bool gatesCarry = false;
     // Stairs on the way are crossed, answered no (else their cells are left aside).
     bool declineStairs = false;
 };
