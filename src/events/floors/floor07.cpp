@@ -2,8 +2,6 @@
 // stairs, the relay point, the two switches and the sealed circles they open, the maze of
 // 51 teleport tiles, the chests, the crimson beast before the stairs up and the sake
 // shard; the frogs, the ghosts' arc, the talks and the butterfly are in floor07_b.cpp.
-#include <utility>
-
 #include "app/system.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
@@ -107,10 +105,7 @@ public:
 // cells are in the trigger table; twelve pairs lead to each other's cell, the other 27
 // tiles to cells that hold no event.
 namespace maze {
-struct Tile {
-    int id, toX, toY;
-};
-constexpr Tile kTiles[] = {
+constexpr ev::MazeRow kTiles[] = {
     {709, 40, 26}, {710, 6, 0},   {711, 8, 25},  {712, 4, 2},   {713, 23, 45}, {714, 29, 19},
     {715, 14, 8},  {716, 8, 7},   {717, 49, 0},  {718, 2, 15},  {719, 13, 15}, {720, 29, 42},
     {721, 40, 10}, {722, 18, 10}, {723, 34, 23}, {724, 16, 13}, {725, 40, 24}, {726, 12, 21},
@@ -123,22 +118,6 @@ constexpr Tile kTiles[] = {
 };
 constexpr int kCount = static_cast<int>(sizeof(kTiles) / sizeof(kTiles[0]));
 static_assert(kCount == 51, "the maze has 51 tiles");
-
-// The tile of row kRow: the white flash, the move to its target, armed as before.
-template <int kRow>
-class MazeTile : public CEvent {
-public:
-    explicit MazeTile(CEventList* owner) : CEvent(owner) {}
-    int Update() override {
-        constexpr Tile t = kTiles[kRow];
-        return ev::RunTeleport(*this, {.x = t.toX, .y = t.toY, .rise = 0, .stride = 10});
-    }
-};
-
-template <std::size_t... kRows>
-void Register(EventRegistry& r, std::index_sequence<kRows...>) {
-    (r.Add(kTiles[kRows].id, &MakeEvent<MazeTile<static_cast<int>(kRows)>>), ...);
-}
 }  // namespace maze
 
 // ---------------------------------------------------------------------------------------
@@ -226,7 +205,7 @@ void RegisterFloor07Events(EventRegistry& r) {
     REGISTER_EVENT(r, 706);
     REGISTER_EVENT(r, 707);
     REGISTER_EVENT(r, 708);
-    maze::Register(r, std::make_index_sequence<maze::kCount>{});
+    sets::RegisterMaze<maze::kTiles>(r);
     REGISTER_EVENT(r, 765);
     REGISTER_EVENT(r, 766);
     REGISTER_EVENT(r, 767);

@@ -1,7 +1,5 @@
 // The event classes of floor 17 (ids 1700-1799), the hall of stars: the arrival, the stairs,
 // the maze of 71 teleport tiles and the relay point below the stairs up.
-#include <utility>
-
 #include "app/system.h"
 #include "events/event_factory.h"
 #include "events/event_steps.h"
@@ -42,10 +40,7 @@ const ev::PageTable kTable = ev::Table("CEvent1700", kPages, 10);
 // (1708, 1726, 1744 and 1754 all to (25, 19)). None arms another event. A landing on a tile
 // does not start it: the party rides on only after stepping off and back on.
 namespace maze {
-struct Tile {
-    int id, toX, toY;
-};
-constexpr Tile kTiles[] = {
+constexpr ev::MazeRow kTiles[] = {
     {1702, 13, 28}, {1703, 8, 9}, {1704, 37, 28}, {1705, 7, 14}, {1706, 25, 0}, {1707, 7, 16},
     {1708, 25, 19}, {1709, 17, 18}, {1710, 14, 10}, {1711, 23, 31}, {1712, 11, 22}, {1713, 17, 14},
     {1714, 17, 30}, {1715, 9, 22}, {1716, 26, 46}, {1717, 29, 30}, {1718, 17, 26}, {1719, 25, 30},
@@ -70,22 +65,6 @@ constexpr bool RowsInOrder() {
     return true;
 }
 static_assert(RowsInOrder(), "one row per id, in order");
-
-// The tile of row kRow: the white flash, the move to its target, armed as before.
-template <int kRow>
-class MazeTile : public CEvent {
-public:
-    explicit MazeTile(CEventList* owner) : CEvent(owner) {}
-    int Update() override {
-        constexpr Tile t = kTiles[kRow];
-        return ev::RunTeleport(*this, {.x = t.toX, .y = t.toY, .rise = 0, .stride = 10});
-    }
-};
-
-template <std::size_t... kRows>
-void Register(EventRegistry& r, std::index_sequence<kRows...>) {
-    (r.Add(kTiles[kRows].id, &MakeEvent<MazeTile<static_cast<int>(kRows)>>), ...);
-}
 }  // namespace maze
 
 }  // namespace
@@ -112,7 +91,7 @@ QUARROWEN_RELAY(1774, 1775)
 void RegisterFloor17Events(EventRegistry& r) {
     REGISTER_EVENT(r, 1700);
     REGISTER_EVENT(r, 1701);
-    maze::Register(r, std::make_index_sequence<maze::kCount>{});
+    sets::RegisterMaze<maze::kTiles>(r);
     REGISTER_EVENT(r, 1773);
     REGISTER_EVENT(r, 1774);
     REGISTER_EVENT(r, 1775);
