@@ -188,20 +188,24 @@ using CEvent1036 = sets::Rematch<1036, 61, 1>;
 // The 38 chests of floors 10 to 12 (armed together by the floor-10 arrival), the box on the
 // upper row. An item chest's caption names the item, a SkillPts chest's its amount.
 namespace chests {
-constexpr ev::ChestData Item(int id, int item) { return {.ownId = id, .cy = 35, .item = item}; }
-constexpr ev::ChestData Pts(int id, int amount) { return {.ownId = id, .cy = 35, .skillPts = amount}; }
 constexpr ev::ChestData kRows[] = {
     // floor 10
-    Item(1022, 74), Item(1023, 2),  Pts(1024, 12000), Item(1025, 22), Item(1026, 14), Item(1027, 73),
-    Item(1028, 18), Item(1029, 46), Item(1030, 47),  Pts(1031, 6000), Pts(1032, 7200), Item(1033, 14),
-    Item(1034, 26), Item(1035, 53),
+    ev::ItemChest(1022, 74), ev::ItemChest(1023, 2), ev::PtsChest(1024, 12000),
+    ev::ItemChest(1025, 22), ev::ItemChest(1026, 14), ev::ItemChest(1027, 73),
+    ev::ItemChest(1028, 18), ev::ItemChest(1029, 46), ev::ItemChest(1030, 47),
+    ev::PtsChest(1031, 6000), ev::PtsChest(1032, 7200), ev::ItemChest(1033, 14),
+    ev::ItemChest(1034, 26), ev::ItemChest(1035, 53),
     // floor 11
-    Pts(1126, 15000), Pts(1127, 8000), Item(1128, 60), Item(1129, 56), Item(1130, 63), Pts(1131, 10000),
-    Item(1132, 59),   Item(1133, 10),  Item(1134, 46), Item(1135, 54), Item(1136, 37), Item(1137, 29),
-    Pts(1138, 10000), Pts(1139, 10000), Item(1140, 27), Item(1141, 66),
+    ev::PtsChest(1126, 15000), ev::PtsChest(1127, 8000), ev::ItemChest(1128, 60),
+    ev::ItemChest(1129, 56), ev::ItemChest(1130, 63), ev::PtsChest(1131, 10000),
+    ev::ItemChest(1132, 59), ev::ItemChest(1133, 10), ev::ItemChest(1134, 46),
+    ev::ItemChest(1135, 54), ev::ItemChest(1136, 37), ev::ItemChest(1137, 29),
+    ev::PtsChest(1138, 10000), ev::PtsChest(1139, 10000), ev::ItemChest(1140, 27),
+    ev::ItemChest(1141, 66),
     // floor 12
-    Item(1233, 42), Pts(1234, 10000), Pts(1235, 10000), Item(1236, 61), Item(1237, 64), Item(1238, 50),
-    Item(1239, 34), Item(1240, 65),
+    ev::ItemChest(1233, 42), ev::PtsChest(1234, 10000), ev::PtsChest(1235, 10000),
+    ev::ItemChest(1236, 61), ev::ItemChest(1237, 64), ev::ItemChest(1238, 50),
+    ev::ItemChest(1239, 34), ev::ItemChest(1240, 65),
 };
 }  // namespace chests
 

@@ -84,12 +84,12 @@ void RegisterMemos(EventRegistry& r, std::index_sequence<I...>) {
 // ---------------------------------------------------------------------------------------
 // The fourteen chests of floor 13 (armed by the floor-10 arrival), the box on the upper row.
 namespace chests {
-constexpr ev::ChestData Item(int id, int item) { return {.ownId = id, .cy = 35, .item = item}; }
-constexpr ev::ChestData Pts(int id, int amount) { return {.ownId = id, .cy = 35, .skillPts = amount}; }
 constexpr ev::ChestData kRows[] = {
-    Item(1334, 44), Item(1335, 23), Item(1336, 15), Item(1337, 7),     Item(1338, 3),
-    Item(1339, 81), Pts(1340, 10000), Pts(1341, 15000), Item(1342, 6), Item(1343, 80),
-    Item(1344, 77), Item(1345, 45), Item(1346, 78), Item(1347, 79),
+    ev::ItemChest(1334, 44), ev::ItemChest(1335, 23), ev::ItemChest(1336, 15),
+    ev::ItemChest(1337, 7), ev::ItemChest(1338, 3), ev::ItemChest(1339, 81),
+    ev::PtsChest(1340, 10000), ev::PtsChest(1341, 15000), ev::ItemChest(1342, 6),
+    ev::ItemChest(1343, 80), ev::ItemChest(1344, 77), ev::ItemChest(1345, 45),
+    ev::ItemChest(1346, 78), ev::ItemChest(1347, 79),
 };
 }  // namespace chests
 

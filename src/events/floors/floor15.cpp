@@ -57,11 +57,11 @@ const ev::PageTable kTable = ev::Table("CEvent1500", kPages, 10);
 
 // ---------------------------------------------------------------------------------------
 // The chests of the floor: the box stands on row 35.
-constexpr ev::ChestData Item(int id, int item) { return {.ownId = id, .cy = 35, .item = item}; }
-constexpr ev::ChestData Pts(int id, int amount) { return {.ownId = id, .cy = 35, .skillPts = amount}; }
 constexpr ev::ChestData kChests[] = {
-    Item(1506, 72), Item(1507, 69), Pts(1508, 20000), Pts(1509, 16000), Pts(1510, 20000),
-    Item(1511, 58), Item(1512, 41), Item(1513, 75),   Item(1514, 30),   Item(1515, 51),
+    ev::ItemChest(1506, 72), ev::ItemChest(1507, 69), ev::PtsChest(1508, 20000),
+    ev::PtsChest(1509, 16000), ev::PtsChest(1510, 20000), ev::ItemChest(1511, 58),
+    ev::ItemChest(1512, 41), ev::ItemChest(1513, 75), ev::ItemChest(1514, 30),
+    ev::ItemChest(1515, 51),
 };
 
 // ---------------------------------------------------------------------------------------

@@ -156,11 +156,11 @@ using CEvent1611 = orb::Orb<1611, 1607, orb::kBertravaTable>;
 
 // ---------------------------------------------------------------------------------------
 // The chests of the floor: the box stands on row 35.
-constexpr ev::ChestData Item(int id, int item) { return {.ownId = id, .cy = 35, .item = item}; }
-constexpr ev::ChestData Pts(int id, int amount) { return {.ownId = id, .cy = 35, .skillPts = amount}; }
 constexpr ev::ChestData kChests[] = {
-    Item(1614, 88), Item(1615, 74),   Item(1616, 86),   Item(1617, 19), Item(1618, 35), Pts(1619, 24000),
-    Pts(1620, 28000), Item(1621, 82), Item(1622, 11), Item(1623, 50), Item(1624, 84),
+    ev::ItemChest(1614, 88), ev::ItemChest(1615, 74), ev::ItemChest(1616, 86),
+    ev::ItemChest(1617, 19), ev::ItemChest(1618, 35), ev::PtsChest(1619, 24000),
+    ev::PtsChest(1620, 28000), ev::ItemChest(1621, 82), ev::ItemChest(1622, 11),
+    ev::ItemChest(1623, 50), ev::ItemChest(1624, 84),
 };
 
 // ---------------------------------------------------------------------------------------

@@ -37,16 +37,15 @@ const ev::PageTable kTable = ev::Table("CEvent1800", kPages, 10);
 // ---------------------------------------------------------------------------------------
 // The chests of the floor: the box stands on row 35. The two skill-point chests keep their
 // own captions; an item chest's caption comes from the item table.
-constexpr ev::ChestData Item(int id, int item) { return {.ownId = id, .cy = 35, .item = item}; }
 constexpr ev::ChestData kChests[] = {
     {.ownId = 1808, .cy = 35, .skillPts = 32000, .caption = "SkillPts.32000獲得！"},
     {.ownId = 1809, .cy = 35, .skillPts = 30000, .caption = "SkillPts.30000獲得！"},
-    Item(1810, 75),
-    Item(1811, 23),
-    Item(1812, 89),
-    Item(1813, 91),
-    Item(1814, 15),
-    Item(1815, 90),
+    ev::ItemChest(1810, 75),
+    ev::ItemChest(1811, 23),
+    ev::ItemChest(1812, 89),
+    ev::ItemChest(1813, 91),
+    ev::ItemChest(1814, 15),
+    ev::ItemChest(1815, 90),
 };
 
 // ---------------------------------------------------------------------------------------

@@ -96,23 +96,22 @@ using CEvent1915 = sets::TeleportTile<24, 14>;
 // ---------------------------------------------------------------------------------------
 // The chests: the box stands on row 35. 1921 writes its crown with a variant of the last
 // character, and the two SkillPts chests spell their captions each its own way.
-constexpr ev::ChestData Item(int id, int item) { return {.ownId = id, .cy = 35, .item = item}; }
 constexpr ev::ChestData kChests[] = {
-    Item(1917, 80),
-    Item(1918, 76),
-    Item(1919, 68),
-    Item(1920, 7),
+    ev::ItemChest(1917, 80),
+    ev::ItemChest(1918, 76),
+    ev::ItemChest(1919, 68),
+    ev::ItemChest(1920, 7),
     {.ownId = 1921, .cy = 35, .item = 93, .caption = "「王者の宝冦」獲得！"},
-    Item(1922, 3),
-    Item(1923, 79),
-    Item(1924, 40),
-    Item(1925, 31),
+    ev::ItemChest(1922, 3),
+    ev::ItemChest(1923, 79),
+    ev::ItemChest(1924, 40),
+    ev::ItemChest(1925, 31),
     {.ownId = 1926, .cy = 35, .skillPts = 88000, .caption = "Skillpts.88000獲得！"},
-    Item(1927, 23),
+    ev::ItemChest(1927, 23),
     {.ownId = 1928, .cy = 35, .skillPts = 70000, .caption = "SkillPts.70000獲得！"},
-    Item(1929, 15),
-    Item(1930, 87),
-    Item(1931, 94),
+    ev::ItemChest(1929, 15),
+    ev::ItemChest(1930, 87),
+    ev::ItemChest(1931, 94),
 };
 
 // ---------------------------------------------------------------------------------------

@@ -74,11 +74,10 @@ using CEvent2009 = sets::SealedCircle<1906, 24, 28, kClosedRose>;
 
 // ---------------------------------------------------------------------------------------
 // The chests of the floor: the box stands on row 35.
-constexpr ev::ChestData Item(int id, int item) { return {.ownId = id, .cy = 35, .item = item}; }
-constexpr ev::ChestData Pts(int id, int amount) { return {.ownId = id, .cy = 35, .skillPts = amount}; }
 constexpr ev::ChestData kChests[] = {
-    Item(2012, 95), Pts(2013, 168000), Pts(2014, 124000), Item(2015, 61),
-    Item(2016, 77), Item(2017, 85),    Pts(2018, 555555),
+    ev::ItemChest(2012, 95), ev::PtsChest(2013, 168000), ev::PtsChest(2014, 124000),
+    ev::ItemChest(2015, 61), ev::ItemChest(2016, 77), ev::ItemChest(2017, 85),
+    ev::PtsChest(2018, 555555),
 };
 
 // ---------------------------------------------------------------------------------------

@@ -36,6 +36,13 @@ struct ChestData {
                                     // "SkillPts." + the amount + verb for a SkillPts chest
     const char* verb = "獲得！";
 };
+// A row of a chest table: an item, or SkillPts. The tables of the deep floors put every
+// box at row 35, the default here.
+constexpr ChestData ItemChest(int id, int item, int cy = 35) { return {.ownId = id, .cy = cy, .item = item}; }
+constexpr ChestData PtsChest(int id, int amount, int cy = 35) {
+    return {.ownId = id, .cy = cy, .skillPts = amount};
+}
+
 void LoadChestPictures(CEvent& e, const char* left = STAND_VESSA, const char* right = STAND_KELWIN);
 int RunChest(CEvent& e, const ChestData& d);
 
