@@ -52,6 +52,17 @@ public:
     }
     ~EventRig() { list.DeleteCurrent(); }
 
+    // The dungeon wired as the game wires it, so that its own frames can run around the
+    // events: its keys, system, party, town, battle and event list are the rig's.
+    void WireDungeon() {
+        dungeon.SetKeyInput(&keys);
+        dungeon.SetSystem(&system);
+        dungeon.SetParty(&party);
+        dungeon.SetTown(&town);
+        dungeon.SetBattle(&battle);
+        dungeon.SetEventList(&list);
+    }
+
     // Starts an event the way the dungeon does (floor >= 1) or the town does (floor 0).
     bool Start(int id) {
         list.DeleteCurrent();  // an event the test left running or ended but not dropped

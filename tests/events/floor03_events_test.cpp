@@ -11,6 +11,7 @@
 
 #include "events/event_rig.h"
 #include "events/event_steps.h"
+#include "events/floor_links.h"
 #include "mkdata/lib_floor_data.h"
 #include "platform/kit_internal.h"
 
@@ -66,18 +67,6 @@ protected:
     std::filesystem::path root;
     std::unique_ptr<EventRig> rig;
 };
-
-const mkdata::StairsLink* StairsOf(int id) {
-    for (const auto& s : mkdata::FloorStairs())
-        if (s.id == id) return &s;
-    return nullptr;
-}
-
-const mkdata::Mover* MoverOf(int id) {
-    for (const auto& m : mkdata::FloorMovers())
-        if (m.id == id) return &m;
-    return nullptr;
-}
 
 }  // namespace
 

@@ -34,25 +34,7 @@ TEST_F(Floor13Test, ArrivalShowsItsCardTakesNoKeyAndRaisesTheDeepestFloor) {
 
 TEST_F(Floor13Test, TitleCardStandsOverTheMapAndIsGoneBeforeTheTalk) {
     StartOn(13, 1300, 25, 11);
-    const int top = screen_probe::Solid(40, 4, 0xFF0000u);
-    const int bottom = screen_probe::Solid(40, 4, 0x00FF00u);
-    if (top <= 0) GTEST_SKIP() << "the renderer does not paint here";
-    ReleaseImage(rig.Event()->image[1], 0);
-    ReleaseImage(rig.Event()->image[2], 0);
-    rig.Event()->image[1] = top;
-    rig.Event()->image[2] = bottom;
-    struct Case {
-        int counter;       // the card's counter for the frame drawn
-        bool shown;        // both halves at full strength in their resting places
-    };
-    for (const Case& c : {Case{60, true}, Case{118, true}, Case{150, false}}) {
-        rig.Idle(c.counter - rig.Event()->counter);
-        ClearDrawTarget();
-        rig.Frame();
-        kit::FinishDrawing();
-        EXPECT_EQ(screen_probe::At(1, 1) == 0xFF0000u, c.shown) << c.counter;
-        EXPECT_EQ(screen_probe::At(1, 219) == 0x00FF00u, c.shown) << c.counter;
-    }
+    ExpectTitleCardOverTheMap();
 }
 
 TEST_F(Floor13Test, IsoletsSongArmsHerSceneOnFloorFourteenOnly) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "events/event_steps.h"
+#include "events/floor_links.h"
 #include "events/story_events_fixture.h"
 #include "mkdata/lib_floor_data.h"
 #include "screen_probe.h"
@@ -30,17 +31,6 @@ protected:
         for (int c = 0; c < 7; ++c) rig->party.chara[c]->battleCount = c < static_cast<int>(counts.size()) ? counts[c] : 0;
     }
 };
-
-const mkdata::StairsLink* StairsOf(int id) {
-    for (const mkdata::StairsLink& s : mkdata::FloorStairs())
-        if (s.id == id) return &s;
-    return nullptr;
-}
-const mkdata::Mover* MoverOf(int id) {
-    for (const mkdata::Mover& m : mkdata::FloorMovers())
-        if (m.id == id) return &m;
-    return nullptr;
-}
 
 }  // namespace
 

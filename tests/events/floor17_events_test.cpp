@@ -19,20 +19,9 @@ protected:
     void SetUp() override {
         FloorEventsTest::SetUp();
         SetRootDirectory(folder.Path());  // the stairs write the floor's map file
-        CDungeon& d = rig.dungeon;
-        d.SetEventList(&rig.list);
-        d.SetSystem(&rig.system);
-        d.SetKeyInput(&rig.keys);
-        d.SetParty(&rig.party);
-        d.SetBattle(&rig.battle);
-        d.SetTown(&rig.town);
+        rig.WireDungeon();
     }
     void TearDown() override { SetRootDirectory("."); }
-    // Starts `id` on its own cell, armed, as the dungeon does on an arrival.
-    void StartOnItsCell(int id) {
-        const int code = rig.list.location[id];
-        StartOn(code / 10000, id, code / 100 % 100, code % 100);
-    }
     // One frame of the idle dungeon with no key: what it starts on the party's cell.
     int DungeonStarts() {
         rig.dungeon.state = DUNGEON_IDLE;
@@ -158,25 +147,7 @@ TEST_F(Floor17Test, ArrivalShowsItsCardTakesNoKeyAndRaisesTheDeepestFloorOnly) {
 
 TEST_F(Floor17Test, TitleCardStandsOverTheMapAndIsGoneBeforeTheTalk) {
     StartOn(17, 1700, 25, 25);
-    const int top = screen_probe::Solid(40, 4, 0xFF0000u);
-    const int bottom = screen_probe::Solid(40, 4, 0x00FF00u);
-    if (top <= 0) GTEST_SKIP() << "the renderer does not paint here";
-    ReleaseImage(rig.Event()->image[1], 0);
-    ReleaseImage(rig.Event()->image[2], 0);
-    rig.Event()->image[1] = top;
-    rig.Event()->image[2] = bottom;
-    struct Case {
-        int counter;  // the card's counter for the frame drawn
-        bool shown;   // both halves at full strength in their resting places
-    };
-    for (const Case& c : {Case{60, true}, Case{118, true}, Case{150, false}}) {
-        rig.Idle(c.counter - rig.Event()->counter);
-        ClearDrawTarget();
-        rig.Frame();
-        kit::FinishDrawing();
-        EXPECT_EQ(screen_probe::At(1, 1) == 0xFF0000u, c.shown) << c.counter;
-        EXPECT_EQ(screen_probe::At(1, 219) == 0x00FF00u, c.shown) << c.counter;
-    }
+    ExpectTitleCardOverTheMap();
 }
 
 TEST_F(Floor17Test, TheRelayPointArmsItsMarkerWhichThenRunsOnItsCell) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "events/event_steps.h"
+#include "events/floor_links.h"
 #include "events/story_events_fixture.h"
 #include "mkdata/lib_floor_data.h"
 #include "screen_probe.h"
@@ -23,13 +24,8 @@ class Floor18Test : public StoryEventsTest {
 protected:
     // The dungeon wired as the game wires it, so that its own frames can run.
     void WireDungeon() {
-        CDungeon& d = rig->dungeon;
-        d.SetKeyInput(&rig->keys);
-        d.SetSystem(&rig->system);
-        d.SetParty(&rig->party);
-        d.SetTown(&rig->town);
-        d.SetBattle(&rig->battle);
-        d.encounterFactor = 0.0f;  // no random battle on the way
+        rig->WireDungeon();
+        rig->dungeon.encounterFactor = 0.0f;  // no random battle on the way
     }
     // One frame of the dungeon with `key` firing (0: none).
     void DungeonFrame(int key = 0) {
@@ -43,17 +39,6 @@ protected:
         for (int i = 0; i < 20 && rig->dungeon.state == DUNGEON_MOVING; ++i) DungeonFrame();
     }
 };
-
-const mkdata::StairsLink* StairsOf(int id) {
-    for (const mkdata::StairsLink& s : mkdata::FloorStairs())
-        if (s.id == id) return &s;
-    return nullptr;
-}
-const mkdata::Mover* MoverOf(int id) {
-    for (const mkdata::Mover& m : mkdata::FloorMovers())
-        if (m.id == id) return &m;
-    return nullptr;
-}
 
 // Floor 19's stairs down as its floor writes them: to floor 18, onto Gideral's cell.
 class DownFromFloor19 : public CEvent {

@@ -14,6 +14,7 @@
 
 #include "events/event_steps.h"
 #include "events/floor_events_fixture.h"
+#include "events/floor_links.h"
 #include "mkdata/lib_floor_data.h"
 #include "platform/kit_internal.h"
 #include "scenario/game_folder.h"
@@ -27,21 +28,11 @@ class Floor19Test : public FloorEventsTest {
 protected:
     void SetUp() override {
         FloorEventsTest::SetUp();
-        CDungeon& d = rig.dungeon;
-        d.SetKeyInput(&rig.keys);
-        d.SetSystem(&rig.system);
-        d.SetParty(&rig.party);
-        d.SetTown(&rig.town);
-        d.SetBattle(&rig.battle);
-        d.SetEventList(&rig.list);
+        rig.WireDungeon();
     }
     void TearDown() override {
         rig.list.DeleteCurrent();
         SetRootDirectory(".");
-    }
-    void StartOnItsCell(int id) {
-        const int code = rig.list.location[id];
-        StartOn(code / 10000, id, code / 100 % 100, code % 100);
     }
     // Z on every frame until the event ends; each battle is won as it takes over, its group
     // kept, and the member of front slot 1 comes out of it with TP 0.
@@ -70,17 +61,6 @@ protected:
     std::vector<int> States() const { return {std::begin(rig.list.state), std::end(rig.list.state)}; }
 
 };
-
-const mkdata::StairsLink* StairsOf(int id) {
-    for (const mkdata::StairsLink& s : mkdata::FloorStairs())
-        if (s.id == id) return &s;
-    return nullptr;
-}
-const mkdata::Mover* MoverOf(int id) {
-    for (const mkdata::Mover& m : mkdata::FloorMovers())
-        if (m.id == id) return &m;
-    return nullptr;
-}
 
 uint32_t Pixel(int x, int y) { return kit::FrameBuffer()[y * SCREEN_WIDTH + x] & 0xFFFFFF; }
 // The result box's row, as drawn.

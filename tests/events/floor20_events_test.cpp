@@ -12,6 +12,7 @@
 
 #include "events/event_steps.h"
 #include "events/floor_events_fixture.h"
+#include "events/floor_links.h"
 #include "mkdata/lib_floor_data.h"
 #include "platform/kit_internal.h"
 
@@ -44,17 +45,6 @@ protected:
     }
     std::filesystem::path root;
 };
-
-const mkdata::StairsLink* StairsOf(int id) {
-    for (const mkdata::StairsLink& s : mkdata::FloorStairs())
-        if (s.id == id) return &s;
-    return nullptr;
-}
-const mkdata::Mover* MoverOf(int id) {
-    for (const mkdata::Mover& m : mkdata::FloorMovers())
-        if (m.id == id) return &m;
-    return nullptr;
-}
 
 }  // namespace
 

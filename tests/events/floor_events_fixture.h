@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "events/event_rig.h"
+#include "screen_probe.h"
 
 class FloorEventsTest : public ::testing::Test {
 protected:
@@ -27,6 +28,36 @@ protected:
         rig.dungeon.cellChecked = 1;  // as the dungeon leaves it when it starts an event
         rig.list.state[id] = EVENT_ARMED;
         ASSERT_TRUE(rig.Start(id)) << id;
+    }
+    // Starts `id` on its own cell of its own floor (the trigger table's), armed, as the
+    // dungeon does on an arrival.
+    void StartOnItsCell(int id) {
+        const int code = rig.list.location[id];
+        StartOn(code / 10000, id, code / 100 % 100, code % 100);
+    }
+    // A floor's arrival just started: its title card (pictures 1 and 2, the top and bottom
+    // halves) stands over the map at full strength and is gone by counter 150, before the
+    // talk. Skipped where the renderer does not paint.
+    void ExpectTitleCardOverTheMap() {
+        const int top = screen_probe::Solid(40, 4, 0xFF0000u);
+        const int bottom = screen_probe::Solid(40, 4, 0x00FF00u);
+        if (top <= 0) GTEST_SKIP() << "the renderer does not paint here";
+        ReleaseImage(rig.Event()->image[1], 0);
+        ReleaseImage(rig.Event()->image[2], 0);
+        rig.Event()->image[1] = top;
+        rig.Event()->image[2] = bottom;
+        struct Case {
+            int counter;  // the card's counter for the frame drawn
+            bool shown;   // both halves at full strength in their resting places
+        };
+        for (const Case& c : {Case{60, true}, Case{118, true}, Case{150, false}}) {
+            rig.Idle(c.counter - rig.Event()->counter);
+            ClearDrawTarget();
+            rig.Frame();
+            kit::FinishDrawing();
+            EXPECT_EQ(screen_probe::At(1, 1) == 0xFF0000u, c.shown) << c.counter;
+            EXPECT_EQ(screen_probe::At(1, 219) == 0x00FF00u, c.shown) << c.counter;
+        }
     }
     // Z on every frame until the event ends, battles won as they start.
     void PlayOut(int limit = 5000) {
