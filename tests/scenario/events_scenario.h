@@ -228,6 +228,14 @@ protected:
         if (shotDir.empty()) return;
         kit::SaveScreenPng(shotDir + "/" + name + ".png");
     }
+    // Frames with Z on every other one until the running event stands on `step`, `extra`
+    // frames with no key, then a screenshot.
+    void ShotAt(int step, const char* name, int extra = 0) {
+        CEventList& list = *game->eventList;
+        for (int i = 0; i < 3000 && list.current && list.current->step != step; ++i) Frame(i % 2 == 1);
+        for (int i = 0; i < extra; ++i) Frame(false);
+        Shot(name);
+    }
 
     std::string shotDir;
     // A test-only seam called on every frame of a fought battle (battles whose enemies are

@@ -33,16 +33,13 @@ protected:
         circlesCarry = true;  // the way north
         gatesCarry = true;    // the gates the party has the stars for
     }
-    // A new game on floor 1, then what the floors between leave for floor 20.
-    void ReadyForFloorTwenty() {
+    // Floor 20 as the floors between leave it, with the whole roster, every item known and
+    // every rematch but 2032 fought.
+    void ReadyForTheFinale() {
         CEventList& list = *game->eventList;
         CParty& p = *game->party;
-        NewGameOnFloorOne(40);
+        ReadyForFloorTwenty();
         if (HasFatalFailure()) return;
-        for (int id = 2001; id <= 2019; ++id)
-            if (id != 2011) list.state[id] = EVENT_ARMED;  // floor 10's arrival
-        for (int id = 1903; id <= 1906; ++id) list.state[id] = EVENT_DONE;
-        list.state[2000] = EVENT_ARMED;  // the last guardian
         for (int k = 0; k < CHARA_COUNT; ++k) p.joined[k] = 1;
         for (int i = 0; i < ITEM_COUNT; ++i) p.itemKnown[i] = 1;
         for (int id : {117, 127, 617}) list.state[id] = EVENT_DONE;  // floors 1 and 6's seals
@@ -50,7 +47,6 @@ protected:
         for (int id : {428, 527, 528, 529, 816, 1036, 1241, 1242, 1817, 1932, 1933, 1934, 1935, 2033, 2034,
                        2035, 2036})
             list.state[id] = EVENT_DONE;  // every rematch of the set but 2032
-        game->dungeon->encounterFactor = 0.0f;
     }
     // Frames with Z on every other frame (battles fought) until the running event stands on
     // `step`; then `extra` frames with no key and a screenshot (with a name).
@@ -150,7 +146,7 @@ TEST_F(FinaleScenario, ArrivalCirclesFinaleToTheTownThenTheStarGates) {
     CEventList& list = *g.eventList;
     CDungeon& d = *g.dungeon;
     CParty& p = *g.party;
-    ReadyForFloorTwenty();
+    ReadyForTheFinale();
     if (HasFatalFailure()) return;
 
     // 1. The arrival, the circles north, the relay point, then the summit.
@@ -205,7 +201,7 @@ TEST_F(FinaleScenario, TheLastSealsTheHiddenBossTheBarrierRoomsAndTheStrongerLas
     CEventList& list = *g.eventList;
     CDungeon& d = *g.dungeon;
     CParty& p = *g.party;
-    ReadyForFloorTwenty();
+    ReadyForTheFinale();
     if (HasFatalFailure()) return;
     FirstClear();
     if (HasFatalFailure()) return;
@@ -280,7 +276,7 @@ TEST_F(FinaleScenario, TheFirstBossRushToItemNinetyNine) {
     CGame& g = *game;
     CEventList& list = *g.eventList;
     CParty& p = *g.party;
-    ReadyForFloorTwenty();
+    ReadyForTheFinale();
     if (HasFatalFailure()) return;
     p.itemKnown[kItem99] = 0;  // the rush's own reward, not found yet
     FirstClear();

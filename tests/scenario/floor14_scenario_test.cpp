@@ -52,13 +52,6 @@ protected:
         if (HasFatalFailure()) return;
         PlayEvent(60000, shotStep, shot);
     }
-    // Frames with no key until the running event stands on `step`, then a screenshot.
-    void ShotAt(int step, const char* name, int extra = 0) {
-        CEventList& list = *game->eventList;
-        for (int i = 0; i < 3000 && list.current && list.current->step != step; ++i) Frame(i % 2 == 1);
-        for (int i = 0; i < extra; ++i) Frame(false);
-        Shot(name);
-    }
 };
 
 }  // namespace

@@ -61,13 +61,6 @@ protected:
         EXPECT_EQ(game->eventList->state[entry], EVENT_DONE);
         EXPECT_EQ(game->party->deepestFloor, floor);
     }
-    // Frames with no key until the running event stands on `step`, then a screenshot.
-    void ShotAt(int step, const char* name, int extra = 0) {
-        CEventList& list = *game->eventList;
-        for (int i = 0; i < 3000 && list.current && list.current->step != step; ++i) Frame(i % 2 == 1);
-        for (int i = 0; i < extra; ++i) Frame(false);
-        Shot(name);
-    }
     // The battles of the six whose count Isolet weighs, as a party that has climbed this far
     // would have fought them.
     void FightMany(int each) {

@@ -36,13 +36,6 @@ protected:
             for (int id = r[0]; id <= r[1]; ++id) list.state[id] = EVENT_ARMED;
         game->dungeon->encounterFactor = 0.0f;
     }
-    // Frames with no key until the running event stands on `step`, then a screenshot.
-    void ShotAt(int step, const char* name, int extra = 0) {
-        CEventList& list = *game->eventList;
-        for (int i = 0; i < 3000 && list.current && list.current->step != step; ++i) Frame(i % 2 == 1);
-        for (int i = 0; i < extra; ++i) Frame(false);
-        Shot(name);
-    }
     // After stairs up: the arrival cell is tested once the reveal is over, and `entry` starts.
     void AwaitArrival(int entry) {
         for (int i = 0; i < 120 && !game->eventList->current; ++i) Frame(false);

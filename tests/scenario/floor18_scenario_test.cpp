@@ -30,13 +30,6 @@ protected:
             if (id != 1803) list.state[id] = EVENT_ARMED;
         game->dungeon->encounterFactor = 0.0f;
     }
-    // Frames with no key until the running event stands on `step`, then a screenshot.
-    void ShotAt(int step, const char* name, int extra = 0) {
-        CEventList& list = *game->eventList;
-        for (int i = 0; i < 3000 && list.current && list.current->step != step; ++i) Frame(i % 2 == 1);
-        for (int i = 0; i < extra; ++i) Frame(false);
-        Shot(name);
-    }
 };
 
 }  // namespace

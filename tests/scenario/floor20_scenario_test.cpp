@@ -24,24 +24,6 @@ protected:
         battleSeam = &HoldEnemiesAtOneHp;
         circlesCarry = true;  // the way north
     }
-    // A new game on floor 1, then what the floors between leave for floor 20.
-    void ReadyForFloorTwenty() {
-        CEventList& list = *game->eventList;
-        NewGameOnFloorOne(40);
-        if (HasFatalFailure()) return;
-        for (int id = 2001; id <= 2019; ++id)
-            if (id != 2011) list.state[id] = EVENT_ARMED;  // floor 10's arrival
-        for (int id = 1903; id <= 1906; ++id) list.state[id] = EVENT_DONE;
-        list.state[2000] = EVENT_ARMED;  // the last guardian
-        game->dungeon->encounterFactor = 0.0f;
-    }
-    // Frames with no key until the running event stands on `step`, then a screenshot.
-    void ShotAt(int step, const char* name, int extra = 0) {
-        CEventList& list = *game->eventList;
-        for (int i = 0; i < 3000 && list.current && list.current->step != step; ++i) Frame(i % 2 == 1);
-        for (int i = 0; i < extra; ++i) Frame(false);
-        Shot(name);
-    }
 };
 
 }  // namespace

@@ -171,6 +171,19 @@ protected:
             if (game->eventList->current) PlayEvent();
         }
     }
+    // A new game on floor 1, then what the floors between leave for floor 20: its events
+    // armed by floor 10's arrival, floor 19's guardians done, the last guardian armed; no
+    // random battle.
+    void ReadyForFloorTwenty() {
+        CEventList& list = *game->eventList;
+        NewGameOnFloorOne(40);
+        if (HasFatalFailure()) return;
+        for (int id = 2001; id <= 2019; ++id)
+            if (id != 2011) list.state[id] = EVENT_ARMED;  // floor 10's arrival
+        for (int id = 1903; id <= 1906; ++id) list.state[id] = EVENT_DONE;
+        list.state[2000] = EVENT_ARMED;  // the last guardian
+        game->dungeon->encounterFactor = 0.0f;
+    }
 
     // Open sealed circles carry the party on the way (else their cells are left aside).
     bool circlesCarry = false;
