@@ -47,11 +47,7 @@ public:
         battle->actionFrame = 0;
         battle->EnemyTurn();
         ASSERT_EQ(battle->phase, BATTLE_ACTION);
-        battle->DrawAction();
-        for (int n = 0; battle->phase == BATTLE_ACTION && n < 1000; ++n) {
-            battle->ResolveAction();
-            if (battle->phase == BATTLE_ACTION) battle->DrawAction();
-        }
+        FinishAction(battle.get());
         EXPECT_NE(battle->phase, BATTLE_ACTION);
     }
 };

@@ -89,15 +89,7 @@ TEST_F(SpellTest, TheWardsThroughTheBattlesStages) {
         battle->actingSide = SIDE_ENEMY;
         battle->actingSlot = c.caster;
         battle->targetSlot = c.caster;
-        battle->spell = Make(c.id).release();
-        battle->phase = BATTLE_ACTION;
-        battle->actionStage = ACTION_STAGE_ANIMATION;
-        battle->actionFrame = 0;
-        battle->DrawAction();
-        for (int n = 0; n < 1000 && battle->phase == BATTLE_ACTION; ++n) {
-            battle->ResolveAction();
-            if (battle->phase == BATTLE_ACTION) battle->DrawAction();
-        }
+        PlayAction(battle.get(), Make(c.id).release());
         ASSERT_NE(battle->phase, BATTLE_ACTION);
         EXPECT_EQ(std::vector<int>(battle->enemyGauge, battle->enemyGauge + ENEMY_SLOTS), c.gauges);
         for (int k = 0; k < ENEMY_SLOTS; ++k) {

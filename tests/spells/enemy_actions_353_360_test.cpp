@@ -21,16 +21,9 @@ protected:
     void RunThroughBattle(int id, int caster) {
         battle->actingSide = SIDE_ENEMY;
         battle->actingSlot = caster;
-        battle->spell = Make(id).release();
-        ASSERT_NE(battle->spell, nullptr);
-        battle->phase = BATTLE_ACTION;
-        battle->actionStage = ACTION_STAGE_ANIMATION;
-        battle->actionFrame = 0;
-        battle->DrawAction();
-        for (int n = 0; battle->phase == BATTLE_ACTION && n < 1000; ++n) {
-            battle->ResolveAction();
-            if (battle->phase == BATTLE_ACTION) battle->DrawAction();
-        }
+        CSpell* spell = Make(id).release();
+        ASSERT_NE(spell, nullptr);
+        PlayAction(battle.get(), spell);
         ASSERT_NE(battle->phase, BATTLE_ACTION);
     }
     CEnemy* Put(int slot) {

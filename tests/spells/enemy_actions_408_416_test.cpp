@@ -91,15 +91,7 @@ TEST_F(SpellTest, TheBattleWritesAfterEachAction) {
             for (int f = 0; f <= EndOf(c.id); ++f) s->Animate(f);
             EXPECT_EQ(Written(*battle), before) << "by the animation";
         }
-        battle->spell = Make(c.id).release();
-        battle->phase = BATTLE_ACTION;
-        battle->actionStage = ACTION_STAGE_ANIMATION;
-        battle->actionFrame = 0;
-        battle->DrawAction();
-        for (int n = 0; n < 1000 && battle->phase == BATTLE_ACTION; ++n) {
-            battle->ResolveAction();
-            if (battle->phase == BATTLE_ACTION) battle->DrawAction();
-        }
+        PlayAction(battle.get(), Make(c.id).release());
         ASSERT_NE(battle->phase, BATTLE_ACTION);
         EXPECT_EQ(Written(*battle), c.after);
         for (int k = 0; k < ENEMY_SLOTS; ++k) battle->DeleteEnemy(k);

@@ -107,6 +107,24 @@ inline constexpr ActionEnd kActionEnds168to322[] = {
 };
 
 // FNV-1a of the whole screen (read after whatever is recorded has been painted).
+// The action the battle holds, drawn and resolved frame by frame as the battle runs it,
+// through its damage and status stages, until the battle leaves the action phase.
+inline void FinishAction(CBattle* b) {
+    b->DrawAction();
+    for (int n = 0; b->phase == BATTLE_ACTION && n < 1000; ++n) {
+        b->ResolveAction();
+        if (b->phase == BATTLE_ACTION) b->DrawAction();
+    }
+}
+// `spell` handed to the battle at its first frame and played to its end (FinishAction).
+inline void PlayAction(CBattle* b, CSpell* spell) {
+    b->spell = spell;
+    b->phase = BATTLE_ACTION;
+    b->actionStage = ACTION_STAGE_ANIMATION;
+    b->actionFrame = 0;
+    FinishAction(b);
+}
+
 inline uint32_t ScreenHash() {
     uint32_t h = 2166136261u;
     const uint32_t* px = kit::FrameBuffer();
