@@ -95,8 +95,11 @@ std::string LayOutFolder() {
 }
 
 // A fresh kit with this many workers (and no pictures kept from an earlier run), and the
-// run's options on a fresh game folder.
+// run's options on a fresh game folder. The memory is kept warm from the first run on, as
+// the game keeps it from its start.
 qrun::Options FreshRun(int workers) {
+    static const bool warm = (kit::KeepMemoryWarm(kit::kWarmBytes), true);  // once, as the game does
+    (void)warm;
     kit::ResetForTests();
     kit::SetPictureReuse(false);
     kit::SetRenderThreads(workers);

@@ -1,11 +1,18 @@
 #include "events/event_factory.h"
 
+#include <bitset>
+
 namespace {
 
+// Whether the event table has a row for id (0 <= id < EVENT_ID_COUNT).
 bool HasTableRow(int id) {
-    for (const EventTableRow& row : kEventTable)
-        if (row.id == id) return true;
-    return false;
+    static const std::bitset<EVENT_ID_COUNT> rows = [] {
+        std::bitset<EVENT_ID_COUNT> found;
+        for (const EventTableRow& row : kEventTable)
+            if (row.id >= 0 && row.id < EVENT_ID_COUNT) found.set(static_cast<size_t>(row.id));
+        return found;
+    }();
+    return rows.test(static_cast<size_t>(id));
 }
 
 void RegisterAll(EventRegistry& r) {

@@ -143,6 +143,14 @@ void SetPictureReuse(bool on);
 void DecodePicturesAhead(bool on);
 // Waits until the worker has gone through the folders asked for (tests).
 void WaitForPicturesAheadForTests();
+// Keeps what the process frees for its later allocations instead of giving it back to the
+// system, and writes `bytes` of it once now, so that the pictures and sounds of the first
+// scene changes land on pages already mapped (a fresh page costs a fault on the frame that
+// first writes it). The game and qrun ask for kWarmBytes before the first frame. Does
+// nothing where the C library is not glibc; under the sanitizers, which keep their own heap,
+// only the writing is done.
+void KeepMemoryWarm(size_t bytes);
+constexpr size_t kWarmBytes = size_t{96} << 20;
 // A picture file is kept for later loads once it has not changed for a few seconds; tests
 // set how many (-1: back to the default).
 void SetSettledSecondsForTests(int seconds);

@@ -1,6 +1,7 @@
 // qrun: plays the game headless from a key script (see qrun --help).
 #include <cstdio>
 
+#include "platform/kit_internal.h"
 #include "qrun/qrun.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qrun: give --frames or --keys\n%s", qrun::Usage());
         return 2;
     }
+    kit::KeepMemoryWarm(kit::kWarmBytes);  // as the game does
     qrun::Result result;
     if (!qrun::Run(options, keys, &result, &error)) {
         std::fprintf(stderr, "qrun: %s\n", error.c_str());

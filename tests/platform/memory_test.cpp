@@ -1,0 +1,48 @@
+// Memory kept warm: the pictures of a scene allocated after the start land on pages the game
+// has written already, and so do the next scene's once the first ones are freed.
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/kit_internal.h"
+
+namespace {
+
+long MinorFaults() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return use.ru_minflt;
+}
+
+constexpr int kPictures = 8;
+constexpr size_t kTexels = size_t{640} * 480;
+// The pages of a scene's full-screen pictures and their premultiplied copies.
+constexpr long kScenePages = static_cast<long>(2 * kPictures * kTexels * 4 / 4096);
+
+// Allocates and writes a scene's pictures, frees them, and gives the page faults taken.
+long FaultsOfAScene() {
+    const long before = MinorFaults();
+    {
+        std::vector<kit::Pixels> pictures;
+        for (int i = 0; i < 2 * kPictures; ++i) {
+            pictures.emplace_back(kTexels);
+            std::fill(pictures.back().begin(), pictures.back().end(), 0xFF000000u | static_cast<uint32_t>(i));
+            asm volatile("" : : "r"(pictures.back().data()) : "memory");  // written for real
+        }
+    }
+    return MinorFaults() - before;
+}
+
+}  // namespace
+
+TEST(MemoryTest, ScenesAfterTheStartWriteNoFreshPages) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers keep a heap of their own";
+#endif
+    kit::KeepMemoryWarm(size_t{32} << 20);
+    EXPECT_LT(FaultsOfAScene(), kScenePages / 20) << "the first scene, on the pages written at the start";
+    EXPECT_LT(FaultsOfAScene(), kScenePages / 20) << "the next scene, on the first one's";
+}
