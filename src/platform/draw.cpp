@@ -1770,6 +1770,13 @@ void RunRecorded() {
 
 // --- the kit's own interface ----------------------------------------------------------
 
+void MapFrameBuffer() {
+    // One word a page, written with what it holds.
+    volatile uint32_t* frame = g_frame;
+    for (size_t i = 0; i < size_t{W} * H; i += 4096 / sizeof(uint32_t)) frame[i] = frame[i];
+    frame[W * H - 1] = frame[W * H - 1];
+}
+
 uint32_t* FrameBuffer() {
     RunRecorded();
     return g_frame;

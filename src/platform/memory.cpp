@@ -14,7 +14,7 @@
 #include <malloc.h>
 #endif
 
-#include "platform/kit_internal.h"
+#include "platform/render_internal.h"
 
 namespace kit {
 
@@ -37,6 +37,7 @@ void KeepMemoryWarm(size_t bytes) {
 #else
     (void)bytes;
 #endif
+    MapFrameBuffer();  // so that the first frame does not fault it in
 }
 
 }  // namespace kit

@@ -86,6 +86,9 @@ struct Picture {
 
 // The live picture behind a handle, or null (0, -1, released, never given).
 Picture* FindPicture(int handle);
+// Has the frame buffer's pages mapped (it lies in memory not written before the first
+// frame), without changing a pixel.
+void MapFrameBuffer();
 // Makes the premultiplied pixels from argb (and finds whether all are opaque), once.
 void Premultiply(Picture& p);
 // Makes the shapes and the peak maps (premultiplying first), once, unless unknowable.

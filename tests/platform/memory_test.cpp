@@ -1,5 +1,6 @@
 // Memory kept warm: the pictures of a scene allocated after the start land on pages the game
-// has written already, and so do the next scene's once the first ones are freed.
+// has written already, and so do the next scene's once the first ones are freed; the frame
+// buffer is mapped at the start with its pixels as they were.
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/kit.h"
 #include "platform/kit_internal.h"
 
 namespace {
@@ -42,7 +44,15 @@ TEST(MemoryTest, ScenesAfterTheStartWriteNoFreshPages) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers keep a heap of their own";
 #endif
+    uint32_t* frame = kit::FrameBuffer();
+    frame[0] = 0xFF123456u;
     kit::KeepMemoryWarm(size_t{32} << 20);
     EXPECT_LT(FaultsOfAScene(), kScenePages / 20) << "the first scene, on the pages written at the start";
     EXPECT_LT(FaultsOfAScene(), kScenePages / 20) << "the next scene, on the first one's";
+
+    const long before = MinorFaults();
+    std::fill(frame + 1, frame + SCREEN_WIDTH * SCREEN_HEIGHT, 0xFF000000u);
+    asm volatile("" : : "r"(frame) : "memory");
+    EXPECT_LT(MinorFaults() - before, 8) << "the frame buffer's pages were mapped at the start";
+    EXPECT_EQ(frame[0], 0xFF123456u);
 }
