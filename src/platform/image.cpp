@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -251,11 +252,13 @@ std::unique_ptr<Picture> CutFrom(const uint32_t* px, int sw, int sh, int x, int 
 
 // --- pictures decoded ahead -----------------------------------------------------------------
 //
-// While it is on, the first picture loaded from a folder sets a worker of its own decoding
+// While it is on, the first picture loaded from a folder sets workers of their own decoding
 // the other picture files of that folder, the largest first, each kept run-length encoded
 // with the stamp of its file until a load takes it (up to kMaxBytes of them): the load then
 // has the pixels at once, or the file's failure, as decoding it there would have given them.
 // A file changed since, or not settled yet, or not reached yet, is decoded by the load as ever.
+// The workers run below the game's priority, one on a machine of up to four cores and one
+// more for each two cores above, three at most.
 std::atomic<long> g_takenAhead{0};  // loads that took what was decoded ahead
 
 class Ahead {
@@ -266,8 +269,9 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         if (!wanted_.insert(folder).second) return;
         folders_.push_back(folder);
-        if (!worker_.joinable()) worker_ = std::thread(&Ahead::Run, this);
-        wake_.notify_one();
+        if (workers_.empty())
+            for (int i = 0; i < Workers(); ++i) workers_.emplace_back(&Ahead::Run, this);
+        wake_.notify_all();
     }
 
     // What was decoded of `file` with this stamp: true with *ok (and, when the file could be
@@ -295,23 +299,26 @@ public:
         return true;
     }
 
-    // Waits until the worker has gone through every folder asked for.
+    // Waits until the workers have gone through every folder asked for.
     void Wait() {
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [this] { return folders_.empty() && !busy_; });
+        done_.wait(lock, [this] { return folders_.empty() && files_.empty() && busy_ == 0; });
     }
 
-    // Stops the worker and forgets everything.
+    // Stops the workers and forgets everything.
     void Stop() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             stop_ = true;
         }
-        wake_.notify_one();
-        if (worker_.joinable()) worker_.join();
+        wake_.notify_all();
+        for (std::thread& worker : workers_) worker.join();
+        workers_.clear();
         std::lock_guard<std::mutex> lock(mutex_);
         stop_ = false;
+        busy_ = 0;
         folders_.clear();
+        files_.clear();
         wanted_.clear();
         decoded_.clear();
         bytes_ = 0;
@@ -327,6 +334,11 @@ private:
         int w = 0, h = 0;
         std::vector<uint32_t> runs;  // count, pixel, count, pixel, ...
     };
+
+    static int Workers() {
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        return std::clamp((cores - 2) / 2, 1, 3);
+    }
 
     // The settled picture files of a folder, the most pixels first.
     static std::vector<std::string> FilesOf(const std::string& folder) {
@@ -359,53 +371,64 @@ private:
         return files;
     }
 
+    // A worker: lists the folders asked for, one at a time, and decodes their files, taking
+    // the next file not taken by another worker.
     void Run() {
+#if defined(__linux__)
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);  // this thread only
+#endif
         Pixels px;
+        std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            std::string folder;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [this] { return stop_ || !folders_.empty(); });
-                if (stop_) return;
-                folder = folders_.front();
+            wake_.wait(lock, [this] { return stop_ || !files_.empty() || !folders_.empty(); });
+            if (stop_) return;
+            ++busy_;
+            if (files_.empty()) {
+                const std::string folder = folders_.front();
                 folders_.pop_front();
-                busy_ = true;
-            }
-            for (const std::string& file : FilesOf(folder)) {
-                {
-                    std::lock_guard<std::mutex> lock(mutex_);
-                    if (stop_) return;
-                    if (bytes_ > kMaxBytes) break;
-                }
+                lock.unlock();
+                std::vector<std::string> files = FilesOf(folder);
+                lock.lock();
+                files_.insert(files_.end(), std::make_move_iterator(files.begin()), std::make_move_iterator(files.end()));
+                wake_.notify_all();
+            } else {
+                const std::string file = std::move(files_.front());
+                files_.pop_front();
+                lock.unlock();
                 Decoded d;
-                if (!SettledStamp(file, &d.stamp)) continue;
-                d.ok = LoadPngPixels(file, &d.w, &d.h, &px, &d.cause);
-                if (d.ok) {
-                    const size_t n = static_cast<size_t>(d.w) * d.h;
-                    for (size_t i = 0; i < n;) {
-                        size_t j = i + 1;
-                        while (j < n && px[j] == px[i] && j - i < 0xFFFFFFFFu) ++j;
-                        d.runs.push_back(static_cast<uint32_t>(j - i));
-                        d.runs.push_back(px[i]);
-                        i = j;
+                const bool settled = SettledStamp(file, &d.stamp);
+                if (settled) {
+                    d.ok = LoadPngPixels(file, &d.w, &d.h, &px, &d.cause);
+                    if (d.ok) {
+                        const size_t n = static_cast<size_t>(d.w) * d.h;
+                        for (size_t i = 0; i < n;) {
+                            size_t j = i + 1;
+                            while (j < n && px[j] == px[i] && j - i < 0xFFFFFFFFu) ++j;
+                            d.runs.push_back(static_cast<uint32_t>(j - i));
+                            d.runs.push_back(px[i]);
+                            i = j;
+                        }
                     }
                 }
-                std::lock_guard<std::mutex> lock(mutex_);
-                bytes_ += d.runs.size() * sizeof(uint32_t);
-                decoded_[file] = std::move(d);
+                lock.lock();
+                if (settled) {
+                    bytes_ += d.runs.size() * sizeof(uint32_t);
+                    decoded_[file] = std::move(d);
+                }
+                if (bytes_ > kMaxBytes) files_.clear();  // the rest of the folder is left there
             }
-            std::lock_guard<std::mutex> lock(mutex_);
-            busy_ = false;
+            --busy_;
             done_.notify_all();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
     bool stop_ = false;
-    bool busy_ = false;  // going through a folder
-    std::deque<std::string> folders_;
+    int busy_ = 0;                    // workers listing a folder or decoding a file
+    std::deque<std::string> folders_;  // asked for, not listed yet
+    std::deque<std::string> files_;    // listed, not taken by a worker yet
     std::set<std::string> wanted_;
     std::map<std::string, Decoded> decoded_;
     size_t bytes_ = 0;
