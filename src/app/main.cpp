@@ -21,6 +21,7 @@ int main() {
     const int windowed = AskWindowMode(QUARROWEN_CAPTION, 1);
     if (StartKit(windowed) == -1) return -1;
     kit::DecodePicturesAhead(true);  // the pictures of later scenes are ready when they come
+    kit::CheckTunesAhead(true);      // and their tunes checked
     kit::KeepMemoryWarm(kit::kWarmBytes);  // scene changes do not fault in fresh pages
 
     // The objects live for the whole run and are never destroyed.

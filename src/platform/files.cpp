@@ -8,6 +8,9 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <time.h>
+
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -31,6 +34,19 @@ struct KitFile {
 namespace {
 
 std::string g_root = ".";
+
+constexpr time_t kSettledSeconds = 3;
+std::atomic<time_t> g_settledSeconds{kSettledSeconds};  // read by the workers ahead too
+
+bool SettledStat(const struct stat& st, kit::FileStamp* out) {
+    if (!S_ISREG(st.st_mode)) return false;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const time_t settled = g_settledSeconds.load(std::memory_order_relaxed);
+    if (now.tv_sec - st.st_ctim.tv_sec < settled || now.tv_sec - st.st_mtim.tv_sec < settled) return false;
+    *out = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    return true;
+}
 
 // Faults a test asks for, standing in for a full or read-only disk.
 kit::FileFault g_fault = kit::FileFault::None;
@@ -289,6 +305,16 @@ void ForgetReportedAssetsForTests() { g_reported.clear(); }
 
 void SetAssetLoading(bool on) { g_assetLoading = on; }
 bool AssetLoadingOn() { return g_assetLoading; }
+
+bool SettledStamp(const std::string& file, FileStamp* out) {
+    struct stat st {};
+    return stat(file.c_str(), &st) == 0 && SettledStat(st, out);
+}
+bool SettledStamp(std::FILE* open, FileStamp* out) {
+    struct stat st {};
+    return fstat(fileno(open), &st) == 0 && SettledStat(st, out);
+}
+void SetSettledSecondsForTests(int seconds) { g_settledSeconds = seconds < 0 ? kSettledSeconds : seconds; }
 
 }  // namespace kit
 

@@ -133,31 +133,7 @@ int AddPicture(std::shared_ptr<Picture> pic) {
 // coarse, and a file written again within one tick at the same size keeps its stamp. While
 // reuse is on (the fuzz targets) the stamp is not looked at. Pictures that only the keeping
 // holds are forgotten, those loaded longest ago first, beyond kIdleBytes.
-struct FileStamp {
-    dev_t dev;
-    ino_t ino;
-    off_t size;
-    timespec mtime, ctime;
-    bool operator==(const FileStamp& o) const {
-        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
-    }
-};
-constexpr time_t kSettledSeconds = 3;
-std::atomic<time_t> g_settledSeconds{kSettledSeconds};  // read by the worker decoding ahead
 constexpr size_t kIdleBytes = size_t{64} << 20;
-
-// The stamp of a regular file last changed g_settledSeconds ago or earlier; false for any other.
-bool SettledStamp(const std::string& file, FileStamp* out) {
-    struct stat st {};
-    if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const time_t settled = g_settledSeconds.load(std::memory_order_relaxed);
-    if (now.tv_sec - st.st_ctim.tv_sec < settled || now.tv_sec - st.st_mtim.tv_sec < settled) return false;
-    *out = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-    return true;
-}
 
 struct Kept {
     FileStamp stamp{};
@@ -565,8 +541,6 @@ void PeakMap::Build(std::vector<uint8_t> texels, int w, int h) {
         h = bh;
     }
 }
-
-void SetSettledSecondsForTests(int seconds) { g_settledSeconds = seconds < 0 ? kSettledSeconds : seconds; }
 
 void SetPictureReuse(bool on) {
     g_reuse = on;

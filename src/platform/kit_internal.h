@@ -2,6 +2,9 @@
 // The game itself includes only kit.h.
 #pragma once
 
+#include <sys/types.h>
+#include <time.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -151,9 +154,6 @@ void WaitForPicturesAheadForTests();
 // only the writing is done.
 void KeepMemoryWarm(size_t bytes);
 constexpr size_t kWarmBytes = size_t{96} << 20;
-// A picture file is kept for later loads once it has not changed for a few seconds; tests
-// set how many (-1: back to the default).
-void SetSettledSecondsForTests(int seconds);
 int ImageFromPixels(int w, int h, const uint32_t* argb);
 const uint32_t* ImagePixels(int handle, int* w, int* h);  // null for a bad handle
 bool SavePng(const std::string& utf8Path, int w, int h, const uint32_t* argb);
@@ -179,6 +179,16 @@ void ClearSoundLog();
 int PresentedFrames();
 // Releases every sound, clears the sound log and switches it off; for tests.
 void ResetSoundForTests();
+// When on, the first tune opened from a folder sets a worker checking the folder's other
+// tunes page by page ahead, as opening them would; an opening of a tune that passed, its
+// file unchanged since, does not walk its pages again (it is opened and played as ever, and
+// a damaged or changed file is refused as ever). The game and qrun turn it on; off (the
+// default, and after ResetForTests) stops the worker and forgets what passed.
+void CheckTunesAhead(bool on);
+// Waits until the worker has gone through the folders asked for (tests).
+void WaitForTunesAheadForTests();
+// Openings of tunes that skipped their walk through the pages, since start.
+long TunesCheckedAhead();
 
 // Writes 16-bit PCM (interleaved when stereo) as a WAV file or an Ogg Vorbis file.
 bool WriteWav(const std::string& utf8Path, const int16_t* samples, int frames, int channels, int rate);
@@ -205,6 +215,26 @@ size_t ReadUpTo(std::FILE* f, uint8_t* into, size_t n);
 bool ReadRegularFile(const std::string& utf8Path, size_t maxBytes, std::vector<uint8_t>* bytes, int* cause);
 // "the file is missing", "permission denied", ...
 std::string FileCauseText(int cause);
+
+// What tells one state of a file from another: its device, inode, size and times. Files
+// prepared ahead or kept for later loads go by it. The file system's times are coarse: a
+// file written again within one tick at the same size keeps its stamp, so only a file last
+// changed a few seconds ago or earlier is stamped ("settled").
+struct FileStamp {
+    dev_t dev;
+    ino_t ino;
+    off_t size;
+    timespec mtime, ctime;
+    bool operator==(const FileStamp& o) const {
+        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+// The stamp of a settled regular file, by path or open; false for any other.
+bool SettledStamp(const std::string& file, FileStamp* out);
+bool SettledStamp(std::FILE* open, FileStamp* out);
+// How many seconds settle a file; tests set it (-1: back to the default).
+void SetSettledSecondsForTests(int seconds);
 
 // Names a picture, sound or tune that could not be loaded on stderr with the cause, once
 // per file and run.

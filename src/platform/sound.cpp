@@ -131,6 +131,7 @@ void ResetSoundForTests() {
     }
     g_log.clear();
     g_logOn = false;
+    CheckTunesAhead(false);
 }
 
 }  // namespace kit

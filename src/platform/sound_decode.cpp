@@ -1,14 +1,23 @@
 // Reading sound files: RIFF WAV decoded into memory, Ogg Vorbis streamed through vorbisfile.
 // Everything read from a file is checked against the file's size before it is used.
+#include <dirent.h>
 #include <ogg/ogg.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
-#include <map>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "platform/kit_internal.h"
@@ -410,9 +419,127 @@ private:
     int rate_ = 44100;
 };
 
-// Takes the file: the tune streams from it while it plays.
-std::unique_ptr<Source> OpenOgg(std::FILE* f) {
-    if (!OggPagesSound(f)) {
+// --- tunes checked ahead ---------------------------------------------------------------------
+//
+// While it is on, the first tune opened from a folder sets a worker walking the pages of the
+// folder's other tunes (.ogg), as opening them would; each that passes is noted with the
+// stamp of its file, and so is each that an opening walked through. An opening of a tune
+// noted with the stamp the open file has now skips its own walk; any other walks as ever.
+std::atomic<long> g_checkedAhead{0};  // openings that skipped their walk
+
+class Checked {
+public:
+    ~Checked() { Stop(); }
+
+    void Want(const std::string& folder) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!wanted_.insert(folder).second) return;
+        folders_.push_back(folder);
+        if (!worker_.joinable()) worker_ = std::thread(&Checked::Run, this);
+        wake_.notify_one();
+    }
+    bool Passed(const std::string& file, const FileStamp& stamp) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto it = passed_.find(file);
+        return it != passed_.end() && it->second == stamp;
+    }
+    void Note(const std::string& file, const FileStamp& stamp) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        passed_[file] = stamp;
+    }
+    // Waits until the worker has gone through every folder asked for.
+    void Wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return folders_.empty() && !busy_; });
+    }
+    // Stops the worker and forgets everything.
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        if (worker_.joinable()) worker_.join();
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = busy_ = false;
+        folders_.clear();
+        wanted_.clear();
+        passed_.clear();
+    }
+
+private:
+    void Run() {
+#if defined(__linux__)
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);  // this thread only
+#endif
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || !folders_.empty(); });
+            if (stop_) return;
+            const std::string folder = folders_.front();
+            folders_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            for (const std::string& file : TunesOf(folder)) {
+                if (Stopping()) return;
+                int cause = 0;
+                std::FILE* f = OpenRegularFile(file, &cause);
+                if (!f) continue;
+                FileStamp stamp;
+                if (SettledStamp(f, &stamp) && OggPagesSound(f)) Note(file, stamp);
+                std::fclose(f);
+            }
+            lock.lock();
+            busy_ = false;
+            done_.notify_all();
+        }
+    }
+    bool Stopping() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return stop_;
+    }
+    static std::vector<std::string> TunesOf(const std::string& folder) {
+        std::vector<std::string> files;
+        if (DIR* dir = opendir(folder.c_str())) {
+            while (const dirent* e = readdir(dir)) {
+                const std::string name = e->d_name;
+                if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ogg") == 0) files.push_back(folder + "/" + name);
+            }
+            closedir(dir);
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::thread worker_;
+    bool stop_ = false;
+    bool busy_ = false;
+    std::deque<std::string> folders_;
+    std::set<std::string> wanted_;
+    std::map<std::string, FileStamp> passed_;
+};
+
+Checked& TheChecked() {
+    static Checked checked;
+    return checked;
+}
+std::atomic<bool> g_checkAhead{false};
+
+// Takes the file: the tune streams from it while it plays. `file` is its resolved path.
+std::unique_ptr<Source> OpenOgg(std::FILE* f, const std::string& file) {
+    FileStamp stamp;
+    const bool stamped = g_checkAhead && SettledStamp(f, &stamp);
+    if (g_checkAhead) {
+        const size_t slash = file.rfind('/');
+        TheChecked().Want(slash == std::string::npos ? std::string(".") : file.substr(0, slash));
+    }
+    if (stamped && TheChecked().Passed(file, stamp)) {
+        g_checkedAhead.fetch_add(1, std::memory_order_relaxed);
+    } else if (OggPagesSound(f)) {
+        if (stamped) TheChecked().Note(file, stamp);
+    } else {
         std::fclose(f);
         return nullptr;
     }
@@ -428,7 +555,7 @@ std::unique_ptr<Source> OpenSource(const std::string& utf8Path, int* cause) {
     if (!f) return nullptr;
     *cause = kFileDamaged;
     uint8_t head[4] = {};
-    if (std::fread(head, 1, 4, f) == 4 && std::memcmp(head, "OggS", 4) == 0) return OpenOgg(f);
+    if (std::fread(head, 1, 4, f) == 4 && std::memcmp(head, "OggS", 4) == 0) return OpenOgg(f, utf8Path);
     std::unique_ptr<Source> src;
     if (std::memcmp(head, "RIFF", 4) == 0) src = OpenWav(f);
     std::fclose(f);
@@ -436,3 +563,14 @@ std::unique_ptr<Source> OpenSource(const std::string& utf8Path, int* cause) {
 }
 
 }  // namespace kit::sound
+
+namespace kit {
+
+void CheckTunesAhead(bool on) {
+    sound::g_checkAhead = on;
+    if (!on) sound::TheChecked().Stop();
+}
+void WaitForTunesAheadForTests() { sound::TheChecked().Wait(); }
+long TunesCheckedAhead() { return sound::g_checkedAhead.load(std::memory_order_relaxed); }
+
+}  // namespace kit

@@ -322,6 +322,38 @@ TEST_F(SoundTest, DamagedFilesGiveMinusOne) {
     EXPECT_GT(LoadSound("really_ogg.wav"), 0);
 }
 
+// With tunes checked ahead, the first tune opened sets the worker on its folder: a tune it
+// found sound opens without walking its pages again and plays; a damaged one is still
+// refused, and so is a sound one damaged after its check.
+TEST_F(SoundTest, TunesCheckedAheadSkipTheirWalkUntilTheirFilesChange) {
+    kit::SetSettledSecondsForTests(0);
+    Ogg("first.ogg", 20000, 2, 44100, true);
+    Ogg("second.ogg", 20000, 2, 44100, true);
+    const std::string good = ReadBytes(dir / "second.ogg");
+    std::string damaged = good;
+    damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x5A);
+    WriteBytes(dir / "bad.ogg", damaged);
+    kit::CheckTunesAhead(true);
+    ASSERT_GT(LoadSound("first.ogg"), 0);
+    kit::WaitForTunesAheadForTests();
+
+    const long before = kit::TunesCheckedAhead();
+    const int second = LoadSound("second.ogg");
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(kit::TunesCheckedAhead() - before, 1);
+    StartSound(second, PLAY_ONCE, 1);
+    EXPECT_FALSE(Silent(Mix(2000)));
+    EXPECT_EQ(LoadSound("bad.ogg"), -1);
+    EXPECT_GT(LoadSound("first.ogg"), 0);  // its own opening noted it
+    EXPECT_EQ(kit::TunesCheckedAhead() - before, 2);
+
+    WriteBytes(dir / "second.ogg", damaged);
+    EXPECT_EQ(LoadSound("second.ogg"), -1);
+    EXPECT_EQ(kit::TunesCheckedAhead() - before, 2);
+    kit::CheckTunesAhead(false);
+    kit::SetSettledSecondsForTests(-1);
+}
+
 TEST_F(SoundTest, BadAndReleasedHandlesAreQuietAndNeverReused) {
     Wav("wav/a.wav", 100, [](int) { return 5000; });
     const int h = LoadSound("wav/a.wav");

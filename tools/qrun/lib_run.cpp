@@ -148,6 +148,7 @@ bool Session::Start(const Options& options, const KeyScript& keys, std::string* 
         return false;
     }
     kit::DecodePicturesAhead(true);
+    kit::CheckTunesAhead(true);
     game_ = std::make_unique<CGame>();
     return true;
 }
@@ -156,6 +157,7 @@ Session::~Session() {
     if (!game_) return;
     game_.reset();
     kit::DecodePicturesAhead(false);
+    kit::CheckTunesAhead(false);
     ShutdownPlatform();
     kit::SetDriver(nullptr);
 }
