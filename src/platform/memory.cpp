@@ -1,8 +1,8 @@
 // Memory kept warm: what the game frees stays with it for its next allocations, and a first
 // stock is touched at start-up.
 //
-// A page of memory costs a fault the first time it is written: 1 to 12 microseconds, more on
-// some virtual machines. A scene change allocates the pictures of the next scene (the pixels,
+// A page of memory costs a fault the first time it is written: about a microsecond, ten
+// times that on some virtual machines. A scene change allocates the pictures of the next scene (the pixels,
 // then the premultiplied ones on their first draw) and its sounds, some megabytes, on one
 // frame; on fresh pages that was most of the frame (the new game's prologue, the way down
 // from the town). On pages the game has written before, it costs nothing more.
