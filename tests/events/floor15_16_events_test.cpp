@@ -50,23 +50,18 @@ TEST_F(Floor15And16Test, MoversLandOnTheirLinksAndEachCircleOpensWithItsGuardian
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.id);
-        int toFloor = 0, toX = -1, toY = -1;
-        if (const mkdata::StairsLink* s = StairsOf(r.id)) {
-            toFloor = s->toFloor, toX = s->toX, toY = s->toY;
-        } else if (const mkdata::Mover* m = MoverOf(r.id)) {
-            toFloor = m->floor, toX = m->toX, toY = m->toY;
-            EXPECT_EQ(m->need, r.guardian ? std::vector<int>{r.guardian} : std::vector<int>{});
-        }
-        ASSERT_GT(toFloor, 0) << "no link in mkdata";
+        const Link to = LinkOf(r.id);
+        ASSERT_GT(to.floor, 0) << "no link in mkdata";
+        if (to.mover) EXPECT_EQ(to.mover->need, r.guardian ? std::vector<int>{r.guardian} : std::vector<int>{});
         const int floor = rig->list.location[r.id] / 10000;
         const int x = rig->list.location[r.id] / 100 % 100, y = rig->list.location[r.id] % 100;
         // Its own guardian beaten (the others not): the move.
         for (int g : kGuardians) rig->list.state[g] = g == r.guardian ? EVENT_DONE : EVENT_ARMED;
         StartOnItsCell(r.id);
         PlayOut();
-        EXPECT_EQ(rig->dungeon.floor, toFloor);
-        EXPECT_EQ(rig->dungeon.x, toX);
-        EXPECT_EQ(rig->dungeon.y, toY);
+        EXPECT_EQ(rig->dungeon.floor, to.floor);
+        EXPECT_EQ(rig->dungeon.x, to.x);
+        EXPECT_EQ(rig->dungeon.y, to.y);
         EXPECT_EQ(rig->list.state[r.id], EVENT_ARMED);  // every mover works again
         if (r.guardian == 0) continue;
         // Every other guardian beaten, its own not: two pages and no move.

@@ -8,6 +8,7 @@
 
 #include "events/event_steps.h"
 #include "events/floor_events_fixture.h"
+#include "events/floor_links.h"
 #include "mkdata/lib_floor_data.h"
 #include "scenario/game_folder.h"
 #include "screen_probe.h"
@@ -35,19 +36,6 @@ protected:
     }
     TempGameFolder folder;
 };
-
-// Where mkdata sends a mover of floor 17: the stairs' links and the tiles' destinations.
-struct Link {
-    int floor = 0, x = -1, y = -1;
-    bool up = false;
-};
-Link LinkOf(int id) {
-    for (const mkdata::StairsLink& s : mkdata::FloorStairs())
-        if (s.id == id) return {s.toFloor, s.toX, s.toY, s.up};
-    for (const mkdata::Mover& m : mkdata::FloorMovers())
-        if (m.id == id && m.kind == mkdata::MoverKind::Tile) return {m.floor, m.toX, m.toY, false};
-    return {};
-}
 
 }  // namespace
 

@@ -58,23 +58,17 @@ public:
 TEST_F(Floor18Test, MoversLandOnTheirLinksAndOnlyTheUpStairsTestTheLanding) {
     for (int id : {1801, 1804, 1805, 1806, 1807}) {
         SCOPED_TRACE(id);
-        int toFloor = 0, toX = -1, toY = -1;
-        bool up = false;
-        if (const mkdata::StairsLink* s = StairsOf(id)) {
-            toFloor = s->toFloor, toX = s->toX, toY = s->toY, up = s->up;
-        } else if (const mkdata::Mover* m = MoverOf(id)) {
-            toFloor = m->floor, toX = m->toX, toY = m->toY;
-        }
-        ASSERT_GT(toFloor, 0) << "no link in mkdata";
+        const Link to = LinkOf(id);
+        ASSERT_GT(to.floor, 0) << "no link in mkdata";
         StartOnItsCell(id);
         PlayOut();
-        EXPECT_EQ(rig->dungeon.floor, toFloor);
-        EXPECT_EQ(rig->dungeon.x, toX);
-        EXPECT_EQ(rig->dungeon.y, toY);
+        EXPECT_EQ(rig->dungeon.floor, to.floor);
+        EXPECT_EQ(rig->dungeon.x, to.x);
+        EXPECT_EQ(rig->dungeon.y, to.y);
         EXPECT_EQ(rig->list.state[id], EVENT_ARMED);  // every mover works again
         // Only the up-stairs leave the landing to be tested: the dungeon starts the event
         // there at once (floor 19's arrival); after the others it waits for a step.
-        EXPECT_EQ(rig->dungeon.cellChecked, up ? 0 : 1);
+        EXPECT_EQ(rig->dungeon.cellChecked, to.up ? 0 : 1);
     }
     // No tile lands on a tile: nothing of the floor stands on the tiles' landings.
     for (int id : {1805, 1806, 1807}) {

@@ -95,19 +95,13 @@ TEST_F(Floor19Test, MoversLandOnTheirLinksStartNothingThereAndOutwardTilesArmThe
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.id);
-        int toFloor = 0, toX = -1, toY = -1;
-        bool up = false;
-        if (const mkdata::StairsLink* s = StairsOf(r.id)) {
-            toFloor = s->toFloor, toX = s->toX, toY = s->toY, up = s->up;
-        } else if (const mkdata::Mover* m = MoverOf(r.id)) {
-            toFloor = m->floor, toX = m->toX, toY = m->toY;
-            if (r.arms) {
-                const mkdata::Mover* back = MoverOf(r.arms);
-                ASSERT_NE(back, nullptr);
-                EXPECT_EQ(back->armedBy, r.id);
-            }
+        const Link to = LinkOf(r.id);
+        ASSERT_GT(to.floor, 0) << "no link in mkdata";
+        if (r.arms) {
+            const mkdata::Mover* back = MoverOf(r.arms);
+            ASSERT_NE(back, nullptr);
+            EXPECT_EQ(back->armedBy, r.id);
         }
-        ASSERT_GT(toFloor, 0) << "no link in mkdata";
         // Every landing holds an armed event: the other tile of the pair, Gideral on floor
         // 18, floor 20's arrival.
         for (int id = 1907; id <= 1916; ++id) rig.list.state[id] = EVENT_ARMED;
@@ -118,16 +112,16 @@ TEST_F(Floor19Test, MoversLandOnTheirLinksStartNothingThereAndOutwardTilesArmThe
         rig.dungeon.activeFlag = 1;
         StartOnItsCell(r.id);
         PlayOut();
-        EXPECT_EQ(rig.dungeon.floor, toFloor);
-        EXPECT_EQ(rig.dungeon.x, toX);
-        EXPECT_EQ(rig.dungeon.y, toY);
+        EXPECT_EQ(rig.dungeon.floor, to.floor);
+        EXPECT_EQ(rig.dungeon.x, to.x);
+        EXPECT_EQ(rig.dungeon.y, to.y);
         EXPECT_EQ(rig.list.state[r.id], EVENT_ARMED);  // every mover works again
         if (r.arms) {
             EXPECT_EQ(rig.list.state[r.arms], EVENT_ARMED);
         }
         const int waiting = rig.dungeon.FindCellEvent();
         EXPECT_NE(waiting, -1);
-        if (up) {
+        if (to.up) {
             // The up-stairs reopen the test: floor 20's arrival starts once the reveal ends.
             EXPECT_EQ(waiting, FLOOR20_ARRIVAL);
             EXPECT_EQ(rig.dungeon.cellChecked, 0);

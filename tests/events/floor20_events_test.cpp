@@ -15,6 +15,7 @@
 #include "events/floor_links.h"
 #include "mkdata/lib_floor_data.h"
 #include "platform/kit_internal.h"
+#include "scenario/game_folder.h"
 
 namespace {
 
@@ -25,16 +26,9 @@ class Floor20Test : public FloorEventsTest {
 protected:
     void SetUp() override {
         FloorEventsTest::SetUp();
-        // The stairs write the floor's map as they leave it.
-        root = std::filesystem::temp_directory_path() / ("quarrowen_floor20_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "save" / "data");
-        SetRootDirectory(root.string());
+        SetRootDirectory(folder.Path());  // the stairs write the floor's map as they leave it
     }
-    void TearDown() override {
-        SetRootDirectory(".");
-        std::filesystem::remove_all(root);
-    }
+    void TearDown() override { SetRootDirectory("."); }
     // The cell of `id` from the trigger table.
     int X(int id) const { return rig.list.location[id] / 100 % 100; }
     int Y(int id) const { return rig.list.location[id] % 100; }
@@ -43,7 +37,7 @@ protected:
     void SetStars(int n) {
         for (int k = 0; k < ACHIEVEMENT_COUNT; ++k) rig.party.achievement[k] = k < n ? 1 : 0;
     }
-    std::filesystem::path root;
+    TempGameFolder folder;
 };
 
 }  // namespace
@@ -64,24 +58,17 @@ TEST_F(Floor20Test, MoversLandOnTheirLinksAndEachCircleOpensWithItsOwnGuardian) 
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.id);
-        int toFloor = 0, toX = -1, toY = -1;
-        if (const mkdata::StairsLink* s = StairsOf(r.id)) {
-            toFloor = s->toFloor, toX = s->toX, toY = s->toY;
-        } else if (const mkdata::Mover* m = MoverOf(r.id)) {
-            toFloor = m->floor, toX = m->toX, toY = m->toY;
-            if (m->kind == mkdata::MoverKind::Circle) {
-                EXPECT_EQ(m->need, std::vector<int>{r.guardian});
-            }
-            SetStars(m->kind == mkdata::MoverKind::Gate ? m->value : 0);
-        }
-        ASSERT_GT(toFloor, 0) << "no link in mkdata";
+        const Link to = LinkOf(r.id);
+        ASSERT_GT(to.floor, 0) << "no link in mkdata";
+        if (to.mover && to.mover->kind == mkdata::MoverKind::Circle) EXPECT_EQ(to.mover->need, std::vector<int>{r.guardian});
+        SetStars(to.mover && to.mover->kind == mkdata::MoverKind::Gate ? to.mover->value : 0);
         // Its own guardian beaten, the others not: the move.
         for (int g : kGuardians) rig.list.state[g] = g == r.guardian ? EVENT_DONE : EVENT_ARMED;
         StartOnItsCell(r.id);
         PlayOut();
-        EXPECT_EQ(rig.dungeon.floor, toFloor);
-        EXPECT_EQ(rig.dungeon.x, toX);
-        EXPECT_EQ(rig.dungeon.y, toY);
+        EXPECT_EQ(rig.dungeon.floor, to.floor);
+        EXPECT_EQ(rig.dungeon.x, to.x);
+        EXPECT_EQ(rig.dungeon.y, to.y);
         EXPECT_EQ(rig.list.state[r.id], EVENT_ARMED);  // every mover works again
         if (r.guardian == 0) continue;
         // Every other guardian beaten, its own not: the two pages and no move.

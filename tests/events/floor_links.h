@@ -17,3 +17,16 @@ inline const mkdata::Mover* MoverOf(int id) {
         if (m.id == id) return &m;
     return nullptr;
 }
+
+// Where `id` sends the party: its stairs link, else its mover's destination (`mover` then
+// names it); floor 0 where `id` is neither.
+struct Link {
+    int floor = 0, x = -1, y = -1;
+    bool up = false;  // stairs up
+    const mkdata::Mover* mover = nullptr;
+};
+inline Link LinkOf(int id) {
+    if (const mkdata::StairsLink* s = StairsOf(id)) return {s->toFloor, s->toX, s->toY, s->up, nullptr};
+    if (const mkdata::Mover* m = MoverOf(id)) return {m->floor, m->toX, m->toY, false, m};
+    return {};
+}

@@ -105,6 +105,19 @@ protected:
         d.ObserveCell(x, y);
         d.cellChecked = 0;
     }
+    // Frames until the dungeon starts the event of the party's cell, which is `entry`.
+    void AwaitEntry(int entry) {
+        for (int i = 0; i < 120 && !game->eventList->current; ++i) Frame(false);
+        ASSERT_NE(game->eventList->current, nullptr) << entry;
+        ASSERT_EQ(game->dungeon->FindCellEvent(), entry);
+    }
+    // The arrival by the stairs up of the floor below onto `entry` on (x, y) of `floor`: the
+    // dungeon starts it itself.
+    void ArriveOnEntry(int floor, int x, int y, int entry) {
+        ArriveBy(floor, x, y);
+        game->dungeon->encounterGauge = 0.0f;
+        AwaitEntry(entry);
+    }
     // Frames until the dungeon is idle with no event running (a TP check done) and no screen
     // transition left to finish.
     void WaitIdle() {

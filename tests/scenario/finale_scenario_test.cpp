@@ -150,11 +150,8 @@ TEST_F(FinaleScenario, ArrivalCirclesFinaleToTheTownThenTheStarGates) {
     if (HasFatalFailure()) return;
 
     // 1. The arrival, the circles north, the relay point, then the summit.
-    ArriveBy(20, 24, 38);
-    d.encounterGauge = 0.0f;
-    for (int i = 0; i < 60 && !list.current; ++i) Frame(false);
-    ASSERT_NE(list.current, nullptr);
-    ASSERT_EQ(d.FindCellEvent(), 2000);
+    ArriveOnEntry(20, 24, 38, 2000);
+    if (HasFatalFailure()) return;
     PlayEvent();
     EXPECT_EQ(list.state[2000], EVENT_DONE);
     WaitIdle();

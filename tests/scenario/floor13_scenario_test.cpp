@@ -61,9 +61,8 @@ TEST_F(Floor13Scenario, ArrivalCrystalsAt77TheTeleporterAndTheStairsToFloorFourt
     ASSERT_EQ(d.floor, 13);
     EXPECT_EQ(d.x, 25);
     EXPECT_EQ(d.y, 11);
-    for (int i = 0; i < 120 && !list.current; ++i) Frame(false);
-    ASSERT_NE(list.current, nullptr);
-    EXPECT_EQ(d.FindCellEvent(), 1300);
+    AwaitEntry(1300);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(list.current->step, 0);
     for (int i = 0; i < 90; ++i) Frame(true);  // the card takes no key
     EXPECT_EQ(list.current->step, 0);

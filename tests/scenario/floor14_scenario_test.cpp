@@ -37,14 +37,6 @@ protected:
         for (int id : sets::kSakeShardSet) list.state[id] = EVENT_DONE;
         game->dungeon->encounterFactor = 0.0f;
     }
-    // The arrival by floor 13's stairs up: the dungeon starts the entry on (26, 9) itself.
-    void ArriveOnFloorFourteen() {
-        ArriveBy(14, 26, 9);
-        game->dungeon->encounterGauge = 0.0f;
-        for (int i = 0; i < 60 && !game->eventList->current; ++i) Frame(false);
-        ASSERT_NE(game->eventList->current, nullptr);
-        ASSERT_EQ(game->dungeon->FindCellEvent(), 1400);
-    }
     // The event of (x, y) started as the dungeon starts it on arrival, and played.
     void PlayOn(int id, int x, int y, int shotStep = -1, const char* shot = nullptr) {
         WaitIdle();
@@ -65,7 +57,7 @@ TEST_F(Floor14Scenario, ArrivalStoryChaseRecruitsGuardiansAndOnToFloorFifteen) {
     if (HasFatalFailure()) return;
 
     // The arrival: its title card standing at full strength, then the talk.
-    ArriveOnFloorFourteen();
+    ArriveOnEntry(14, 26, 9, 1400);  // by floor 13's stairs up
     if (HasFatalFailure()) return;
     EXPECT_EQ(list.current->step, 0);
     ShotAt(0, "floor14_title_card", 70);
@@ -158,7 +150,7 @@ TEST_F(Floor14Scenario, SelvaneJoinsOnFloorTwelveOnceFloorFourteensArrivalHasPla
     list.state[1224] = EVENT_DONE;  // floor 12's story, which arms her
     list.state[1225] = EVENT_ARMED;
 
-    ArriveOnFloorFourteen();
+    ArriveOnEntry(14, 26, 9, 1400);  // by floor 13's stairs up
     if (HasFatalFailure()) return;
     PlayEvent();
     EXPECT_EQ(list.state[1400], EVENT_DONE);

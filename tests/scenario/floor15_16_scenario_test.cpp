@@ -42,14 +42,6 @@ protected:
         list.state[1505] = EVENT_ARMED;                     // Isolet's scene on floor 14
         game->dungeon->encounterFactor = 0.0f;
     }
-    // The arrival by the stairs up of the floor below: the dungeon starts the entry itself.
-    void ArriveOnEntry(int floor, int x, int y, int entry) {
-        ArriveBy(floor, x, y);
-        game->dungeon->encounterGauge = 0.0f;
-        for (int i = 0; i < 60 && !game->eventList->current; ++i) Frame(false);
-        ASSERT_NE(game->eventList->current, nullptr);
-        ASSERT_EQ(game->dungeon->FindCellEvent(), entry);
-    }
     // An arrival by the stairs up: the title card pictured at full strength, the talk at
     // page `pageStep`, played to its end.
     void PlayArrival(int floor, int x, int y, int entry, int pageStep) {
@@ -126,9 +118,8 @@ TEST_F(Floor15And16Scenario, FloorFifteenToIsoletAndFloorSixteenToOrmeldaAndTheS
     EXPECT_EQ(d.x, 23);
     EXPECT_EQ(d.y, 21);
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder.Path()) / "save/data/DT15.ngd"));
-    for (int i = 0; i < 60 && !list.current; ++i) Frame(false);
-    ASSERT_NE(list.current, nullptr);
-    EXPECT_EQ(d.FindCellEvent(), 1600);
+    AwaitEntry(1600);
+    if (HasFatalFailure()) return;
     PlayEvent();
     EXPECT_EQ(list.state[1600], EVENT_DONE);
     EXPECT_EQ(p.deepestFloor, 16);

@@ -37,11 +37,6 @@ protected:
         game->dungeon->encounterFactor = 0.0f;
     }
     // After stairs up: the arrival cell is tested once the reveal is over, and `entry` starts.
-    void AwaitArrival(int entry) {
-        for (int i = 0; i < 120 && !game->eventList->current; ++i) Frame(false);
-        ASSERT_NE(game->eventList->current, nullptr) << entry;
-        ASSERT_EQ(game->dungeon->FindCellEvent(), entry);
-    }
 };
 
 }  // namespace
@@ -56,9 +51,7 @@ TEST_F(Floor17To19Scenario, TheMazeGideralTheFourGuardiansAndUpToFloorTwenty) {
     const auto dataDir = std::filesystem::path(folder.Path()) / "save/data";
 
     // 1. Floor 17's arrival by floor 16's stairs up, then the maze of jumps to the stairs up.
-    ArriveBy(17, 25, 25);
-    d.encounterGauge = 0.0f;
-    AwaitArrival(1700);
+    ArriveOnEntry(17, 25, 25, 1700);
     if (HasFatalFailure()) return;
     ShotAt(0, "floor17_title_card", 70);
     PlayEvent(30000, 60, "floor17_arrival");
@@ -76,7 +69,7 @@ TEST_F(Floor17To19Scenario, TheMazeGideralTheFourGuardiansAndUpToFloorTwenty) {
     for (int id = 1702; id <= 1772; ++id) EXPECT_EQ(list.state[id], EVENT_ARMED) << id;  // tiles stay
 
     // 2. Floor 18's arrival, then Gideral: his battle (group 41) and his joining.
-    if (!list.current) AwaitArrival(1800);
+    AwaitEntry(1800);
     if (HasFatalFailure()) return;
     PlayEvent();
     EXPECT_EQ(list.state[1800], EVENT_DONE);
@@ -97,7 +90,7 @@ TEST_F(Floor17To19Scenario, TheMazeGideralTheFourGuardiansAndUpToFloorTwenty) {
     EXPECT_EQ(d.x, 24);
     EXPECT_EQ(d.y, 47);
     EXPECT_TRUE(std::filesystem::exists(dataDir / "DT18.ngd"));
-    if (!list.current) AwaitArrival(1900);
+    AwaitEntry(1900);
     if (HasFatalFailure()) return;
     ShotAt(0, "floor19_title_card", 70);
     PlayEvent(30000, 130, "floor19_arrival");
@@ -137,7 +130,7 @@ TEST_F(Floor17To19Scenario, TheMazeGideralTheFourGuardiansAndUpToFloorTwenty) {
     EXPECT_EQ(d.x, 24);
     EXPECT_EQ(d.y, 38);
     EXPECT_TRUE(std::filesystem::exists(dataDir / "DT19.ngd"));
-    if (!list.current) AwaitArrival(2000);
+    AwaitEntry(2000);
     if (HasFatalFailure()) return;
     ShotAt(0, "floor20_title_card_from_19", 70);
     PlayEvent();

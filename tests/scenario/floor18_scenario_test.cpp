@@ -43,11 +43,8 @@ TEST_F(Floor18Scenario, ArrivalRelayPointGideralAndTheStairsUp) {
     if (HasFatalFailure()) return;
 
     // The arrival by floor 17's stairs up: the dungeon starts it itself.
-    ArriveBy(18, 25, 6);
-    d.encounterGauge = 0.0f;
-    for (int i = 0; i < 60 && !list.current; ++i) Frame(false);
-    ASSERT_NE(list.current, nullptr);
-    ASSERT_EQ(d.FindCellEvent(), 1800);
+    ArriveOnEntry(18, 25, 6, 1800);
+    if (HasFatalFailure()) return;
     ShotAt(0, "floor18_title_card", 70);
     PlayEvent(30000, 100, "floor18_arrival");
     EXPECT_EQ(list.state[1800], EVENT_DONE);

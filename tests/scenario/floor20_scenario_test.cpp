@@ -35,11 +35,8 @@ TEST_F(Floor20Scenario, ArrivalAndTheCirclesNorthToTheRelayPoint) {
     if (HasFatalFailure()) return;
 
     // The arrival by floor 19's stairs up: the title card at full strength, then the talk.
-    ArriveBy(20, 24, 38);
-    game->dungeon->encounterGauge = 0.0f;
-    for (int i = 0; i < 60 && !list.current; ++i) Frame(false);
-    ASSERT_NE(list.current, nullptr);
-    ASSERT_EQ(d.FindCellEvent(), 2000);
+    ArriveOnEntry(20, 24, 38, 2000);
+    if (HasFatalFailure()) return;
     ShotAt(0, "floor20_title_card", 70);
     PlayEvent(30000, 110, "floor20_arrival");
     EXPECT_EQ(list.state[2000], EVENT_DONE);
