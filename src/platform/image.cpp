@@ -5,23 +5,20 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 #include <utility>
 
+#include "platform/folder_workers.h"
 #include "platform/render_internal.h"
 
 namespace kit {
@@ -239,16 +236,10 @@ std::atomic<long> g_takenAhead{0};  // loads that took what was decoded ahead
 
 class Ahead {
 public:
+    Ahead() : workers_(Workers(), FilesOf, [this](const std::string& file) { return Decode(file); }) {}
     ~Ahead() { Stop(); }
 
-    void Want(const std::string& folder) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!wanted_.insert(folder).second) return;
-        folders_.push_back(folder);
-        if (workers_.empty())
-            for (int i = 0; i < Workers(); ++i) workers_.emplace_back(&Ahead::Run, this);
-        wake_.notify_all();
-    }
+    void Want(const std::string& folder) { workers_.Want(folder); }
 
     // What was decoded of `file` with this stamp: true with *ok (and, when the file could be
     // decoded, its size and pixels), forgotten here then; false when nothing was.
@@ -276,26 +267,12 @@ public:
     }
 
     // Waits until the workers have gone through every folder asked for.
-    void Wait() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [this] { return folders_.empty() && files_.empty() && busy_ == 0; });
-    }
+    void Wait() { workers_.Wait(); }
 
     // Stops the workers and forgets everything.
     void Stop() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& worker : workers_) worker.join();
-        workers_.clear();
+        workers_.Stop();
         std::lock_guard<std::mutex> lock(mutex_);
-        stop_ = false;
-        busy_ = 0;
-        folders_.clear();
-        files_.clear();
-        wanted_.clear();
         decoded_.clear();
         bytes_ = 0;
     }
@@ -347,67 +324,37 @@ private:
         return files;
     }
 
-    // A worker: lists the folders asked for, one at a time, and decodes their files, taking
-    // the next file not taken by another worker.
-    void Run() {
-#if defined(__linux__)
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);  // this thread only
-#endif
-        Pixels px;
-        std::unique_lock<std::mutex> lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [this] { return stop_ || !files_.empty() || !folders_.empty(); });
-            if (stop_) return;
-            ++busy_;
-            if (files_.empty()) {
-                const std::string folder = folders_.front();
-                folders_.pop_front();
-                lock.unlock();
-                std::vector<std::string> files = FilesOf(folder);
-                lock.lock();
-                files_.insert(files_.end(), std::make_move_iterator(files.begin()), std::make_move_iterator(files.end()));
-                wake_.notify_all();
-            } else {
-                const std::string file = std::move(files_.front());
-                files_.pop_front();
-                lock.unlock();
-                Decoded d;
-                const bool settled = SettledStamp(file, &d.stamp);
-                if (settled) {
-                    d.ok = LoadPngPixels(file, &d.w, &d.h, &px, &d.cause);
-                    if (d.ok) {
-                        const size_t n = static_cast<size_t>(d.w) * d.h;
-                        for (size_t i = 0; i < n;) {
-                            size_t j = i + 1;
-                            while (j < n && px[j] == px[i] && j - i < 0xFFFFFFFFu) ++j;
-                            d.runs.push_back(static_cast<uint32_t>(j - i));
-                            d.runs.push_back(px[i]);
-                            i = j;
-                        }
-                    }
+    // A worker's job: decodes `file` (into its thread's own buffer) and keeps it run-length
+    // encoded; false once what is kept passes kMaxBytes (the rest of the folder is left).
+    bool Decode(const std::string& file) {
+        thread_local Pixels px;
+        Decoded d;
+        const bool settled = SettledStamp(file, &d.stamp);
+        if (settled) {
+            d.ok = LoadPngPixels(file, &d.w, &d.h, &px, &d.cause);
+            if (d.ok) {
+                const size_t n = static_cast<size_t>(d.w) * d.h;
+                for (size_t i = 0; i < n;) {
+                    size_t j = i + 1;
+                    while (j < n && px[j] == px[i] && j - i < 0xFFFFFFFFu) ++j;
+                    d.runs.push_back(static_cast<uint32_t>(j - i));
+                    d.runs.push_back(px[i]);
+                    i = j;
                 }
-                lock.lock();
-                if (settled) {
-                    bytes_ += d.runs.size() * sizeof(uint32_t);
-                    decoded_[file] = std::move(d);
-                }
-                if (bytes_ > kMaxBytes) files_.clear();  // the rest of the folder is left there
             }
-            --busy_;
-            done_.notify_all();
         }
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (settled) {
+            bytes_ += d.runs.size() * sizeof(uint32_t);
+            decoded_[file] = std::move(d);
+        }
+        return bytes_ <= kMaxBytes;
     }
 
-    std::mutex mutex_;
-    std::condition_variable wake_, done_;
-    std::vector<std::thread> workers_;
-    bool stop_ = false;
-    int busy_ = 0;                    // workers listing a folder or decoding a file
-    std::deque<std::string> folders_;  // asked for, not listed yet
-    std::deque<std::string> files_;    // listed, not taken by a worker yet
-    std::set<std::string> wanted_;
+    std::mutex mutex_;  // guards decoded_ and bytes_
     std::map<std::string, Decoded> decoded_;
     size_t bytes_ = 0;
+    FolderWorkers workers_;  // last: stopped before the rest goes
 };
 
 Ahead& TheAhead() {
@@ -423,8 +370,7 @@ bool DecodeFile(const char* path, const std::string& file, const FileStamp* stam
     bool ok = false;
     int cause = 0;
     if (g_ahead) {
-        const size_t slash = file.rfind('/');
-        TheAhead().Want(slash == std::string::npos ? std::string(".") : file.substr(0, slash));
+        TheAhead().Want(FolderOf(file));
         if (!(stamp && TheAhead().Take(file, *stamp, &ok, &cause, w, h, px))) ok = LoadPngPixels(file, w, h, px, &cause);
     } else {
         ok = LoadPngPixels(file, w, h, px, &cause);

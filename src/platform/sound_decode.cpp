@@ -2,24 +2,19 @@
 // Everything read from a file is checked against the file's size before it is used.
 #include <dirent.h>
 #include <ogg/ogg.h>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <mutex>
-#include <set>
-#include <thread>
 #include <vector>
 
+#include "platform/folder_workers.h"
 #include "platform/kit_internal.h"
 #include "platform/sound_internal.h"
 
@@ -429,15 +424,10 @@ std::atomic<long> g_checkedAhead{0};  // openings that skipped their walk
 
 class Checked {
 public:
+    Checked() : workers_(1, TunesOf, [this](const std::string& file) { return Check(file); }) {}
     ~Checked() { Stop(); }
 
-    void Want(const std::string& folder) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!wanted_.insert(folder).second) return;
-        folders_.push_back(folder);
-        if (!worker_.joinable()) worker_ = std::thread(&Checked::Run, this);
-        wake_.notify_one();
-    }
+    void Want(const std::string& folder) { workers_.Want(folder); }
     bool Passed(const std::string& file, const FileStamp& stamp) {
         std::lock_guard<std::mutex> lock(mutex_);
         const auto it = passed_.find(file);
@@ -448,56 +438,15 @@ public:
         passed_[file] = stamp;
     }
     // Waits until the worker has gone through every folder asked for.
-    void Wait() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [this] { return folders_.empty() && !busy_; });
-    }
+    void Wait() { workers_.Wait(); }
     // Stops the worker and forgets everything.
     void Stop() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_one();
-        if (worker_.joinable()) worker_.join();
+        workers_.Stop();
         std::lock_guard<std::mutex> lock(mutex_);
-        stop_ = busy_ = false;
-        folders_.clear();
-        wanted_.clear();
         passed_.clear();
     }
 
 private:
-    void Run() {
-#if defined(__linux__)
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);  // this thread only
-#endif
-        std::unique_lock<std::mutex> lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [this] { return stop_ || !folders_.empty(); });
-            if (stop_) return;
-            const std::string folder = folders_.front();
-            folders_.pop_front();
-            busy_ = true;
-            lock.unlock();
-            for (const std::string& file : TunesOf(folder)) {
-                if (Stopping()) return;
-                int cause = 0;
-                std::FILE* f = OpenRegularFile(file, &cause);
-                if (!f) continue;
-                FileStamp stamp;
-                if (SettledStamp(f, &stamp) && OggPagesSound(f)) Note(file, stamp);
-                std::fclose(f);
-            }
-            lock.lock();
-            busy_ = false;
-            done_.notify_all();
-        }
-    }
-    bool Stopping() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return stop_;
-    }
     static std::vector<std::string> TunesOf(const std::string& folder) {
         std::vector<std::string> files;
         if (DIR* dir = opendir(folder.c_str())) {
@@ -510,15 +459,20 @@ private:
         std::sort(files.begin(), files.end());
         return files;
     }
+    // The worker's job: a walk through the pages of `file`, noted when it passes.
+    bool Check(const std::string& file) {
+        int cause = 0;
+        if (std::FILE* f = OpenRegularFile(file, &cause)) {
+            FileStamp stamp;
+            if (SettledStamp(f, &stamp) && OggPagesSound(f)) Note(file, stamp);
+            std::fclose(f);
+        }
+        return true;
+    }
 
-    std::mutex mutex_;
-    std::condition_variable wake_, done_;
-    std::thread worker_;
-    bool stop_ = false;
-    bool busy_ = false;
-    std::deque<std::string> folders_;
-    std::set<std::string> wanted_;
+    std::mutex mutex_;  // guards passed_
     std::map<std::string, FileStamp> passed_;
+    FolderWorkers workers_;  // last: stopped before the rest goes
 };
 
 Checked& TheChecked() {
@@ -531,10 +485,7 @@ std::atomic<bool> g_checkAhead{false};
 std::unique_ptr<Source> OpenOgg(std::FILE* f, const std::string& file) {
     FileStamp stamp;
     const bool stamped = g_checkAhead && SettledStamp(f, &stamp);
-    if (g_checkAhead) {
-        const size_t slash = file.rfind('/');
-        TheChecked().Want(slash == std::string::npos ? std::string(".") : file.substr(0, slash));
-    }
+    if (g_checkAhead) TheChecked().Want(FolderOf(file));
     if (stamped && TheChecked().Passed(file, stamp)) {
         g_checkedAhead.fetch_add(1, std::memory_order_relaxed);
     } else if (OggPagesSound(f)) {

@@ -70,16 +70,6 @@ protected:
         driver->pads[at] = pad;
         ASSERT_EQ(game->RunFrame(), FRAME_NEXT);
     }
-    // The town's dungeon entry, straight to (x, y) of `floor`.
-    void EnterDungeon(int floor, int x, int y) {
-        CGame& g = *game;
-        g.town->SetActive(0);
-        g.dungeon->SetPosition(floor, x, y);
-        g.dungeon->SetActive(1);
-        g.dungeon->EnterFloor(floor);
-        g.battle->LoadResources();
-        g.dungeon->ObserveCell(x, y);
-    }
     // Plain attacks on the first enemy: ATTACK and the target decided with fresh presses,
     // the results decided through. Runs until `done` holds, the battle is over or the frames
     // run out.

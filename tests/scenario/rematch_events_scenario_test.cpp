@@ -85,12 +85,7 @@ protected:
         const int at = g.eventList->location[id];
         const int floor = at / 10000, x = at / 100 % 100, y = at % 100;
         ASSERT_GE(floor, 1) << id;
-        g.town->SetActive(0);
-        g.dungeon->SetPosition(floor, x, y);
-        g.dungeon->SetActive(1);
-        g.dungeon->EnterFloor(floor);
-        g.battle->LoadResources();
-        g.dungeon->ObserveCell(x, y);
+        EnterDungeon(floor, x, y);
         StartCellEvent(id, x, y);
         PlayEvent(60000);
     }

@@ -35,6 +35,16 @@ protected:
         kit::SetRasterizer(true);
         SetRootDirectory(".");
     }
+    // The town's dungeon entry, straight to (x, y) of `floor`.
+    void EnterDungeon(int floor, int x, int y) {
+        CGame& g = *game;
+        g.town->SetActive(0);
+        g.dungeon->SetPosition(floor, x, y);
+        g.dungeon->SetActive(1);
+        g.dungeon->EnterFloor(floor);
+        g.battle->LoadResources();
+        g.dungeon->ObserveCell(x, y);
+    }
 
     TempGameFolder folder;
     kit::HeadlessDriver* driver = nullptr;
