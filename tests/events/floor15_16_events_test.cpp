@@ -52,7 +52,9 @@ TEST_F(Floor15And16Test, MoversLandOnTheirLinksAndEachCircleOpensWithItsGuardian
         SCOPED_TRACE(r.id);
         const Link to = LinkOf(r.id);
         ASSERT_GT(to.floor, 0) << "no link in mkdata";
-        if (to.mover) EXPECT_EQ(to.mover->need, r.guardian ? std::vector<int>{r.guardian} : std::vector<int>{});
+        if (to.mover) {
+            EXPECT_EQ(to.mover->need, r.guardian ? std::vector<int>{r.guardian} : std::vector<int>{});
+        }
         const int floor = rig->list.location[r.id] / 10000;
         const int x = rig->list.location[r.id] / 100 % 100, y = rig->list.location[r.id] % 100;
         // Its own guardian beaten (the others not): the move.

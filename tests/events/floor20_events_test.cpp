@@ -60,7 +60,9 @@ TEST_F(Floor20Test, MoversLandOnTheirLinksAndEachCircleOpensWithItsOwnGuardian) 
         SCOPED_TRACE(r.id);
         const Link to = LinkOf(r.id);
         ASSERT_GT(to.floor, 0) << "no link in mkdata";
-        if (to.mover && to.mover->kind == mkdata::MoverKind::Circle) EXPECT_EQ(to.mover->need, std::vector<int>{r.guardian});
+        if (to.mover && to.mover->kind == mkdata::MoverKind::Circle) {
+            EXPECT_EQ(to.mover->need, std::vector<int>{r.guardian});
+        }
         SetStars(to.mover && to.mover->kind == mkdata::MoverKind::Gate ? to.mover->value : 0);
         // Its own guardian beaten, the others not: the move.
         for (int g : kGuardians) rig.list.state[g] = g == r.guardian ? EVENT_DONE : EVENT_ARMED;
