@@ -36,7 +36,6 @@ protected:
             for (int id = r[0]; id <= r[1]; ++id) list.state[id] = EVENT_ARMED;
         game->dungeon->encounterFactor = 0.0f;
     }
-    // After stairs up: the arrival cell is tested once the reveal is over, and `entry` starts.
 };
 
 }  // namespace
