@@ -13,9 +13,11 @@
 
 namespace {
 
+// The faults of this thread alone: what other threads of the process take (workers that
+// earlier tests of the process left running, say) is not the scene's.
 long MinorFaults() {
     rusage use{};
-    getrusage(RUSAGE_SELF, &use);
+    getrusage(RUSAGE_THREAD, &use);
     return use.ru_minflt;
 }
 
@@ -44,6 +46,9 @@ TEST(MemoryTest, ScenesAfterTheStartWriteNoFreshPages) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers keep a heap of their own";
 #endif
+    // Workers that earlier tests of the process started allocate from the heap as well.
+    kit::DecodePicturesAhead(false);
+    kit::CheckTunesAhead(false);
     uint32_t* frame = kit::FrameBuffer();
     frame[0] = 0xFF123456u;
     kit::KeepMemoryWarm(size_t{32} << 20);
