@@ -101,7 +101,7 @@ TEST(EnemyLooks, EveryNameChoosesItsFigure) {
         built += EnemyName(id, &name);
         const mkassets::MonsterLook look = mkassets::LookOfMonster(name);
         if (name.empty() || (!look.person && look.shape < 0))
-            unmatched += " " + std::to_string(id) + " " + Cp932ToUtf8(name.c_str()) + ";";
+            unmatched.append(" ").append(std::to_string(id)).append(" ").append(Cp932ToUtf8(name.c_str())).append(";");
     }
     EXPECT_GT(built, 100);
     EXPECT_TRUE(unmatched.empty()) << "names without a word of tools/mkassets/lib_figures.cpp:" << unmatched;

@@ -97,8 +97,8 @@ TEST_F(BattleScenario, ARandomBattleIsFledBackToTheDungeonsTpCheck) {
     std::string ids = "battle.enemyId=", hp = "battle.enemyHp=";
     for (int s = 0; s < ENEMY_SLOTS; ++s) {
         const char* sep = s ? "," : "";
-        ids += sep + std::to_string(g.battle->enemy[s] ? g.battle->enemyId[s] : -1);
-        hp += sep + std::string(g.battle->enemy[s] ? "50" : "-1");
+        ids.append(sep).append(std::to_string(g.battle->enemy[s] ? g.battle->enemyId[s] : -1));
+        hp.append(sep).append(g.battle->enemy[s] ? "50" : "-1");
     }
     EXPECT_NE(text.find(ids + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find(hp + "\n"), std::string::npos) << text;
