@@ -369,8 +369,18 @@ int BilinearPairsSse(uint32_t* d, int n, int64_t& u, int64_t& v, int64_t du, int
 
 #if defined(__x86_64__)
 #pragma GCC diagnostic ignored "-Wpsabi"  // (see "rows of pixels" below)
-#pragma GCC push_options
-#pragma GCC target("avx2")
+// Code between AVX2_BEGIN and AVX2_END is compiled for AVX2, called only where the
+// processor has it. GCC takes a target for a stretch of code; clang takes it only as an
+// attribute of each function, which its own pragma puts on every function of the stretch
+// (lambdas and templates included).
+#if defined(__clang__)
+#define AVX2_BEGIN _Pragma("clang attribute push(__attribute__((target(\"avx2\"))), apply_to = function)")
+#define AVX2_END _Pragma("clang attribute pop")
+#else
+#define AVX2_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"avx2\")")
+#define AVX2_END _Pragma("GCC pop_options")
+#endif
+AVX2_BEGIN
 // The blend of BlendLanes on four pixels at once (16-bit lanes B, G, R, A per pixel), to the bit.
 template <int Mode>
 inline __m256i BlendLanes4(__m256i dst, __m256i s, const SseBlend& k) {
@@ -529,7 +539,7 @@ int WideBilinear(uint32_t* d, int n, int64_t& u, int64_t& v, int64_t du, int64_t
     }
     return i;
 }
-#pragma GCC pop_options
+AVX2_END
 #endif
 
 template <int Mode>
@@ -723,17 +733,17 @@ RowBlend RowBlendOf() {
 }
 
 // Where a row's source pixels come from: a row of a picture, the same row right to left,
-// or one colour.
+// or one colour. Load gives N pixels through a pointer: a 256-bit vector is returned only
+// between functions compiled for AVX2.
 struct Forward {
     const uint32_t* from;
     uint32_t force;
     uint32_t operator()(int i) const { return from[i] | force; }
     Forward After(int i) const { return {from + i, force}; }
     template <int N>
-    ROW_INLINE typename RowVector<N>::Pixels Load(int i) const {
-        typename RowVector<N>::Pixels p;
-        std::memcpy(&p, from + i, sizeof p);
-        return p | force;
+    ROW_INLINE void Load(int i, typename RowVector<N>::Pixels* p) const {
+        std::memcpy(p, from + i, sizeof *p);
+        *p |= force;
     }
 };
 struct Backward {
@@ -742,14 +752,13 @@ struct Backward {
     uint32_t operator()(int i) const { return from[-i] | force; }
     Backward After(int i) const { return {from - i, force}; }
     template <int N>
-    ROW_INLINE typename RowVector<N>::Pixels Load(int i) const {
-        typename RowVector<N>::Pixels p;
-        std::memcpy(&p, from - i - (N - 1), sizeof p);
+    ROW_INLINE void Load(int i, typename RowVector<N>::Pixels* p) const {
+        typename RowVector<N>::Pixels q;
+        std::memcpy(&q, from - i - (N - 1), sizeof q);
         if constexpr (N == 4)
-            p = __builtin_shufflevector(p, p, 3, 2, 1, 0);
+            *p = __builtin_shufflevector(q, q, 3, 2, 1, 0) | force;
         else
-            p = __builtin_shufflevector(p, p, 7, 6, 5, 4, 3, 2, 1, 0);
-        return p | force;
+            *p = __builtin_shufflevector(q, q, 7, 6, 5, 4, 3, 2, 1, 0) | force;
     }
 };
 struct Colour {
@@ -757,8 +766,8 @@ struct Colour {
     uint32_t operator()(int) const { return c; }
     Colour After(int) const { return *this; }
     template <int N>
-    ROW_INLINE typename RowVector<N>::Pixels Load(int) const {
-        return c - typename RowVector<N>::Pixels{};
+    ROW_INLINE void Load(int, typename RowVector<N>::Pixels* p) const {
+        *p = c - typename RowVector<N>::Pixels{};
     }
 };
 
@@ -769,14 +778,13 @@ namespace rows4 {
 }  // namespace rows4
 
 #if defined(__x86_64__)
-#pragma GCC push_options
-#pragma GCC target("avx2")
+AVX2_BEGIN
 namespace rows8 {
 #define ROW_PIXELS 8
 #include "platform/render_rows.h"
 #undef ROW_PIXELS
 }  // namespace rows8
-#pragma GCC pop_options
+AVX2_END
 const bool g_avx2 = __builtin_cpu_supports("avx2");
 #endif
 bool g_wideRows = true;

@@ -79,7 +79,8 @@ inline int BlendRowMode(uint32_t* d, int n, const Src& src, const RowBlend& k) {
     const uint32_t idle = Mode == BLEND_ADD || Mode == BLEND_INVERT ? 0x00FFFFFFu : 0xFFFFFFFFu;
     int i = 0;
     for (; i + N <= n; i += N) {
-        const Pixels p = src.template Load<N>(i);
+        Pixels p;
+        src.template Load<N>(i, &p);
         if (AllZero(p & idle)) continue;
         Pixels out;
         if (k.copies && AllZero(~p & 0xFF000000u)) {
