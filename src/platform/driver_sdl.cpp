@@ -126,7 +126,11 @@ public:
         Pace();
     }
 
+    // A frame's taps are those that went down since the frame before: the latches hold
+    // through the frame, however many times it reads the pad.
     int ProcessMessages() override {
+        latchedPad_ = 0;
+        latchedEscape_ = false;
         Pump();
         // Nothing runs while the window is minimised.
         while (!closed_ && window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
@@ -138,11 +142,11 @@ public:
         return closed_ ? -1 : 0;
     }
 
-    // What is held now, plus whatever went down since the last read: a tap that begins
-    // and ends between two frames still counts as held for one frame.
+    // What is held now, plus whatever went down before this frame's messages were taken: a
+    // tap that begins and ends between two frames counts as held for one frame, at every
+    // read of that frame.
     int PadState() override {
         int pad = latchedPad_;
-        latchedPad_ = 0;
         const Uint8* k = SDL_GetKeyboardState(nullptr);
         for (const PadKey& key : kPadKeys)
             if (k[key.code]) pad |= key.bit;
@@ -163,9 +167,7 @@ public:
 
     int KeyDown(int scancode) override {
         if (scancode != SCANCODE_ESCAPE) return 0;
-        const bool tapped = latchedEscape_;
-        latchedEscape_ = false;
-        return tapped || SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] ? 1 : 0;
+        return latchedEscape_ || SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] ? 1 : 0;
     }
 
     void SetCaption(const std::string& caption) override {
@@ -262,8 +264,8 @@ private:
     bool videoUp_ = false;
     bool audioUp_ = false;
     bool closed_ = false;
-    int latchedPad_ = 0;         // pad bits that went down since the last PadState
-    bool latchedEscape_ = false;  // Escape went down since the last KeyDown
+    int latchedPad_ = 0;          // pad bits that went down in the messages of this frame
+    bool latchedEscape_ = false;  // Escape went down in the messages of this frame
     Clock::time_point next_{};
 };
 
