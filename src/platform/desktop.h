@@ -19,7 +19,8 @@ std::unique_ptr<Driver> CreateDesktopDriver();
 // program at once with one line on stderr and exit code 1.
 bool StartSdlVideo();
 
-// Makes the desktop driver the one InitPlatform opens.
+// Makes the desktop driver the one InitPlatform opens, and has a write to a closed pipe or
+// socket fail rather than raise SIGPIPE.
 void UseDesktopDriver();
 // The folder that holds the running executable (UTF-8), or "." if it cannot be told.
 std::string ExecutableDirectory();

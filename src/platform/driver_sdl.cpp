@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -330,7 +331,13 @@ bool StartSdlVideo() {
     return true;
 }
 
-void UseDesktopDriver() { kit::SetDriver(kit::CreateDesktopDriver()); }
+void UseDesktopDriver() {
+    // A write to a connection whose other end has gone (the X server's, an audio server's)
+    // fails and is dealt with where it was made (a lost display ends the game with its
+    // line) instead of ending the program by a signal.
+    signal(SIGPIPE, SIG_IGN);
+    kit::SetDriver(kit::CreateDesktopDriver());
+}
 
 std::string ExecutableDirectory() {
     char buf[4096];

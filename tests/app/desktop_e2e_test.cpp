@@ -259,6 +259,20 @@ TEST_F(DesktopEndToEnd, ALostDisplayEndsTheGameWithOneLine) {
     const ::testing::AssertionResult opened = OpenGame(env, &main, err[1]);
     close(err[1]);
     ASSERT_TRUE(opened);
+    // The window shows before the sound is opened: the display goes once the game has
+    // said that it plays silent (a loaded machine may take a while to get there).
+    const std::string silent = "no audio device: playing without sound\n";
+    std::string text;
+    char buf[512];
+    const double end = Now() + 30;
+    while (text.find(silent) == std::string::npos && Now() < end) {
+        pollfd p{err[0], POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        const ssize_t n = read(err[0], buf, sizeof buf);
+        if (n <= 0) break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    ASSERT_EQ(text, silent) << "the game did not say that it plays silent";
     SleepMs(500);  // a few frames into the title
     ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended early";
 
@@ -267,17 +281,14 @@ TEST_F(DesktopEndToEnd, ALostDisplayEndsTheGameWithOneLine) {
     xserver = -1;
     const int status = WaitFor(game, 10);
     game = -1;
-    std::string text;
-    char buf[512];
     ssize_t n;
     while ((n = read(err[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
     close(err[0]);
     ASSERT_NE(status, -1) << "the game did not end when the display went away";
-    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(WIFEXITED(status)) << "the game ended by signal " << WTERMSIG(status) << " ("
+                                   << strsignal(WTERMSIG(status)) << "); it said: " << text;
     EXPECT_NE(WEXITSTATUS(status), 0);
-    EXPECT_EQ(text,
-              "no audio device: playing without sound\n"
-              "quarrowen: the display went away; the game ends\n");
+    EXPECT_EQ(text, silent + "quarrowen: the display went away; the game ends\n");
 }
 
 }  // namespace
