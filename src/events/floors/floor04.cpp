@@ -61,7 +61,6 @@ const TalkPage kPages[] = {
     {120, VESSA, KELWIN, L, {"面倒ねぇ。", "残りの人形を探しましょ。"}, PAGE_END},
 };
 const ev::PageTable kTable = ev::Table("CEvent411", kPages, 10);
-constexpr int kDolls[] = {308, 408, 409, 410};
 }  // namespace dollCircle
 
 // ---------------------------------------------------------------------------------------
