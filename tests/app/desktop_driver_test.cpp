@@ -27,6 +27,7 @@ protected:
     void TearDown() override {
         if (joypad) SDL_JoystickClose(joypad);
         if (joypadIndex >= 0) SDL_JoystickDetachVirtual(joypadIndex);
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, nullptr);
         if (driver) driver->Close();
         kit::SetDriver(nullptr);
         unsetenv("SDL_VIDEODRIVER");
@@ -40,8 +41,10 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&e), 1);
     }
     // Joypad 1: a virtual one with two axes, five buttons and a hat, which the driver
-    // opens when it takes the message of its arrival.
+    // opens when it takes the message of its arrival. (The invisible window never has the
+    // keyboard, and SDL drops a joypad's messages to a window without it unless told.)
     void PlugJoypad() {
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         joypadIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 5, 1);
         ASSERT_GE(joypadIndex, 0) << SDL_GetError();
         joypad = SDL_JoystickOpen(joypadIndex);
@@ -63,7 +66,7 @@ protected:
         keys.Update();
         std::string fired;
         for (int code = KEY_UP; code <= KEY_EXTRA; ++code)
-            if (keys.IsPressed(code)) fired += (fired.empty() ? "" : " ") + std::to_string(code);
+            if (keys.IsPressed(code)) fired.append(fired.empty() ? "" : " ").append(std::to_string(code));
         return fired;
     }
 
