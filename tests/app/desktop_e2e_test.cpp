@@ -9,6 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -133,6 +134,42 @@ std::vector<Window> FindWindows(const std::vector<std::string>& env) {
         windows.push_back(w);
     }
     return windows;
+}
+
+// Whether the window shows anything but black, read through xwd (an XWD file: a header of
+// big-endian 32-bit fields, the colour map, then the pixels). Without xwd it cannot tell and
+// says yes.
+bool ShowsAPicture(const std::vector<std::string>& env, const Window& w) {
+    if (FindProgram("xwd").empty()) return true;
+    const std::string xwd = RunCommand({"xwd", "-silent", "-id", w.id}, env);
+    auto field = [&](size_t i) -> uint32_t {
+        if (xwd.size() < 4 * (i + 1)) return 0;
+        const auto* b = reinterpret_cast<const unsigned char*>(xwd.data()) + 4 * i;
+        return uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3];
+    };
+    const size_t pixels = size_t{field(0)} + size_t{field(19)} * 12;  // header, colour map
+    if (xwd.size() < 100 || pixels >= xwd.size()) return false;
+    const uint32_t mask = field(14) | field(15) | field(16);  // the colour bits of a pixel
+    const size_t bytesPerPixel = field(11) / 8;
+    if (bytesPerPixel != 4 || mask == 0) return xwd.find_first_not_of('\0', pixels) != std::string::npos;
+    const bool msb = field(7) != 0;
+    for (size_t at = pixels; at + 4 <= xwd.size(); at += 4) {
+        const auto* b = reinterpret_cast<const unsigned char*>(xwd.data()) + at;
+        const uint32_t px = msb ? (uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3])
+                                : (uint32_t{b[3]} << 24 | uint32_t{b[2]} << 16 | uint32_t{b[1]} << 8 | b[0]);
+        if (px & mask) return true;
+    }
+    return false;
+}
+
+// Polls until the window shows a picture (at most `seconds`).
+bool WaitForPicture(const std::vector<std::string>& env, const Window& w, double seconds) {
+    const double end = Now() + seconds;
+    while (Now() < end) {
+        if (ShowsAPicture(env, w)) return true;
+        SleepMs(200);
+    }
+    return false;
 }
 
 // Polls until a window satisfying `match` shows (at most `seconds`).
@@ -273,6 +310,9 @@ TEST_F(DesktopEndToEnd, ALostDisplayEndsTheGameWithOneLine) {
         text.append(buf, static_cast<size_t>(n));
     }
     ASSERT_EQ(text, silent) << "the game did not say that it plays silent";
+    // The display goes once the title is on the window: the game is in its frames then, and
+    // a busy machine's slow start (the objects built, the memory warmed) is behind it.
+    ASSERT_TRUE(WaitForPicture(env, main, 60)) << "the title never showed";
     SleepMs(500);  // a few frames into the title
     ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended early";
 
