@@ -62,25 +62,31 @@ protected:
 };
 
 // The first floor's arrival talk: its portraits stand over the panel strip's left box,
-// where the gauge's figure is written first. The figure must change what that box shows.
+// where the gauge's figure is written first. The box must look the same with the
+// portraits as without them.
 TEST_F(TextCollisions, TalkPageLeavesTheGaugeFigureInSight) {
     game->party->Load(0);  // a new game's party and events
     ASSERT_EQ(game->eventList->LoadState(0), 1);
     EnterDungeon(1, 19, 19);
     game->dungeon->cellChecked = 0;
+    game->dungeon->encounterGauge = 88.8f;
     Frames(200);  // the arrival event waits on its first page, settled
     CEvent* e = game->eventList->current;
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(e->counter, 4);
-    const Rect gauge{74, 360, 90, 17};
-    game->dungeon->encounterGauge = 0.0f;
-    Frames(1);
-    const std::vector<uint32_t> low = Pixels(gauge);
-    game->dungeon->encounterGauge = 88.8f;
+    const Rect gauge{74, 360, 80, 17};
     Frames(1);
     Shot("collision_talk_gauge");
+    const std::vector<uint32_t> withPortraits = Pixels(gauge);
+    int kept[32];
+    for (int k = 0; k < 32; ++k) kept[k] = e->image[k], e->image[k] = 0;
+    Frames(1);
+    for (int k = 0; k < 32; ++k) e->image[k] = kept[k];
     ASSERT_EQ(game->eventList->current, e);
-    EXPECT_NE(Pixels(gauge), low) << "the figure is hidden";
+    EXPECT_EQ(Pixels(gauge), withPortraits) << "a portrait over the figure";
+    game->dungeon->encounterGauge = 0.0f;  // and the figure is what the box shows
+    Frames(1);
+    EXPECT_NE(Pixels(gauge), withPortraits);
 }
 
 // The entry under the cursor is added onto the map: its plate must stay darker than its
