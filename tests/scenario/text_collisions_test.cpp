@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/game.h"
-#include "spells/spell.h"
 #include "platform/kit_internal.h"
 #include "scenario/scenario_game.h"
 #include "screen_probe.h"
+#include "spells/spell.h"
 
 namespace {
 

@@ -323,9 +323,9 @@ std::string PersonWord(const std::string& path) {
 
 // Faces and standing pictures: one look per person, and no text: the battle writes the
 // actor's name and action over the top of the member panel's face, and the TP, HP and SP
-// sit on its lower right. Every screen stands these pictures at y 30, so the party's panel
-// strip begins 320 rows down: the figure fades out above that row, leaving the strip's
-// left box (the encounter gauge) clear.
+// sit on its lower right. The talks, the camp menu, the battle and the town stand these
+// pictures at y 30, where the party's panel strip begins 320 rows down: the figure fades
+// out above that row, leaving the strip's left box (the encounter gauge) clear.
 void PaintFigure(Canvas& c, const Asset& a, bool face) {
     PaintPerson(c, PersonWord(a.path), face ? PersonView::Face : PersonView::Stand);
     if (face) return;
