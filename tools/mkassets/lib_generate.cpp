@@ -78,8 +78,24 @@ void PaintBackdrop(Canvas& c, const Asset& a) {
                 for (int wy = 0; wy < 3; ++wy)
                     c.Rect(bx + bw / 2 - 6, 300 - bh + 20 + wy * 30, 12, 14, {250, 230, 150}, 0.8);
             }
+            if (Contains(a.path, "Town_BackGround_Veyland")) {  // the board behind the map menu
+                c.RoundRect(8, 56, 248, 168, 10, {18, 22, 44}, 0.92);  // a dark ground: its entry is added on it
+                c.RoundRectOutline(8.5, 56.5, 247, 167, 10, 2, {120, 110, 90}, 1);
+            }
             c.TextCentered(c.w / 2.0, 40, a.label, c.w - 40, 50, 5, kWhite, true);
         }
+    }
+}
+
+// The status panel: its stats end 240 pixels in (the shrine writes the EXP lines beside
+// them), its resistances take the full width below.
+void PaintStatusBase(Canvas& c) {
+    const double top = 76;
+    const double boxes[2][4] = {{0, 0, 240, top}, {0, top + 4, double(c.w), c.h - top - 4}};
+    for (const auto& b : boxes) {
+        c.RoundRect(b[0], b[1], b[2], b[3], 8, {20, 34, 86}, 0.85);
+        c.VerticalGradient(b[0] + 2, b[1] + 2, b[2] - 4, b[3] / 2 - 2, {70, 100, 180}, {30, 50, 120}, 0.5);
+        c.RoundRectOutline(b[0] + 0.5, b[1] + 0.5, b[2] - 1, b[3] - 1, 8, 1.5, {170, 200, 255}, 0.9);
     }
 }
 
@@ -88,6 +104,10 @@ void PaintPlate(Canvas& c, const Asset& a) {
         Random rnd(HashName(a.path));
         c.Fill({236, 222, 196}, 1);
         for (int i = 0; i < 400; ++i) c.Circle(rnd.Unit() * c.w, rnd.Unit() * c.h, 1 + rnd.Unit() * 3, {200, 180, 150}, 0.3);
+        return;
+    }
+    if (Contains(a.path, "StatusInfoBase")) {  // two plates: the eight stats, the resistances below
+        PaintStatusBase(c);
         return;
     }
     double r = std::min(8.0, std::min(c.w, c.h) / 3.0);
@@ -301,12 +321,22 @@ std::string PersonWord(const std::string& path) {
     return stem.substr(stem.rfind('_') + 1);  // Town_DunmereShrine_Solvenna -> Solvenna
 }
 
-// Faces and standing pictures: one look per person. Standing pictures carry no text (the
-// talk scenes place them beside the party panel); the member panel's face keeps its name
-// on the top edge, clear of the TP, HP and SP drawn over its lower right.
+// Faces and standing pictures: one look per person, and no text: the battle writes the
+// actor's name and action over the top of the member panel's face, and the TP, HP and SP
+// sit on its lower right. The talks, the camp menu, the battle and the town stand these
+// pictures at y 30, where the party's panel strip begins 320 rows down: the figure fades
+// out above that row, leaving the strip's left box (the encounter gauge) clear.
 void PaintFigure(Canvas& c, const Asset& a, bool face) {
     PaintPerson(c, PersonWord(a.path), face ? PersonView::Face : PersonView::Stand);
-    if (face && c.h >= 60) c.TextCentered(c.w / 2.0, 9, a.label, c.w - 4, 14, 1, kWhite, true);
+    if (face) return;
+    const int strip = 320, fade = 40;
+    for (int y = strip - fade; y < c.h; ++y) {
+        const double keep = y >= strip ? 0.0 : (strip - y) / static_cast<double>(fade);
+        for (int x = 0; x < c.w; ++x) {
+            uint32_t& p = c.px[static_cast<size_t>(y) * c.w + x];
+            p = static_cast<uint32_t>(std::lround((p >> 24) * keep)) << 24 | (p & 0xFFFFFFu);
+        }
+    }
 }
 
 void PaintEnemy(Canvas& c, const Asset& a) {
