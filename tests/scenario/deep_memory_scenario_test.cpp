@@ -50,7 +50,9 @@ protected:
     }
     void WaitUntil(bool (*done)(const CGame&)) {
         for (int i = 0; i < 600 && !done(*game); ++i) Press(0, 1);
-        ASSERT_TRUE(done(*game));
+        ASSERT_TRUE(done(*game)) << "mode " << game->system->gameMode << ", town " << game->town->GetActive()
+                                 << ", dungeon " << game->dungeon->GetActive() << ", menu " << game->menu->GetActive()
+                                 << ", transition " << game->system->transitionMode << ", page " << game->menu->page << " cursor " << game->menu->mainCursor << " stage " << game->menu->returnStage << " choice " << game->menu->returnChoice;
     }
     static bool InTown(const CGame& g) {
         return g.town->GetActive() == 1 && g.system->transitionMode == TRANSITION_NONE;
@@ -68,11 +70,13 @@ protected:
         ASSERT_EQ(game->dungeon->floor, floor);
         Press(0, 30);
     }
-    // The menu's way home: its last row, asked twice.
+    // The menu's way home: its last row, answered yes twice.
     void GoHome() {
-        Press(PAD_BUTTON2, 40);
-        ASSERT_EQ(game->menu->GetActive(), 1);
-        Press(PAD_UP);
+        Press(PAD_BUTTON2, 1);
+        WaitUntil([](const CGame& g) {
+            return g.menu->GetActive() == 1 && g.system->transitionMode == TRANSITION_NONE;
+        });
+        for (int i = 0; i < 5 && game->menu->mainCursor != 4; ++i) Press(PAD_UP);  // it keeps its row
         Press(PAD_BUTTON1);
         for (int i = 0; i < 2; ++i) {
             Press(PAD_DOWN);
