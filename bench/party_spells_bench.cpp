@@ -60,6 +60,7 @@ struct Field {
     std::unique_ptr<CBattle> battle;
 
     Field() {
+        bench::WarmMemoryOnce();
         kit::ResetForTests();
         SetRootDirectory(GameFolder());
         kit::SetDriver(std::make_unique<kit::HeadlessDriver>());

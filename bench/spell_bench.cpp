@@ -33,6 +33,7 @@ struct Field {
 
 Field& TheField() {
     static Field* field = [] {
+        bench::WarmMemoryOnce();
         kit::ResetForTests();
         SetRootDirectory(QUARROWEN_GAME_DIR);
         kit::SetDriver(std::make_unique<kit::HeadlessDriver>());

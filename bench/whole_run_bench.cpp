@@ -1,18 +1,25 @@
-// A whole scripted run, timed frame by frame: bench/whole_run.keys plays from the title
+// Whole scripted runs, timed frame by frame. bench/whole_run.keys plays from the title
 // through the new game's prologue, the town, floor 1's arrival and a lost battle, loads
 // slot 2 from the game over's load list (a party that has reached floor 12), goes back
-// down to floor 12 from the town and fights a battle there. Every frame counts: the
-// transitions and the scene changes with the rest.
+// down to floor 12 from the town and fights a battle there. bench/deep_run.keys plays the
+// deep game: it loads slot 1 of bench/deep_run/save (a party after the clear, every floor
+// reached), enters floors 17, 18 and 20 from the town's entry list, fights a battle on each
+// and goes back to the town after each. Every frame counts: the transitions and the scene
+// changes with the rest.
 //
-// BM_WholeRun plays it all. It lays out its game folder in the build tree (whole_run/,
-// the built game's folders with slot 2 written as below) and writes one profile per worker
-// count beside it (whole_run_W.tsv, as qrun --profile writes them); each scene's median,
+// BM_WholeRun and BM_DeepRun play them all. Each lays out its game folder in the build tree
+// (whole_run/ or deep_run/: the built game's folders, with slot 2 written as below or the
+// deep run's slot copied in) and writes one profile per worker count beside it
+// (whole_run_W.tsv, deep_run_W.tsv, as qrun --profile writes them); each scene's median,
 // p99 and largest frame go to stderr, and the counters hold the run's.
 //
-// BM_Moment times single frames of the run, picked from a fixed table (the scene changes,
-// the block wipe's peak, the battle entry's spin and reveal): each iteration plays the run
-// afresh up to the frame, painting only the frames just before it, and times that frame,
-// on the clock and in processor time (the game's thread and the painting workers).
+// BM_Moment times single frames of the runs, picked from a fixed table (the scene changes,
+// the block wipe's peak, the battle entry's spin and reveal, the deep floors' entries and
+// first frames): each iteration plays the run afresh up to the frame, painting only the
+// frames just before it, and times that frame, on the clock and in processor time (the
+// game's thread and the painting workers). The memory is kept warm as the game keeps it,
+// and the written reserve is topped up before the timed frame as the idle time of a paced
+// frame lets it be.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,6 +33,7 @@
 #include "party/party.h"
 #include "platform/kit_internal.h"
 #include "qrun/qrun.h"
+#include "bench_clock.h"
 
 namespace {
 
@@ -80,52 +88,68 @@ void WriteLevelOneNewGame(const std::string& root) {
     SetRootDirectory(".");
 }
 
-// The run's game folder: the built game's pictures, sounds and tunes, its save tree
-// copied afresh, the new game at level 1, slot 2 written.
-std::string LayOutFolder() {
+// The runs: their key scripts and game folders.
+enum RunId { WHOLE_RUN, DEEP_RUN };
+const struct RunInfo {
+    const char* name;  // the folder and profiles' name
+    const char* keys;
+} kRuns[] = {
+    {"whole_run", QUARROWEN_SOURCE_DIR "/bench/whole_run.keys"},
+    {"deep_run", QUARROWEN_SOURCE_DIR "/bench/deep_run.keys"},
+};
+
+// A run's game folder: the built game's pictures, sounds and tunes, its save tree copied
+// afresh; for the whole run the new game at level 1 and slot 2 written, for the deep run its
+// slot copied in.
+std::string LayOutFolder(RunId run) {
     const fs::path built = QUARROWEN_GAME_DIR;
-    const fs::path folder = built.parent_path() / "whole_run";
+    const fs::path folder = built.parent_path() / kRuns[run].name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::copy(built / "save", folder / "save", fs::copy_options::recursive);
     for (const char* dir : {"img", "img2", "wav", "bgm"}) fs::create_directory_symlink(built / dir, folder / dir);
-    WriteLevelOneNewGame(folder.string());
-    WriteFloorTwelveSlot(folder.string());
+    if (run == WHOLE_RUN) {
+        WriteLevelOneNewGame(folder.string());
+        WriteFloorTwelveSlot(folder.string());
+    } else {
+        fs::copy(QUARROWEN_SOURCE_DIR "/bench/deep_run/save", folder / "save",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
     return folder.string();
 }
 
 // A fresh kit with this many workers (and no pictures kept from an earlier run), and the
 // run's options on a fresh game folder. The memory is kept warm from the first run on, as
 // the game keeps it from its start.
-qrun::Options FreshRun(int workers) {
-    static const bool warm = (kit::KeepMemoryWarm(kit::kWarmBytes), true);  // once, as the game does
-    (void)warm;
+qrun::Options FreshRun(int workers, RunId run) {
+    bench::WarmMemoryOnce();
     kit::ResetForTests();
     kit::SetPictureReuse(false);
     kit::SetRenderThreads(workers);
     qrun::Options options;
-    options.root = LayOutFolder();
+    options.root = LayOutFolder(run);
     return options;
 }
 
-bool LoadKeys(qrun::KeyScript* keys, benchmark::State& state) {
+bool LoadKeys(qrun::KeyScript* keys, RunId run, benchmark::State& state) {
     std::string error;
-    if (qrun::LoadKeyScript(QUARROWEN_SOURCE_DIR "/bench/whole_run.keys", keys, &error)) return true;
+    if (qrun::LoadKeyScript(kRuns[run].keys, keys, &error)) return true;
     state.SkipWithError(error.c_str());
     return false;
 }
 
-void BM_WholeRun(benchmark::State& state) {
+void PlayRun(benchmark::State& state, RunId run) {
     const int workers = static_cast<int>(state.range(0));
     qrun::KeyScript keys;
     std::string error;
-    if (!LoadKeys(&keys, state)) return;
+    if (!LoadKeys(&keys, run, state)) return;
     qrun::Result result;
     for (auto _ : state) {
         state.PauseTiming();
-        qrun::Options options = FreshRun(workers);
-        options.profileFile =
-            (fs::path(QUARROWEN_GAME_DIR).parent_path() / ("whole_run_" + std::to_string(workers) + ".tsv")).string();
+        qrun::Options options = FreshRun(workers, run);
+        options.profileFile = (fs::path(QUARROWEN_GAME_DIR).parent_path() /
+                               (std::string(kRuns[run].name) + "_" + std::to_string(workers) + ".tsv"))
+                                  .string();
         state.ResumeTiming();
         if (!qrun::Run(options, keys, &result, &error)) {
             state.SkipWithError(error.c_str());
@@ -148,29 +172,42 @@ void BM_WholeRun(benchmark::State& state) {
     state.counters["p99_ms"] = rank(wall, 0.99);
     state.counters["max_ms"] = wall.empty() ? 0 : wall.back();
     state.counters["max_cpu_ms"] = cpu.empty() ? 0 : cpu.back();
-    std::fprintf(stderr, "Whole run, %d worker(s), ended by %s after %d frames:\n%s", workers, result.end.c_str(),
-                 result.frames, qrun::ProfileSummary(result.profile).c_str());
+    std::fprintf(stderr, "%s, %d worker(s), ended by %s after %d frames:\n%s", kRuns[run].name, workers,
+                 result.end.c_str(), result.frames, qrun::ProfileSummary(result.profile).c_str());
     kit::ResetForTests();
 }
-BENCHMARK(BM_WholeRun)->ArgName("workers")->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Frames of the whole run (1-based, as qrun counts them).
+void BM_WholeRun(benchmark::State& state) { PlayRun(state, WHOLE_RUN); }
+void BM_DeepRun(benchmark::State& state) { PlayRun(state, DEEP_RUN); }
+BENCHMARK(BM_WholeRun)->ArgName("workers")->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeepRun)->ArgName("workers")->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Frames of the runs (1-based, as qrun counts them).
 const struct Moment {
     const char* name;
+    RunId run;
     int frame;
 } kMoments[] = {
-    {"new game: the new game's data loaded", 301},
-    {"new game: the prologue's first frame", 302},
-    {"the block wipe's peak (town to floor 1)", 3890},
-    {"town to floor 1: the covering frame", 3893},
-    {"town to floor 1: the reveal's first frame", 3894},
-    {"floor 1's arrival", 3932},
-    {"the battle entry's spin (floor 1)", 5128},
-    {"the battle entry's last frame (floor 1)", 5136},
-    {"the game over's load: slot 2 loaded", 9458},
-    {"the game over's load: the covering frame", 9493},
-    {"town to floor 12: the covering frame", 9733},
-    {"the battle entry's last frame (floor 12)", 10671},
+    {"new game: the new game's data loaded", WHOLE_RUN, 301},
+    {"new game: the prologue's first frame", WHOLE_RUN, 302},
+    {"the block wipe's peak (town to floor 1)", WHOLE_RUN, 3890},
+    {"town to floor 1: the covering frame", WHOLE_RUN, 3893},
+    {"town to floor 1: the reveal's first frame", WHOLE_RUN, 3894},
+    {"floor 1's arrival", WHOLE_RUN, 3932},
+    {"the battle entry's spin (floor 1)", WHOLE_RUN, 5128},
+    {"the battle entry's last frame (floor 1)", WHOLE_RUN, 5136},
+    {"the game over's load: slot 2 loaded", WHOLE_RUN, 9458},
+    {"the game over's load: the covering frame", WHOLE_RUN, 9493},
+    {"town to floor 12: the covering frame", WHOLE_RUN, 9733},
+    {"the battle entry's last frame (floor 12)", WHOLE_RUN, 10671},
+    {"town to floor 17: the covering frame", DEEP_RUN, 509},
+    {"floor 17's first frame", DEEP_RUN, 510},
+    {"the battle entry's last frame (floor 17)", DEEP_RUN, 1226},
+    {"town to floor 18: the covering frame", DEEP_RUN, 2409},
+    {"floor 18's first frame", DEEP_RUN, 2410},
+    {"town to floor 20: the covering frame", DEEP_RUN, 5735},
+    {"floor 20's first frame", DEEP_RUN, 5736},
+    {"the battle entry's last frame (floor 20)", DEEP_RUN, 6660},
 };
 // Painting is on for this many frames before the timed one (the frames before them only
 // move the game on).
@@ -181,12 +218,12 @@ void BM_Moment(benchmark::State& state) {
     const int workers = static_cast<int>(state.range(1));
     state.SetLabel(moment.name);
     qrun::KeyScript keys;
-    if (!LoadKeys(&keys, state)) return;
+    if (!LoadKeys(&keys, moment.run, state)) return;
     double bestWall = 1e9, bestCpu = 1e9, cpu = 0;
     qrun::FrameCost cost;
     for (auto _ : state) {
         state.PauseTiming();
-        const qrun::Options options = FreshRun(workers);
+        const qrun::Options options = FreshRun(workers, moment.run);
         std::string error;
         {
             qrun::Session session;
@@ -199,6 +236,7 @@ void BM_Moment(benchmark::State& state) {
                 session.Frame();
             }
             kit::SetRasterizer(true);
+            kit::WaitForReserveForTests();
             state.ResumeTiming();
             session.Frame(&cost);
             state.PauseTiming();

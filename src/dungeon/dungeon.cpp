@@ -28,15 +28,29 @@ void CDungeon::SetPosition(int f, int px, int py) {
     fromY = py;
 }
 
+namespace {
+// The pictures that every floor loads, in the order EnterFloor loads them.
+enum { MAP_GRID, MINI_GRID, MINI_CHARA, MINI_EVENT, BACKGROUND, CHARA_SYMBOL, FLOOR_PICTURE_COUNT };
+constexpr const char* kFloorPictures[FLOOR_PICTURE_COUNT] = {
+    "img/Dungeon_MapGrid.png",         "img/Dungeon_MiniGrid.png", "img/Dungeon_MiniCharaSymbol.png",
+    "img/Dungeon_MiniEventSymbol.png", "img/Dungeon_BackGround.png", "img/Dungeon_CharaSymbol.png"};
+}  // namespace
+
+void CDungeon::ExpectFloor(int n) {
+    const char* next[FLOOR_PICTURE_COUNT + 2] = {FloorGroundPath(n), FloorPanoramaPath(n)};
+    for (int i = 0; i < FLOOR_PICTURE_COUNT; ++i) next[2 + i] = kFloorPictures[i];
+    ExpectImageFiles(next, FLOOR_PICTURE_COUNT + 2);
+}
+
 void CDungeon::EnterFloor(int n) {
     if (n >= 1 && n <= FLOOR_COUNT) encounterFactor = FloorEncounterFactor(n);
     facing = FACING_SOUTH;
-    LoadImageStrip("img/Dungeon_MapGrid.png", 16, 1, 16, 96, 36, mapGrid, 0);
-    LoadImageStrip("img/Dungeon_MiniGrid.png", 16, 1, 16, 9, 9, miniGrid, 0);
-    miniCharaSymbol = LoadImageFile("img/Dungeon_MiniCharaSymbol.png", 0);
-    miniEventSymbol = LoadImageFile("img/Dungeon_MiniEventSymbol.png", 0);
-    backGroundImage = LoadImageFile("img/Dungeon_BackGround.png", 0);
-    LoadImageStrip("img/Dungeon_CharaSymbol.png", 12, 3, 4, 50, 50, charaSymbol, 0);
+    LoadImageStrip(kFloorPictures[MAP_GRID], 16, 1, 16, 96, 36, mapGrid, 0);
+    LoadImageStrip(kFloorPictures[MINI_GRID], 16, 1, 16, 9, 9, miniGrid, 0);
+    miniCharaSymbol = LoadImageFile(kFloorPictures[MINI_CHARA], 0);
+    miniEventSymbol = LoadImageFile(kFloorPictures[MINI_EVENT], 0);
+    backGroundImage = LoadImageFile(kFloorPictures[BACKGROUND], 0);
+    LoadImageStrip(kFloorPictures[CHARA_SYMBOL], 12, 3, 4, 50, 50, charaSymbol, 0);
     const char* ground = FloorGroundPath(n);
     floorGroundImage = ground ? LoadImageFile(ground, 0) : 0;
     if (battle) {

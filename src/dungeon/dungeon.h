@@ -66,6 +66,9 @@ public:
 
     void SetPosition(int floor, int x, int y);
     void EnterFloor(int floor);
+    // Asks for the pictures that EnterFloor(floor) loads to be decoded ahead before others
+    // (the scene that hands over to the floor calls it when its transition starts).
+    static void ExpectFloor(int floor);
     void UnloadFloor();
     int GetFloor() { return floor; }
     int GetX() { return x; }

@@ -74,6 +74,7 @@ int SelectDrawTarget(int) { return 0; }
 int PresentFrame() {
     if (g_driver) g_driver->Present(FrameBuffer());
     ++g_presented;
+    KeepReserveWarm();  // what this frame took from the written reserve, written again
     return 0;
 }
 int ProcessMessage() { return g_driver ? g_driver->ProcessMessages() : 0; }

@@ -20,6 +20,17 @@ void FolderWorkers::Want(const std::string& folder) {
     wake_.notify_all();
 }
 
+void FolderWorkers::WantFirst(const std::vector<std::string>& files) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto it = files.rbegin(); it != files.rend(); ++it)
+            if (!handed_.count(*it)) files_.push_front(*it);
+    }
+    for (const std::string& file : files) Want(FolderOf(file));
+    std::lock_guard<std::mutex> lock(mutex_);
+    wake_.notify_all();
+}
+
 void FolderWorkers::Wait() {
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return folders_.empty() && files_.empty() && busy_ == 0; });
@@ -39,6 +50,7 @@ void FolderWorkers::Stop() {
     folders_.clear();
     files_.clear();
     wanted_.clear();
+    handed_.clear();
 }
 
 void FolderWorkers::Run() {
@@ -61,10 +73,12 @@ void FolderWorkers::Run() {
         } else {
             const std::string file = std::move(files_.front());
             files_.pop_front();
-            lock.unlock();
-            const bool more = job_(file);
-            lock.lock();
-            if (!more) files_.clear();
+            if (handed_.insert(file).second) {  // else asked for first, then listed
+                lock.unlock();
+                const bool more = job_(file);
+                lock.lock();
+                if (!more) files_.clear();
+            }
         }
         --busy_;
         done_.notify_all();

@@ -1,7 +1,8 @@
 // Workers going through the files of folders in the background, below the game's priority:
 // the pictures decoded ahead and the tunes checked ahead. A folder asked for is listed once
 // (by `list`, in the order to go through it); each of its files is handed to `job` on one
-// worker. A job that returns false drops the files not handed out yet.
+// worker. A job that returns false drops the files not handed out yet. Files asked for first
+// (the next scene's) go before the rest; no file is handed out twice.
 #pragma once
 
 #include <condition_variable>
@@ -34,6 +35,9 @@ public:
     // Asks for a folder's files (once: a folder asked for again is not gone through again);
     // the workers start with the first.
     void Want(const std::string& folder);
+    // Asks for these files before any other not handed out yet (in this order), and for
+    // their folders.
+    void WantFirst(const std::vector<std::string>& files);
     // Waits until every folder asked for has been gone through.
     void Wait();
     // Stops the workers (a job under way ends first) and forgets the folders asked for.
@@ -51,8 +55,9 @@ private:
     bool stop_ = false;
     int busy_ = 0;                     // workers listing a folder or running a job
     std::deque<std::string> folders_;  // asked for, not listed yet
-    std::deque<std::string> files_;    // listed, not handed out yet
-    std::set<std::string> wanted_;
+    std::deque<std::string> files_;    // listed or asked for first, not handed out yet
+    std::set<std::string> wanted_;     // folders
+    std::set<std::string> handed_;     // files handed out
 };
 
 }  // namespace kit

@@ -240,6 +240,7 @@ public:
     ~Ahead() { Stop(); }
 
     void Want(const std::string& folder) { workers_.Want(folder); }
+    void WantFirst(const std::vector<std::string>& files) { workers_.WantFirst(files); }
 
     // What was decoded of `file` with this stamp: true with *ok (and, when the file could be
     // decoded, its size and pixels), forgotten here then; false when nothing was.
@@ -538,6 +539,17 @@ int LoadImageFile(const char* path, int) {
     handle = AddPicture(std::move(pic));
     Keep(file, stamped, &handle, 1);
     return handle;
+}
+
+void ExpectImageFiles(const char* const* paths, int count) {
+    if (!g_ahead || !paths || !AssetLoadingOn()) return;
+    std::vector<std::string> files;
+    for (int i = 0; i < count; ++i) {
+        if (!paths[i] || !*paths[i]) continue;
+        const std::string file = ResolvePath(paths[i]);
+        if (!g_kept.count(file)) files.push_back(file);  // kept ones are handed out again as they are
+    }
+    if (!files.empty()) TheAhead().WantFirst(files);
 }
 
 int LoadImageStrip(const char* path, int count, int across, int down, int w, int h, int* handles,

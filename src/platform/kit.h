@@ -68,6 +68,9 @@ int SetDefaultFontFace(const char* face, int charset);
 // Pictures
 // ---------------------------------------------------------------------------
 int LoadImageFile(const char* path, int flag = 0);
+// The picture files that the next scene is about to load: where pictures are decoded ahead,
+// these are decoded before the rest of their folders. What a load gives is the same either way.
+void ExpectImageFiles(const char* const* paths, int count);
 // Splits a picture into `count` cells, `across` by `down`, each w x h, row by row.
 // Fills handles[0..count-1]; returns 0, or -1 (and handles of -1) on failure.
 int LoadImageStrip(const char* path, int count, int across, int down, int w, int h, int* handles,

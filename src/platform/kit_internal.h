@@ -149,11 +149,21 @@ void WaitForPicturesAheadForTests();
 // Keeps what the process frees for its later allocations instead of giving it back to the
 // system, and writes `bytes` of it once now, so that the pictures and sounds of the first
 // scene changes land on pages already mapped (a fresh page costs a fault on the frame that
-// first writes it). The game and qrun ask for kWarmBytes before the first frame. Does
-// nothing where the C library is not glibc; under the sanitizers, which keep their own heap,
-// only the writing is done.
-void KeepMemoryWarm(size_t bytes);
+// first writes it); from then on `reserve` bytes of written free memory are kept ahead of
+// what the game uses (see KeepReserveWarm). The game and qrun ask for kWarmBytes and
+// kWarmReserve before the first frame. Does nothing where the C library is not glibc; under
+// the sanitizers, which keep their own heap, only the writing is done.
 constexpr size_t kWarmBytes = size_t{96} << 20;
+constexpr size_t kWarmReserve = size_t{16} << 20;
+void KeepMemoryWarm(size_t bytes, size_t reserve = kWarmReserve);
+// After each presented frame: when the frame read files (or now and then), and the written
+// part of the heap's free top has fallen below the reserve, grows the heap to half as much
+// again and has a thread below the game's priority fault the new pages in.
+void KeepReserveWarm();
+// The written bytes of the heap's free top (0 when no reserve is kept).
+size_t WarmReserveAhead();
+// Waits until the pages handed to that thread are faulted in (tests).
+void WaitForReserveForTests();
 int ImageFromPixels(int w, int h, const uint32_t* argb);
 const uint32_t* ImagePixels(int handle, int* w, int* h);  // null for a bad handle
 bool SavePng(const std::string& utf8Path, int w, int h, const uint32_t* argb);

@@ -48,6 +48,12 @@ void CTown::UpdateDungeonEntry() {
     } else if (keyInput->IsPressed(KEY_DECIDE)) {
         system->transitionMode = TRANSITION_COVER;
         PlayOnce(entryCursor == 0 ? system->cancelSound : system->warpSound);
+        // The floor's pictures are decoded first while the block wipe covers the town.
+        const RestartPoint* restart = entryCursor >= 2 && entryCursor <= entryLast && entryCursor < ENTRY_LIST_SIZE
+                                          ? FindRestartPoint(entryList[entryCursor])
+                                          : nullptr;
+        const int floor = entryCursor == 1 ? 1 : restart ? restart->floor : 0;
+        if (floor > 0) CDungeon::ExpectFloor(floor);
     } else if (keyInput->IsPressed(KEY_CANCEL)) {
         entryCursor = 0;
         system->transitionMode = TRANSITION_COVER;

@@ -2,9 +2,12 @@
 // the new-game fade and the load list with the slot summaries.
 #include "town/title.h"
 
+#include <iterator>
+
 #include "app/key_input.h"
 #include "app/system.h"
 #include "events/event_list.h"
+#include "events/town/prologue.h"
 #include "party/party.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"
@@ -53,6 +56,7 @@ int CTitle::Update() {
                 if (menuCursor == 0) {
                     stage = TITLE_NEW_GAME;
                     newGameFade = 0;
+                    ExpectImageFiles(kProloguePictures, static_cast<int>(std::size(kProloguePictures)));
                 } else if (menuCursor == 1) {
                     stage = TITLE_LOAD_LIST;
                 } else {

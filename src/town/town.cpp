@@ -4,6 +4,7 @@
 
 #include "app/key_input.h"
 #include "app/system.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/menu.h"
 #include "events/event_list.h"
 #include "party/party.h"
@@ -171,6 +172,7 @@ void CTown::OnTransition() {
                 menu->mode = MENU_MODE_TOWN;
             } else if (mainCursor == 3) {
                 facility = FACILITY_DUNGEON;
+                CDungeon::ExpectFloor(0);  // what every floor loads, decoded while the list is read
                 StopSound(bgm);
                 ReleaseSound(bgm);
             } else {

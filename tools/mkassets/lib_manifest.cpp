@@ -598,6 +598,9 @@ const SpellRole kSpellRoles[] = {
     {"img/Spell_Spell33_Graph4.png", Style::Whirl, 64, 64, "a whirl: thin arms of light"},
     {"img/Spell_Spell33_Graph3.png", Style::Whirl, 64, 64, "a whirl: thin arms of light"},
     {"img/Spell_Spell5_Graph3.png", Style::Flare, 24, 24, "a flare: a small core with thin rays"},
+    // The star that bursts in the middle of the screen: twenty copies turned about it, grown
+    // fivefold.
+    {"img/Spell_Spell382_Graph3.png", Style::Flare, 64, 64, "a star burst: thin rays round a small core"},
     {"img/Spell_Spell9_Graph0.png", Style::Ring, 24, 24, "a blast: a ring of light spreading out"},
     {"img/Spell_Spell9_Graph1.png", Style::Glow, 32, 32, "a soft blast of light"},
     {"img/Spell_Spell2_Graph0.png", Style::Glow, 24, 24, "a soft burst of light"},

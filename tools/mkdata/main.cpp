@@ -1,6 +1,7 @@
 // mkdata: writes the shipped data tree.
 //   mkdata [--keep] ROOT   the floor maps and the slot folders under ROOT/save
 //   mkdata --png DIR       one picture per floor for review
+//   mkdata --deep-run-slot ROOT SLOT   the deep-run benchmark's slot, from ROOT's new-game data
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,12 @@ int main(int argc, char** argv) {
     bool keep = false;
     std::string png, root;
     if (argc == 3 && std::strcmp(argv[1], "--search-seeds") == 0) return mkdata::SearchSeeds(std::atoi(argv[2]));
+    if (argc == 4 && std::strcmp(argv[1], "--deep-run-slot") == 0) {
+        std::string err;
+        if (mkdata::WriteDeepRunSlot(argv[2], std::atoi(argv[3]), &err)) return 0;
+        std::fprintf(stderr, "mkdata: %s\n", err.c_str());
+        return 1;
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--keep") == 0) {
             keep = true;

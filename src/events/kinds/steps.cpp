@@ -7,10 +7,14 @@
 namespace ev {
 
 void LoadPictures(CEvent& e, std::initializer_list<const char*> paths, int lastImage) {
+    LoadPictures(e, paths.begin(), static_cast<int>(paths.size()), lastImage);
+}
+
+void LoadPictures(CEvent& e, const char* const* paths, int count, int lastImage) {
     int entry = 1;
-    for (const char* path : paths) {
+    for (int i = 0; i < count; ++i) {
         if (entry >= EVENT_IMAGE_COUNT) break;
-        e.image[entry++] = LoadImageFile(path, 0);
+        e.image[entry++] = LoadImageFile(paths[i], 0);
     }
     e.image[0] = 0;
     const int last = lastImage >= 0 ? lastImage : entry - 1;

@@ -38,6 +38,7 @@ inline int Img(const CEvent& e, int entry) {
 // Loads the pictures into image[1], image[2], ... and sets lastImage to the last of them,
 // or to `lastImage` when that is given (an extra entry that holds 0).
 void LoadPictures(CEvent& e, std::initializer_list<const char*> paths, int lastImage = -1);
+void LoadPictures(CEvent& e, const char* const* paths, int count, int lastImage = -1);
 // Sets CSystem::work[first .. first + count - 1] to 0: an event that counts in a shared
 // work entry starts from 0 whatever the last user left there.
 void ClearSystemWork(CEvent& e, int first, int count = 1);

@@ -1,9 +1,11 @@
 // The prologue of a new game: Gideral at Harrowfield, the night in the mansion, the rift
 // and the white-out, and the morning that sends the party into the labyrinth.
 #include <cmath>
+#include <iterator>
 
 #include "app/system.h"
 #include "events/event_steps.h"
+#include "events/town/prologue.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"
 #include "town/town.h"
@@ -186,10 +188,7 @@ int Backdrop(const CEvent& e, int* y) {
 
 QUARROWEN_EVENT(0);
 CEvent0::CEvent0(CEventList* owner) : CEvent(owner) {
-    ev::LoadPictures(*this, {"img/Town_BackGround_Harrowfield.png", "img/Chara_Gideral_Stand.png",
-                             "img/Chara_Vessa_Stand.png", "img/Chara_Odrana_Stand.png",
-                             "img/Chara_Ilvette_Stand.png", "img/Event_EV0_Graph6.png",
-                             "img/Chara_Kelwin_Stand.png", "img/Chara_Bramwyn_Stand.png"});
+    ev::LoadPictures(*this, kProloguePictures, static_cast<int>(std::size(kProloguePictures)));
     sound[0] = LoadSound("wav/Event_EV0_0.wav", 3, -1);
     lastSound = 0;
 }

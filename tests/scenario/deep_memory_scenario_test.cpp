@@ -1,0 +1,114 @@
+// The written reserve of memory kept up over the deep game: the deep run's slot (a party
+// after the clear) is loaded, and floors 17, 18 and 20 are entered in a row from the town's
+// entry list, painted, each left again by the menu's way home. The start's stock is small
+// here, so that these entries land past it: only the reserve, topped up after the frames that
+// read files, keeps the game's thread off fresh pages. The faults are counted for the game's
+// thread alone, so that workers of earlier tests and the decode workers do not count; after
+// each frame the thread that writes the reserve is waited for, as the idle time of a paced
+// frame lets it finish.
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "scenario/scenario_game.h"
+
+namespace {
+
+long GameThreadFaults() {
+    rusage use{};
+    getrusage(RUSAGE_THREAD, &use);
+    return use.ru_minflt;
+}
+
+class DeepMemoryScenario : public ScenarioGame {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        fs::copy(QUARROWEN_SOURCE_DIR "/bench/deep_run/save", fs::path(folder.Path()) / "save",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        kit::KeepMemoryWarm(size_t{16} << 20, kit::kWarmReserve);
+        StartGame(1, true);
+        kit::DecodePicturesAhead(true);
+        kit::CheckTunesAhead(true);
+    }
+    void TearDown() override {
+        kit::DecodePicturesAhead(false);
+        kit::CheckTunesAhead(false);
+        StopGame();
+    }
+    // Presses `pad` on the next frame and runs `frames` frames in all.
+    void Press(int pad, int frames = 4) {
+        const size_t from = static_cast<size_t>(driver->frame);
+        if (driver->pads.size() < from + frames) driver->pads.resize(from + frames, 0);
+        driver->pads[from] = pad;
+        for (int i = 0; i < frames; ++i) {
+            ASSERT_EQ(game->RunFrame(), FRAME_NEXT);
+            kit::WaitForReserveForTests();
+        }
+    }
+    void WaitUntil(bool (*done)(const CGame&)) {
+        for (int i = 0; i < 600 && !done(*game); ++i) Press(0, 1);
+        ASSERT_TRUE(done(*game)) << "mode " << game->system->gameMode << ", town " << game->town->GetActive()
+                                 << ", dungeon " << game->dungeon->GetActive() << ", menu " << game->menu->GetActive()
+                                 << ", transition " << game->system->transitionMode << ", page " << game->menu->page << " cursor " << game->menu->mainCursor << " stage " << game->menu->returnStage << " choice " << game->menu->returnChoice;
+    }
+    static bool InTown(const CGame& g) {
+        return g.town->GetActive() == 1 && g.system->transitionMode == TRANSITION_NONE;
+    }
+    // From the town's map: the entry list's row `up` rows above its top, entered.
+    void EnterFloor(int up, int floor) {
+        for (int i = 0; i < 3; ++i) Press(PAD_DOWN);
+        Press(PAD_BUTTON1, 80);
+        ASSERT_EQ(game->town->facility, FACILITY_DUNGEON);
+        for (int i = 0; i < up; ++i) Press(PAD_UP);
+        Press(PAD_BUTTON1, 1);
+        WaitUntil([](const CGame& g) {
+            return g.dungeon->GetActive() == 1 && g.system->transitionMode == TRANSITION_NONE;
+        });
+        ASSERT_EQ(game->dungeon->floor, floor);
+        Press(0, 30);
+    }
+    // The menu's way home: its last row, answered yes twice.
+    void GoHome() {
+        Press(PAD_BUTTON2, 1);
+        WaitUntil([](const CGame& g) {
+            return g.menu->GetActive() == 1 && g.system->transitionMode == TRANSITION_NONE;
+        });
+        for (int i = 0; i < 5 && game->menu->mainCursor != 4; ++i) Press(PAD_UP);  // it keeps its row
+        Press(PAD_BUTTON1);
+        for (int i = 0; i < 2; ++i) {
+            Press(PAD_DOWN);
+            Press(PAD_BUTTON1);
+        }
+        WaitUntil(InTown);
+    }
+};
+
+TEST_F(DeepMemoryScenario, FloorsSeventeenEighteenAndTwentyEnteredOnWrittenPages) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers keep a heap of their own";
+#endif
+    while (game->title->introFrame < 240) Press(0, 1);
+    Press(PAD_DOWN);
+    Press(PAD_BUTTON1);
+    Press(PAD_BUTTON1, 1);
+    WaitUntil(InTown);
+    ASSERT_EQ(game->party->deepestFloor, 20);
+
+    const long before = GameThreadFaults();
+    const struct {
+        int up, floor;
+    } kEntries[] = {{3, 17}, {2, 18}, {1, 20}};
+    for (const auto& e : kEntries) {
+        EnterFloor(e.up, e.floor);
+        if (HasFatalFailure()) return;
+        GoHome();
+        if (HasFatalFailure()) return;
+    }
+    // A scene change on fresh pages takes hundreds of them; a top-up takes one or two.
+    EXPECT_LT(GameThreadFaults() - before, 48);
+}
+
+}  // namespace
