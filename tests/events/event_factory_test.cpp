@@ -154,12 +154,11 @@ TEST(EventBase, CleanUpStaysWithinItsTables) {
     SUCCEED();
 }
 
-// The town and floors 1 to 14 are written: every id of the trigger table there has its class.
-TEST(EventRegistryTest, EveryClassOfTheWrittenFloorsIsRegistered) {
-    auto written = [](int id) { return id < 1500; };
+// Every id of the trigger table, the town's and every floor's, has its class.
+TEST(EventRegistryTest, EveryRowOfTheTriggerTableHasItsClass) {
     const EventRegistry& r = EventFactory();
     std::string missing;
     for (const EventTableRow& row : kEventTable)
-        if (written(row.id) && !r.maker[row.id]) missing += std::to_string(row.id) + " ";
+        if (!r.maker[row.id]) missing += std::to_string(row.id) + " ";
     EXPECT_EQ(missing, "");
 }

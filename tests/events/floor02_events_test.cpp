@@ -196,6 +196,53 @@ TEST_F(Floor2Test, FairysStandRecruitsHerAndTurnsTheFrozenCellToHerConfession) {
     EXPECT_EQ(rig.list.state[211], EVENT_ARMED);
 }
 
+TEST_F(Floor2Test, PirrasRecruitBattlePagesBattleAndRecruitment) {
+    // The pages whose Z keeps the counter, so the next page shows in place at once.
+    const std::vector<int> continued = {3, 7, 16, 21, 24, 32};
+    rig.party.joined[9] = 0;
+    rig.list.state[214] = EVENT_ARMED;
+    ASSERT_TRUE(rig.Start(214));
+    for (int step = 0; step < 17; ++step) {
+        SCOPED_TRACE("page " + std::to_string(step));
+        ASSERT_EQ(rig.Event()->step, step);
+        rig.Idle(4);  // the portraits in place
+        rig.Frame(true);
+        EXPECT_EQ(rig.Event()->step, step + 1);
+        const bool kept = std::count(continued.begin(), continued.end(), step) > 0;
+        EXPECT_EQ(rig.Event()->counter, kept ? 4 : 0);
+    }
+    // Page 17's Z starts the battle (group 5): it takes over 56 frames later.
+    rig.Idle(4);
+    rig.Frame(true);
+    EXPECT_EQ(rig.Event()->step, 18);
+    int frames = 0;
+    while (rig.battle.activeFlag == 0 && frames++ < 100) rig.Frame();
+    EXPECT_EQ(frames, 56);
+    EXPECT_EQ(rig.battle.encounterGroup, 5);
+    EXPECT_EQ(rig.list.state[214], EVENT_ARMED);  // nothing written before the end
+    WinBattle();
+    ASSERT_EQ(rig.Event()->step, 19);
+    EXPECT_EQ(rig.Idle(40), 40);
+    EXPECT_EQ(rig.Event()->step, 20);
+    for (int step = 20; step < 34; ++step) {
+        SCOPED_TRACE("page " + std::to_string(step));
+        ASSERT_EQ(rig.Event()->step, step);
+        rig.Idle(4);
+        rig.Frame(true);
+        EXPECT_EQ(rig.Event()->step, step + 1);
+        const bool kept = std::count(continued.begin(), continued.end(), step) > 0;
+        EXPECT_EQ(rig.Event()->counter, kept ? 4 : 0);
+    }
+    // The recruit step counts to 120 from 0; a Z before that is lost.
+    for (int i = 0; i < 119; ++i) EXPECT_EQ(rig.Frame(true), 0) << i;
+    EXPECT_EQ(rig.party.joined[9], 0);
+    EXPECT_EQ(rig.Frame(true), 1);
+    EXPECT_EQ(rig.party.joined[9], 1);
+    EXPECT_EQ(rig.party.chara[9]->exp, rig.party.JoinExp());
+    EXPECT_EQ(rig.list.state[214], EVENT_DONE);
+    EXPECT_EQ(rig.dungeon.state, DUNGEON_TP_CHECK);
+}
+
 TEST_F(Floor2Test, TheFrozenOneIsCarriedOffOnlyByThePorter) {
     rig.list.state[211] = EVENT_ARMED;
     Play(211);  // no Tibbane: the block stays, the later visit waits for her

@@ -3,6 +3,9 @@
 // chest at the count limit and the arrivals' deepest floor.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "events/event_steps.h"
 #include "events/floor_events_fixture.h"
 
@@ -92,6 +95,39 @@ TEST_F(Floors4to6Test, BloodSealLeftStaysArmedAndReplaysBrokenIsDone) {
     EXPECT_EQ(rig.battle.encounterGroup, 27);
     EXPECT_EQ(rig.list.state[617], EVENT_DONE);
     EXPECT_EQ(rig.dungeon.state, DUNGEON_TP_CHECK);
+}
+
+TEST_F(Floors4to6Test, TheScrapbooksAreFourPagesThatMarkOnlyThemselves) {
+    struct Case {
+        int floor, id, x, y;
+    };
+    for (const Case& c : {Case{4, 417, 25, 41}, Case{5, 515, 0, 47}}) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(rig.list.location[c.id], c.floor * 10000 + c.x * 100 + c.y);
+        const std::vector<int> states(std::begin(rig.list.state), std::end(rig.list.state));
+        const std::vector<int> items(std::begin(rig.party.itemCount), std::end(rig.party.itemCount));
+        const int pts = rig.party.skillPts;
+        StartOn(c.floor, c.id, c.x, c.y);
+        // Each page slides its portraits in afresh: every Z clears the counter.
+        for (int step : {0, 10, 20}) {
+            ASSERT_EQ(rig.Event()->step, step);
+            rig.Idle(4);
+            EXPECT_EQ(rig.Frame(true), 0);
+            EXPECT_EQ(rig.Event()->step, step + 10);
+            EXPECT_EQ(rig.Event()->counter, 0);
+        }
+        rig.Idle(4);
+        EXPECT_EQ(rig.Frame(true), 1);
+        EXPECT_EQ(rig.list.state[c.id], EVENT_DONE);
+        for (int id = 0; id < EVENT_ID_COUNT; ++id)
+            if (id != c.id) {
+                EXPECT_EQ(rig.list.state[id], states[id]) << id;
+            }
+        EXPECT_EQ(std::vector<int>(std::begin(rig.party.itemCount), std::end(rig.party.itemCount)), items);
+        EXPECT_EQ(rig.party.skillPts, pts);
+        EXPECT_EQ(rig.list.activeFlag, 0);
+        EXPECT_EQ(rig.dungeon.activeFlag, 1);
+    }
 }
 
 TEST_F(Floors4to6Test, ChestsStopAnItemCountAt255AndGiveSkillPointsOnce) {

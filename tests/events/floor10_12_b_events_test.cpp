@@ -16,8 +16,6 @@
 
 namespace {
 
-using Floors10to12SetsTest = FloorEventsTest;
-
 uint32_t Pixel(int x, int y) { return kit::FrameBuffer()[y * SCREEN_WIDTH + x] & 0xFFFFFF; }
 
 // The pixels of a band of the screen, row by row.
@@ -30,7 +28,18 @@ std::vector<uint32_t> Band(int x0, int y0, int x1, int y1) {
 
 struct Chest {
     int id, floor, item, skillPts;  // item -1: a SkillPts chest
+    // The caption as it stands, where it is not the usual one: 「name」獲得！ for an item,
+    // SkillPts.N獲得！ for skill points.
+    const char* caption = nullptr;
 };
+
+class Floors10to12SetsTest : public FloorEventsTest {
+protected:
+    // Opens chest `c` on its floor: the caption under the result box is the chest's own,
+    // and the content is given once.
+    void ExpectChestGivesItsContent(const Chest& c);
+};
+
 const Chest kChests[] = {
     {1022, 10, 74, 0},     {1023, 10, 2, 0},      {1024, 10, -1, 12000}, {1025, 10, 22, 0},
     {1026, 10, 14, 0},     {1027, 10, 73, 0},     {1028, 10, 18, 0},     {1029, 10, 46, 0},
@@ -54,41 +63,92 @@ const Chest kChests[] = {
 // ---------------------------------------------------------------------------------------
 // Chests
 
-TEST_F(Floors10to12SetsTest, EveryChestGivesItsContentOnceUnderItsOwnCaption) {
-    for (const Chest& c : kChests) {
-        SCOPED_TRACE(c.id);
-        const int count = c.item >= 0 ? rig.party.itemCount[c.item] : 0;
-        const int pts = rig.party.skillPts;
-        StartOn(c.floor, c.id);
-        ASSERT_TRUE(rig.PressUntilStep(11));
-        for (int i = 0; i < 9; ++i) rig.Frame();  // the box fades; the caption waits
-        // The caption in the result box, as the item table or the amount names it.
-        ClearDrawTarget();
-        rig.Frame();
-        const std::vector<uint32_t> shown = Band(182, 160, SCREEN_WIDTH, 182);
-        char text[96];
-        if (c.item >= 0) std::snprintf(text, sizeof text, "「%s」獲得！", rig.equip.name[c.item]);
-        else std::snprintf(text, sizeof text, "SkillPts.%d獲得！", c.skillPts);
-        ClearDrawTarget();
-        DrawImage(160, 160, rig.system.lllChoices, 1);
-        DrawFormattedText(182, 162, 0xFFFFFF, "%s", text);
-        EXPECT_EQ(shown, Band(182, 160, SCREEN_WIDTH, 182)) << text;
-        // The find, on the next press.
-        EXPECT_EQ(rig.Frame(true), 1);
-        EXPECT_EQ(rig.list.state[c.id], EVENT_DONE);
-        if (c.item >= 0) {
-            EXPECT_EQ(rig.party.itemCount[c.item], count + 1);
-            EXPECT_EQ(rig.party.itemKnown[c.item], 1);
-            EXPECT_EQ(rig.party.skillPts, pts);
-        } else {
-            EXPECT_EQ(rig.party.skillPts, pts + c.skillPts);
-        }
+void Floors10to12SetsTest::ExpectChestGivesItsContent(const Chest& c) {
+    SCOPED_TRACE(c.id);
+    const int count = c.item >= 0 ? rig.party.itemCount[c.item] : 0;
+    const int pts = rig.party.skillPts;
+    StartOn(c.floor, c.id);
+    ASSERT_TRUE(rig.PressUntilStep(11));
+    for (int i = 0; i < 9; ++i) rig.Frame();  // the box fades; the caption waits
+    // The caption in the result box, as the item table or the amount names it.
+    ClearDrawTarget();
+    rig.Frame();
+    const std::vector<uint32_t> shown = Band(182, 160, SCREEN_WIDTH, 182);
+    char text[96];
+    if (c.caption) std::snprintf(text, sizeof text, "%s", c.caption);
+    else if (c.item >= 0) std::snprintf(text, sizeof text, "「%s」獲得！", rig.equip.name[c.item]);
+    else std::snprintf(text, sizeof text, "SkillPts.%d獲得！", c.skillPts);
+    ClearDrawTarget();
+    DrawImage(160, 160, rig.system.lllChoices, 1);
+    DrawFormattedText(182, 162, 0xFFFFFF, "%s", text);
+    EXPECT_EQ(shown, Band(182, 160, SCREEN_WIDTH, 182)) << text;
+    // The find, on the next press.
+    EXPECT_EQ(rig.Frame(true), 1);
+    EXPECT_EQ(rig.list.state[c.id], EVENT_DONE);
+    if (c.item >= 0) {
+        EXPECT_EQ(rig.party.itemCount[c.item], count + 1);
+        EXPECT_EQ(rig.party.itemKnown[c.item], 1);
+        EXPECT_EQ(rig.party.skillPts, pts);
+    } else {
+        EXPECT_EQ(rig.party.skillPts, pts + c.skillPts);
     }
+}
+
+TEST_F(Floors10to12SetsTest, EveryChestGivesItsContentOnceUnderItsOwnCaption) {
+    for (const Chest& c : kChests) ExpectChestGivesItsContent(c);
     // 25,200 SkillPts on floor 10, 53,000 on floor 11, 20,000 on floor 12 and 25,000 on
     // floor 13.
     EXPECT_EQ(rig.party.skillPts, 123200);
     EXPECT_EQ(rig.party.itemCount[14], 2);  // two chests each
     EXPECT_EQ(rig.party.itemCount[46], 2);
+}
+
+// The chests of floors 1 to 9. Their SkillPts captions have no full stop but floor 2's;
+// floor 1's first chest says 入手！ where the others say 獲得！, and floor 6's first
+// writes the one Latin letter of its item's name full-width (both built below).
+const Chest kChests1to9[] = {
+    {118, 1, 8, 0},    {119, 1, 52, 0},   {120, 1, -1, 300, "SkillPts300獲得！"},
+    {121, 1, 20, 0},
+    {216, 2, 38, 0, "「凍りついたカエル」獲得！"},
+    {217, 2, 37, 0},   {218, 2, -1, 600, "SkillPts.600獲得！"},
+    {219, 2, 55, 0, "「不屈の心」獲得！"},
+    {316, 3, -1, 1000, "SkillPts1000獲得！"},
+    {317, 3, 53, 0, "「翼のお守り」獲得！"},
+    {318, 3, 63, 0},
+    {319, 3, 4, 0, "「妖精のポプリ」獲得！"},
+    {320, 3, -1, 800, "SkillPts800獲得！"},
+    {321, 3, 5, 0, "「クリスタルの欠片」獲得！"},
+    {419, 4, 17, 0},   {420, 4, 32, 0},   {421, 4, -1, 1200, "SkillPts1200獲得！"},
+    {422, 4, 56, 0},   {423, 4, -1, 1200, "SkillPts1200獲得！"},
+    {424, 4, -1, 1000, "SkillPts1000獲得！"},
+    {425, 4, 49, 0},
+    {518, 5, -1, 2000, "SkillPts2000獲得！"},
+    {519, 5, 48, 0},   {520, 5, 43, 0},   {521, 5, 58, 0},
+    {608, 6, 9, 0},    {609, 6, 59, 0},   {610, 6, -1, 2400, "SkillPts2400獲得！"},
+    {611, 6, 62, 0},   {612, 6, -1, 3000, "SkillPts3000獲得！"},
+    {613, 6, 26, 0},
+    {765, 7, 66, 0},   {766, 7, 70, 0},   {767, 7, 60, 0},   {768, 7, 42, 0},
+    {769, 7, 13, 0},   {770, 7, -1, 3600, "SkillPts3600獲得！"},
+    {771, 7, -1, 3600, "SkillPts3600獲得！"},
+    {812, 8, 51, 0},   {813, 8, 41, 0},   {814, 8, 44, 0},
+    {909, 9, 64, 0},   {910, 9, 51, 0},   {911, 9, 67, 0},   {912, 9, 45, 0},
+    {913, 9, -1, 3600, "SkillPts3600獲得！"},
+    {914, 9, -1, 4000, "SkillPts4000獲得！"},
+};
+
+TEST_F(Floors10to12SetsTest, EveryChestOfFloors1To9GivesItsContentOnceUnderItsOwnCaption) {
+    for (Chest c : kChests1to9) {
+        std::string caption;
+        if (c.id == 118) caption = std::string("「") + rig.equip.name[c.item] + "」入手！";
+        if (c.id == 608) {
+            // (The item table's name of item 9 has no Latin letter: the caption is the plain name.)
+            std::string name = rig.equip.name[c.item];
+            for (size_t t = name.find('T'); t != std::string::npos; t = name.find('T', t)) name.replace(t, 1, "Ｔ");
+            caption = "「" + name + "」獲得！";
+        }
+        if (!caption.empty()) c.caption = caption.c_str();
+        ExpectChestGivesItsContent(c);
+    }
 }
 
 TEST_F(Floors10to12SetsTest, ChestCaptionIsDrawnAtAll) {

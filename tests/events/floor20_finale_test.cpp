@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -325,4 +328,140 @@ TEST_F(Floor20FinaleTest, TheLastFrameShowsTheBackdropWithoutTheBlack) {
     ASSERT_EQ(rig->list.current, nullptr);
     EXPECT_EQ(Px(320, 200), 0xFF0000u);
     EXPECT_EQ(Px(300, 420), 0xFF0000u);
+}
+
+// ---------------------------------------------------------------------------------------
+// The finale as one table of steps
+
+namespace {
+
+// Every talk page: its step, the left and the right portrait (the finale's picture index,
+// 0 for none) and the side that speaks.
+enum Side { L, R };
+struct FinalePage {
+    int step, left, right;
+    Side speaker;
+};
+const FinalePage kFinalePages[] = {
+    {0, 3, 0, L}, {10, 3, 7, R}, {20, 6, 7, L}, {30, 6, 8, R}, {40, 1, 8, L}, {50, 1, 9, R},
+    {60, 3, 9, L}, {70, 3, 5, R}, {80, 4, 5, L}, {90, 4, 2, R}, {100, 10, 2, L}, {110, 10, 2, L},
+    {120, 10, 3, R}, {130, 5, 3, L}, {140, 5, 4, R}, {150, 5, 4, L}, {160, 5, 4, L},
+    {170, 5, 4, R}, {180, 3, 4, L}, {190, 3, 4, R}, {200, 1, 4, L}, {210, 1, 2, R}, {220, 6, 2, L},
+    {230, 6, 2, L}, {240, 6, 3, R}, {250, 11, 3, L}, {260, 11, 14, R}, {270, 12, 14, L},
+    {280, 12, 13, R}, {290, 9, 13, L}, {300, 9, 8, R}, {310, 15, 8, L}, {320, 15, 16, R},
+    {330, 7, 16, L}, {340, 7, 6, R}, {350, 3, 6, L}, {360, 3, 6, L}, {370, 3, 2, R},
+    {380, 1, 2, L}, {390, 1, 5, R}, {420, 1, 0, L}, {430, 1, 6, R}, {440, 4, 6, L},
+    {450, 4, 17, R}, {460, 4, 17, L}, {470, 4, 17, R}, {480, 4, 17, R}, {490, 4, 17, R},
+    {500, 4, 17, L}, {510, 4, 17, L}, {520, 4, 17, L}, {530, 4, 17, R}, {540, 4, 17, R},
+    {550, 4, 17, R}, {560, 4, 17, R}, {570, 3, 17, L}, {580, 3, 17, R}, {590, 3, 17, R},
+    {600, 4, 17, L}, {610, 4, 3, R}, {620, 17, 3, L}, {630, 17, 3, R}, {640, 17, 3, R},
+    {650, 17, 3, L}, {660, 17, 3, R}, {670, 17, 3, R}, {680, 17, 3, R}, {690, 17, 3, L},
+    {700, 17, 3, R}, {710, 17, 3, L}, {720, 17, 3, R}, {730, 17, 3, R}, {740, 17, 3, L},
+    {750, 17, 3, L}, {760, 17, 3, R}, {770, 17, 3, L}, {780, 17, 3, L}, {790, 17, 4, R},
+    {800, 17, 4, R}, {810, 3, 4, L}, {830, 3, 4, R}, {840, 3, 4, L}, {850, 3, 4, L},
+    {860, 3, 4, R}, {870, 3, 4, R}, {880, 3, 4, R}, {890, 3, 4, L}, {900, 3, 4, R}, {920, 1, 4, L},
+    {930, 1, 2, R}, {940, 4, 2, L}, {950, 4, 2, R}, {1010, 4, 2, L}, {1020, 4, 2, L},
+    {1050, 0, 3, R}, {1060, 2, 3, L}, {1070, 2, 6, R}, {1080, 7, 6, L}, {1090, 7, 15, R},
+    {1100, 1, 15, L}, {1110, 1, 2, R}, {1120, 1, 2, L}, {1130, 1, 15, R}, {1140, 1, 15, L},
+    {1150, 1, 15, R}, {1160, 6, 15, L}, {1170, 6, 15, L}, {1180, 6, 15, L}, {1190, 6, 3, R},
+    {1200, 6, 3, L}, {1210, 6, 3, L}, {1220, 6, 3, L}, {1230, 6, 3, R}, {1240, 6, 3, L},
+    {1250, 6, 2, R}, {1260, 1, 2, L}, {1270, 1, 10, R}, {1280, 15, 10, L}, {1290, 15, 16, R},
+    {1300, 3, 16, L}, {1310, 3, 6, R}, {1320, 3, 6, R}, {1330, 2, 6, L}, {1340, 2, 6, R},
+    {1350, 2, 6, L}, {1360, 2, 1, R}
+};
+
+// The steps that are not plain pages, run with Z pressed on every frame: the frames each
+// lasts, and the tune that starts on one of its frames (counted from 1).
+struct TimedStep {
+    int step, frames;
+    const char* tune = nullptr;
+    int tuneFrame = 0;
+};
+const TimedStep kTimedSteps[] = {
+    {400, 56},  // from the battle page's settled counter (4) to 60
+    {410, 40, assets::BGM_ENDING_EVENT, 3},
+    {820, 60},
+    {1030, 60},
+    {1040, 60},
+    {1370, 300, assets::BGM_ENDING, 300},
+    {1380, 300},
+    {1390, 60}, {1400, 60}, {1410, 60}, {1420, 60}, {1430, 60}, {1440, 60},
+    {1450, 360},
+};
+
+// Which portrait (1-17) stands at a pixel, and whether it is lit (the speaker) or dimmed:
+// each portrait is replaced by a 20 x 4 picture coloured (255, 240, 12 x index), which the
+// listener's tint turns into (170, 160, 8 x index).
+struct Seen {
+    int index;
+    bool lit;
+};
+Seen PortraitAt(int x, int y) {
+    const uint32_t px = Px(x, y);
+    const int r = px >> 16 & 0xFF, g = px >> 8 & 0xFF, b = px & 0xFF;
+    if (std::abs(r - 255) <= 1 && std::abs(g - 240) <= 1) return {(b + 6) / 12, true};
+    if (std::abs(r - 170) <= 1 && std::abs(g - 160) <= 1) return {(b + 4) / 8, false};
+    return {0, false};
+}
+
+}  // namespace
+
+TEST_F(Floor20FinaleTest, EveryStepInOrderWithItsPortraitsItsFramesAndItsTunes) {
+    StartOnItsCell(FINALE);
+    CEvent* e = rig->list.current;
+    for (int k = 1; k <= 17; ++k) {
+        const std::vector<uint32_t> px(20 * 4, 0xFFFFF000u | static_cast<uint32_t>(12 * k));
+        ReleaseImage(e->image[k]);
+        e->image[k] = kit::ImageFromPixels(20, 4, px.data());
+    }
+    std::vector<int> order;
+    std::map<int, int> frames;                         // frames run with the step in place
+    std::map<std::string, std::pair<int, int>> tunes;  // tune: step and frame it started on
+    std::map<int, std::pair<Seen, Seen>> portraits;    // page step: left and right
+    std::set<int> pageSteps;
+    for (const FinalePage& p : kFinalePages) pageSteps.insert(p.step);
+    for (int guard = 0; guard < 20000 && rig->list.current; ++guard) {
+        const int step = rig->list.current->step;
+        if (order.empty() || order.back() != step) order.push_back(step);
+        if (pageSteps.count(step) && !portraits.count(step)) {
+            // The portraits in place (the counter at 4), then the page is read.
+            for (int i = 0; i < 4 && rig->list.current->counter < 4; ++i) rig->Frame();
+            portraits[step] = {PortraitAt(2, 31), PortraitAt(357, 31)};
+        }
+        const size_t logged = kit::SoundLog().size();
+        rig->Frame(true);
+        ++frames[step];
+        for (size_t i = logged; i < kit::SoundLog().size(); ++i)
+            for (const char* tune : {assets::BGM_ENDING_EVENT, assets::BGM_ENDING})
+                if (kit::SoundLog()[i].find(std::string(" start ")) != std::string::npos &&
+                    kit::SoundLog()[i].find(std::string(tune) + " ") != std::string::npos)
+                    tunes[tune] = {step, frames[step]};
+        if (rig->battle.activeFlag == 1) rig->WinBattle();
+    }
+    ASSERT_EQ(rig->list.current, nullptr);
+
+    std::vector<int> expectedOrder;
+    for (const FinalePage& p : kFinalePages) expectedOrder.push_back(p.step);
+    for (const TimedStep& t : kTimedSteps) expectedOrder.push_back(t.step);
+    std::sort(expectedOrder.begin(), expectedOrder.end());
+    EXPECT_EQ(order, expectedOrder);
+
+    for (const FinalePage& p : kFinalePages) {
+        SCOPED_TRACE("page " + std::to_string(p.step));
+        const auto& [left, right] = portraits[p.step];
+        EXPECT_EQ(left.index, p.left);
+        EXPECT_EQ(right.index, p.right);
+        if (p.left) {
+            EXPECT_EQ(left.lit, p.speaker == L);
+        }
+        if (p.right) {
+            EXPECT_EQ(right.lit, p.speaker == R);
+        }
+    }
+    for (const TimedStep& t : kTimedSteps) {
+        EXPECT_EQ(frames[t.step], t.frames) << "step " << t.step;
+        if (t.tune) {
+            EXPECT_EQ(tunes[t.tune], std::make_pair(t.step, t.tuneFrame)) << t.tune;
+        }
+    }
 }

@@ -241,9 +241,9 @@ void CheckRow(CBattle* battle, const Row& r) {
     for (int k = 0; k <= s->lastSound; ++k) EXPECT_GT(s->sound[k], 0) << "sound " << k;
     for (int k = s->lastImage + 1; k < SPELL_HANDLES; ++k) EXPECT_EQ(s->image[k], 0);
     for (int k = s->lastSound + 1; k < SPELL_HANDLES; ++k) EXPECT_EQ(s->sound[k], 0);
-    // The work area starts cleared; 332 presets its spin (speed 10, angle 12) at the top.
+    // The work area starts cleared; 332 and 249 preset their spin (speed 10, angle 12) at the top.
     for (int k = 0; k < SPELL_WORK_SIZE; ++k) {
-        const int preset = r.id != 332 ? 0 : k == 9998 ? 10 : k == 9999 ? 12 : 0;
+        const int preset = r.id != 332 && r.id != 249 ? 0 : k == 9998 ? 10 : k == 9999 ? 12 : 0;
         ASSERT_EQ(s->work[k], preset) << "work " << k;
     }
 }
@@ -493,6 +493,92 @@ TEST_F(SpellTest, EnemyActions338To343AndSelvanesSpellsMatchTheirTables) {
     for (const Row& r : kRows338to343) CheckRow(battle.get(), r);
     ASSERT_EQ(std::size(kRows221to224), std::size(kActionEnds221to224));
     for (const Row& r : kRows221to224) CheckRow(battle.get(), r);
+}
+
+// The party spells 201-260 (221-224 are above; 220, 225, 229, 230, 235 and 250 have no
+// class), cast by a level-10 member with TP from front slot 2: 209 and 232 poison 540, 253
+// finds neither of its partners in the formation (magic and multiplier 150), 257 gives its
+// four buffs and its status stage.
+const Row kRows201to260[] = {
+    {201, O, ALL, 60, 0, 250, 0, 50, 100, 150, 174, 0, {}, {}, SOUL, 4000, 7, 2},
+    {202, O, ALL, 60, 0, 150, 0, 50, 100, 350, 174, 0, {}, {}, ARC, 4000, 8, 3},
+    {203, O, ALLF, 48, 175, 175, 50, 50, 100, 200, 120, 0, {}, {}, NO, 7000, 3, 3},
+    {204, W, ALL, 112, 0, 0, 0, 0, 0, 0, 99999, 1, {}, {0, 20, 0, 20, 0, 0}, NO, 4000, 3, 3},
+    {205, W, ALL, 112, 0, 0, 0, 0, 0, 0, 99999, 1, {}, {20, 0, 20, 0, 0, 0}, NO, 3500, 3, 3},
+    {206, O, ALL, 56, 0, 155, 0, 50, 100, 250, 160, 1, {}, {0, 0, 0, -35, 0, 0}, ARC, 3500, 2, 2},
+    {207, O, ALL, 56, 0, 135, 0, 50, 100, 350, 132, 0, {}, {}, ARC, 3500, 2, 3},
+    {208, O, ONE, 48, 0, 200, 0, 50, 100, 200, 116, 1, {}, {-15, -15, -15, -15, -15, -15}, HEAT, 3000, 8, 2},
+    {209, O, ALL, 48, 0, 100, 0, 50, 100, 200, 180, 1, {540, 0, 0}, {}, NAT, 3000, 1, 1},
+    {210, W, SELF, 72, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {40, 40, 40, 40, 40, 40}, NO, 8400, 1, 2},
+    {211, O, ONE, 40, 0, 250, 0, 50, 100, 150, 132, 0, {}, {}, NO, 4000, 2, 5},
+    {212, O, ALL, 60, 0, 175, 0, 50, 100, 175, 180, 1, {}, {-18, 0, 0, 0, 0, 0}, COLD, 3000, 1, 2},
+    {213, O, ALL, 60, 0, 175, 0, 50, 100, 175, 180, 1, {}, {0, 0, -18, 0, 0, 0}, ARC, 3000, 3, 9},
+    {214, W, ONE, 88, 0, 0, 0, 0, 0, 0, 9999999, 0, {}, {}, NO, 2500, 3, 2},
+    {215, O, ALL, 138, 0, 200, 0, 50, 100, 300, 200, 0, {}, {}, SOUL, 0, 4, 3},
+    {216, O, ONE, 48, 200, 0, 50, 0, 100, 225, 110, 0, {}, {}, NAT, 3000, 9, 3},
+    {217, O, ALL, 64, 150, 0, 50, 0, 100, 350, 150, 0, {}, {}, NAT, 1000, 6, 3},
+    {218, O, ONE, 76, 150, 0, 50, 0, 100, 250, 999999, 0, {}, {}, ARC, 3000, 3, 2},
+    {219, W, SELF, 128, 0, 0, 0, 0, 0, 0, 999999, 1, {0, 200, 200}, {0, 100, 0, 100, -100, -100}, NO, 0, 1, 2},
+    {226, O, ONE, 66, 200, 0, 50, 0, 100, 225, 125, 0, {}, {}, NO, 5000, 3, 3},
+    {227, O, ALL, 100, 200, 200, 50, 50, 100, 200, 180, 0, {}, {}, ARC, 5000, 5, 4},
+    {228, O, ALL, 166, 300, 300, 50, 50, 100, 200, 200, 0, {}, {}, HEAT, 5000, 6, 5},
+    {231, O, ONE, 10, 100, 0, 50, 0, 100, 125, 110, 0, {}, {}, NO, 9000, 1, 3},
+    {232, O, ONE, 60, 150, 150, 50, 50, 100, 175, 140, 1, {540, 0, 0}, {0, -50, 0, 0, 0, 0}, SOUL, 3200, 3, 5},
+    {233, O, ALL, 72, 320, 0, 50, 0, 100, 100, 180, 0, {}, {}, NO, 3000, 4, 3},
+    {234, O, ALL, 84, 200, 200, 50, 50, 100, 200, 180, 0, {}, {}, HEAT, 3500, 6, 3},
+    {236, O, ALL, 64, 0, 175, 0, 50, 100, 175, 200, 0, {}, {}, NO, 3000, 2, 3},
+    {237, W, ONE, 132, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {25, 25, 25, 25, 25, 25}, NO, 5000, 3, 3},
+    {238, O, ALL, 64, 0, 250, 0, 0, 100, 100, 150, 0, {}, {}, HEAT, 4000, 2, 3},
+    {239, O, ALL, 64, 0, 125, 0, 0, 100, 250, 160, 0, {}, {}, NAT, 4000, 4, 3},
+    {240, O, ALL, 158, 0, 250, 0, 0, 100, 250, 200, 0, {}, {}, SOUL, 0, 3, 7},
+    {241, O, ONE, 36, 225, 0, 50, 0, 100, 100, 110, 0, {}, {}, NAT, 4500, 12, 3},
+    {242, O, ALL, 60, 150, 150, 50, 50, 100, 150, 999999, 1, {}, {0, 0, 0, 0, -40, 0}, WIND, 2500, 2, 2},
+    {243, W, ONE, 48, 0, 0, 0, 0, 0, 0, 999999, 1, {-1, -1, -1}, {}, NO, 5000, 1, 2},
+    {244, W, SELF, 80, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {75, 75, 0, 0, -75, 0}, NO, 8000, 1, 2},
+    {245, O, ONE, 88, 250, 0, 40, 0, 100, 200, 110, 0, {}, {}, WIND, 0, 14, 4},
+    {246, O, ONE, 64, 0, 175, 0, 50, 100, 175, 999999, 1, {}, {}, SOUL, 3800, 3, 2, 75},
+    {247, O, ALLF, 64, 0, 300, 0, 50, 100, 125, 125, 0, {}, {}, SOUL, 3000, 5, 2},
+    {248, O, ALL, 96, 0, 200, 0, 50, 100, 200, 999999, 1, {}, {}, SOUL, 1000, 2, 5, 66},
+    {249, O, ALL, 188, 0, 300, 0, 50, 100, 300, 180, 1, {}, {}, SOUL, 4000, 16, 7, 100},
+    {251, O, ALL, 64, 0, 125, 0, 50, 100, 300, 180, 1, {0, 35, 0}, {0, 0, 0, 0, -15, 0}, SOUL, 4000, 3, 3},
+    {252, O, ALLF, 64, 0, 250, 50, 0, 100, 150, 130, 0, {}, {}, WIND, 4000, 2, 3},
+    {253, O, ONE, 100, 0, 150, 50, 0, 100, 150, 140, 0, {}, {}, NO, 5000, 5, 3},
+    {254, W, ALL, 244, 0, 0, 0, 0, 100, 100, 999999, 0, {}, {}, NO, 0, 3, 3},
+    {255, W, ALL, 88, 0, 0, 0, 0, 0, 0, 999999, 1, {}, {0, 50, 0, 50, 0, 0}, NO, 3000, 3, 2},
+    {256, O, ONE, 52, 200, 0, 25, 0, 100, 175, 125, 0, {}, {}, NO, 4800, 5, 3},
+    {257, W, ALL, 188, 0, 0, 0, 0, 100, 100, 9999999, 1, {}, {100, 100, 100, 100, 0, 0}, NO, 0, 1, 5},
+    {258, O, ALL, 88, 200, 0, 50, 0, 100, 200, 200, 0, {}, {}, NAT, 3000, 11, 5},
+    {259, O, ALLF, 88, 150, 150, 50, 50, 100, 250, 200, 0, {}, {}, ARC, 3000, 3, 4},
+    {260, O, ALL, 132, 150, 150, 50, 50, 100, 200, 300, 0, {}, {}, NO, 2000, 6, 6},
+};
+
+// The enemy actions 387-389, 392 and 393.
+const Row kRows387to393[] = {
+    {387, O, ONE, 0, 100, 0, 50, 0, 100, 250, 9999999, 0, {}, {}, NO, 5000, 3, 3},
+    {388, O, ALL, 0, 100, 100, 50, 50, 100, 180, 9999999, 0, {}, {}, ARC, 1000, 5, 4},
+    {389, O, ALL, 0, 100, 100, 50, 50, 100, 225, 9999999, 0, {}, {}, HEAT, 0, 6, 5},
+    {392, O, ONE, 0, 100, 100, 50, 50, 100, 100, 9999999, 0, {}, {}, NO, 5000, 5, 3},
+    {393, O, ALL, 0, 70, 70, 50, 50, 100, 135, 9999999, 0, {}, {}, NO, 2500, 6, 6},
+};
+
+TEST_F(SpellTest, PartySpells201To260MatchTheirTable) {
+    battle->actingSide = SIDE_PARTY;
+    battle->actingSlot = 2;
+    for (int s = FRONT_SLOTS; s < FORMATION_SLOTS; ++s) party->formation[s] = SLOT_EMPTY;
+    CChara* caster = party->chara[party->formation[2]];
+    caster->level = 10;
+    caster->tp = 1;
+    const size_t classes = std::size(kActionEnds201to215) + std::size(kActionEnds216to240) +
+                           std::size(kActionEnds221to224) + std::size(kActionEnds226to256) +
+                           std::size(kActionEnds241to260);
+    ASSERT_EQ(std::size(kRows201to260) + std::size(kRows221to224), classes);
+    for (const Row& r : kRows201to260) CheckRow(battle.get(), r);
+    for (int id : {220, 225, 229, 230, 235, 250}) EXPECT_EQ(Make(id), nullptr) << id;
+}
+
+TEST_F(SpellTest, EnemyActions387To393MatchTheirTable) {
+    ASSERT_EQ(std::size(kRows387to393), std::size(kActionEnds387to393));
+    for (const Row& r : kRows387to393) CheckRow(battle.get(), r);
 }
 
 }  // namespace
