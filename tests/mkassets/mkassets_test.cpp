@@ -565,3 +565,35 @@ TEST(MkassetsGenerate, TitleCardsShowTheNumberAndTheNameApart) {
     std::remove(file.c_str());
     RemoveTree(root);
 }
+
+// Every picture drawn over the whole screen as a backdrop (title, town places, menu, game
+// over, the plain screens, the event scenes: the ending's backdrop and pictures among them)
+// is opaque to its last row, so nothing drawn before it shows through: neither the
+// dungeon view nor the party's panels. The frames and tints laid over the view are not
+// backdrops.
+TEST(MkassetsGenerate, FullScreenBackdropsAreOpaque) {
+    std::string root = MakeTempDir();
+    ASSERT_FALSE(root.empty());
+    const std::string file = root + "/backdrop.png";
+    std::set<std::string> checked;
+    for (const Asset& a : mkassets::Manifest()) {
+        if (a.kind != mkassets::Kind::Picture || a.width < 640 || a.height < 480 || a.style == mkassets::Style::Overlay ||
+            a.style == mkassets::Style::Vignette)
+            continue;
+        SCOPED_TRACE(a.path);
+        ASSERT_TRUE(mkassets::GenerateOne(a, file));
+        int w = 0, h = 0;
+        kit::Pixels px;
+        ASSERT_TRUE(kit::LoadPngPixels(file, &w, &h, &px));
+        int clear = 0, firstRow = -1;
+        for (int i = 0; i < w * h; ++i)
+            if ((px[i] >> 24) != 255 && clear++ == 0) firstRow = i / w;
+        EXPECT_EQ(clear, 0) << "pixels not opaque, the first on row " << firstRow;
+        checked.insert(a.path);
+    }
+    for (const char* p : {"img/Event_EV2019_Graph18.png", "img/Event_EV2019_Graph21.png", "img/System_WallPaper1.png",
+                          "img/Title_TitleBack.png", "img/Event_EV0_Graph6.png"})
+        EXPECT_TRUE(checked.count(p)) << p;
+    std::remove(file.c_str());
+    RemoveTree(root);
+}

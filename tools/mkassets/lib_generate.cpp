@@ -800,8 +800,10 @@ bool GenerateOne(const Asset& a, const std::string& utf8Path) {
         }
         case Kind::Tune: {
             std::vector<int16_t> s = ComposeTune(a);
+            // At the lowest quality the codec's error at the file's last frames is as large
+            // as the music's own steps, and the loop point clicks.
             return kit::WriteOggVorbis(utf8Path, s.data(), static_cast<int>(s.size() / kTuneChannels), kTuneChannels,
-                                       kTuneRate, 0.0f);
+                                       kTuneRate, 0.3f);
         }
     }
     return false;
