@@ -808,7 +808,7 @@ void PaintMonster(Canvas& c, const std::string& name, bool boss, uint32_t seed) 
             if (Has("天翔")) {
                 for (double sx : {-1.0, 1.0})
                     for (int k = 0; k < 5; ++k)  // five long feathers fanning out from the shoulder
-                        P({sx * 14, 34, sx * (26 + 4 * k), 4 + 11 * k, sx * (47 - k), 8 + 13 * k, sx * 18, 46}, k % 2 ? light : dark);
+                        P({sx * 14, 34, sx * (26 + 4 * k), 4.0 + 11 * k, sx * (47 - k), 8.0 + 13 * k, sx * 18, 46}, k % 2 ? light : dark);
                 P({-18, 30, 18, 30, 12, 62, 0, 84, -12, 62}, body);  // a body tapering to a point: it hovers
                 E(0, 22, 11, 10, body);
                 for (double sx : {-1.0, 1.0}) L(sx * 16, 36, sx * 22, 58, 5, dark);
