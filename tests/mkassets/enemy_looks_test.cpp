@@ -101,7 +101,7 @@ TEST(EnemyLooks, EveryNameChoosesItsFigure) {
         built += EnemyName(id, &name);
         const mkassets::MonsterLook look = mkassets::LookOfMonster(name);
         if (name.empty() || (!look.person && look.shape < 0))
-            unmatched += " " + std::to_string(id) + " " + Cp932ToUtf8(name.c_str()) + ";";
+            unmatched.append(" ").append(std::to_string(id)).append(" ").append(Cp932ToUtf8(name.c_str())).append(";");
     }
     EXPECT_GT(built, 100);
     EXPECT_TRUE(unmatched.empty()) << "names without a word of tools/mkassets/lib_figures.cpp:" << unmatched;
@@ -254,6 +254,8 @@ double SameOutline(const std::vector<bool>& a, const std::vector<bool>& b) {
 TEST(EnemyLooks, GuardiansAndFormsEachHaveAnOutlineOfTheirOwn) {
     std::string root = "/tmp/enemy_outlines_XXXXXX";
     ASSERT_NE(mkdtemp(root.data()), nullptr);
+    std::string file = root;
+    file.append("/enemy.png");
     struct Group {
         const char* what;
         std::vector<const mkassets::Asset*> pictures;
@@ -268,7 +270,7 @@ TEST(EnemyLooks, GuardiansAndFormsEachHaveAnOutlineOfTheirOwn) {
         std::vector<std::vector<bool>> outlines;
         for (const mkassets::Asset* a : g.pictures) {
             ASSERT_NE(a, nullptr);
-            outlines.push_back(Outline(*a, root + "/enemy.png"));
+            outlines.push_back(Outline(*a, file));
             ASSERT_FALSE(outlines.back().empty()) << a->path;
         }
         for (size_t i = 0; i < outlines.size(); ++i)
