@@ -110,6 +110,7 @@ TEST(EnemyLooks, EveryNameChoosesItsFigure) {
         {"ゴーストナイト", "knight"},   {"ナイトメアバット", "bat"},     {"ジャイアントマンティス", "insect"},
         {"ヒルジャイアント", "brute"}, {"ウィスプメイジ", "mage"},      {"ナイトシェイド", "ghost"},
         {"術兵", "mage"},             {"黒猫の使い魔", "beast"},      {"リッチ", "mage"},
+        {"魔導砲台", "turret"},
     };
     for (const auto& [name, shape] : heads)
         EXPECT_STREQ(mkassets::MonsterShapeName(mkassets::LookOfMonster(name).shape), shape) << Cp932ToUtf8(name);
@@ -214,4 +215,68 @@ TEST(EnemyLooks, EveryFormationKeepsItsEnemiesOnTheFieldAndApart) {
             check(PoolFormation(pool, i), false, std::string("pool ") + PoolName(pool) + " #" + std::to_string(i));
     EXPECT_GT(placed, 300);
     EXPECT_TRUE(problems.empty()) << problems;
+}
+
+namespace {
+
+// The outline of a picture: a grid of 40 x 40 cells laid over the whole picture, a cell set
+// where most of its pixels are opaque (the glow and the ring behind a boss are not).
+std::vector<bool> Outline(const mkassets::Asset& a, const std::string& file) {
+    std::vector<bool> cells;
+    int w = 0, h = 0;
+    kit::Pixels px;
+    if (!mkassets::GenerateOne(a, file) || !kit::LoadPngPixels(file, &w, &h, &px)) return cells;
+    std::remove(file.c_str());
+    constexpr int kGrid = 40;
+    for (int gy = 0; gy < kGrid; ++gy)
+        for (int gx = 0; gx < kGrid; ++gx) {
+            int opaque = 0, all = 0;
+            for (int y = gy * h / kGrid; y < (gy + 1) * h / kGrid; ++y)
+                for (int x = gx * w / kGrid; x < (gx + 1) * w / kGrid; ++x, ++all) opaque += (px[y * w + x] >> 24) >= 240;
+            cells.push_back(2 * opaque > all);
+        }
+    return cells;
+}
+
+// How far two outlines are one: the cells set in both over the cells set in either.
+double SameOutline(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int both = 0, either = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) both += a[i] && b[i], either += a[i] || b[i];
+    return either ? double(both) / either : 1;
+}
+
+}  // namespace
+
+// Enemies that are met together or one after another and share a word of their names are
+// told apart by their outline, not only by their colours: floor 19's four guardians, and
+// Gideral's first picture and his seven forms. No two of a group cover more than two
+// thirds of the same cells (two pictures that differ only in colour cover all of them).
+TEST(EnemyLooks, GuardiansAndFormsEachHaveAnOutlineOfTheirOwn) {
+    std::string root = "/tmp/enemy_outlines_XXXXXX";
+    ASSERT_NE(mkdtemp(root.data()), nullptr);
+    std::string file = root;
+    file.append("/enemy.png");
+    struct Group {
+        const char* what;
+        std::vector<const mkassets::Asset*> pictures;
+    };
+    std::vector<Group> groups = {{"floor 19's guardians", {}}, {"Gideral's forms", {PictureOf(174)}}};
+    for (int id : {175, 176, 177, 178}) groups[0].pictures.push_back(PictureOf(id));
+    for (const mkassets::Asset& a : mkassets::Manifest())
+        if (a.style == mkassets::Style::Enemy && a.variant >= 310 && a.variant < 317) groups[1].pictures.push_back(&a);
+    ASSERT_EQ(groups[1].pictures.size(), 8u);
+    for (const Group& g : groups) {
+        SCOPED_TRACE(g.what);
+        std::vector<std::vector<bool>> outlines;
+        for (const mkassets::Asset* a : g.pictures) {
+            ASSERT_NE(a, nullptr);
+            outlines.push_back(Outline(*a, file));
+            ASSERT_FALSE(outlines.back().empty()) << a->path;
+        }
+        for (size_t i = 0; i < outlines.size(); ++i)
+            for (size_t j = i + 1; j < outlines.size(); ++j)
+                EXPECT_LT(SameOutline(outlines[i], outlines[j]), 2.0 / 3)
+                    << g.pictures[i]->path << " and " << g.pictures[j]->path;
+    }
+    rmdir(root.c_str());
 }

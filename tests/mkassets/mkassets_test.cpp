@@ -501,37 +501,99 @@ std::set<std::pair<int, int>> FullyCovered(const char* text, int size) {
 
 }  // namespace
 
-// Each floor's title card: the upper half shows the floor's number and, under it, its
-// place name as the game's events name it (the very text of the game's font, at some size);
-// the lower half shows the labyrinth's name.
-TEST(MkassetsGenerate, TitleCardsNameTheirFloor) {
+// Each floor's title card: the upper half shows the floor's number, kept clear of where
+// the game writes the place name over it (the corner of the dungeon view, from the floor's
+// column at y 31: floor 19's long name starts at x 320); the lower half shows the place name
+// as the game's events name it (the very text of the game's font, at some size) and nothing
+// else: no word of its own.
+TEST(MkassetsGenerate, TitleCardsShowTheNumberAndTheNameApart) {
     std::string root = MakeTempDir();
     ASSERT_FALSE(root.empty());
     std::map<int, const Asset*> upper, lower;
     for (const Asset& a : mkassets::Manifest())
-        if (a.style == mkassets::Style::TitleCard) (a.label == "QUARROWEN" ? lower : upper)[a.variant] = &a;
+        if (a.style == mkassets::Style::TitleCard) (a.height > 80 ? upper : lower)[a.variant] = &a;
     EXPECT_GE(upper.size(), 18u);
+    const std::string file = root + "/card.png";
+    auto load = [&](const Asset& a, int* w, int* h, kit::Pixels* px) {
+        ASSERT_TRUE(mkassets::GenerateOne(a, file));
+        ASSERT_TRUE(kit::LoadPngPixels(file, w, h, px));
+    };
     for (const auto& [floor, card] : upper) {
         SCOPED_TRACE(floor);
         ASSERT_TRUE(lower.count(floor));
         EXPECT_EQ(card->label, "FLOOR " + std::to_string(floor));
-        const std::string file = root + "/card.png";
-        ASSERT_TRUE(mkassets::GenerateOne(*card, file));
+        int w = 0, h = 0;
+        kit::Pixels px;
+        load(*card, &w, &h, &px);
+        if (HasFatalFailure()) break;
+        // The card's plain fill, inside its border; the number somewhere left of the name.
+        const uint32_t plain = px[8 * w + 8];
+        const int nameX = ev::EventFloorNameX(floor);
+        int inked = 0, underName = 0;
+        for (int y = 8; y < h - 8; ++y)
+            for (int x = 8; x < w - 8; ++x) {
+                if (px[y * w + x] == plain) continue;
+                ++inked;
+                underName += x >= nameX - 2 && y >= 28 && y < 52;
+                EXPECT_NE(px[y * w + x], 0xFFFFFFFFu) << "a name on the upper half at " << x << "," << y;
+            }
+        EXPECT_GT(inked, 300) << "the number";
+        EXPECT_EQ(underName, 0) << "the card shows under the place name the game writes from x " << nameX;
+
+        load(*lower.at(floor), &w, &h, &px);
+        if (HasFatalFailure()) break;
+        // The name is drawn in white; nothing else on the card is.
+        std::vector<std::pair<int, int>> white;
+        int left = w, right = 0, top = h, bottom = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (px[y * w + x] == 0xFFFFFFFFu) {
+                    white.push_back({x, y});
+                    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        ASSERT_FALSE(white.empty());
+        bool named = false;
+        for (int size = 8; size <= 32 && !named; ++size) named = FullyCovered(ev::EventFloorName(floor), size) == Normalised(white);
+        EXPECT_TRUE(named) << "the card shows " << Cp932ToUtf8(ev::EventFloorName(floor));
+        const uint32_t fill = px[6 * w + 6];
+        int elsewhere = 0;
+        for (int y = 6; y < h - 6; ++y)
+            for (int x = 6; x < w - 6; ++x)
+                elsewhere += (x < left - 3 || x > right + 3 || y < top - 3 || y > bottom + 3) && px[y * w + x] != fill;
+        EXPECT_EQ(elsewhere, 0) << "the lower half shows more than the name";
+    }
+    std::remove(file.c_str());
+    RemoveTree(root);
+}
+
+// Every picture drawn over the whole screen as a backdrop (title, town places, menu, game
+// over, the plain screens, the event scenes: the ending's backdrop and pictures among them)
+// is opaque to its last row, so nothing drawn before it shows through: neither the
+// dungeon view nor the party's panels. The frames and tints laid over the view are not
+// backdrops.
+TEST(MkassetsGenerate, FullScreenBackdropsAreOpaque) {
+    std::string root = MakeTempDir();
+    ASSERT_FALSE(root.empty());
+    const std::string file = root + "/backdrop.png";
+    std::set<std::string> checked;
+    for (const Asset& a : mkassets::Manifest()) {
+        if (a.kind != mkassets::Kind::Picture || a.width < 640 || a.height < 480 || a.style == mkassets::Style::Overlay ||
+            a.style == mkassets::Style::Vignette)
+            continue;
+        SCOPED_TRACE(a.path);
+        ASSERT_TRUE(mkassets::GenerateOne(a, file));
         int w = 0, h = 0;
         kit::Pixels px;
         ASSERT_TRUE(kit::LoadPngPixels(file, &w, &h, &px));
-        // The name is drawn in white; nothing else on the card is.
-        std::vector<std::pair<int, int>> white;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (px[y * w + x] == 0xFFFFFFFFu) white.push_back({x, y});
-        ASSERT_FALSE(white.empty());
-        EXPECT_GT(white.front().second, h / 2) << "the name is under the number";
-        const std::set<std::pair<int, int>> shown = Normalised(white);
-        bool named = false;
-        for (int size = 8; size <= 32 && !named; ++size) named = FullyCovered(ev::EventFloorName(floor), size) == shown;
-        EXPECT_TRUE(named) << "the card shows " << Cp932ToUtf8(ev::EventFloorName(floor));
-        std::remove(file.c_str());
+        int clear = 0, firstRow = -1;
+        for (int i = 0; i < w * h; ++i)
+            if ((px[i] >> 24) != 255 && clear++ == 0) firstRow = i / w;
+        EXPECT_EQ(clear, 0) << "pixels not opaque, the first on row " << firstRow;
+        checked.insert(a.path);
     }
+    for (const char* p : {"img/Event_EV2019_Graph18.png", "img/Event_EV2019_Graph21.png", "img/System_WallPaper1.png",
+                          "img/Title_TitleBack.png", "img/Event_EV0_Graph6.png"})
+        EXPECT_TRUE(checked.count(p)) << p;
+    std::remove(file.c_str());
     RemoveTree(root);
 }

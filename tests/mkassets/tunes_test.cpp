@@ -1,18 +1,23 @@
 // The tunes of the pack, as the composer writes them: every loop ends as loud as it begins
 // (its repeat is not heard as a restart), and no two tunes are near-copies.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
 #include <complex>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "mkassets/lib_music.h"
 #include "mkassets/manifest.h"
+#include "platform/sound_internal.h"
 
 namespace {
 
@@ -155,5 +160,46 @@ TEST(MkassetsTunes, LoopsEndAsLoudAsTheyBeginAndNoTwoAreNearCopies) {
             EXPECT_LT(Cosine(notes[i].whole, notes[j].whole), 0.95);
             EXPECT_LT(SameChords(notes[i], notes[j]), 0.8);
         }
+    }
+}
+
+// Every tune as the game plays it, written as the pack writes it and read back through
+// the kit's decoder: where the loop runs from its last frame into its first, the step is
+// no larger than twice the tune's mean step, so the repeat is not heard as a click.
+TEST(MkassetsTunes, LoopsRunFromTheirLastFrameIntoTheirFirstWithoutAClick) {
+    std::vector<const mkassets::Asset*> tunes;
+    for (const mkassets::Asset& a : mkassets::Manifest())
+        if (a.kind == mkassets::Kind::Tune) tunes.push_back(&a);
+    ASSERT_GE(tunes.size(), 30u);
+    std::string root = "/tmp/tune_seams_XXXXXX";
+    ASSERT_NE(mkdtemp(root.data()), nullptr);
+    std::vector<double> seam(tunes.size(), -1), mean(tunes.size(), 0);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < tunes.size();) {
+            const std::string file = root + "/" + std::to_string(i) + ".ogg";
+            if (!mkassets::GenerateOne(*tunes[i], file)) continue;
+            int cause = 0;
+            std::unique_ptr<kit::sound::Source> src = kit::sound::OpenSource(file, &cause);
+            std::remove(file.c_str());
+            if (!src) continue;
+            std::vector<int16_t> s;
+            for (int16_t lr[2]; src->Next(lr);) s.insert(s.end(), lr, lr + 2);
+            const size_t frames = s.size() / 2;
+            if (frames < 2) continue;
+            double sum = 0;
+            for (size_t k = 2; k < s.size(); ++k) sum += std::abs(s[k] - s[k - 2]);
+            mean[i] = sum / (s.size() - 2);
+            seam[i] = std::max(std::abs(s[0] - s[2 * frames - 2]), std::abs(s[1] - s[2 * frames - 1]));
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int k = 0; k < 4; ++k) workers.emplace_back(work);
+    for (std::thread& t : workers) t.join();
+    rmdir(root.c_str());
+    for (size_t i = 0; i < tunes.size(); ++i) {
+        SCOPED_TRACE(tunes[i]->path);
+        ASSERT_GE(seam[i], 0) << "written and read back";
+        EXPECT_LE(seam[i], 2 * mean[i]) << "the step at the loop point against the mean step " << mean[i];
     }
 }

@@ -68,11 +68,18 @@ protected:
         CBattle& b = *game->battle;
         int frames = 0;
         bool held = false, resultsShot = false;
+        int shownImage = -1, looks = 0;  // the first enemy's picture last shot, and how many
         while (b.activeFlag == 1 && frames++ < 20000) {
             if (battleSeam) battleSeam(b);
             int pad = 0;
             if (!held && game->system->transitionMode == TRANSITION_NONE) {
                 if (b.phase == BATTLE_COMMAND && b.commandStage == COMMAND_STAGE_MENU) {
+                    // The field on the first command of a battle and whenever the first
+                    // enemy has changed its picture (a form change), a few times a battle.
+                    if (b.enemy[0] && b.enemy[0]->image != shownImage && looks < 4 && !shotDir.empty()) {
+                        shownImage = b.enemy[0]->image;
+                        Shot(("battle_group" + std::to_string(b.encounterGroup) + "_" + std::to_string(looks++)).c_str());
+                    }
                     EXPECT_EQ(b.commandCursor, COMMAND_ATTACK);
                     pad = PAD_BUTTON1;
                     ++attacks;

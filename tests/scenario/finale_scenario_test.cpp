@@ -85,7 +85,10 @@ protected:
         EXPECT_EQ(g.dungeon->FindCellEvent(), 2019);
         const int fought = battles;
         if (endingShot) {
-            ShotAt(1390, endingShot, 62);  // the first picture fully in over the backdrop
+            const std::string name = endingShot;
+            ShotAt(1390, endingShot, 62);                       // the first picture fully in over the backdrop
+            ShotAt(1410, (name + "_backdrop").c_str(), 1);      // the backdrop alone, between two pictures
+            ShotAt(1430, (name + "_third").c_str(), 62);        // the third picture fully in
         }
         PlayEvent();
         if (HasFatalFailure()) return -1;

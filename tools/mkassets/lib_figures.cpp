@@ -108,6 +108,13 @@ struct Pen {
     }
 };
 
+// The pen of a standing picture: feet near the bottom, the figure filling the height (a
+// child stands shorter).
+Pen StandingPen(Canvas& c) {
+    const double s = (c.h - 16) / 118.0;
+    return Pen{c, c.w / 2.0, c.h - 12 - 100 * s, s, 1.0};
+}
+
 void DrawHead(Pen& p, const Look& l, double hx, double hy, double r) {
     const Rgb hair = Hex(l.hair), skin{250, 224, 200}, eyes = Hex(l.eyes), trim = Hex(l.trim), cloth = Hex(l.cloth);
     const Rgb hairDark = Mix(hair, kBlack, 0.3);
@@ -356,10 +363,8 @@ void PaintPerson(Canvas& c, const std::string& who, PersonView view) {
     const double W = c.w, H = c.h;
     switch (view) {
         case PersonView::Stand: {
-            // Feet near the bottom; the figure fills the height (a child stands shorter).
-            const double s = (H - 16) / 118.0;
             c.Ellipse(W / 2, H - 14, W * 0.28, 7, kBlack, 0.3);
-            Pen p{c, W / 2, H - 12 - 100 * s, s, 1.0};
+            Pen p = StandingPen(c);
             DrawPersonAt(p, l);
             break;
         }
@@ -388,12 +393,13 @@ void PaintPerson(Canvas& c, const std::string& who, PersonView view) {
 
 namespace {
 
-enum Shape { Slime, Rat, Bat, Bird, Insect, Plant, Dragon, DollShape, Golem, Fairy, Demon, Mage, Knight, Brute, Beast, Ghost, ShapeCount };
+enum Shape { Slime, Rat, Bat, Bird, Insect, Plant, Dragon, DollShape, Golem, Fairy, Demon, Mage, Knight, Brute, Beast, Ghost, Turret, ShapeCount };
 const char* const kShapeNames[ShapeCount] = {"slime", "rat",   "bat",    "bird", "insect", "plant", "dragon", "doll",
-                                             "golem", "fairy", "demon", "mage", "knight", "brute", "beast",  "ghost"};
+                                             "golem", "fairy", "demon", "mage", "knight", "brute", "beast",  "ghost",
+                                             "turret"};
 // How wide each shape is for its height (its drawing spans -50a..50a units across, 0..100 down).
 const double kShapeAspect[ShapeCount] = {0.72, 0.95, 0.95, 0.92, 0.8, 0.85, 0.97, 0.5,
-                                         0.95, 0.68, 1.0,  0.74, 0.78, 0.92, 1.0, 0.76};
+                                         0.95, 0.68, 1.0,  0.74, 0.78, 0.92, 1.0, 0.76, 0.96};
 constexpr double kPersonAspect = 0.5;
 
 // Words of a name (as the game holds it) and what they choose: a shape, or a colour.
@@ -434,7 +440,7 @@ const Word kShapeWords[] = {
     {"リーパー", Ghost}, {"エレメンタル", Ghost}, {"ドルイド", Mage}, {"タランチュラ", Insect}, {"ドライアド", Plant},
     {"剣鬼", Knight}, {"バーサーカー", Brute}, {"ソードマスター", Knight}, {"セラフィム", Fairy}, {"アサシン", Knight},
     {"守護者", Golem}, {"ギガント", Brute}, {"アストラルアイ", Ghost}, {"コロッサス", Golem},
-    {"インフェルノロード", Demon}, {"術士", Mage},
+    {"インフェルノロード", Demon}, {"術士", Mage}, {"砲台", Turret}, {"砲", Turret},
 };
 // The first colour word of a name (the modifier comes first) colours it.
 const Word kColourWords[] = {
@@ -459,7 +465,7 @@ const Word kColourWords[] = {
 };
 const int kShapeColour[ShapeCount] = {0x40C060, 0x9A9090, 0x503868, 0x906040, 0xD0B020, 0x50A040, 0xC03828,
                                       0xE090B0, 0x8A8278, 0xF0A0D0, 0x801828, 0x6A3A98, 0x8890A0, 0x708040,
-                                      0x8A5A30, 0xC8D8F0};
+                                      0x8A5A30, 0xC8D8F0, 0x707880};
 
 // The people a boss can be: the asset word of the person's look and the name the game
 // gives the person in its texts.
@@ -534,16 +540,122 @@ int ColourOf(const std::u32string& name) {
 
 bool HasWord(const std::u32string& name, const char* cp932) { return name.find(Points(cp932)) != std::u32string::npos; }
 
+// The forms a person takes in battle, named by the word that ends the picture's name
+// (Gideral's elements and his last form); each form reshapes the figure's outline.
+enum Form { NoForm, Flames, Ice, Wings, Tree, Fiend, Shroud, Blades };
+struct FormWord {
+    const char* text;
+    Form form;
+};
+const FormWord kFormWords[] = {{"熱", Flames}, {"冷", Ice},     {"風", Wings},  {"自然", Tree},
+                               {"魔", Fiend},  {"霊", Shroud}, {"最終", Blades}};
+
+Form FormOf(const std::u32string& name) {
+    for (const FormWord& f : kFormWords) {
+        const std::u32string w = Points(f.text);
+        if (name.size() > w.size() && name.compare(name.size() - w.size(), w.size(), w) == 0) return f.form;
+    }
+    return NoForm;
+}
+
+// What a form adds round the standing figure, in the figure's units (Pen): behind it, or
+// in front when front is set.
+void DrawForm(Pen& p, Form form, Rgb aura, bool front) {
+    const Rgb dark = Mix(aura, kBlack, 0.45), light = Mix(aura, kWhite, 0.45);
+    switch (form) {
+        case Flames:  // tongues of flame rising from the shoulders in a wide V
+            if (front) break;
+            for (int k = 0; k < 9; ++k) {
+                const double x = (k - 4) * 15.0, tip = -14 + std::fabs(k - 4.0) * 6;
+                p.Poly({x * 0.5 - 9, 70, x - 8, tip + 30, x * 1.1, tip, x + 8, tip + 26, x * 0.5 + 9, 70},
+                       k % 2 ? Rgb{255, 200, 60} : Mix(aura, {255, 90, 20}, 0.5));
+            }
+            break;
+        case Ice:  // a cluster of crystals underfoot and shards jutting out at the shoulders
+            if (!front) {
+                for (double sx : {-1.0, 1.0})
+                    for (int k = 0; k < 2; ++k)
+                        p.Poly({sx * 16, 32.0 + 10 * k, sx * (56 + 12 * k), 22.0 + 14 * k, sx * (74 - 6 * k), 30.0 + 14 * k,
+                                sx * (56 + 12 * k), 38.0 + 14 * k, sx * 16, 42.0 + 10 * k},
+                               k ? light : aura);
+                break;
+            }
+            for (int k = 0; k < 9; ++k) {
+                const double x = (k - 4) * 15.0, top = 76 + std::fabs(k - 4.0) * 4;
+                p.Poly({x - 8, 104, x - 7, top + 6, x, top, x + 7, top + 6, x + 8, 104}, k % 2 ? light : aura);
+            }
+            break;
+        case Wings:  // feathered wings spread level from the shoulders
+            if (front) break;
+            for (double sx : {-1.0, 1.0})
+                for (int k = 0; k < 6; ++k)
+                    p.Poly({sx * 10, 30, sx * (30 + 8 * k), 14.0 + 2 * k, sx * (40 + 7 * k), 20.0 + 4 * k,
+                            sx * (34 + 6 * k), 40.0 + 6 * k, sx * 12, 44},
+                           k % 2 ? light : aura);
+            break;
+        case Tree:  // branches rising from the head like antlers, roots spreading at the feet
+            if (front) {
+                for (double sx : {-1.0, 1.0})
+                    for (int k = 0; k < 3; ++k)
+                        p.Ln(sx * 6, 96, sx * (26 + 18 * k), 100.0 + 2 * k, 5 - k, {110, 80, 50});
+                break;
+            }
+            for (double sx : {-1.0, 1.0}) {
+                p.Ln(sx * 4, 20, sx * 20, -4, 5, {110, 80, 50});
+                p.Ln(sx * 20, -4, sx * 46, -14, 4, {110, 80, 50});
+                p.Ln(sx * 20, -4, sx * 30, 18, 3.5, {110, 80, 50});
+                p.Ln(sx * 34, -10, sx * 44, 6, 3, {110, 80, 50});
+                const double leaves[5][2] = {{20, -6}, {34, -12}, {46, -14}, {44, 6}, {30, 18}};
+                for (int k = 0; k < 5; ++k)
+                    p.Ell(sx * leaves[k][0], leaves[k][1], 7, 6, k % 2 ? light : Mix(aura, {40, 120, 50}, 0.5));
+            }
+            break;
+        case Fiend:  // membrane wings raised high with a scalloped edge, and horns
+            if (front) {
+                for (double sx : {-1.0, 1.0}) p.Poly({sx * 4, 2, sx * 16, -16, sx * 9, 4}, {60, 40, 40});
+                break;
+            }
+            for (double sx : {-1.0, 1.0})
+                p.Poly({sx * 8, 30, sx * 30, -4, sx * 60, -16, sx * 56, 16, sx * 48, 8, sx * 44, 34, sx * 34, 24,
+                        sx * 28, 50, sx * 20, 40, sx * 12, 56},
+                       dark);
+            break;
+        case Shroud:  // a wide spectral shroud, ragged at the hem, and wisps round it
+            if (front) {
+                for (int k = 0; k < 4; ++k)
+                    p.Ell((k % 2 ? 1 : -1) * (40 + 8 * k), 20.0 + 16 * k, 5, 7, light);
+                break;
+            }
+            p.Poly({-14, -6, 14, -6, 30, 40, 56, 100, 44, 90, 34, 102, 22, 92, 10, 104, 0, 94, -10, 104, -22, 92,
+                    -34, 102, -44, 90, -56, 100, -30, 40},
+                   Mix(aura, {60, 70, 100}, 0.4));
+            break;
+        case Blades:  // a wheel of great blades behind him
+            if (front) break;
+            for (int k = 0; k < 12; ++k) {
+                const double a = k * kPi / 6, ca = std::cos(a), sa = std::sin(a);
+                const double bx = ca * 18, by = 46 + sa * 18, tx = ca * 72, ty = 46 + sa * 56;
+                p.Poly({bx - sa * 4, by + ca * 4, tx, ty, bx + sa * 4, by - ca * 4}, k % 2 ? kGold : light);
+            }
+            break;
+        case NoForm: break;
+    }
+}
+
 // A character who is a boss: the person's standing figure over a ring of light in the
-// colour of the name's word (Gideral's elements, Ormelda's darkness), or the person's own.
-void PaintPersonBoss(Canvas& c, const char* who, int colour) {
+// colour of the name's word (Gideral's elements, Ormelda's darkness), or the person's own,
+// and what the form the name ends with adds round the figure.
+void PaintPersonBoss(Canvas& c, const char* who, int colour, Form form) {
     Rgb hair, cloth, trim;
     PersonColours(who, &hair, &cloth, &trim);
     const Rgb aura = colour >= 0 ? Hex(colour) : Mix(cloth, trim, 0.3);
     const double W = c.w, H = c.h, r = std::min(W * 0.46, H * 0.4);
     c.Glow(W / 2, H * 0.45, W * 0.5, H * 0.45, Mix(aura, {120, 0, 40}, 0.3), 0.6, 1.3);
     c.RingShape(W / 2, H * 0.45, r, std::max(2.0, r * 0.03), kGold, 0.6);
+    Pen p = StandingPen(c);
+    DrawForm(p, form, aura, false);
     PaintPerson(c, who, PersonView::Stand);
+    DrawForm(p, form, aura, true);
 }
 
 }  // namespace
@@ -565,7 +677,7 @@ void PaintMonster(Canvas& c, const std::string& name, bool boss, uint32_t seed) 
     const MonsterLook look = LookOfMonster(name);
     const std::u32string points = Points(name.c_str());
     if (look.person) {
-        PaintPersonBoss(c, look.person, ColourOf(points));
+        PaintPersonBoss(c, look.person, ColourOf(points), FormOf(points));
         return;
     }
     int shape = look.shape;
@@ -690,17 +802,83 @@ void PaintMonster(Canvas& c, const std::string& name, bool boss, uint32_t seed) 
             eyeY = 35, eyeX = 6, eyeR = 3.5;
             break;
         case Golem:
-            P({-26, 30, 26, 30, 30, 72, -30, 72}, body);
-            E(0, 24, 14, 12, body);
-            for (double sx : {-1.0, 1.0}) {
-                P({sx * 26, 32, sx * 42, 36, sx * 40, 70, sx * 30, 68}, dark);
-                P({sx * 6, 70, sx * 24, 70, sx * 24, 90, sx * 6, 90}, dark);
+            // The guardians of one floor are told apart by their build, not only their colour:
+            // the soaring one by its wings, the star reader by its robe and ring of stars, the
+            // one of the abyss by its arms spread low, the flame-armoured one by its armour.
+            if (Has("天翔")) {
+                for (double sx : {-1.0, 1.0})
+                    for (int k = 0; k < 5; ++k)  // five long feathers fanning out from the shoulder
+                        P({sx * 14, 34, sx * (26 + 4 * k), 4.0 + 11 * k, sx * (47 - k), 8.0 + 13 * k, sx * 18, 46}, k % 2 ? light : dark);
+                P({-18, 30, 18, 30, 12, 62, 0, 84, -12, 62}, body);  // a body tapering to a point: it hovers
+                E(0, 22, 11, 10, body);
+                for (double sx : {-1.0, 1.0}) L(sx * 16, 36, sx * 22, 58, 5, dark);
+                eyeY = 22, eyeX = 5, eyeR = 3;
+            } else if (Has("星詠")) {
+                P({-8, 26, 8, 26, 36, 92, -36, 92}, body);  // a long robe down to the ground
+                P({-36, 88, 36, 88, 38, 92, -38, 92}, light);
+                E(0, 22, 10, 10, body);
+                P({-10, 18, 0, 2, 10, 18}, dark);  // a pointed hood
+                for (double sx : {-1.0, 1.0}) L(sx * 8, 34, sx * 30, 20, 4.5, dark);  // arms raised to the stars
+                c.RingShape(cx, Y(40), 44 * u, std::max(2.0, 3 * u), light, alpha);
+                for (int k = 0; k < 7; ++k) {
+                    const double a = kPi * (0.08 + k / 6.0 * 0.84);
+                    c.Star(cx - std::cos(a) * 44 * u, Y(40 - std::sin(a) * 44), 6 * u, 2.5 * u, 5, 0, kGold, alpha);
+                }
+                eyeY = 22, eyeX = 4, eyeR = 2.5;
+            } else if (Has("深淵")) {
+                for (int k = 0; k < 6; ++k) {  // arms that spread low over the ground
+                    const double sx = k % 2 ? 1 : -1, t = k / 2;
+                    L(sx * 16, 62 + 4 * t, sx * (34 + 4 * t), 74 + 6 * t, 7 - t, dark);
+                    L(sx * (34 + 4 * t), 74 + 6 * t, sx * (46 - 2 * t), 62 + 12 * t, 5 - t, dark);
+                }
+                E(0, 64, 30, 22, body);  // a hunched mass
+                E(0, 74, 18, 8, kDark);  // its maw
+                for (int k = -2; k <= 2; ++k) P({k * 6.0 - 2, 68, k * 6.0 + 2, 68, k * 6.0, 74}, kWhite);
+                eyeY = 54, eyeX = 0, eyeR = 0;
+                E(0, 54, 8, 8, kWhite);  // one eye
+                E(0, 55, 4, 5, boss ? Rgb{220, 20, 20} : kDark);
+            } else if (Has("焔鎧")) {
+                for (int k = -2; k <= 2; ++k)  // a crest of flame over the helm
+                    P({k * 6.0 - 5, 16, k * 7.0, k % 2 ? 4.0 : -2.0, k * 6.0 + 5, 16}, k % 2 ? Rgb{255, 200, 60} : Rgb{240, 90, 30});
+                P({-32, 30, 32, 30, 24, 70, -24, 70}, body);  // a broad breastplate
+                for (double sx : {-1.0, 1.0}) {
+                    P({sx * 20, 28, sx * 46, 14, sx * 44, 40, sx * 30, 44}, dark);  // spiked pauldrons
+                    L(sx * 36, 42, sx * 38, 66, 10, dark);
+                    P({sx * 6, 70, sx * 26, 70, sx * 28, 92, sx * 4, 92}, dark);  // heavy greaves
+                }
+                L(44, 92, 44, 36, 4, {220, 225, 235});  // a great blade planted beside it
+                L(36, 44, 52, 44, 4, kGold);
+                E(0, 22, 13, 12, Mix(body, kBlack, 0.2));
+                E(0, 23, 9, 1.8, kDark);  // the visor
+                eyeY = 22, eyeX = 4, eyeR = 0;
+            } else {
+                P({-26, 30, 26, 30, 30, 72, -30, 72}, body);
+                E(0, 24, 14, 12, body);
+                for (double sx : {-1.0, 1.0}) {
+                    P({sx * 26, 32, sx * 42, 36, sx * 40, 70, sx * 30, 68}, dark);
+                    P({sx * 6, 70, sx * 24, 70, sx * 24, 90, sx * 6, 90}, dark);
+                }
+                L(-10, 44, 6, 60, 1.5, Mix(body, kBlack, 0.6));
+                eyeY = 24, eyeX = 6, eyeR = 3;
+                if (Has("ガーゴイル"))
+                    P({-14, 36, -46, 12, -30, 48}, dark), P({14, 36, 46, 12, 30, 48}, dark);
             }
-            L(-10, 44, 6, 60, 1.5, Mix(body, kBlack, 0.6));
-            eyeY = 24, eyeX = 6, eyeR = 3;
-            if (Has("ガーゴイル"))
-                P({-14, 36, -46, 12, -30, 48}, dark), P({14, 36, 46, 12, 30, 48}, dark);
             break;
+        case Turret: {  // a gun emplacement: a stone base, a turning housing and a long barrel
+            const Rgb stone{120, 116, 110};
+            P({-44, 92, -36, 70, 36, 70, 44, 92}, Mix(stone, kBlack, 0.2));  // the base
+            for (int k = 0; k < 4; ++k) L(-34 + k * 22, 74, -36 + k * 22, 90, 1.2, Mix(stone, kBlack, 0.5));
+            P({-30, 72, -26, 50, 26, 50, 30, 72}, dark);  // the turning ring
+            E(0, 50, 26, 20, body);  // the housing
+            P({-4, 40, 8, 50, 48, 12, 38, 4}, dark);  // the barrel, raised to the right
+            P({36, 2, 50, 14, 48, 16, 34, 4}, light);  // its muzzle band
+            c.Glow(cx + 44 * u, Y(8), 8 * u, 8 * u, light, 0.9, 1.2);
+            for (int k = 0; k < 5; ++k) E(-18 + k * 9, 60, 2, 2, Mix(body, kWhite, 0.6));  // rivets
+            eyeY = 46, eyeX = 0, eyeR = 0;
+            E(-10, 44, 5, 5, kDark);  // the sighting lens
+            E(-10, 44, 2.5, 2.5, boss ? Rgb{220, 20, 20} : Rgb{255, 120, 60});
+            break;
+        }
         case Fairy:
             for (double sx : {-1.0, 1.0}) {
                 E(sx * 16, 40, 16, 10, Mix(light, kWhite, 0.5), 0.55);

@@ -487,29 +487,30 @@ const std::vector<TextMask>& FloorNames() {
     static const std::vector<TextMask> names = [] {
         std::vector<TextMask> all(21);
         for (int floor = 1; floor <= 20; ++floor)
-            if (const char* name = ev::EventFloorName(floor)) all[static_cast<size_t>(floor)] = GameText(name, 24, 396);
+            if (const char* name = ev::EventFloorName(floor)) all[static_cast<size_t>(floor)] = GameText(name, 24, 436);
         return all;
     }();
     return names;
 }
 
-// The floor's title card, drawn at the top of the screen with its lower half under it:
-// the upper half shows the floor's number over its place name, the lower half the name of
-// the labyrinth.
+// The floor's title card: the upper half at the top of the screen shows the floor's
+// number, the lower half (at y 218) its place name. The game writes the place name again in
+// the dungeon's corner, over the card, from its column of the view (x 320 and on, y 31 to
+// 50): the number keeps to the left of it.
 void PaintTitleCard(Canvas& c, const Asset& a) {
     Rgb hue = HsvToRgb(a.variant / 20.0, 0.5, 0.8), ink = Mix(hue, kWhite, 0.7);
     c.RoundRect(0, 0, c.w, c.h, 10, Mix(hue, kBlack, 0.6), 0.85);
     c.RoundRectOutline(2, 2, c.w - 4, c.h - 4, 8, 2, Mix(hue, kWhite, 0.5), 1);
-    const TextMask* place = a.variant >= 1 && a.variant <= 20 && a.label.rfind("FLOOR", 0) == 0
-                                ? &FloorNames()[static_cast<size_t>(a.variant)] : nullptr;
-    if (!place || place->w == 0) {
-        c.TextCentered(c.w / 2.0, c.h / 2.0, a.label, c.w - 20, c.h - 10, 8, ink, true);
+    const bool upper = a.label.rfind("FLOOR", 0) == 0;
+    if (upper) {
+        const int right = std::min(c.w, ev::EventFloorNameX(a.variant)) - 16;
+        c.TextCentered(right / 2.0 + 8, c.h / 2.0 + 4, a.label, right - 16, 60, 7, ink, true);
         return;
     }
-    // The number clear of the dungeon frame's top edge, the name under it.
-    c.TextCentered(c.w / 2.0, 40, a.label, c.w - 20, 46, 6, ink, true);
-    // The place name under it, on a dark edge.
-    const int x0 = (c.w - place->w) / 2, y0 = c.h - 10 - place->h;
+    const TextMask* place = a.variant >= 1 && a.variant <= 20 ? &FloorNames()[static_cast<size_t>(a.variant)] : nullptr;
+    if (!place || place->w == 0) return;  // no font: the band stays plain
+    // The place name in the middle of the band, on a dark edge.
+    const int x0 = (c.w - place->w) / 2, y0 = (c.h - place->h) / 2;
     auto at = [&](int x, int y) { return x < 0 || y < 0 || x >= place->w || y >= place->h ? 0 : place->cover[static_cast<size_t>(y) * place->w + x]; };
     for (int y = -1; y <= place->h; ++y)
         for (int x = -1; x <= place->w; ++x) {
@@ -562,7 +563,10 @@ void PaintScene(Canvas& c, const Asset& a) {
     int kind = Contains(a.path, "EV0_") ? Night : Contains(a.path, "EV1221") ? Console
              : Contains(a.path, "Graph18") ? Dawn : Contains(a.path, "Graph19") ? Forest
              : Contains(a.path, "Graph20") ? Hall : Contains(a.path, "Graph21") ? Gate : int(rnd.Next() % 6);
-    const double W = c.w, H = c.h, ground = H * 0.72;
+    // The scenes are drawn full screen: an opaque ground under everything, and the horizon
+    // on a whole row, so that no row is left half covered between sky and ground.
+    c.Fill(kBlack, 1);
+    const double W = c.w, H = c.h, ground = std::round(H * 0.72);
     auto stars = [&](int count) {
         for (int i = 0; i < count; ++i)
             c.Circle(rnd.Unit() * W, rnd.Unit() * ground * 0.8, 0.5 + rnd.Unit() * 1.2, kWhite, 0.5 + 0.5 * rnd.Unit());
@@ -826,8 +830,10 @@ bool GenerateOne(const Asset& a, const std::string& utf8Path) {
         }
         case Kind::Tune: {
             std::vector<int16_t> s = ComposeTune(a);
+            // At the lowest quality the codec's error at the file's last frames is as large
+            // as the music's own steps, and the loop point clicks.
             return kit::WriteOggVorbis(utf8Path, s.data(), static_cast<int>(s.size() / kTuneChannels), kTuneChannels,
-                                       kTuneRate, 0.0f);
+                                       kTuneRate, 0.3f);
         }
     }
     return false;

@@ -423,8 +423,9 @@ void AddEvents(Builder& b) {
             bool upper = graph == 1 || graph == 4;
             int floor = id >= 200 ? id / 100 : 1;
             Asset& a = b.Pic(path, Style::TitleCard, upper ? 420 : 460, upper ? 110 : 60,
-                             upper ? "upper half of a floor's title card" : "lower half of a floor's title card",
-                             upper ? "FLOOR " + std::to_string(floor) : "QUARROWEN");
+                             upper ? "upper half of a floor's title card: the floor's number"
+                                   : "lower half of a floor's title card: the floor's place name, in the game's words",
+                             upper ? "FLOOR " + std::to_string(floor) : "");
             a.variant = floor;
         } else if (path == "img/Event_EV117_Graph4.png") {
             b.Pic(path, Style::Scene, 120, 160, "the blood seal: a red sigil on stone", "SEAL");

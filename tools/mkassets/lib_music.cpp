@@ -527,6 +527,19 @@ std::vector<int16_t> ComposeTune(const Asset& a) {
         }
     }
     LevelLoudness(loop);
+    // The loop point: the music runs on across it, but the file's two ends are coded apart
+    // and come back from the codec a little off, each its own way, which clicks where the
+    // last frame meets the first. The codec brings the start back nearly exact, the end
+    // less so: the first 5 ms ease up from silence, the last 10 ms ease down to it, and the
+    // last 256 frames (a short block of the codec, 6 ms) are silent.
+    const int easeIn = kTuneRate / 200, easeOut = kTuneRate / 100, hold = 256;
+    auto scale = [&](int k, double g) {
+        loop.l[k] = static_cast<float>(loop.l[k] * g);
+        loop.r[k] = static_cast<float>(loop.r[k] * g);
+    };
+    auto ease = [](int i, int len) { return std::pow(std::sin(kPi / 2 * (i + 0.5) / len), 2); };
+    for (int i = 0; i < easeIn && i < n; ++i) scale(i, ease(i, easeIn));
+    for (int i = 0; i < easeOut + hold && i < n / 2; ++i) scale(n - 1 - i, i < hold ? 0.0 : ease(i - hold, easeOut));
     std::vector<int16_t> out;
     Normalise(loop, &out, role.density == 0 ? 0.6 : 0.7);
     return out;

@@ -125,8 +125,13 @@ void Canvas::Rect(double x, double y, double rw, double rh, Rgb c, double a) {
 }
 
 void Canvas::VerticalGradient(double x, double y, double rw, double rh, Rgb top, Rgb bottom, double a) {
-    for (int row = 0; row < static_cast<int>(rh); ++row)
-        Rect(x, y + row, rw, 1, Mix(top, bottom, rh > 1 ? row / (rh - 1) : 0), a);
+    // Row by row of pixels, each blended once with the part of it the band covers: a band
+    // that starts or ends inside a row leaves no row half covered twice.
+    const int y0 = std::max(0, static_cast<int>(std::floor(y))), y1 = std::min(h, static_cast<int>(std::ceil(y + rh)));
+    for (int py = y0; py < y1; ++py) {
+        const double cover = std::min<double>(py + 1, y + rh) - std::max<double>(py, y);
+        Rect(x, py, rw, 1, Mix(top, bottom, rh > 1 ? Clamp01((py - y) / (rh - 1)) : 0), a * Clamp01(cover));
+    }
 }
 
 namespace {
