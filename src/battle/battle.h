@@ -169,8 +169,8 @@ public:
     // the call: a command whose action cannot be built is refused, a turn without one is
     // passed (PassTurn).
     void CreateSpell(int id);
-    // 1 when the id is one that the battle builds an action for (whether or not its class
-    // has been registered yet).
+    // 1 when the action registry holds a class for the id (spells/spell_factory.h): the
+    // ids the battle builds an action for.
     static int IsActionId(int id);
     void CreateEnemy(int id, int slot);
     // Calls an enemy of that id into an enemy slot at `pos` (the centre of its picture), the

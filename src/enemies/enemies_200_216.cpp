@@ -260,8 +260,7 @@ void CEnemy216::TakeTurn() {
     TryMove(moves, roll);  // every row is on slot 0: never missed
 }
 
-void RegisterEnemies183to216(EnemyRegistry& r) {
-    RegisterEnemies183to199(r);
+void RegisterEnemies200to216(EnemyRegistry& r) {
     REGISTER_ENEMY(r, 200);
     REGISTER_ENEMY(r, 201);
     REGISTER_ENEMY(r, 202);

@@ -21,7 +21,8 @@ EnemyRegistry& EnemyFactory() {
         RegisterEnemies156to169(*r);
         RegisterEnemies170to173(*r);
         RegisterEnemies174to182(*r);
-        RegisterEnemies183to216(*r);
+        RegisterEnemies183to199(*r);
+        RegisterEnemies200to216(*r);
         return r;
     }();
     return *registry;

@@ -34,5 +34,5 @@ void RegisterEnemies112to155(EnemyRegistry& r);
 void RegisterEnemies156to169(EnemyRegistry& r);
 void RegisterEnemies170to173(EnemyRegistry& r);
 void RegisterEnemies174to182(EnemyRegistry& r);
-void RegisterEnemies183to199(EnemyRegistry& r);  // called by RegisterEnemies183to216
-void RegisterEnemies183to216(EnemyRegistry& r);
+void RegisterEnemies183to199(EnemyRegistry& r);
+void RegisterEnemies200to216(EnemyRegistry& r);

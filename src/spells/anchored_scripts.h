@@ -15,9 +15,10 @@
 //
 // Adding a pair: its script and loader go into the file of its party spell's range
 // (anchored_scripts_29_58.cpp, anchored_scripts_66_99.cpp, or a new anchored_scripts_A_B.cpp
-// named by the party spells its pairs hold), declared below under that file; the pair is one
-// row of kPairs, which the pair test walks: each copy against its script at its anchor,
-// frame by frame, and the two copies against each other.
+// named by the party spells its pairs hold; a pair of two enemy actions by the first of
+// them), declared below under that file; the pair is one row of kPairs, which the pair test
+// walks: each copy against its script at its anchor, frame by frame, and the two copies
+// against each other.
 #pragma once
 
 #include "spells/anim.h"
@@ -335,12 +336,28 @@ int PetalStorm(CSpell* s, int f, anim::Point at);
 // under a rain of coloured shards (end frame 150; no anchor).
 void LoadRainbowBarrage(CSpell* s);
 int RainbowBarrage(CSpell* s, int f, anim::Point at);
-// Pairs with the party spell 257 (anchored_scripts_257.cpp)
+// Pairs with the party spells 257-260 (anchored_scripts_257_260.cpp)
 // ---------------------------------------------------------------------------
 // Glows and motes burst from the screen centre under a dimming (end frame 120; no anchor).
 // Sound 1 is loaded and never started.
 void LoadRisingGlows(CSpell* s);
 int RisingGlows(CSpell* s, int f, anim::Point at);
+// Three layers of light over the field, two halos spinning at the centre and a hundred
+// green embers leaping from it, turning through the six cells of the strip (end frame
+// 120; no anchor). Sound 1 is loaded and never started.
+void LoadRiftEmbers(CSpell* s);
+int RiftEmbers(CSpell* s, int f, anim::Point at);
+// Fourteen bars sway across the centre, then eight stars sweep the field from the left,
+// each throwing shards and sparks from its stored x off the left edge on its first frame
+// (end frame 150; no anchor).
+void LoadShootingStars(CSpell* s);
+int ShootingStars(CSpell* s, int f, anim::Point at);
+// A seal turning under the field, fourteen lights swaying along the bottom edge, inverted
+// pillars rising in a band that widens with the frame and glyphs blooming, then a white
+// fade (end frame 150; no anchor). Sound 4 is loaded and never started. Each class makes
+// its own change to the battle when this returns 1.
+void LoadPillarStorm(CSpell* s);
+int PillarStorm(CSpell* s, int f, anim::Point at);
 // Pairs with the party spells 246-249 (anchored_scripts_246_249.cpp)
 // ---------------------------------------------------------------------------
 // Twenty-eight moths scatter from the anchor, slow, stop and fly back, over a widening glow
@@ -361,6 +378,15 @@ int MothRings(CSpell* s, int f, anim::Point at);
 // four rings of orbs outwards (no anchor; end frame 140).
 void LoadSoulGate(CSpell* s);
 int SoulGate(CSpell* s, int f, anim::Point at);
+
+// ---------------------------------------------------------------------------
+// The pair of the enemy actions 181 and 334 (anchored_scripts_181.cpp)
+// ---------------------------------------------------------------------------
+// 240 flakes blown in from off the left edge over the party row, pushed right a little
+// more each frame and turning through the six cells of the strip, with fast streaks from
+// frame 64 (end frame 110; no anchor).
+void LoadBlownFlakes(CSpell* s);
+int BlownFlakes(CSpell* s, int f, anim::Point at);
 
 // ---------------------------------------------------------------------------
 // Pieces of these scripts that other actions use too
@@ -412,7 +438,8 @@ extern const anim::Ray kStarFan[8];
 // The pair table
 // ---------------------------------------------------------------------------
 // Every pair: its party spell and enemy action with their end frames, each copy's loader,
-// each copy's form of the script and the anchor each copy draws it at.
+// each copy's form of the script and the anchor each copy draws it at. A pair of two enemy
+// actions (181 and 334) puts the first of them in the party spell's columns.
 struct Pair {
     const char* name;
     int partySpell, enemyAction;
@@ -555,6 +582,14 @@ inline constexpr Pair kPairs[] = {
      SoulGate,           SoulGate,       Unanchored,  Unanchored},
     {"rising glows",    257, 397, 120, 120, LoadRisingGlows,       LoadRisingGlows,
      RisingGlows,        RisingGlows,    Unanchored,  Unanchored},
+    {"rift embers",     258, 395, 120, 120, LoadRiftEmbers,        LoadRiftEmbers,
+     RiftEmbers,         RiftEmbers,     Unanchored,  Unanchored},
+    {"shooting stars",  259, 396, 150, 150, LoadShootingStars,     LoadShootingStars,
+     ShootingStars,      ShootingStars,  Unanchored,  Unanchored},
+    {"pillar storm",    260, 393, 150, 150, LoadPillarStorm,       LoadPillarStorm,
+     PillarStorm,        PillarStorm,    Unanchored,  Unanchored},
+    {"blown flakes",    181, 334, 110, 110, LoadBlownFlakes,       LoadBlownFlakes,
+     BlownFlakes,        BlownFlakes,    Unanchored,  Unanchored},
 };
 
 }  // namespace scripts

@@ -475,55 +475,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
                .magicCoef = 100, .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 100,
                .accuracy = 9999999, .element = ELEMENT_NATURE, .gaugeAfter = 4000});
-        LoadPicture("img/Spell_Spell49_Graph0.png");  // 0-2, 10 and 11 are loaded, not drawn
-        LoadPicture("img/Spell_Spell49_Graph1.png");
-        LoadPicture("img/Spell_Spell49_Graph2.png");
-        const int strip = LoadPicture("img/Spell_Spell49_Graph3.png");
-        for (int k = 0; k < 6; ++k) CutPicture(strip, 40 * k, 0, 40, 40);
-        LoadAll(this,
-                {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                 "img/Spell_Spell49_Graph12.png"},
-                {"wav/風04.wav"});
+        scripts::LoadBlownFlakes(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(110));
-        Pool rocks(this, 0, 250, 6);  // (age, x, y, dx, vy, cell)
-        if (f == 30) {
-            for (int i = 0; i < 240; ++i) {
-                int* r = rocks.Rec(i);
-                r[0] = 1 + RandomUpTo(5);
-                r[1] = PlusMinus(-100, 60);
-                r[2] = PlusMinus(340, 40);
-                r[3] = PlusMinus(0, 20);
-                r[4] = 30 + RandomUpTo(120);
-                r[5] = RandomUpTo(5);
-            }
-        }
-        Pool streaks(this, 3000, 600, 3);  // (age, speed, y)
-        if (In(f, 64, 90)) {
-            for (int k = 0; k < 3; ++k) {
-                if (int* r = streaks.SpawnAt(3 * (f - 64) + k)) {
-                    r[1] = 30 + RandomUpTo(48);
-                    r[2] = 100 + RandomUpTo(360);
-                }
-            }
-        }
-        if (f >= 30) DrawRacingStreaks(streaks, image[12], BLEND_ADD, 255);
-        for (int i = 0; i < rocks.count; ++i) {
-            int* r = rocks.Rec(i);
-            if (r[0] < 1) continue;
-            const int cell = In(r[5], 0, 5) ? image[4 + r[5]] : 0;
-            Rot(r[1], r[2], 0.8, 0, cell, BLEND_ADD, 255);
-            ++r[0];
-            r[1] += r[3];
-            r[2] -= r[4] / 10;
-            r[3] += 1;
-            if (r[4] > -20) r[4] -= 3;
-            if (r[0] % 5 == 0 && ++r[5] >= 6) r[5] = 0;
-        }
-        Cue(this, f, 30, {0});
-        return Done(f, 110);
-    }
+    int Animate(int f) override { return scripts::BlownFlakes(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------

@@ -17,19 +17,6 @@ void HalvePartyGauges(CSpell* s) {
         if (FrontFilled(s, k)) s->battle->partyGauge[k] /= 2;
 }
 
-// A rising flake of (age, x, y, drift, rise, cell) takes one step: it drifts, rises by a
-// tenth of its rise, which falls by 3 down to -20 or so, and its drift grows by `push`;
-// every fifth age it shows the next of six cells from `firstCell`, cycling.
-void StepFlake(int* r, int push, int firstCell) {
-    ++r[0];
-    r[1] += r[3];
-    r[2] -= r[4] / 10;
-    r[3] += push;
-    if (r[4] > -20) r[4] -= 3;
-    if (r[0] % 5 == 0) ++r[5];
-    if (r[5] == firstCell + 6) r[5] = firstCell;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -314,48 +301,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .attackCoef = 100,
                .magicCoef = 100, .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 100,
                .accuracy = 9999999, .element = ELEMENT_NATURE, .gaugeAfter = 2000});
-        LoadAll(this,
-                {"img/Spell_Spell49_Graph0.png", "img/Spell_Spell49_Graph1.png",
-                 "img/Spell_Spell49_Graph2.png", "img/Spell_Spell49_Graph3.png"},
-                {});
-        for (int k = 0; k < 6; ++k) CutPicture(3, 40 * k, 0, 40, 40);
-        LoadAll(this,
-                {"img/Spell_Spell16_Graph0.png", "img/Spell_Spell49_Graph11.png",
-                 "img/Spell_Spell49_Graph12.png"},
-                {"wav/風04.wav"});
+        scripts::LoadBlownFlakes(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(110));
-        Pool leaves(this, 0, 250, 6);  // (age, x, y, drift, rise, cell)
-        if (f == 30) {
-            for (int i = 0; i < 240; ++i) {
-                int* r = leaves.SpawnAt(i);
-                r[0] = RandomUpTo(5) + 1;
-                r[1] = RandomUpTo(1) == 1 ? RandomUpTo(60) - 100 : -100 - RandomUpTo(60);
-                r[2] = RandomUpTo(1) == 1 ? RandomUpTo(40) + 340 : 340 - RandomUpTo(40);
-                r[3] = RandomUpTo(1) == 1 ? RandomUpTo(20) : -RandomUpTo(20);
-                r[4] = RandomUpTo(120) + 30;
-                r[5] = RandomUpTo(5);
-            }
-        }
-        for (int i = 0; i < leaves.count; ++i) {
-            int* r = leaves.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 0.8, 0, image[4 + (In(r[5], 0, 5) ? r[5] : 0)], BLEND_ADD, 255);
-            StepFlake(r, 1, 0);
-        }
-        Pool streaks(this, 3000, 600, 3);  // (age, speed, y)
-        if (In(f, 64, 90)) {
-            for (int i = 0; i < 3; ++i) {
-                int* r = streaks.SpawnAt(3 * (f - 64) + i);
-                r[1] = RandomUpTo(48) + 30;
-                r[2] = RandomUpTo(360) + 100;
-            }
-        }
-        if (f >= 30) DrawRacingStreaks(streaks, image[12], BLEND_ADD, 255);
-        Cue(this, f, 30, {0});
-        return Done(f, 110);
-    }
+    int Animate(int f) override { return scripts::BlownFlakes(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------

@@ -1,13 +1,14 @@
-// Enemy actions 361-384 (373, a summons, lives with the other summons): sparks that speed
-// the caster up, a violet vortex, bursts and spins on a member, falling cells, stars, a
-// split screen, storms of lightning, rings that empty a gauge, strafers, a net of strokes,
-// a four-fold barrier, a storm that drains every SP and a prayer that lifts lowered stats.
+// Enemy actions 361-384: sparks that speed the caster up, a violet vortex, bursts and spins
+// on a member, falling cells, stars, a split screen, the summoner's call of its demon (373),
+// storms of lightning, rings that empty a gauge, strafers, a net of strokes, a four-fold
+// barrier, a storm that drains every SP and a prayer that lifts lowered stats.
 #include <algorithm>
 
 #include "platform/asset_names.h"
 #include "spells/anchored_scripts.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
+#include "spells/summons.h"
 
 using namespace anim;
 using namespace assets;
@@ -788,7 +789,26 @@ public:
     }
 };
 
-// 373 is a summons, to be written with the other summoning actions (a stub stands in).
+// ---------------------------------------------------------------------------
+// 373: the summoner of the deep calls one of its demons into slot 1, or into slot 2 when
+// slot 1 is taken.
+class CSpell373 : public CSpellSummon {
+public:
+    explicit CSpell373(CBattle* b)
+        : CSpellSummon(b, "魔界召喚", 999999, 20,
+                       {"img/Spell_Spell3_Graph13.png", "img/Spell_Spell21_Graph0.png", "img/Spell_Spell11_Graph5.png",
+                        "img/Spell_Spell25_Graph1.png"}) {}
+
+protected:
+    void Summon() override {
+        if (battle->enemy[1]) {
+            battle->SummonEnemy(2, 162, {490, 200});
+        } else {
+            battle->SummonEnemy(1, 162, {150, 200});
+        }
+    }
+};
+
 void RegisterEnemyActions361to384(SpellRegistry& r) {
     REGISTER_SPELL(r, 361);
     REGISTER_SPELL(r, 362);
@@ -802,6 +822,7 @@ void RegisterEnemyActions361to384(SpellRegistry& r) {
     REGISTER_SPELL(r, 370);
     REGISTER_SPELL(r, 371);
     REGISTER_SPELL(r, 372);
+    REGISTER_SPELL(r, 373);
     REGISTER_SPELL(r, 374);
     REGISTER_SPELL(r, 375);
     REGISTER_SPELL(r, 376);

@@ -1,11 +1,15 @@
-// The form changes that rewrite their caster in place: 385 and 386 give Ormelda her second
-// and third picture; 390 and 391 move Gideral between his six element forms and his last form
-// (HP, resistances, picture and its size). Each is a flash over a dimmed field with the
-// change on one frame; the picture handle loaded then belongs to the enemy. 387-389, the
-// scripts of party spells, are in enemy_actions_387_389.cpp.
+// Enemy actions 385-391. The form changes that rewrite their caster in place: 385 and 386
+// give Ormelda her second and third picture; 390 and 391 move Gideral between his six
+// element forms and his last form (HP, resistances, picture and its size). Each is a flash
+// over a dimmed field with the change on one frame; the picture handle loaded then belongs
+// to the enemy. Between them Isolet's three strikes on the party (387-389): a rainbow volley
+// of arrows on one member, a vortex of lights over the whole field, and crossing blades
+// under a red sky, each the script of one of her own spells (226-228) drawn against the
+// party.
 #include "enemies/enemy.h"
 #include "enemies/gideral_forms.h"
 #include "platform/asset_names.h"
+#include "spells/anchored_scripts.h"
 #include "spells/anim.h"
 #include "spells/spell_factory.h"
 
@@ -147,6 +151,45 @@ public:
     explicit CSpell386(CBattle* b) : CSpellRepicture(b, "img/Enemy_BOSS_Ashtarn Ormelda3.png", 30) {}
 };
 
+// 387: stars circle above the target member while seven arrows rise and crash down on it.
+class CSpell387 : public CSpell {
+public:
+    explicit CSpell387(CBattle* b) {
+        Setup(b, "虹色の矢",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_SINGLE, .attackCoef = 100,
+               .defenceCoef = 50, .power = 100, .multiplier = 250, .accuracy = 9999999,
+               .element = ELEMENT_NONE, .gaugeAfter = 5000});
+        scripts::LoadRainbowVolley(this);
+    }
+    int Animate(int f) override { return scripts::RainbowVolley(this, f, TargetPanel(this)); }
+};
+
+// 388: counter-turning rings of lights and spiralling sparks; arcane damage to everyone.
+class CSpell388 : public CSpell {
+public:
+    explicit CSpell388(CBattle* b) {
+        Setup(b, "時の渦",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 100, .magicCoef = 100,
+               .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 180, .accuracy = 9999999,
+               .element = ELEMENT_ARCANE, .gaugeAfter = 1000});
+        scripts::LoadLightVortex(this);
+    }
+    int Animate(int f) override { return scripts::LightVortex(this, f, SCREEN_CENTRE); }
+};
+
+// 389: the field turns red, two blades cross and flames burst; her gauge starts again from 0.
+class CSpell389 : public CSpell {
+public:
+    explicit CSpell389(CBattle* b) {
+        Setup(b, "煉獄の剣",
+              {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 100, .magicCoef = 100,
+               .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 225, .accuracy = 9999999,
+               .element = ELEMENT_HEAT, .gaugeAfter = 0});
+        scripts::LoadCrossingBlades(this);
+    }
+    int Animate(int f) override { return scripts::CrossingBlades(this, f, SCREEN_CENTRE); }
+};
+
 // 390: into another element form; the form it leaves keeps the HP the boss leaves it with.
 class CSpell390 : public CSpellFormShift {
 public:
@@ -183,6 +226,9 @@ public:
 void RegisterEnemyActions385to391(SpellRegistry& r) {
     REGISTER_SPELL(r, 385);
     REGISTER_SPELL(r, 386);
+    REGISTER_SPELL(r, 387);
+    REGISTER_SPELL(r, 388);
+    REGISTER_SPELL(r, 389);
     REGISTER_SPELL(r, 390);
     REGISTER_SPELL(r, 391);
 }

@@ -41,63 +41,9 @@ public:
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL, .attackCoef = 100, .magicCoef = 100,
                .defenceCoef = 50, .spiritCoef = 50, .power = 100, .multiplier = 150, .accuracy = 9999999,
                .element = ELEMENT_NATURE, .gaugeAfter = 0});
-        LoadAll(this,
-                {"img/Spell_Spell395_Graph0.png", "img/Spell_Spell395_Graph1.png", "img/Spell_Spell395_Graph2.png",
-                 "img/Spell_Spell49_Graph3.png"},
-                {});
-        for (int k = 0; k < 6; ++k) CutPicture(3, 40 * k, 0, 40, 40);  // the leaf's six cells: 4-9
-        LoadAll(this, {"img/Spell_Spell34_Graph0.png", "img/Spell_Spell24_Graph0.png"},
-                {"wav/01.wav", "wav/power34.wav", SOUND_POWER_000, "wav/00.wav", "wav/warp01.wav", "wav/warp02.wav"});
+        scripts::LoadRiftEmbers(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(120));
-        if (In(f, 30, 89)) Put(0, 0, image[0], 1, BLEND_ADD, 248 - 4 * f);
-        if (f >= 50) Put(0, 0, image[1], 1, BLEND_ADD, f < 100 ? 200 : 1200 - 10 * f);
-        if (f >= 30) Put(0, 0, image[2], 1, BLEND_ADD, f < 100 ? 6 * (f - 30) : 255 - 12 * (f - 100));
-        if (f >= 50) {
-            const int b = f - 50;
-            Rot(320, 240, 0.04 * b, 0.1 * f, image[11], BLEND_ADD, 2 * f - 40);
-            Rot(320, 240, 0.06 * b, -0.1 * f, image[11], BLEND_ADD, 3 * f - 90);
-        }
-        Leaves(f);
-        if (f >= 30) WhiteFlash(this, 440 - 8 * f, 1);
-        Cue(this, f, 30, {0, 2});  // sound 1 is loaded and never started
-        Cue(this, f, 50, {3, 4, 5});
-        return Done(f, 120);
-    }
-
-private:
-    // Records of (age, x, y, drift, rise, cell), all set on frame 50: each leaf climbs ever
-    // slower, then sinks, while its cell turns through the six cuts.
-    void Leaves(int f) {
-        Pool leaves(this, 0, 100, 6);
-        if (f == 50) {
-            for (int i = 0; i < leaves.count; ++i) {
-                int* r = leaves.SpawnAt(i);
-                r[0] = RandomUpTo(5) + 1;
-                r[1] = PlusMinus(320, 60);
-                r[2] = PlusMinus(240, 40);
-                r[3] = PlusMinus(0, 4);
-                r[4] = RandomUpTo(120) + 30;
-                r[5] = RandomUpTo(5) + 4;
-            }
-        }
-        const int glow = f < 100 ? 128 : 128 - 7 * (f - 100);
-        const int cellGlow = f < 100 ? 255 : 255 - 13 * (f - 100);
-        for (int i = 0; i < leaves.count; ++i) {
-            int* r = leaves.Rec(i);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 1, 0, image[10], BLEND_ADD, glow);
-            SetDrawTint(100, 255, 150);
-            Rot(r[1], r[2], 0.8, 0, image[r[5]], BLEND_ADD, cellGlow);
-            SetDrawTint(255, 255, 255);
-            ++r[0];
-            r[1] += r[3];
-            r[2] -= r[4] / 10;
-            if (r[4] > -20) r[4] -= 3;
-            if (r[0] % 5 == 0 && ++r[5] == 10) r[5] = 4;
-        }
-    }
+    int Animate(int f) override { return scripts::RiftEmbers(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------
@@ -109,104 +55,9 @@ public:
         Setup(b, "流星群",
               {.targetSide = TARGET_OTHER_SIDE, .targetScope = SCOPE_ALL_FALLOFF, .magicCoef = 100, .spiritCoef = 50,
                .power = 100, .multiplier = 300, .accuracy = 9999999, .element = ELEMENT_ARCANE, .gaugeAfter = 2000});
-        LoadAll(this,
-                {"img/Spell_Spell382_Graph3.png", "img/Spell_Spell49_Graph0.png", "img/Spell_Spell81_Graph3.png",
-                 "img/Spell_Spell16_Graph1.png"},
-                {SOUND_LASER_000, SOUND_LASER_002, "wav/shoot08.wav", "wav/warp02.wav", "wav/warp01.wav"});
+        scripts::LoadShootingStars(this);
     }
-    int Animate(int f) override {
-        Dim(this, f, DimGone(150));
-        Beams(f);
-        Pool stars(this, 0, 20, 3);      // (age, x, y)
-        Pool trail(this, 100, 250, 7);   // (age, x, y, dx, dy, alpha, fade)
-        Pool dust(this, 2000, 500, 7);   // the same fields
-        const bool starFrame = In(f, 80, 110) && f % 4 == 0;
-        if (starFrame) {
-            if (int* r = stars.Spawn()) {
-                r[1] = -160;
-                r[2] = RandomUpTo(400) + 40;
-            }
-        }
-        for (int i = 0; i < stars.count; ++i) {
-            int* r = stars.Rec(i);
-            const int a = r[0];
-            if (a < 1) continue;
-            Rot(320, r[2], 9 - 0.4 * a, 1.57, image[0], BLEND_ADD, 600 - 30 * a);
-            const int x = r[1] + 90 * a;
-            Rot(x, r[2], 2, 0.45 * f, image[1], BLEND_ADD, 255);
-            Rot(x, r[2], 1.8, 0.36 * f, image[1], BLEND_ADD, 255);
-            Rot(x, r[2], 1.7, -0.45 * f, image[1], BLEND_ADD, 255);
-            Rot(x, r[2], 1.9, -0.3 * f, image[1], BLEND_ADD, 255);
-            if (++r[0] == 2) Scatter(r, trail, dust);
-        }
-        DrawTrail(trail, 2, 0.1, 1);
-        DrawTrail(dust, 0.6, 0, 2);
-        if (f >= 80) WhiteFlash(this, 580 - 6 * f, 1);
-        Cue(this, f, 30, {0, 1});
-        if (starFrame) Cue(this, f, f, {2, 3, 4});
-        return Done(f, 150);
-    }
-
-private:
-    // Records of (age, x, y, phase) from work[8000], all set on frame 30: each beam sways
-    // about the centre, narrowing until frame 80 and widening after it.
-    void Beams(int f) {
-        Pool beams(this, 8000, 14, 5);
-        if (f == 30) {
-            for (int j = 0; j < beams.count; ++j) {
-                int* r = beams.SpawnAt(j);
-                r[1] = 320;
-                r[2] = static_cast<int>(Cosine(10 * j * DEG) * 80 + 240);
-                r[3] = 20 * j;
-            }
-        }
-        for (int j = 0; j < beams.count; ++j) {
-            int* r = beams.Rec(j);
-            if (r[0] < 1) continue;
-            Rot(r[1], r[2], 1.5, 1.57, image[0], BLEND_ADD, 1000 - 10 * f);
-            ++r[0];
-            const int d = f < 80 ? 80 - r[0] : 4 * r[0] - 170;
-            r[2] = static_cast<int>(Cosine(r[3] * DEG) * d + 240);
-            r[3] += 8;
-        }
-    }
-    // A star's first frame: six trail sparks, then eighteen dust sparks, all from its stored
-    // x (off the left edge), whatever its drawn position.
-    static void Scatter(const int* star, Pool& trail, Pool& dust) {
-        for (int k = 0; k < 6; ++k) {
-            int* t = trail.Spawn();
-            if (!t) break;
-            t[1] = star[1];
-            t[2] = star[2];
-            t[3] = RandomUpTo(18) + 18;
-            t[4] = RandomUpTo(20) - 10;
-            t[5] = 255;
-            t[6] = RandomUpTo(6) + 6;
-        }
-        for (int k = 0; k < 18; ++k) {
-            int* d = dust.Spawn();
-            if (!d) break;
-            d[1] = star[1];
-            const int spread = RandomUpTo(48);
-            d[2] = star[2] + 24 - spread;
-            d[3] = RandomUpTo(45) + 15;
-            d[5] = 255;
-            d[6] = RandomUpTo(8) + 8;
-        }
-    }
-    // Sparks still bright (alpha above 1): image 2 at `scale`, turned by `turn` x age
-    // radians, `copies` times; then each moves on and fades.
-    void DrawTrail(Pool& p, double scale, double turn, int copies) {
-        for (int i = 0; i < p.count; ++i) {
-            int* r = p.Rec(i);
-            if (r[0] < 1 || r[5] <= 1) continue;
-            for (int c = 0; c < copies; ++c) Rot(r[1], r[2], scale, turn * r[0], image[2], BLEND_ADD, r[5]);
-            ++r[0];
-            r[1] += r[3];
-            r[2] += r[4];
-            r[5] -= r[6];
-        }
-    }
+    int Animate(int f) override { return scripts::ShootingStars(this, f, SCREEN_CENTRE); }
 };
 
 // ---------------------------------------------------------------------------

@@ -7,8 +7,7 @@ int SpellRegistry::Add(int id, SpellMaker make) {
 }
 
 CSpell* SpellRegistry::Build(int id, CBattle* battle) const {
-    if (id < 0 || id >= SPELL_ID_COUNT || !maker[id]) return nullptr;
-    return maker[id](battle);
+    return Holds(id) ? maker[id](battle) : nullptr;
 }
 
 SpellRegistry& SpellFactory() {
@@ -31,9 +30,7 @@ SpellRegistry& SpellFactory() {
         RegisterEnemyActions344to352(*r);
         RegisterEnemyActions353to360(*r);
         RegisterEnemyActions361to384(*r);
-        RegisterEnemyAction373(*r);
         RegisterEnemyActions385to391(*r);
-        RegisterEnemyActions387to389(*r);
         RegisterEnemyActions392to393(*r);
         RegisterEnemyActions394to406(*r);
         RegisterEnemyActions407to416(*r);

@@ -27,6 +27,8 @@ public:
     SpellMaker maker[SPELL_ID_COUNT] = {};
     // Records the maker of an id; 0 (and nothing recorded) for an id outside 0..416.
     int Add(int id, SpellMaker make);
+    // Whether the id has a class: the ids the battle builds an action for.
+    bool Holds(int id) const { return id >= 0 && id < SPELL_ID_COUNT && maker[id] != nullptr; }
     // A new action of that id, or null when the id has no class.
     CSpell* Build(int id, CBattle* battle) const;
 };
@@ -35,8 +37,7 @@ public:
 
 SpellRegistry& SpellFactory();
 
-// One registration function per file of actions, named by the ids the file holds (the
-// stub_*.cpp files stand in for ids that have no classes yet).
+// One registration function per file of actions, named by the ids the file holds.
 void RegisterPlainAttack(SpellRegistry& r);             // 0
 void RegisterPartySpells1to34(SpellRegistry& r);        // roster 0-6
 void RegisterPartySpells36to63(SpellRegistry& r);       // roster 7-12
@@ -53,10 +54,8 @@ void RegisterEnemyActions324to337(SpellRegistry& r);
 void RegisterEnemyActions338to343(SpellRegistry& r);
 void RegisterEnemyActions344to352(SpellRegistry& r);
 void RegisterEnemyActions353to360(SpellRegistry& r);
-void RegisterEnemyActions361to384(SpellRegistry& r);    // but 373
-void RegisterEnemyAction373(SpellRegistry& r);
-void RegisterEnemyActions385to391(SpellRegistry& r);    // but 387-389; the form changes in place
-void RegisterEnemyActions387to389(SpellRegistry& r);
+void RegisterEnemyActions361to384(SpellRegistry& r);
+void RegisterEnemyActions385to391(SpellRegistry& r);
 void RegisterEnemyActions392to393(SpellRegistry& r);
 void RegisterEnemyActions394to406(SpellRegistry& r);
 void RegisterEnemyActions407to416(SpellRegistry& r);

@@ -1,4 +1,6 @@
 // The action and enemy factories.
+#include <set>
+
 #include "battle/battle_fixture.h"
 
 namespace battle_test {
@@ -6,21 +8,23 @@ namespace {
 
 using BattleFactory = BattleTest;
 
+// The ids that create nothing: the empty spell slots of the roster's blocks (50's class
+// is never built), 200, the ids between the party's and the enemies' second blocks, 323,
+// and everything outside 0..416. Every other id builds an action.
 TEST_F(BattleFactory, ExactlyTheTableOfActionIdsBuildsActions) {
-    int count = 0;
-    for (int id = -5; id < 600; ++id) count += CBattle::IsActionId(id);
-    EXPECT_EQ(count, 350);
-    for (int id : {0, 1, 12, 16, 99, 100, 103, 199, 201, 260, 301, 312, 322, 324, 416})
-        EXPECT_EQ(CBattle::IsActionId(id), 1) << id;
-    for (int id : {-1, 13, 15, 30, 50, 59, 60, 95, 200, 220, 229, 230, 250, 261, 300, 323, 417})
-        EXPECT_EQ(CBattle::IsActionId(id), 0) << id;
+    std::set<int> none = {13, 14, 15, 30, 35, 40, 45, 50, 55, 59, 60, 64, 65, 70, 75, 80, 85, 90, 95,
+                          200, 220, 225, 229, 230, 235, 250, 323};
+    for (int id = 261; id <= 300; ++id) none.insert(id);
+    for (int id = -5; id < 600; ++id) {
+        const bool action = id >= 0 && id <= 416 && !none.count(id);
+        EXPECT_EQ(CBattle::IsActionId(id), action ? 1 : 0) << id;
+    }
 }
 
 TEST_F(BattleFactory, CreateSpellBuildsOnlyWiredIdsAndLeavesNullOtherwise) {
-    // Classes registered under every id below; the ones outside the table never build.
-    const int ids[] = {0, 416, 50, 323, 200};
-    std::vector<std::unique_ptr<SpellEntry>> entries;
-    for (int id : ids) entries.push_back(std::make_unique<SpellEntry>(id, &MakeSpell<SingleFoe>));
+    // Test classes stand in for the two ends of the table; the ids outside it never build.
+    const SpellEntry first{0, &MakeSpell<SingleFoe>};
+    const SpellEntry last{416, &MakeSpell<SingleFoe>};
     const struct {
         int id;
         bool built;
@@ -34,8 +38,9 @@ TEST_F(BattleFactory, CreateSpellBuildsOnlyWiredIdsAndLeavesNullOtherwise) {
             EXPECT_EQ(battle->spell->battle, battle.get());
         }
     }
-    // An id of the table whose class is not there yet builds nothing either.
+    // An id whose class is taken out of the registry builds nothing, and is no action id.
     SpellEntry none{7, nullptr};
+    EXPECT_EQ(CBattle::IsActionId(7), 0);
     battle->CreateSpell(7);
     EXPECT_EQ(battle->spell, nullptr);
 }

@@ -86,13 +86,6 @@ protected:
             if (HasFatalFailure()) return;
         }
     }
-    // The ids of `spells` that the action factory cannot build yet, as a list.
-    static std::string Unbuilt(const std::set<int>& spells) {
-        std::ostringstream out;
-        for (int id : spells)
-            if (!SpellFactory().maker[id]) out << id << " ";
-        return out.str();
-    }
     // The dungeon's hand-over on the covering frame of its battle entry, against `group`
     // (ENCOUNTER_RANDOM: the pool of the cell the party stands on).
     void StartBattle(int group) {
@@ -156,17 +149,12 @@ protected:
     }
     // The battle's end as a victory (every enemy gone, `exp` in the pool when the enemies
     // that were placed are the ones beaten) or a defeat (no member left in front); every
-    // action whose class is written was built on its turn.
+    // action chosen was built on its turn.
     void ExpectFoughtToTheEnd(int exp) {
         CBattle& b = *game->battle;
         ASSERT_TRUE(b.phase == BATTLE_VICTORY || b.phase == BATTLE_GAME_OVER) << "phase " << b.phase;
         ASSERT_FALSE(Turns().empty());
-        std::set<int> chosen;
-        for (const Turn& t : Turns()) {
-            chosen.insert(t.spell);
-            // An action whose class is written is built on its turn; the others pass for now.
-            EXPECT_EQ(t.built, SpellFactory().maker[t.spell] != nullptr) << t.spell;
-        }
+        for (const Turn& t : Turns()) EXPECT_TRUE(t.built) << t.spell;
         if (b.phase == BATTLE_VICTORY) {
             if (exp >= 0) {
                 EXPECT_EQ(b.expPool, exp);
@@ -176,7 +164,6 @@ protected:
             for (int k = 0; k < FRONT_SLOTS; ++k) EXPECT_EQ(game->party->formation[k], SLOT_EMPTY);
         }
         RecordProperty("outcome", b.phase == BATTLE_VICTORY ? "victory" : "defeat");
-        RecordProperty("unbuilt", Unbuilt(chosen));
     }
     // The front row kept standing: more HP than any one action of the deep bosses takes,
     // out of reach of instant death.
@@ -332,18 +319,13 @@ TEST_F(EnemiesScenario, TheHiddenBossOfTheFirstBloodSealFightsWithItsOwnActions)
     Fight(20000, [&] { return Turns().size() >= wanted && b.phase != BATTLE_ACTION; });
     ASSERT_GE(Turns().size(), 1u);
     const std::set<int> own = {319, 318, 133, 320, 140};
-    std::set<int> chosen;
     for (const Turn& t : Turns()) {
         EXPECT_EQ(t.slot, 0);
         EXPECT_EQ(own.count(t.spell), 1u) << t.spell;
-        chosen.insert(t.spell);
     }
     EXPECT_EQ(Turns()[0].spell, 319);  // its opening, on slot 0
     EXPECT_EQ(Turns()[0].target, 0);
 
-    // Its actions are written beside it; until they are in, its turns pass without one.
-    const std::string unbuilt = Unbuilt(own);
-    if (!unbuilt.empty()) GTEST_SKIP() << "the boss's actions are not built yet: " << unbuilt;
     EXPECT_TRUE(Turns().size() >= wanted || b.phase == BATTLE_GAME_OVER);
     for (const Turn& t : Turns()) EXPECT_TRUE(t.built) << t.spell;
     int hpAfter = 0;

@@ -1,4 +1,4 @@
-// Enemy actions 408, 409 and 413-416: two spirals of orbs winding out of the caster while a
+// Enemy actions 407-416: two spirals of orbs winding out of the caster while a
 // ring circles it (408, and 409 whose orbs swell as it goes on); bands of light sweeping the
 // screen in one, two or three passes that strengthen the caster's magic and spirit
 // (413-415); and the veil's strike (416), a dark mass over streaks rising from the ground,
