@@ -74,17 +74,17 @@ enum {
 
 // What the clear arms, each only while it is still locked.
 enum {
-    FLOOR9_STAR_GATE_FIRST = 919,  // floor 9's pair, 919 and 920
+    FLOOR9_STAR_GATE_FIRST = 919,  // floor 9's pair
     FLOOR9_STAR_GATE_LAST = 920,
-    STAR_GATE_FIRST = 2020,  // floor 20's twelve, 2020 to 2031
+    STAR_GATE_FIRST = 2020,        // floor 20's twelve
     STAR_GATE_LAST = 2031,
     FLOOR9_TELEPORT_TILE = 921,
-    TELEPORT_PAIR = 2038,  // floor 20's outward tile, which arms its way back
-    FIRST_BOSS_RUSH = 2037,  // once all 32 have joined
-    SEALS_INTRODUCED = 117,  // floor 1's event that introduces the blood seals; once it is
-    FLOOR9_BLOOD_SEAL = 923,  // done, the clear arms the seals of floors 9 and 20
+    TELEPORT_PAIR = 2038,          // floor 20's outward tile, which arms its way back
+    FIRST_BOSS_RUSH = 2037,        // once all 32 have joined
+    SEALS_INTRODUCED = 117,        // floor 1's event that introduces the blood seals: once it
+    FLOOR9_BLOOD_SEAL = 923,       // is done, the clear arms the blood seals of floors 9 and 20
     SUMMIT_BLOOD_SEAL = 2041,
-    BARRIER_ROOM_FIRST = 2042,  // the four barrier rooms, 2042 to 2045
+    BARRIER_ROOM_FIRST = 2042,     // the four barrier rooms
     BARRIER_ROOM_LAST = 2045,
 };
 
