@@ -146,6 +146,8 @@ TEST_F(SpellTest, ParticleScriptsFillTheRecordsTheyAreMeantTo) {
         {162, 140, 0, 300, 7, 168},
         {163, 80, 0, 10, 3, 7},       // records 0, 1, 3, 4, 6, 7 and 9
         {166, 140, 0, 300, 7, 240},
+        {397, 120, 0, 100, 6, 67},     // a ring a frame 30-96
+        {397, 120, 1200, 100, 6, 71},  // a puff a frame 30-100, after the rings' 600 ints
     };
     for (const auto& c : cases) {
         const auto s = RunTo(battle.get(), c.id, c.lastFrame);

@@ -218,6 +218,7 @@ TEST_F(SpellTest, TheParticlePoolsOfRoster28To31FillAsFarAsTheirScripts) {
         {"248: the second burst on frame 70", 248, 70, 3000, 6, 60, 56},
         {"249: four rings of 40 orbs", 249, 140, 300, 6, 450, 160},
         {"257: a glow a frame 30-96", 257, 120, 0, 6, 100, 67},
+        {"257: a puff a frame 30-100, from work[1200]", 257, 120, 1200, 6, 100, 71},
         {"259: eight waves", 259, 150, 100, 3, 20, 8},
         {"259: 48 shards", 259, 150, 200, 7, 250, 48},
         {"259: 144 sparks", 259, 150, 2000, 7, 500, 144},

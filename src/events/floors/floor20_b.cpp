@@ -72,6 +72,50 @@ enum {
     BLACK = 1450,
 };
 
+// What the clear arms, each only while it is still locked.
+enum {
+    FLOOR9_STAR_GATE_FIRST = 919,  // floor 9's pair
+    FLOOR9_STAR_GATE_LAST = 920,
+    STAR_GATE_FIRST = 2020,        // floor 20's twelve
+    STAR_GATE_LAST = 2031,
+    FLOOR9_TELEPORT_TILE = 921,
+    TELEPORT_PAIR = 2038,          // floor 20's outward tile, which arms its way back
+    FIRST_BOSS_RUSH = 2037,        // once all 32 have joined
+    SEALS_INTRODUCED = 117,        // floor 1's event that introduces the blood seals: once it
+    FLOOR9_BLOOD_SEAL = 923,       // is done, the clear arms the blood seals of floors 9 and 20
+    SUMMIT_BLOOD_SEAL = 2041,
+    BARRIER_ROOM_FIRST = 2042,     // the four barrier rooms
+    BARRIER_ROOM_LAST = 2045,
+};
+
+// The last battle: the last boss, or the stronger last boss once the four barriers are
+// removed.
+enum { GROUP_LAST_BOSS = 46, GROUP_STRONGER_LAST_BOSS = 68 };
+
+// The roster indexes whose joining opens a rematch.
+namespace roster {
+enum {
+    TUPPA = 5,
+    TIBBANE = 6,
+    PRAXEL = 7,
+    PIRRA = 9,
+    QUILLANE = 10,
+    DOVESSA = 11,
+    BRAKKA = 13,
+    MIRROW = 17,
+    GORRISK = 19,
+    CALLIX = 21,
+    BERTRAVA = 22,
+    DRUSK = 23,
+    SELVANE = 24,
+    ISOLET = 25,
+    TAMSK = 26,
+    NESSARET = 29,
+    ORMELDA = 30,
+    GIDERAL = 31,
+};
+}  // namespace roster
+
 const TalkPage kPages[] = {
     {0, ORMELDA, 0, L, {"…ここが、頂ですのね。"}},
     {10, ORMELDA, BRAMWYN, R, {"空気が違うわ。迷宮の外が、", "すぐそこまで来てるのね。"}},
@@ -184,7 +228,7 @@ const TalkPage kPages[] = {
     {1060, KELWIN, ORMELDA, L, {"…最後まで、食えない奴だったな。"}},
     {1070, KELWIN, GIDERAL, R, {"ああ。", "だが、あやつの願いが何だったか、", "私には少し分かる気がする。"}},
     {1080, BRAMWYN, GIDERAL, L, {"鍵として造られたものが、", "自分のための扉を欲しがった…。", "つまり、そういうことかしら。"}},
-    {1090, BRAMWYN, ODRANA, R, {"難しい話はもういいわよ。", "扉は閉じたまま、", "迷宮も残る。", "それで十分じゃない。"}},
+    {1090, BRAMWYN, ODRANA, R, {"難しい話はもういいわよ。", "鍵が砕けて、扉はまた眠ったんでしょ。", "迷宮は残っても、もう町までは来ない。", "それで十分じゃない。"}},
 
     {1100, VESSA, ODRANA, L, {"そうね。", "結局、扉は開かず仕舞い。", "骨折り損ってやつかしら。"}},
     {1110, VESSA, KELWIN, R, {"骨折り損って、お前な…。", "まあ、誰も消えずに済んだんだ。"}},
@@ -226,9 +270,11 @@ struct RematchRow {
     int chara;
 };
 constexpr RematchRow kRematches[] = {
-    {1817, 24}, {2032, 6},  {2033, 17}, {2034, 29}, {2035, 26}, {2036, 21},
-    {1932, 22}, {1933, 5},  {1934, 31}, {1935, 30}, {527, 25},  {528, 7},
-    {529, 11},  {816, 19},  {1036, 23}, {1241, 10}, {1242, 13}, {428, 9},
+    {1817, roster::SELVANE},  {2032, roster::TIBBANE}, {2033, roster::MIRROW},   {2034, roster::NESSARET},
+    {2035, roster::TAMSK},    {2036, roster::CALLIX},  {1932, roster::BERTRAVA}, {1933, roster::TUPPA},
+    {1934, roster::GIDERAL},  {1935, roster::ORMELDA}, {527, roster::ISOLET},    {528, roster::PRAXEL},
+    {529, roster::DOVESSA},   {816, roster::GORRISK},  {1036, roster::DRUSK},    {1241, roster::QUILLANE},
+    {1242, roster::BRAKKA},   {428, roster::PIRRA},
 };
 
 // The rows name every rematch of the set once.
@@ -286,19 +332,19 @@ void RecordTheClear(CEvent& e) {
         if (AllBarriersRemoved(e)) p->achievement[ACHIEVEMENT_STRONG_BOSS] = 1;
     }
     // Only what is still locked is armed: an armed or done id keeps its state.
-    ev::ArmLocked(e, 919, 920);
-    ev::ArmLocked(e, 2020, 2031);
-    ArmIfLocked(e, 921);
-    ArmIfLocked(e, 2038);
+    ev::ArmLocked(e, FLOOR9_STAR_GATE_FIRST, FLOOR9_STAR_GATE_LAST);
+    ev::ArmLocked(e, STAR_GATE_FIRST, STAR_GATE_LAST);
+    ArmIfLocked(e, FLOOR9_TELEPORT_TILE);
+    ArmIfLocked(e, TELEPORT_PAIR);
     CParty* p = ev::Par(e);
-    if (p && p->achievement[ACHIEVEMENT_ALL_MEMBERS] == 1) ArmIfLocked(e, 2037);
-    if (ev::StateOf(e, 117) == EVENT_DONE) {
-        ArmIfLocked(e, 923);
-        ArmIfLocked(e, 2041);
+    if (p && p->achievement[ACHIEVEMENT_ALL_MEMBERS] == 1) ArmIfLocked(e, FIRST_BOSS_RUSH);
+    if (ev::StateOf(e, SEALS_INTRODUCED) == EVENT_DONE) {
+        ArmIfLocked(e, FLOOR9_BLOOD_SEAL);
+        ArmIfLocked(e, SUMMIT_BLOOD_SEAL);
     }
     for (const RematchRow& row : kRematches)
         if (p && p->joined[row.chara] == 1) ArmIfLocked(e, row.id);
-    ev::ArmLocked(e, 2042, 2045);
+    ev::ArmLocked(e, BARRIER_ROOM_FIRST, BARRIER_ROOM_LAST);
 }
 
 // The hand-over, on the frame the black is complete: the map of the floor, the clear, and
@@ -398,7 +444,8 @@ int RunStep(CEvent& e) {
     // The battle page leaves the counter where it stands: the hand-over counts on from it.
     if (ev::ShowPage(e, kTable, &turned, e.step == BATTLE_PAGE) != ev::PAGE_TURNED) return 0;
     if (turned->step == BATTLE_PAGE) {
-        ev::StartEventBattle(e, assets::BGM_LAST_BOSS_BATTLE, AllBarriersRemoved(e) ? 68 : 46, HANDOVER);
+        const int group = AllBarriersRemoved(e) ? GROUP_STRONGER_LAST_BOSS : GROUP_LAST_BOSS;
+        ev::StartEventBattle(e, assets::BGM_LAST_BOSS_BATTLE, group, HANDOVER);
     } else if (turned->step == FLASH_PAGE) {
         ev::WorkCounter(e, WORK_FLASH) = 60;
     } else if (turned->step == LAST_PAGE) {
