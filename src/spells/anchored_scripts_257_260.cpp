@@ -17,7 +17,7 @@ int RisingGlows(CSpell* s, int f, Point) {
     Pool glows(s, 0, 100, 6);  // (age, x, y, growth, fade, angle in degrees)
     if (In(f, 30, 96)) SpawnGlow(glows.Spawn(), SCREEN_CENTRE);
     DrawGlows(glows, s->image[0]);
-    Pool motes(s, 1000, 100, 6);  // (age, x, y, dx, dy, growth)
+    Pool motes(s, 1200, 100, 6);  // (age, x, y, dx, dy, growth) from work[1200]
     if (In(f, 30, 100)) {
         if (int* r = motes.Spawn()) {
             r[1] = 320;
