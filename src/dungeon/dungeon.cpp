@@ -58,10 +58,14 @@ void CDungeon::EnterFloor(int n) {
         battle->panoramaImage = panorama ? LoadImageFile(panorama, 0) : 0;
     }
 
-    std::vector<unsigned char> trueFile, workingFile;
-    FileReadAll(MapFilePath(MAP_FILE_TRUE, n).c_str(), &trueFile, MAP_FILE_SIZE);
-    FileReadAll(MapFilePath(MAP_FILE_WORKING, n).c_str(), &workingFile, MAP_FILE_SIZE);
-    TakeMaps(trueFile, workingFile);
+    // The true map from the game's data, the observed map from the running game's own.
+    std::vector<unsigned char> trueFile, observed;
+    const std::string truePath = MapFilePath(MAP_FILE_TRUE, n);
+    FileReadAll(truePath.c_str(), &trueFile, MAP_FILE_SIZE);
+    if (party && n >= 1 && n <= FLOOR_COUNT)
+        observed.assign(party->observedMaps[n - 1], party->observedMaps[n - 1] + FLOOR_CELLS);
+    if (const int rock = TakeMaps(trueFile, observed))
+        std::fprintf(stderr, "%s: cells with no passage mask (%d) are taken as rock\n", truePath.c_str(), rock);
 
     const char* tune = assets::FloorTunePath(n);
     bgm = tune ? LoadSound(tune, 3, -1) : 0;
@@ -69,14 +73,19 @@ void CDungeon::EnterFloor(int n) {
     fromY = y;
 }
 
-void CDungeon::TakeMaps(const std::vector<unsigned char>& trueFile, const std::vector<unsigned char>& workingFile) {
-    // A missing or short map file leaves the rest of the floor closed and unseen; a value
-    // that is no passage mask reads as rock.
+int CDungeon::TakeMaps(const std::vector<unsigned char>& trueFile, const std::vector<unsigned char>& observed) {
+    // A missing or short map leaves the rest of the floor closed and unseen; a value that
+    // is no passage mask reads as rock.
     unsigned char cells[FLOOR_CELLS];
+    int rock = 0;
     ParseMapFile(trueFile.data(), static_cast<int>(trueFile.size()), cells, 0);
-    for (int i = 0; i < FLOOR_CELLS; ++i) trueMap[i / MAP_SIZE][i % MAP_SIZE] = cells[i] <= 15 ? cells[i] : 0;
-    ParseMapFile(workingFile.data(), static_cast<int>(workingFile.size()), cells, CELL_UNSEEN);
+    for (int i = 0; i < FLOOR_CELLS; ++i) {
+        rock += cells[i] > 15;
+        trueMap[i / MAP_SIZE][i % MAP_SIZE] = cells[i] <= 15 ? cells[i] : 0;
+    }
+    ParseMapFile(observed.data(), static_cast<int>(observed.size()), cells, CELL_UNSEEN);
     for (int i = 0; i < FLOOR_CELLS; ++i) observedMap[i / MAP_SIZE][i % MAP_SIZE] = cells[i];
+    return rock;
 }
 
 void CDungeon::UnloadFloor() {
@@ -108,23 +117,14 @@ void CDungeon::UnloadFloor() {
 }
 
 int CDungeon::WriteObservedMap(int f) {
-    const std::string path = MapFilePath(MAP_FILE_WORKING, f);
-    if (path.empty()) return 0;
-    unsigned char cells[FLOOR_CELLS];
+    if (!party || f < 1 || f > FLOOR_COUNT) return 0;
     for (int i = 0; i < FLOOR_CELLS; ++i)
-        cells[i] = static_cast<unsigned char>(observedMap[i / MAP_SIZE][i % MAP_SIZE]);
-    // A working map: every new game and load rewrites it before it is read again.
-    return WriteMapBytes(path.c_str(), cells, "wbn");
+        party->observedMaps[f - 1][i] = static_cast<unsigned char>(observedMap[i / MAP_SIZE][i % MAP_SIZE]);
+    return 1;
 }
 
 int CDungeon::SaveObservedMap(int f, int slot) {
-    const std::string from = MapFilePath(MAP_FILE_WORKING, f);
     const std::string to = MapFilePath(MAP_FILE_SLOT, f, slot);
-    if (from.empty() || to.empty()) return 0;
-    unsigned char cells[FLOOR_CELLS];
-    // A missing or short working map still gives the slot a whole map (the cells it
-    // lacks unseen), but the save is not reported as complete.
-    const int read = ReadMapBytes(from.c_str(), cells, CELL_UNSEEN);
-    const int written = WriteMapBytes(to.c_str(), cells);
-    return read == FLOOR_CELLS && written ? 1 : 0;
+    if (!party || to.empty()) return 0;
+    return WriteMapBytes(to.c_str(), party->observedMaps[f - 1]);
 }

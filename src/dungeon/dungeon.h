@@ -76,15 +76,16 @@ public:
     void SetActive(int flag) { activeFlag = flag; }
     int GetActive() { return activeFlag; }
     void SetState(int s) { state = s; }
-    // The floor's maps from the bytes of its map files (the true map "DDnn.ngd", the working
-    // observed map "DTnn.ngd"), as EnterFloor reads them.
-    void TakeMaps(const std::vector<unsigned char>& trueFile, const std::vector<unsigned char>& workingFile);
-    // Copies the floor's working observed map into the slot's folder. 1 when the whole
-    // map was read and written, 0 otherwise (bad arguments, a missing or short working
-    // map, a write that failed): a failed save is never reported as a success.
+    // The floor's maps from the bytes of its true map file "DDnn.ngd" and of its observed
+    // map (the party's), as EnterFloor takes them; returns how many true-map cells held no
+    // passage mask (taken as rock).
+    int TakeMaps(const std::vector<unsigned char>& trueFile, const std::vector<unsigned char>& observed);
+    // Writes the party's observed map of the floor into the slot's folder ("DSnn.ngd"). 1
+    // when the whole map was written, 0 otherwise (bad arguments, no party, a write that
+    // failed): a failed save is never reported as a success.
     int SaveObservedMap(int floor, int slot);
-    // The working-map write: observedMap into the floor's "save/data/DTnn.ngd" (2,500
-    // bytes). 1 on success, 0 when the floor is not 1-20 or the file could not be written.
+    // Keeps observedMap as the party's observed map of the floor (the floor being left). 1
+    // on success, 0 when the floor is not 1-20 or there is no party.
     int WriteObservedMap(int floor);
     // The lowest armed event id of the current floor located on the party's cell; -1 when
     // there is none.

@@ -171,7 +171,7 @@ void CDungeon::Leave() {
         menu->SetActive(1);
         menu->mode = MENU_MODE_DUNGEON;
     } else if (state == DUNGEON_TP_CHECK) {
-        // A failed write keeps the file as it was; the party goes home all the same.
+        // The floor's observed map is kept with the party as it goes home.
         WriteObservedMap(floor);
         StopSound(bgm);
         activeFlag = 0;

@@ -76,7 +76,6 @@ std::string MapFilePath(int kind, int floor, int slot) {
     char buf[40];
     switch (kind) {
         case MAP_FILE_TRUE: std::snprintf(buf, sizeof buf, "save/data/DD%02d.ngd", floor); break;
-        case MAP_FILE_WORKING: std::snprintf(buf, sizeof buf, "save/data/DT%02d.ngd", floor); break;
         case MAP_FILE_SLOT:
             if (slot < 1 || slot > 3) return std::string();
             std::snprintf(buf, sizeof buf, "save/save%d/DS%02d.ngd", slot, floor);
@@ -86,14 +85,8 @@ std::string MapFilePath(int kind, int floor, int slot) {
     return buf;
 }
 
-int ReadMapBytes(const char* path, unsigned char* cells, unsigned char fill) {
-    std::vector<unsigned char> bytes;
-    if (path && *path) FileReadAll(path, &bytes, MAP_FILE_SIZE);
-    return ParseMapFile(bytes.data(), static_cast<int>(bytes.size()), cells, fill);
-}
-
-int WriteMapBytes(const char* path, const unsigned char* cells, const char* mode) {
-    KitFile* f = path && *path ? FileOpen(path, mode) : nullptr;
+int WriteMapBytes(const char* path, const unsigned char* cells) {
+    KitFile* f = path && *path ? FileOpen(path, "wb") : nullptr;
     if (!f) return 0;
     int ok = 1;
     for (int i = 0; i < FLOOR_CELLS; ++i)

@@ -4,7 +4,7 @@
 
 #include <string>
 
-enum { MAP_FILE_TRUE = 0, MAP_FILE_WORKING = 1, MAP_FILE_SLOT = 2 };
+enum { MAP_FILE_TRUE = 0, MAP_FILE_SLOT = 2 };
 
 // The floor's factor for the encounter gauge's rise; 0 for a floor outside 1-20.
 float FloorEncounterFactor(int floor);
@@ -15,13 +15,9 @@ int FloorNameX(int floor);
 // "img/Dungeon_FloorGround_N.png" and "img/Battle_Panorama_NF.png"; null outside 1-20.
 const char* FloorGroundPath(int floor);
 const char* FloorPanoramaPath(int floor);
-// "save/data/DDnn.ngd", "save/data/DTnn.ngd" or "save/saveS/DSnn.ngd"; empty for a floor
+// "save/data/DDnn.ngd" or "save/saveS/DSnn.ngd"; empty for a floor
 // outside 1-20, a slot outside 1-3 (slot maps) or an unknown kind.
 std::string MapFilePath(int kind, int floor, int slot = 0);
 
-// Reads up to 2,500 bytes of a map file into `cells`; the cells the file does not hold
-// (missing or short file) get `fill`. Returns the number of bytes read.
-int ReadMapBytes(const char* path, unsigned char* cells, unsigned char fill);
-// Writes 2,500 bytes through FileOpen's `mode` ("wb", or "wbn" for a working map); 1 when
-// the whole file was written, else 0.
-int WriteMapBytes(const char* path, const unsigned char* cells, const char* mode = "wb");
+// Writes 2,500 bytes; 1 when the whole file was written, else 0.
+int WriteMapBytes(const char* path, const unsigned char* cells);

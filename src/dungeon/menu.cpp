@@ -387,7 +387,7 @@ void CMenu::Leave() {
             dungeon->SetActive(1);
         }
     } else if (page == MENU_PAGE_REST || page == MENU_PAGE_RETURN) {
-        // A failed write keeps the old file; the party goes home all the same.
+        // The floor's observed map is kept with the party as it goes home.
         dungeon->WriteObservedMap(dungeon->floor);
         dungeon->floor = 0;
         activeFlag = 0;

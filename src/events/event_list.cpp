@@ -77,12 +77,18 @@ const char* EventStatePath(int slot) {
 
 int CEventList::LoadState(int slot) {
     const char* path = EventStatePath(slot);
-    if (!path) return 0;
-    SettleSlot(slot);
+    if (!path || !BeginReadingSlot(slot)) return 0;
     // An overlong file reads one byte more than a whole one, so it counts as damaged.
     std::vector<unsigned char> bytes;
-    if (FileReadAll(path, &bytes, EVENT_STATE_FILE_SIZE) != 0) return 0;
-    return DecodeEventStates(bytes.data(), static_cast<int>(bytes.size()), state);
+    const int read = FileReadAll(path, &bytes, EVENT_STATE_FILE_SIZE);
+    EndReadingSlot(slot);
+    if (read != 0) return 0;
+    const int whole = DecodeEventStates(bytes.data(), static_cast<int>(bytes.size()), state);
+    // A file of the wrong size is named by the read; one of the right size with states out
+    // of range is named here.
+    if (!whole && bytes.size() == EVENT_STATE_FILE_SIZE)
+        std::fprintf(stderr, "%s holds event states out of range; they are taken as locked\n", path);
+    return whole;
 }
 
 int CEventList::SaveState(int slot) {

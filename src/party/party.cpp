@@ -28,6 +28,8 @@ CParty::CParty() {
     playFrames = 0;
     playSeconds = 0;
     for (int& a : achievement) a = 0;
+    for (auto& map : observedMaps)
+        for (unsigned char& cell : map) cell = UNSEEN_CELL;
     for (int k = 0; k < CHARA_COUNT; k++) chara[k] = CreateChara(k);
     // The preview record is a plain work copy; it holds zeros until the first preview.
     preview = new CChara();

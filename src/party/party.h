@@ -11,7 +11,7 @@ struct ItemRecord;
 
 enum { FORMATION_SLOTS = 12, FRONT_SLOTS = 4, SLOT_EMPTY = 255 };
 enum { SAVE_SLOT_NEW_GAME = 0, SAVE_SLOT_COUNT = 4, EMPTY_SLOT_LEADER = 0xFFFF };
-enum { FLOOR_COUNT = 20, FLOOR_CELLS = 2500, UNSEEN_CELL = 255 };
+enum { FLOOR_COUNT = 20, FLOOR_CELLS = 2500, SEEN_CELL = 1, UNSEEN_CELL = 255 };
 enum { PARTY_FILE_SIZE = 100, ITEM_FILE_SIZE = 200, CHARA_FILE_SIZE = 84 };
 // The level of the five members of a new game (their first battles are won on it).
 enum { NEW_GAME_LEVEL = 3 };
@@ -53,6 +53,11 @@ public:
     int achievement[ACHIEVEMENT_COUNT] = {};
     int itemCount[ITEM_COUNT] = {};
     int itemKnown[ITEM_COUNT] = {};
+    // The running game's observed maps of floors 1-20 (cell 1 seen, 255 unseen): all unseen
+    // at a new game, the slot's maps at a load, a floor's map kept when the party leaves it,
+    // and saved into a slot from here. They are this game's own: a second copy of the game
+    // on the same folder neither sees nor changes them.
+    unsigned char observedMaps[FLOOR_COUNT][FLOOR_CELLS];
     int charaInfoFrame = 0;
     int charaInfoBase1 = 0;
     int charaInfoBase2 = 0;
@@ -101,7 +106,10 @@ public:
     void DrawStatusPreview(int index, int x, int y);
 
     // Party files. Slot 0 is "save/data" (the new-game data), 1-3 "save/save1".."save/save3".
-    void Load(int slot);
+    // A load reads the party, item and character files and the floor maps of the slot; 0
+    // when another copy of the game keeps the save folder past a short wait (said in one
+    // line, nothing is taken), else 1.
+    int Load(int slot);
     void LoadChara(int index, int slot);
     // 1 when the party file, the item file and every joined character's file were written
     // completely; 0 otherwise (slot 0 and slots out of range write nothing and give 0).
@@ -123,10 +131,6 @@ public:
     // What a load takes from the records of the slot's files (party/save_files.h).
     void TakePartyRecord(const PartyRecord& r);
     void TakeItemRecord(const ItemRecord& r);
-
-    // Clears what a stored record never holds: a zero rate, resistance or maximum TP, or
-    // equipment that is no item.
-    static void SanitizeChara(CChara& c);
 
 private:
     void DrawStatusValues(const CChara& c, const CChara* against, int x, int y);

@@ -1,5 +1,5 @@
 // The party's files: "A00.ngd" (party), "B00.ngd" (items), "C00.ngd".."C31.ngd"
-// (characters), all numbers big-endian; and the working observed maps a load rewrites.
+// (characters), all numbers big-endian; and the slot's floor maps a load takes.
 #include <cstdio>
 #include <string>
 
@@ -48,9 +48,9 @@ struct ByteWriter {
     }
 };
 
-// Writes a whole file ("wb", or "wbn" for a working file); 1 when it was opened and completed.
-int WriteWholeFile(const std::string& path, const unsigned char* data, int size, const char* mode = "wb") {
-    KitFile* f = FileOpen(path.c_str(), mode);
+// Writes a whole file; 1 when it was opened and completed.
+int WriteWholeFile(const std::string& path, const unsigned char* data, int size) {
+    KitFile* f = FileOpen(path.c_str(), "wb");
     if (!f) return 0;
     for (int i = 0; i < size; i++) FileWriteByte(data[i], f);
     return FileClose(f) == 0 ? 1 : 0;
@@ -84,18 +84,6 @@ const char* SlotFolder(int slot) {
     return kSlotFolders[slot];
 }
 
-void CParty::SanitizeChara(CChara& c) {
-    // A stored record never holds a zero rate, resistance or maximum TP: a zero can only
-    // come from a damaged file, and later rules divide by the values they produce.
-    for (int& v : c.statRate)
-        if (v <= 0) v = 100;
-    for (int& v : c.elementResist)
-        if (v <= 0) v = 100;
-    if (c.maxTp <= 0) c.maxTp = 1;
-    for (int& v : c.equipSlot)
-        if (v < 0 || v >= ITEM_COUNT) v = NO_ITEM;
-}
-
 void CParty::TakePartyRecord(const PartyRecord& r) {
     for (int k = 0; k < CHARA_COUNT; k++) joined[k] = r.joined[k];
     for (int s = 0; s < FORMATION_SLOTS; s++) formation[s] = r.formation[s];
@@ -121,37 +109,42 @@ void CParty::LoadChara(int index, int slot) {
     if (FileReadAll(PathIn(folder, CharaFileName(index).c_str()).c_str(), &bytes, CHARA_FILE_SIZE) == 0)
         ParseCharaFile(bytes.data(), static_cast<int>(bytes.size()), *c);
     else
-        SanitizeChara(*c);  // the record that no file replaced
+        SanitizeCharaRecord(*c);  // the record that no file replaced
 }
 
-void CParty::Load(int slot) {
+int CParty::Load(int slot) {
     const char* folder = SlotFolder(slot);
-    if (!folder) return;
-    SettleSlot(slot);
-
-    std::vector<unsigned char> bytes;
-    if (FileReadAll(PathIn(folder, "A00.ngd").c_str(), &bytes, PARTY_FILE_SIZE) != 0) return;
-    TakePartyRecord(ParsePartyFile(bytes.data(), static_cast<int>(bytes.size())));
-    if (FileReadAll(PathIn(folder, "B00.ngd").c_str(), &bytes, ITEM_FILE_SIZE) != 0) return;
-    TakeItemRecord(ParseItemFile(bytes.data(), static_cast<int>(bytes.size())));
+    if (!folder || !BeginReadingSlot(slot)) return 0;
+    // The party and item files are read before anything is taken: a slot whose party or
+    // item file cannot be read leaves the running game as it was.
+    std::vector<unsigned char> party, items;
+    if (FileReadAll(PathIn(folder, "A00.ngd").c_str(), &party, PARTY_FILE_SIZE) != 0 ||
+        FileReadAll(PathIn(folder, "B00.ngd").c_str(), &items, ITEM_FILE_SIZE) != 0) {
+        EndReadingSlot(slot);
+        return 0;
+    }
+    TakePartyRecord(ParsePartyFile(party.data(), static_cast<int>(party.size())));
+    TakeItemRecord(ParseItemFile(items.data(), static_cast<int>(items.size())));
 
     for (int k = 0; k < CHARA_COUNT; k++) {
         LoadChara(k, slot);
         if (chara[k]) chara[k]->RecalcStats(0);
     }
 
-    // The working observed maps: unseen at a new game, the slot's maps at a load (a short
-    // map leaves the rest unseen). They are working files: this load rewrites all of them
-    // before any is read, so none waits for the disk (twenty waits made the frame of the
-    // load take a tenth of a second or more).
-    static unsigned char cells[FLOOR_CELLS];
+    // The observed maps: unseen at a new game, the slot's maps at a load (a short map leaves
+    // the rest unseen, a value that is neither seen nor unseen reads as unseen).
+    std::vector<unsigned char> bytes;
     for (int floor = 1; floor <= FLOOR_COUNT; floor++) {
         bytes.clear();
-        if (slot != SAVE_SLOT_NEW_GAME)
-            FileReadAll(PathIn(folder, MapFileName("DS", floor).c_str()).c_str(), &bytes, MAP_FILE_SIZE);
+        const std::string path = PathIn(folder, MapFileName("DS", floor).c_str());
+        if (slot != SAVE_SLOT_NEW_GAME) FileReadAll(path.c_str(), &bytes, MAP_FILE_SIZE);
+        unsigned char* cells = observedMaps[floor - 1];
         ParseMapFile(bytes.data(), static_cast<int>(bytes.size()), cells, UNSEEN_CELL);
-        WriteWholeFile(PathIn(kSlotFolders[0], MapFileName("DT", floor).c_str()), cells, FLOOR_CELLS, "wbn");
+        if (const int odd = ClampObservedCells(cells))
+            std::fprintf(stderr, "%s: cells that are neither seen nor unseen (%d) are taken as unseen\n", path.c_str(), odd);
     }
+    EndReadingSlot(slot);
+    return 1;
 }
 
 int CParty::SaveChara(int index, int slot) {
@@ -255,10 +248,12 @@ int CParty::WriteFolder(const char* folder, int emptySlot) {
 SlotSummary CParty::ReadSlotSummary(int slot) {
     const char* folder = SlotFolder(slot);
     if (!folder) return SlotSummary{};
-    SettleSlot(slot);
+    // Under the lock: a slot in the middle of another copy's swap is read once it is whole.
+    const bool locked = BeginReadingSlot(slot) == 1;
     std::vector<unsigned char> bytes;
-    if (FileReadAll(PathIn(folder, "A00.ngd").c_str(), &bytes, PARTY_FILE_SIZE) != 0) return SlotSummary{};
-    return ParsePartyFile(bytes.data(), static_cast<int>(bytes.size())).summary;
+    const bool read = FileReadAll(PathIn(folder, "A00.ngd").c_str(), &bytes, PARTY_FILE_SIZE) == 0;
+    if (locked) EndReadingSlot(slot);
+    return read ? ParsePartyFile(bytes.data(), static_cast<int>(bytes.size())).summary : SlotSummary{};
 }
 
 void CParty::MakeNewGame() {

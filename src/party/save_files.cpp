@@ -87,13 +87,35 @@ void ParseCharaFile(const unsigned char* bytes, int size, CChara& c) {
     c.deathResist = u8();
     c.debuffResist = u8();
     for (int& v : c.equipSlot) v = u8();
-    CParty::SanitizeChara(c);
+    SanitizeCharaRecord(c);
+}
+
+void SanitizeCharaRecord(CChara& c) {
+    // A zero can only come from a damaged file, and later rules divide by the values they
+    // produce.
+    for (int& v : c.statRate)
+        if (v <= 0) v = 100;
+    for (int& v : c.elementResist)
+        if (v <= 0) v = 100;
+    if (c.maxTp <= 0) c.maxTp = 1;
+    for (int& v : c.equipSlot)
+        if (v < 0 || v >= ITEM_COUNT) v = NO_ITEM;
 }
 
 int ParseMapFile(const unsigned char* bytes, int size, unsigned char* cells, unsigned char fill) {
     const int held = !bytes || size < 0 ? 0 : (size < FLOOR_CELLS ? size : FLOOR_CELLS);
     for (int i = 0; i < FLOOR_CELLS; ++i) cells[i] = i < held ? bytes[i] : fill;
     return held;
+}
+
+int ClampObservedCells(unsigned char* cells) {
+    int odd = 0;
+    for (int i = 0; i < FLOOR_CELLS; ++i) {
+        if (cells[i] == SEEN_CELL || cells[i] == UNSEEN_CELL) continue;
+        cells[i] = UNSEEN_CELL;
+        ++odd;
+    }
+    return odd;
 }
 
 const std::vector<SlotFileSpec>& SlotFileSet() {
@@ -126,4 +148,14 @@ int SettleSlot(int slot) {
     if (slot <= SAVE_SLOT_NEW_GAME || slot >= SAVE_SLOT_COUNT) return 0;
     const std::vector<SlotFileSpec>& set = SlotFileSet();
     return SettleSlotFolder(SlotFolder(slot), set.data(), static_cast<int>(set.size()));
+}
+
+int BeginReadingSlot(int slot) {
+    if (slot <= SAVE_SLOT_NEW_GAME || slot >= SAVE_SLOT_COUNT) return 1;
+    const std::vector<SlotFileSpec>& set = SlotFileSet();
+    return BeginSlotRead(SlotFolder(slot), set.data(), static_cast<int>(set.size())) == 0 ? 1 : 0;
+}
+
+void EndReadingSlot(int slot) {
+    if (slot > SAVE_SLOT_NEW_GAME && slot < SAVE_SLOT_COUNT) EndSlotRead();
 }

@@ -39,10 +39,16 @@ ItemRecord ParseItemFile(const unsigned char* bytes, int size);
 // resistance or maximum TP is 0 (a zero can only come from a damaged file, and later rules
 // divide by what they produce) and an equipment slot holds an item id or NO_ITEM.
 void ParseCharaFile(const unsigned char* bytes, int size, CChara& c);
+// Clears what a stored record never holds: a zero rate, resistance or maximum TP, or
+// equipment that is no item (ParseCharaFile ends with it).
+void SanitizeCharaRecord(CChara& c);
 
 // A floor map file: 2,500 cells row by row into `cells`; the cells a short file lacks get
 // `fill`. Returns the number of cells the file held.
 int ParseMapFile(const unsigned char* bytes, int size, unsigned char* cells, unsigned char fill);
+// Turns the cells of an observed map that are neither seen (1) nor unseen (255) unseen;
+// returns how many there were.
+int ClampObservedCells(unsigned char* cells);
 
 // The whole file set of a slot folder with each file's size: A00, B00, C00-C31, E00 and
 // DS01-DS20. Only a folder that holds all of it becomes a slot.
@@ -50,3 +56,9 @@ const std::vector<SlotFileSpec>& SlotFileSet();
 // Settles a slot folder (1-3) that a crash left half-swapped into one whole save. 0 once
 // settled (or nothing to settle), -1 while another copy of the game holds the save folder.
 int SettleSlot(int slot);
+// Holds the save folder's lock while the files of slot 1-3 are read, settled first, so that
+// they are all of one save (nothing to hold for the new-game data). 1, or 0 when another
+// copy of the game keeps the lock past a short wait (said in one line): read nothing then.
+// Every 1 is ended by EndReadingSlot; they nest.
+int BeginReadingSlot(int slot);
+void EndReadingSlot(int slot);

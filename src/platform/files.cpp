@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -25,8 +26,6 @@ struct KitFile {
     std::FILE* fp = nullptr;
     bool writing = false;
     bool failed = false;
-    bool durable = true;   // forced to the disk before the rename ("wb"; not "wbn")
-    bool inPlace = false;  // a working file overwritten where it lies ("wbn")
     std::string target;  // the file a write replaces at close
     std::string temp;
 };
@@ -63,7 +62,9 @@ void Step() {
 struct SlotSave {
     bool active = false;
     bool failed = false;
-    std::string folder;   // resolved path of the slot folder
+    std::string name;     // the slot as the game names it ("save/save1"), for messages
+    std::string path;     // its path under the game folder (a link to a folder elsewhere too)
+    std::string folder;   // the slot folder itself (a linked slot's target)
     std::string staging;  // its sibling being filled
     std::string reason;   // the first failure, for the message
     std::vector<std::pair<std::string, int>> files;  // the slot's whole file set
@@ -84,6 +85,10 @@ bool IsDir(const std::string& p) {
     struct stat st;
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+bool IsLink(const std::string& p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
 
 std::vector<std::string> Entries(const std::string& dir) {
     std::vector<std::string> names;
@@ -97,8 +102,13 @@ std::vector<std::string> Entries(const std::string& dir) {
     return names;
 }
 
-// Removes a folder with the files in it (slot folders hold no sub-folders).
+// Removes a folder with the files in it (slot folders hold no sub-folders). A symbolic link
+// is removed itself: nothing is ever deleted through one (a link inside goes as a link).
 void RemoveFolder(const std::string& dir) {
+    if (IsLink(dir)) {
+        ::unlink(dir.c_str());
+        return;
+    }
     if (!IsDir(dir)) return;
     for (const std::string& n : Entries(dir)) std::remove((dir + "/" + n).c_str());
     ::rmdir(dir.c_str());
@@ -142,23 +152,6 @@ std::FILE* OpenForWrite(const std::string& p) {
         return nullptr;
     }
     std::FILE* f = ::fdopen(fd, "wb");
-    if (!f) ::close(fd);
-    return f;
-}
-
-// An existing regular file opened to be overwritten where it lies, or null. Renaming a new
-// file over an old one (or cutting one to nothing) makes the file system write it out at
-// once, which can take milliseconds on a busy disk; writing into the old one does not.
-std::FILE* OpenInPlace(const std::string& p) {
-    if (g_fault == kit::FileFault::ReadOnly) return nullptr;  // the temporary's open says why
-    const int fd = ::open(p.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
-    std::FILE* f = ::fdopen(fd, "wb");  // (fdopen never cuts the file)
     if (!f) ::close(fd);
     return f;
 }
@@ -211,6 +204,9 @@ std::FILE* OpenRegularFile(const std::string& utf8Path, int* cause) {
     const int fd = ::open(utf8Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         *cause = errno;  // the cause of this very open, not of a later look at the path
+        // A Unix socket cannot be opened at all ("No such device or address"): name it.
+        struct stat st;
+        if (*cause == ENXIO && ::stat(utf8Path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) *cause = kFileIsSocket;
         return nullptr;
     }
     struct stat st;
@@ -263,6 +259,7 @@ std::string FileCauseText(int cause) {
     switch (cause) {
         case kFileDamaged: return "the file is damaged or of another kind";
         case kFileNotRegular: return "it is not a regular file (a pipe, a socket or a device)";
+        case kFileIsSocket: return "it is a socket, not a file";
         case kFileTooLarge: return "the file is too large";
         case kPictureTooLarge: return "the picture is larger than its file can hold or the game draws";
         case ENOENT: return "the file is missing";
@@ -364,22 +361,13 @@ KitFile* FileOpen(const char* path, const char* mode) {
     auto* f = new KitFile;
     f->writing = write;
     if (write) {
-        f->durable = std::strcmp(mode, "wbn") != 0;
-        // A file of the slot being saved goes into the slot's new folder, always to the disk.
-        if (g_slot.active && Parent(real) == g_slot.folder) {
+        // A file of the slot being saved goes into the slot's new folder.
+        if (g_slot.active && (Parent(real) == g_slot.path || Parent(real) == g_slot.folder))
             real = g_slot.staging + "/" + BaseName(real);
-            f->durable = true;
-        }
         kit::RemoveStaleTemporaries(Parent(real));
         f->target = real;
-        // A working file is written into the one there: a crash may leave it torn, and the
-        // game rewrites it before it reads it again.
-        if (!f->durable && (f->fp = OpenInPlace(real)) != nullptr) {
-            f->inPlace = true;
-        } else {
-            f->temp = TempName(real);
-            f->fp = OpenForWrite(f->temp);
-        }
+        f->temp = TempName(real);
+        f->fp = OpenForWrite(f->temp);
     } else {
         f->fp = kit::OpenRegularFile(real, nullptr);
     }
@@ -415,24 +403,16 @@ int FileClose(KitFile* f) {
     if (!f) return -1;
     int result = 0;
     if (f->writing) {
-        if (std::fflush(f->fp) != 0 || (f->durable && ::fsync(fileno(f->fp)) != 0)) f->failed = true;
-        if (f->inPlace && !f->failed) {
-            // Written from its start in order: what an older, longer file held past the end goes.
-            const off_t end = ::ftello(f->fp);
-            struct stat st;
-            if (end < 0 || ::fstat(fileno(f->fp), &st) != 0 ||
-                (st.st_size != end && ::ftruncate(fileno(f->fp), end) != 0))
-                f->failed = true;
-        }
+        if (std::fflush(f->fp) != 0 || ::fsync(fileno(f->fp)) != 0) f->failed = true;
         if (g_fault == kit::FileFault::NoSpace && g_faultAfter-- <= 0) {
             f->failed = true;
             errno = ENOSPC;
         }
         const int err = errno;
         if (std::fclose(f->fp) != 0) f->failed = true;
-        if (!f->failed && !f->inPlace && !Rename(f->temp, f->target)) f->failed = true;
+        if (!f->failed && !Rename(f->temp, f->target)) f->failed = true;
         if (f->failed) {
-            if (!f->inPlace) std::remove(f->temp.c_str());
+            std::remove(f->temp.c_str());
             SayFailure("cannot write " + BaseName(f->target) + ": " + std::strerror(err ? err : errno));
             result = -1;
         } else if (g_slot.active) {
@@ -449,9 +429,12 @@ int FileClose(KitFile* f) {
 // Save slots. A slot folder F is saved as F.new (being filled), renamed F.ready once it holds
 // the slot's whole file set on the disk; then F becomes F.old, F.ready becomes F and F.old
 // goes. After a crash at any point, SettleSlotFolder finds exactly one whole save. The
-// settle and the whole save run under the lock "save/.lock" (the folder that holds the
-// slots), so a second copy of the game can neither remove a save in progress nor save beside
-// it.
+// settle, the whole save and the reads of a slot's files run under the lock "save/.lock"
+// (the folder that holds the slots), so a second copy of the game can neither remove a save
+// in progress nor save beside it, and a load never reads half of one save and half of the
+// next. A slot that is a symbolic link to a folder elsewhere is saved in that folder's place
+// (its siblings F.new, F.ready and F.old lie beside the target); a link is never followed to
+// delete anything.
 // ---------------------------------------------------------------------------
 namespace {
 
@@ -475,27 +458,61 @@ std::string Lacking(const std::string& dir, const FileSet& set) {
     return {};
 }
 
-// The save folder's lock, taken without waiting; -1 with the reason when it cannot be had.
-int TakeLock(const std::string& slot, std::string* why) {
-    const std::string path = Parent(slot) + "/.lock";
+// A slot as the game names it ("save/save1") with the folder its files lie in: the slot's
+// own path, or for a symbolic link the folder it points to. False with the reason when a
+// link leads to no folder (a link is never replaced by a folder of ours).
+struct SlotPlace {
+    std::string name, path, folder;
+};
+bool FindSlot(const char* folder, SlotPlace* out, std::string* why) {
+    out->name = Cp932ToUtf8(folder);
+    out->path = ResolvePath(folder);
+    out->folder = out->path;
+    if (!IsLink(out->path)) return true;
+    char* real = ::realpath(out->path.c_str(), nullptr);
+    const int err = errno;
+    if (real) out->folder = real;
+    std::free(real);
+    if (!real || !IsDir(out->folder)) {
+        *why = out->name + " is a link to no folder (" + (real ? "it is not a folder" : std::strerror(err)) + ")";
+        return false;
+    }
+    return true;
+}
+
+int g_lockWaitMs = 1000;  // how long a save, a load or a list waits for another copy's save
+
+// The save folder's lock; -1 with the reason when it cannot be had within the wait (another
+// copy of the game holds it only for the length of one save or load).
+int TakeLock(const SlotPlace& slot, std::string* why) {
+    const std::string path = Parent(slot.path) + "/.lock", shown = Parent(slot.name) + "/.lock";
     const int flags = O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
     int fd = ::open(path.c_str(), O_RDWR | flags, 0644);
     if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | flags, 0644);
     if (fd < 0) {
-        *why = "cannot open " + path + ": " + std::strerror(errno);
+        *why = "cannot open " + shown + ": " + std::strerror(errno);
         return -1;
     }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        *why = path + " is not a regular file";
+        *why = shown + " is not a regular file";
         return -1;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    timespec start{}, now{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const long waited = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+        if (err == EWOULDBLOCK && waited < g_lockWaitMs) {
+            const timespec pause{0, 2 * 1000 * 1000};
+            nanosleep(&pause, nullptr);
+            continue;
+        }
         ::close(fd);
-        *why = err == EWOULDBLOCK ? "another copy of the game is using the save folder (it holds " + path + ")"
-                                  : "cannot lock " + path + ": " + std::strerror(err);
+        *why = err == EWOULDBLOCK ? "another copy of the game is using the save folder (it holds " + shown + ")"
+                                  : "cannot lock " + shown + ": " + std::strerror(err);
         return -1;
     }
     return fd;
@@ -523,12 +540,21 @@ bool CopyFile(const std::string& from, const std::string& to) {
 }
 
 // Under the lock.
-void Settle(const std::string& slot, const FileSet& set) {
+void Settle(const SlotPlace& place, const FileSet& set) {
+    const std::string& slot = place.folder;
     const std::string fresh = slot + ".new", ready = slot + ".ready", old = slot + ".old";
     RemoveFolder(fresh);  // a save that never completed
     // A ready folder without the whole file set is no save (a crash cannot make one; a
-    // hand or another program can): it never replaces the slot.
-    if (IsDir(ready) && !Lacking(ready, set).empty()) RemoveFolder(ready);
+    // hand or another program can), nor is a link (ours are folders): it never replaces
+    // the slot.
+    if (IsLink(ready) || IsDir(ready)) {
+        const std::string lacking = IsLink(ready) ? "it is a link, not a folder" : Lacking(ready, set);
+        if (!lacking.empty()) {
+            std::fprintf(stderr, "%s.ready is no whole save (%s) and is removed; the slot is as it was.\n",
+                         place.name.c_str(), lacking.c_str());
+            RemoveFolder(ready);
+        }
+    }
     if (IsDir(ready)) {
         // A complete save waits to be swapped in: finish the swap.
         if (IsDir(slot)) {
@@ -537,7 +563,7 @@ void Settle(const std::string& slot, const FileSet& set) {
         }
         if (std::rename(ready.c_str(), slot.c_str()) != 0) return;
         SyncPath(Parent(slot));
-    } else if (!IsDir(slot) && IsDir(old)) {
+    } else if (!IsDir(slot) && !IsLink(slot) && IsDir(old) && !IsLink(old)) {
         // Only the previous save is whole (it cannot happen with the order above, but a
         // slot is never left missing while a whole save exists).
         std::rename(old.c_str(), slot.c_str());
@@ -548,14 +574,33 @@ void Settle(const std::string& slot, const FileSet& set) {
 
 bool g_settleRefusalSaid = false;  // one line while the lock stays with another copy
 
+// The lock held while the files of slots are read (a load or a list); reads nest.
+struct SlotRead {
+    int lock = -1;
+    int depth = 0;
+};
+SlotRead g_read;
+
+bool LockHeldHere() { return g_slot.active || g_read.depth > 0; }
+
 }  // namespace
+
+void SetSlotLockWaitForTests(int milliseconds) { g_lockWaitMs = milliseconds < 0 ? 1000 : milliseconds; }
 
 int SettleSlotFolder(const char* folder, const SlotFileSpec* files, int count) {
     if (!folder) return -1;
     if (g_slot.active) return 0;  // our own save holds the lock and settled the slot
-    const std::string slot = ResolvePath(folder);
+    SlotPlace place;
     std::string why;
-    int lock = TakeLock(slot, &why);
+    if (!FindSlot(folder, &place, &why)) {
+        if (FirstReport(folder)) std::fprintf(stderr, "The save slot is left as it is: %s.\n", why.c_str());
+        return -1;
+    }
+    if (g_read.depth > 0) {  // a read of ours holds the lock
+        Settle(place, MakeFileSet(files, count));
+        return 0;
+    }
+    int lock = TakeLock(place, &why);
     if (lock < 0) {
         if (!g_settleRefusalSaid)
             std::fprintf(stderr, "The save slots are left as they are: %s.\n", why.c_str());
@@ -563,30 +608,60 @@ int SettleSlotFolder(const char* folder, const SlotFileSpec* files, int count) {
         return -1;
     }
     g_settleRefusalSaid = false;
-    Settle(slot, MakeFileSet(files, count));
+    Settle(place, MakeFileSet(files, count));
     ReleaseLock(lock);
     return 0;
 }
 
+int BeginSlotRead(const char* folder, const SlotFileSpec* files, int count) {
+    if (!folder) return -1;
+    if (LockHeldHere()) {
+        ++g_read.depth;
+        if (!g_slot.active) SettleSlotFolder(folder, files, count);
+        return 0;
+    }
+    SlotPlace place;
+    std::string why;
+    int lock = FindSlot(folder, &place, &why) ? TakeLock(place, &why) : -1;
+    if (lock < 0) {
+        std::fprintf(stderr, "Reading %s refused: %s; nothing of it is taken.\n", Cp932ToUtf8(folder).c_str(),
+                     why.c_str());
+        return -1;
+    }
+    g_read.lock = lock;
+    g_read.depth = 1;
+    Settle(place, MakeFileSet(files, count));
+    return 0;
+}
+
+void EndSlotRead() {
+    if (g_read.depth <= 0) return;
+    if (--g_read.depth == 0) ReleaseLock(g_read.lock);
+}
+
 int BeginSlotSave(const char* folder, const SlotFileSpec* files, int count) {
     if (!folder || g_slot.active) return -1;
-    const std::string slot = ResolvePath(folder);
+    SlotPlace place;
     std::string why;
-    int lock = TakeLock(slot, &why);
-    if (lock < 0) {
-        std::fprintf(stderr, "Saving into %s refused: %s; the slot is as it was.\n", folder, why.c_str());
+    int lock = -1;
+    const bool reading = g_read.depth > 0;  // a read of ours holds the lock already
+    if (!FindSlot(folder, &place, &why) || (!reading && (lock = TakeLock(place, &why)) < 0)) {
+        std::fprintf(stderr, "Saving into %s refused: %s; the slot is as it was.\n", Cp932ToUtf8(folder).c_str(),
+                     why.c_str());
         return -1;
     }
     const FileSet set = MakeFileSet(files, count);
-    Settle(slot, set);
+    Settle(place, set);
     g_slot = SlotSave{};
-    g_slot.folder = slot;
-    g_slot.staging = slot + ".new";
+    g_slot.name = place.name;
+    g_slot.path = place.path;
+    g_slot.folder = place.folder;
+    g_slot.staging = place.folder + ".new";
     g_slot.files = set;
     g_step = 0;
     if (!MakeDir(g_slot.staging)) {
         std::fprintf(stderr, "Saving into %s failed: cannot create %s: %s; the slot is as it was.\n",
-                     folder, BaseName(g_slot.staging).c_str(), std::strerror(errno));
+                     place.name.c_str(), BaseName(g_slot.staging).c_str(), std::strerror(errno));
         g_slot = SlotSave{};
         ReleaseLock(lock);
         return -1;
@@ -594,11 +669,19 @@ int BeginSlotSave(const char* folder, const SlotFileSpec* files, int count) {
     g_slot.active = true;
     g_slot.lock = lock;
     // The files this save does not write (characters outside the party) stay as they were.
+    // A file of the slot's set that cannot be read is left to the save, which writes it
+    // anew (the commit refuses a folder that still lacks it).
+    const std::string& slot = place.folder;
     for (const std::string& n : Entries(slot)) {
         struct stat st;
         if (TempOwner(n) > 0 || ::stat((slot + "/" + n).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         if (!CopyFile(slot + "/" + n, g_slot.staging + "/" + n)) {
-            SayFailure("cannot copy " + n + ": " + std::strerror(errno));
+            const int err = errno;
+            std::remove((g_slot.staging + "/" + n).c_str());
+            bool inSet = false;
+            for (const auto& file : set) inSet = inSet || file.first == n;
+            if (inSet) continue;
+            SayFailure("cannot copy " + n + ": " + std::strerror(err));
             break;
         }
     }
@@ -613,8 +696,8 @@ void EndSlotSave() {
     g_slot = SlotSave{};
 }
 
-int FailSwap(const std::string& slot, int err) {
-    std::fprintf(stderr, "Saving into %s failed: %s; the slot is as it was.\n", slot.c_str(), std::strerror(err));
+int FailSwap(const std::string& name, int err) {
+    std::fprintf(stderr, "Saving into %s failed: %s; the slot is as it was.\n", name.c_str(), std::strerror(err));
     EndSlotSave();
     return -1;
 }
@@ -625,14 +708,14 @@ void AbandonSlotSave() {
     if (!g_slot.active) return;
     RemoveFolder(g_slot.staging);
     const std::string reason = g_slot.reason.empty() ? "not every file was written" : g_slot.reason;
-    std::fprintf(stderr, "Saving into %s failed: %s; the slot is as it was.\n", g_slot.folder.c_str(),
+    std::fprintf(stderr, "Saving into %s failed: %s; the slot is as it was.\n", g_slot.name.c_str(),
                  reason.c_str());
     EndSlotSave();
 }
 
 int CommitSlotSave() {
     if (!g_slot.active) return -1;
-    const std::string slot = g_slot.folder, fresh = g_slot.staging;
+    const std::string slot = g_slot.folder, fresh = g_slot.staging, name = g_slot.name;
     const std::string ready = slot + ".ready", old = slot + ".old";
     // Only a whole file set becomes the slot.
     const std::string lacking = g_slot.failed ? std::string() : Lacking(fresh, g_slot.files);
@@ -653,14 +736,14 @@ int CommitSlotSave() {
     if (hadSlot && !Rename(slot, old)) {
         const int err = errno;
         RemoveFolder(ready);
-        return FailSwap(slot, err);
+        return FailSwap(name, err);
     }
     Step();
     if (!Rename(ready, slot)) {
         const int err = errno;
         if (hadSlot) std::rename(old.c_str(), slot.c_str());
         RemoveFolder(ready);
-        return FailSwap(slot, err);
+        return FailSwap(name, err);
     }
     SyncPath(Parent(slot));
     Step();

@@ -148,10 +148,7 @@ void TransformPoint(Vector& out, const Vector& v, const Matrix& m);
 
 // ---------------------------------------------------------------------------
 // Files ("rb" or "wb"; "wb" writes a temporary beside the target, forces it to the disk and
-// renames it at close; "wbn", for the working files that every start of play rewrites
-// before it reads them, writes into the file already there (else as "wb") from its start
-// and does not wait for the disk: a crash may leave it torn, never read again; a failed
-// write is still reported at close).
+// renames it at close).
 // Only regular files are read, opened without blocking: a pipe, a device or a folder in
 // place of a file is refused at once.
 // ---------------------------------------------------------------------------
@@ -174,9 +171,12 @@ int FileReadAll(const char* path, std::vector<unsigned char>* bytes, int size);
 // failure on the way (or AbandonSlotSave) leaves the slot as it was and says so on stderr.
 // SettleSlotFolder turns a slot left half-swapped by a crash into one whole save (the new
 // one if it holds the whole file set, else the old) and clears leftovers.
-// An exclusive lock on the folder that holds the slots ("save/.lock") covers a settle and a
-// whole save: while another copy of the game holds it, this one neither settles nor saves
-// and says why in one line.
+// An exclusive lock on the folder that holds the slots ("save/.lock") covers a settle, a
+// whole save and the reads of a slot's files (BeginSlotRead to EndSlotRead): another copy of
+// the game holds it for one save or load at a time, and this one waits up to a second for
+// it; past that it neither settles, saves nor reads, and says why in one line.
+// A slot folder that is a symbolic link is saved in the place of the folder it points to
+// (the swap's siblings lie beside that folder); nothing is ever deleted through a link.
 struct SlotFileSpec {
     const char* name;  // "A00.ngd"
     int size;          // its length in bytes
@@ -187,6 +187,13 @@ int CommitSlotSave();  // 0 once the new save is the slot, else -1
 void AbandonSlotSave();
 // 0 once settled, -1 when the lock is held elsewhere (nothing is touched).
 int SettleSlotFolder(const char* folder, const SlotFileSpec* files, int count);
+// Takes the lock for reading a slot's files and settles the slot; reads nest (the lock goes
+// with the outermost EndSlotRead). 0, or -1 when the lock cannot be had (said in one line:
+// read nothing of the slot then).
+int BeginSlotRead(const char* folder, const SlotFileSpec* files, int count);
+void EndSlotRead();
+// How long the lock is waited for (-1: the game's second).
+void SetSlotLockWaitForTests(int milliseconds);
 
 // ---------------------------------------------------------------------------
 // Paths and text encoding

@@ -217,7 +217,7 @@ void RemoveStaleTemporaries(const std::string& dir);
 // Every loader of outside files opens them here: without blocking (a pipe or a device in
 // place of a file never hangs the game) and only a regular file. On failure *cause says
 // why: the errno of the failed open (ENOENT, EACCES, ELOOP, ...) or one of these.
-enum : int { kFileDamaged = 0, kFileNotRegular = -1, kFileTooLarge = -2, kPictureTooLarge = -3 };
+enum : int { kFileDamaged = 0, kFileNotRegular = -1, kFileTooLarge = -2, kPictureTooLarge = -3, kFileIsSocket = -4 };
 std::FILE* OpenRegularFile(const std::string& utf8Path, int* cause);
 // Reads from f until n bytes or the end; the number of bytes read.
 size_t ReadUpTo(std::FILE* f, uint8_t* into, size_t n);

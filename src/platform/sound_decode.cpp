@@ -506,9 +506,17 @@ std::unique_ptr<Source> OpenSource(const std::string& utf8Path, int* cause) {
     if (!f) return nullptr;
     *cause = kFileDamaged;
     uint8_t head[4] = {};
-    if (std::fread(head, 1, 4, f) == 4 && std::memcmp(head, "OggS", 4) == 0) return OpenOgg(f, utf8Path);
+    const bool read = std::fread(head, 1, 4, f) == 4;
+    const bool ogg = read && std::memcmp(head, "OggS", 4) == 0, wav = read && std::memcmp(head, "RIFF", 4) == 0;
+    // A file over its kind's limit is named as too large, not as damaged.
+    if ((ogg && FileSize(f) > kMaxOggBytes) || (wav && FileSize(f) > kMaxWavBytes)) {
+        *cause = kFileTooLarge;
+        std::fclose(f);
+        return nullptr;
+    }
+    if (ogg) return OpenOgg(f, utf8Path);
     std::unique_ptr<Source> src;
-    if (std::memcmp(head, "RIFF", 4) == 0) src = OpenWav(f);
+    if (wav) src = OpenWav(f);
     std::fclose(f);
     return src;
 }

@@ -161,8 +161,15 @@ void CTown::UpdateLoadMenu() {
     } else if (system->transitionMode == TRANSITION_NONE) {
         // Once: the cover transition that follows closes the list.
         const int slot = slotCursor + 1;
-        party->Load(slot);
-        eventList->LoadState(slot);
+        if (!LoadSavedGame(*party, *eventList, slot)) {
+            // Nothing was taken: back to the list, which shows what the slot holds now.
+            PlayOnce(system->errorSound);
+            loadCounter = 0;
+            confirmCursor = 0;
+            slots.read = 0;
+            recordsStage = RECORDS_LOAD_LIST;
+            return;
+        }
         confirmCursor = 0;
         slotCursor = 0;
         slots.read = 0;

@@ -1,10 +1,20 @@
 #include "town/slot_list.h"
 
+#include "events/event_list.h"
 #include "party/party.h"
+#include "party/save_files.h"
 #include "platform/kit.h"
 #include "town/town_draw.h"
 
 using town_draw::kWhite;
+
+int LoadSavedGame(CParty& party, CEventList& events, int slot) {
+    if (!BeginReadingSlot(slot)) return 0;
+    const int loaded = party.Load(slot);
+    if (loaded) events.LoadState(slot);
+    EndReadingSlot(slot);
+    return loaded;
+}
 
 void SlotList::Read() {
     read = 1;

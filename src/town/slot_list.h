@@ -3,6 +3,14 @@
 #pragma once
 
 class CParty;
+class CEventList;
+
+// Loads a slot (1-3) into the running game: the party, its observed maps and the event
+// states, all read under the save folder's lock so that they come from one save. 0 when
+// the slot could not be read (another copy of the game keeps the lock past a short wait, or
+// the party or item file cannot be read): the game is left as it was, and the reason is on
+// stderr.
+int LoadSavedGame(CParty& party, CEventList& events, int slot);
 
 struct SlotList {
     int read = 0;  // 1 once the summaries are read; set back to 0, the next list reads again

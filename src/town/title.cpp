@@ -28,14 +28,20 @@ CTitle::CTitle() {
     bgm = LoadSound(assets::BGM_TITLE, 3, -1);
 }
 
-// Leaves the title for the game: the title tune goes, the chosen data comes in.
-static void StartGame(CTitle& t, int slot) {
+// Leaves the title for the game: the chosen data comes in, the title tune goes. 0 when a
+// slot could not be read: the title stays.
+static int StartGame(CTitle& t, int slot) {
+    if (slot == SAVE_SLOT_NEW_GAME) {
+        t.party->Load(slot);
+        t.eventList->LoadState(slot);
+    } else if (!LoadSavedGame(*t.party, *t.eventList, slot)) {
+        return 0;
+    }
     StopSound(t.bgm);
     ReleaseSound(t.bgm);
     t.bgm = 0;
     t.system->gameMode = GAME_MODE_PLAY;
-    t.party->Load(slot);
-    t.eventList->LoadState(slot);
+    return 1;
 }
 
 int CTitle::Update() {
@@ -133,7 +139,13 @@ void CTitle::UpdateLoadMenu() {
         return;
     }
     ++loadFade;
-    if (loadFade == kFadeFrames) StartGame(*this, loadCursor + 1);
+    if (loadFade == kFadeFrames && !StartGame(*this, loadCursor + 1)) {
+        // Nothing was taken: back to the list, which shows what the slot holds now.
+        StartSound(system->errorSound, PLAY_ONCE, 1);
+        loadChosen = 0;
+        loadFade = 0;
+        slots.read = 0;
+    }
 }
 
 void CTitle::DrawLoadMenu() {

@@ -1,5 +1,5 @@
-// The floor's maps: reading them on entry, the working-map write on every way of leaving
-// a floor, the copy into a save slot, and damaged files.
+// The floor's maps: taking them on entry, the observed map kept on every way of leaving a
+// floor, the write into a save slot, and damaged files.
 #include "dungeon/dungeon_fixture.h"
 #include "dungeon/floor_info.h"
 
@@ -23,14 +23,12 @@ TEST(FloorInfo, FactorsNamesAndPaths) {
         EXPECT_EQ(FloorPanoramaPath(f), "img/Battle_Panorama_" + std::to_string(f) + "F.png");
     }
     EXPECT_EQ(MapFilePath(MAP_FILE_TRUE, 7), "save/data/DD07.ngd");
-    EXPECT_EQ(MapFilePath(MAP_FILE_WORKING, 20), "save/data/DT20.ngd");
     EXPECT_EQ(MapFilePath(MAP_FILE_SLOT, 5, 2), "save/save2/DS05.ngd");
     EXPECT_EQ(MapFilePath(MAP_FILE_SLOT, 5, 4), "");
     EXPECT_EQ(MapFilePath(MAP_FILE_TRUE, 0), "");
 }
 
 TEST_F(DungeonFixture, EnteringAFloorReadsItsMapsAndTune) {
-    WriteFile("save/data/DT05.ngd", Bytes(2500, 255));
     const Bytes dd = ReadFile("save/data/DD05.ngd");
     ASSERT_EQ(dd.size(), 2500u);
     d->facing = FACING_EAST;
@@ -42,13 +40,13 @@ TEST_F(DungeonFixture, EnteringAFloorReadsItsMapsAndTune) {
     EXPECT_GT(g->battle->panoramaImage, 0);
     for (int i = 0; i < 2500; ++i) ASSERT_EQ(d->trueMap[i / 50][i % 50], dd[i]) << i;
     EXPECT_EQ(SeenCount(), 0);
-    // Observe a cell and write the map back: the cell and its open neighbours, nothing else.
+    // Observe a cell and keep the map: the cell and its open neighbours, nothing else.
     SetMap({{3, 2, PASS_NORTH | PASS_WEST}});
     d->ObserveCell(3, 2);
     ASSERT_EQ(d->WriteObservedMap(5), 1);
     Bytes want(2500, 255);
     want[103] = want[53] = want[102] = 1;
-    EXPECT_EQ(ReadFile("save/data/DT05.ngd"), want);
+    EXPECT_EQ(Held(5), want);
     // Unloading keeps the position and clears gauge and facing.
     d->encounterGauge = 12.5f;
     d->facing = FACING_WEST;
@@ -61,8 +59,7 @@ TEST_F(DungeonFixture, EnteringAFloorReadsItsMapsAndTune) {
 
 TEST_F(DungeonFixture, AMissingOrShortMapGivesClosedAndUnseenCells) {
     std::filesystem::remove(Root() / "save/data/DD04.ngd");
-    Bytes shortSeen(100, 1);
-    WriteFile("save/data/DT04.ngd", shortSeen);
+    Hold(4, Bytes(100, 1));
     d->SetPosition(4, 10, 10);
     d->EnterFloor(4);
     for (int y = 0; y < 50; ++y)
@@ -74,7 +71,8 @@ TEST_F(DungeonFixture, AMissingOrShortMapGivesClosedAndUnseenCells) {
     Bytes odd(60, 15);
     odd[0] = 200;
     WriteFile("save/data/DD04.ngd", odd);
-    std::filesystem::remove(Root() / "save/data/DT04.ngd");
+    Hold(4, {});
+    testing::internal::CaptureStderr();
     d->UnloadFloor();
     d->EnterFloor(4);
     EXPECT_EQ(d->trueMap[0][0], 0);
@@ -82,6 +80,9 @@ TEST_F(DungeonFixture, AMissingOrShortMapGivesClosedAndUnseenCells) {
     EXPECT_EQ(d->trueMap[1][9], 15);
     EXPECT_EQ(d->trueMap[1][10], 0);
     EXPECT_EQ(SeenCount(), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("save/data/DD04.ngd: cells with no passage mask (1) are taken as rock"), std::string::npos)
+        << said;
     // Walking and drawing on it stay safe.
     d->x = d->y = 0;
     d->SetActive(1);
@@ -107,7 +108,6 @@ TEST_F(DungeonFixture, EveryDataFileThatCannotBeReadIsNamedOnce) {
         {"save/save1/DS03.ngd", 1, "save/save1/DS03.ngd whole: it holds 7 bytes, not 2500"},
         {"save/save1/E00.ngd", 0, "save/save1/E00.ngd: the file is missing"},
         {"save/data/DD04.ngd", 2, "save/data/DD04.ngd: it is a folder, not a file"},
-        {"save/data/DT04.ngd", 1, "save/data/DT04.ngd whole: it holds 7 bytes, not 2500"},
     };
     for (const Case& c : cases) {
         fs::remove(Root() / c.file);
@@ -119,8 +119,6 @@ TEST_F(DungeonFixture, EveryDataFileThatCannotBeReadIsNamedOnce) {
     for (int i = 0; i < 2; ++i) {
         g->party->Load(1);
         g->eventList->LoadState(1);
-        fs::remove_all(Root() / "save/data/DT04.ngd");  // the load wrote it whole
-        WriteFile("save/data/DT04.ngd", Bytes(7, 1));
         d->SetPosition(4, 1, 1);
         d->EnterFloor(4);
         d->UnloadFloor();
@@ -136,43 +134,33 @@ TEST_F(DungeonFixture, EveryDataFileThatCannotBeReadIsNamedOnce) {
     EXPECT_EQ(d->trueMap[1][1], 0);           // the floor without its true map is rock
 }
 
-TEST_F(DungeonFixture, SaveObservedMapCopiesTheWorkingFileAndReportsFailures) {
-    Bytes dt(2500, 255);
-    for (int i = 0; i < 2500; i += 7) dt[i] = 1;
-    WriteFile("save/data/DT05.ngd", dt);
+TEST_F(DungeonFixture, SaveObservedMapWritesThePartysMapAndReportsFailures) {
+    Bytes held(2500, 255);
+    for (int i = 0; i < 2500; i += 7) held[i] = 1;
+    Hold(5, held);
+    WriteFile("save/data/DT05.ngd", Bytes(2500, 255));  // a file of the folder is not what is saved
     EXPECT_EQ(d->SaveObservedMap(5, 2), 1);
-    EXPECT_EQ(ReadFile("save/save2/DS05.ngd"), dt);
+    EXPECT_EQ(ReadFile("save/save2/DS05.ngd"), held);
     // Bad arguments write nothing.
     EXPECT_EQ(d->SaveObservedMap(0, 1), 0);
     EXPECT_EQ(d->SaveObservedMap(21, 1), 0);
     EXPECT_EQ(d->SaveObservedMap(5, 0), 0);
     EXPECT_EQ(d->SaveObservedMap(5, 4), 0);
-    // A short working map is not a complete save; the slot still gets a whole map.
-    WriteFile("save/data/DT06.ngd", Bytes(10, 1));
-    EXPECT_EQ(d->SaveObservedMap(6, 3), 0);
-    const Bytes ds = ReadFile("save/save3/DS06.ngd");
-    ASSERT_EQ(ds.size(), 2500u);
-    EXPECT_EQ(ds[9], 1);
-    EXPECT_EQ(ds[10], 255);
     // A slot folder that is gone: the write fails and says so.
     std::filesystem::remove_all(Root() / "save/save1");
     EXPECT_EQ(d->SaveObservedMap(5, 1), 0);
     EXPECT_FALSE(std::filesystem::exists(Root() / "save/save1"));
 }
 
-TEST_F(DungeonFixture, AFailedWorkingMapWriteIsReported) {
-    d->SetPosition(3, 24, 2);
-    d->EnterFloor(3);
-    std::filesystem::remove_all(Root() / "save/data");
-    EXPECT_EQ(d->WriteObservedMap(3), 0);
+TEST_F(DungeonFixture, NoFloorNoMapIsKept) {
     EXPECT_EQ(d->WriteObservedMap(0), 0);
+    EXPECT_EQ(d->WriteObservedMap(21), 0);
 }
 
-// Each way of leaving a floor to the town writes the floor's working map byte for byte.
+// Each way of leaving a floor to the town keeps the floor's observed map byte for byte.
 class LeavingWritesTheMap : public DungeonFixture {
 protected:
     void Explore() {
-        WriteFile("save/data/DT01.ngd", Bytes(2500, 255));
         Enter(1, 19, 19);
         d->cellChecked = 1;
         for (int x = 10; x < 30; ++x) d->observedMap[19][x] = CELL_SEEN;
@@ -181,7 +169,7 @@ protected:
         expected = ObservedBytes();
     }
     void ExpectHome() {
-        EXPECT_EQ(ReadFile("save/data/DT01.ngd"), expected);
+        EXPECT_EQ(Held(1), expected);
         EXPECT_EQ(d->floor, 0);
         EXPECT_EQ(d->GetActive(), 0);
         EXPECT_EQ(m->GetActive(), 0);

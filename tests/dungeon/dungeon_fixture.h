@@ -89,6 +89,15 @@ protected:
         std::ofstream out(Root() / rel, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     }
+    // The party's observed map of a floor, and one put in its place.
+    Bytes Held(int floor) const {
+        const unsigned char* m = g->party->observedMaps[floor - 1];
+        return Bytes(m, m + FLOOR_CELLS);
+    }
+    void Hold(int floor, const Bytes& b) const {
+        for (int i = 0; i < FLOOR_CELLS; ++i)
+            g->party->observedMaps[floor - 1][i] = i < static_cast<int>(b.size()) ? b[i] : static_cast<unsigned char>(UNSEEN_CELL);
+    }
     // The observed map as the 2,500 bytes of its file.
     Bytes ObservedBytes() const {
         Bytes b(FLOOR_CELLS);

@@ -48,6 +48,7 @@ public:
         list.SetParty(&party);
         list.SetTown(&town);
         list.SetDungeon(&dungeon);
+        dungeon.SetParty(&party);  // the floor maps a stairs event keeps
         list.SetBattle(&battle);
     }
     ~EventRig() { list.DeleteCurrent(); }

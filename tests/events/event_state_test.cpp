@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "events/event_list.h"
@@ -76,6 +77,7 @@ TEST_F(EventStateFile, ShortOrDamagedFilesLoadWithoutHarm) {
         const char* what;
         std::vector<unsigned char> bytes;
         std::vector<std::pair<int, int>> expect;  // id, state after the load
+        bool named;  // a whole-sized file with states out of range: named in one line
     };
     std::vector<unsigned char> whole(2184, 1);
     std::vector<unsigned char> bad = whole;
@@ -83,16 +85,22 @@ TEST_F(EventStateFile, ShortOrDamagedFilesLoadWithoutHarm) {
     bad[104 * 20 + 99] = 255;  // id 2099
     std::vector<unsigned char> shifted(2184, 0xFF);
     const Case cases[] = {
-        {"empty", {}, {{0, 0}, {2099, 0}}},
-        {"cut inside block 1", std::vector<unsigned char>(150, 2), {{0, 2}, {145, 2}, {146, 0}, {2099, 0}}},
-        {"cut in the last filler", std::vector<unsigned char>(2182, 1), {{2099, 1}}},
-        {"values above 2", bad, {{4, 1}, {5, 0}, {2098, 1}, {2099, 0}}},
-        {"all filler", shifted, {{0, 0}, {1000, 0}}},
+        {"empty", {}, {{0, 0}, {2099, 0}}, false},
+        {"cut inside block 1", std::vector<unsigned char>(150, 2), {{0, 2}, {145, 2}, {146, 0}, {2099, 0}}, false},
+        {"cut in the last filler", std::vector<unsigned char>(2182, 1), {{2099, 1}}, false},
+        {"values above 2", bad, {{4, 1}, {5, 0}, {2098, 1}, {2099, 0}}, true},
+        {"all filler", shifted, {{0, 0}, {1000, 0}}, true},
     };
     for (const Case& c : cases) {
         for (int id = 0; id < EVENT_ID_COUNT; ++id) list->state[id] = EVENT_DONE;
         WriteAll(dir / "save" / "save1" / "E00.ngd", c.bytes);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(list->LoadState(1), 0) << c.what;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find("save/save1/E00.ngd holds event states out of range; they are taken as locked") !=
+                      std::string::npos,
+                  c.named)
+            << c.what << ": " << said;
         for (auto [id, v] : c.expect) EXPECT_EQ(list->state[id], v) << c.what << " id " << id;
         for (int id = 0; id < EVENT_ID_COUNT; ++id) {
             EXPECT_GE(list->state[id], EVENT_LOCKED) << c.what;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -113,7 +114,8 @@ TEST_F(PartyFiles, NewGameLoad) {
     }
     EXPECT_EQ(p.chara[0]->maxHp, 127);  // (3 + 6) x 12 + 12 at the HP rate of two level-ups, 106
     EXPECT_STREQ(p.chara[0]->name, "Vessa");
-    for (int f = 1; f <= 20; f++) EXPECT_EQ(Read("save/data/" + MapName("DT", f)), Bytes(2500, 255));
+    for (int f = 1; f <= 20; f++) EXPECT_EQ(Bytes(p.observedMaps[f - 1], p.observedMaps[f - 1] + 2500), Bytes(2500, 255));
+    EXPECT_FALSE(fs::exists(root / "save/data/DT01.ngd"));  // the new-game data is only read
 }
 
 TEST_F(PartyFiles, SaveAndLoadRoundTripByteForByte) {
@@ -218,57 +220,60 @@ TEST_F(PartyFiles, FailedSavesAreReported) {
     EXPECT_EQ(p.Save(3), 1);
 }
 
-TEST_F(PartyFiles, LoadWithoutPartyFileChangesNothing) {
-    CParty p;
-    Fill(p);
-    ASSERT_EQ(p.Save(1), 1);
-    fs::remove(root / "save/save1/A00.ngd");
-    CParty q;
-    q.Load(0);
-    q.skillPts = 42;
-    Write("save/data/DT03.ngd", Bytes(2500, 7));
-    q.Load(1);
-    EXPECT_EQ(q.skillPts, 42);
-    EXPECT_EQ(q.joined[20], 0);
-    EXPECT_EQ(Read("save/data/DT03.ngd"), Bytes(2500, 7));
+// A slot whose party or item file cannot be read is not loaded at all: nothing of it is
+// taken, not even the maps.
+TEST_F(PartyFiles, LoadWithoutPartyOrItemFileChangesNothing) {
+    for (const char* lacking : {"A00.ngd", "B00.ngd"}) {
+        SCOPED_TRACE(lacking);
+        CParty p;
+        Fill(p);
+        ASSERT_EQ(p.Save(1), 1);
+        fs::remove(root / "save/save1" / lacking);
+        CParty q;
+        q.Load(0);
+        q.skillPts = 42;
+        q.itemCount[3] = 9;
+        q.chara[20]->level = 2;
+        q.observedMaps[2][0] = SEEN_CELL;
+        EXPECT_EQ(q.Load(1), 0);
+        EXPECT_EQ(q.skillPts, 42);
+        EXPECT_EQ(q.joined[20], 0);
+        EXPECT_EQ(q.itemCount[3], 9);
+        EXPECT_EQ(q.chara[20]->level, 2);
+        EXPECT_EQ(q.observedMaps[2][0], SEEN_CELL);
+    }
 }
 
-TEST_F(PartyFiles, LoadWithoutItemFileKeepsOnlyThePartyFile) {
-    CParty p;
-    Fill(p);
-    ASSERT_EQ(p.Save(1), 1);
-    fs::remove(root / "save/save1/B00.ngd");
-    CParty q;
-    q.Load(0);
-    q.itemCount[3] = 9;
-    q.chara[20]->level = 2;
-    Write("save/data/DT03.ngd", Bytes(2500, 7));
-    q.Load(1);
-    EXPECT_EQ(q.skillPts, 123456789);  // from the party file
-    EXPECT_EQ(q.joined[20], 1);
-    EXPECT_EQ(q.itemCount[3], 9);       // items untouched
-    EXPECT_EQ(q.chara[20]->level, 2);   // characters untouched
-    EXPECT_EQ(Read("save/data/DT03.ngd"), Bytes(2500, 7));  // maps untouched
-}
-
-TEST_F(PartyFiles, LoadCopiesTheSlotMaps) {
+TEST_F(PartyFiles, LoadTakesTheSlotMaps) {
     Bytes map(2500);
-    for (int i = 0; i < 2500; i++) map[i] = static_cast<unsigned char>(i % 7);
-    Write("save/save2/DS05.ngd", map);
-    Write("save/save2/DS06.ngd", Bytes(100, 3));  // short: the rest unseen
-    fs::remove(root / "save/save2/DS07.ngd");      // missing: all unseen
+    for (int i = 0; i < 2500; i++) map[i] = i % 7 ? UNSEEN_CELL : SEEN_CELL;
+    Bytes odd = map;
+    odd[10] = 7;  // neither seen nor unseen
+    odd[11] = 0;
     CParty p;
     Fill(p);
     ASSERT_EQ(p.Save(2), 1);
+    Write("save/save2/DS05.ngd", map);
+    Write("save/save2/DS06.ngd", Bytes(100, SEEN_CELL));  // short: the rest unseen
+    Write("save/save2/DS08.ngd", odd);
     CParty q;
-    q.Load(2);
-    EXPECT_EQ(Read("save/data/DT05.ngd"), map);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(q.Load(2), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const auto held = [&](int floor) { return Bytes(q.observedMaps[floor - 1], q.observedMaps[floor - 1] + 2500); };
+    EXPECT_EQ(held(5), map);
     Bytes shortMap(2500, 255);
-    for (int i = 0; i < 100; i++) shortMap[i] = 3;
-    EXPECT_EQ(Read("save/data/DT06.ngd"), shortMap);
-    EXPECT_EQ(Read("save/data/DT07.ngd"), Bytes(2500, 255));
+    for (int i = 0; i < 100; i++) shortMap[i] = SEEN_CELL;
+    EXPECT_EQ(held(6), shortMap);
+    odd[10] = odd[11] = UNSEEN_CELL;
+    EXPECT_EQ(held(8), odd);
+    // The short map is named by its read, the odd values by the load: one line each.
+    EXPECT_NE(said.find("save/save2/DS06.ngd whole"), std::string::npos) << said;
+    EXPECT_NE(said.find("save/save2/DS08.ngd: cells that are neither seen nor unseen (2) are taken as unseen"), std::string::npos)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
     q.Load(0);
-    EXPECT_EQ(Read("save/data/DT05.ngd"), Bytes(2500, 255));
+    EXPECT_EQ(held(5), Bytes(2500, 255));
 }
 
 TEST_F(PartyFiles, UnjoinedCharacterKeepsTheSlotsOlderFile) {

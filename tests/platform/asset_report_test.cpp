@@ -9,11 +9,14 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -144,6 +147,17 @@ TEST_F(AssetReportTest, EveryLoaderRefusesWhatIsNoRegularFileAtOnceAndSaysWhy) {
              fs::create_symlink(p.filename(), p.string() + ".other");
          },
          "its path is a loop of symbolic links"},
+        {"socket",
+         [](const fs::path& p) {
+             sockaddr_un at{};
+             at.sun_family = AF_UNIX;
+             ASSERT_LT(p.string().size(), sizeof at.sun_path);
+             std::strcpy(at.sun_path, p.c_str());
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+             ::close(fd);  // the socket file stays
+         },
+         "it is a socket, not a file"},
         {"missing", [](const fs::path&) {}, "the file is missing"},
         {"unreadable",
          [](const fs::path& p) {
@@ -189,6 +203,32 @@ TEST_F(AssetReportTest, EveryLoaderRefusesWhatIsNoRegularFileAtOnceAndSaysWhy) {
                 EXPECT_NE(said.find(std::string(l.says) + l.file + ": " + k.cause), std::string::npos) << said;
             }
         }
+}
+
+// A sound over its kind's size limit is named as too large, not as damaged (sparse files:
+// nothing is written to the disk).
+TEST_F(AssetReportTest, ASoundOverItsSizeLimitIsNamedTooLarge) {
+    struct Case {
+        const char* file;
+        const char* head;
+        long long size;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"big.wav", "RIFF", (256LL << 20) + 1, "the file is too large"},
+        {"big.ogg", "OggS", (512LL << 20) + 1, "the file is too large"},
+        {"small.wav", "RIFF", 64, "the file is damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(dir / c.file, std::ios::binary) << c.head;
+        fs::resize_file(dir / c.file, static_cast<uintmax_t>(c.size));
+        kit::ForgetReportedAssetsForTests();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadSound(c.file), -1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(std::string("Cannot load ") + c.file + ": " + c.cause), std::string::npos) << said;
+    }
 }
 
 uint32_t Crc32(const unsigned char* p, size_t n) {

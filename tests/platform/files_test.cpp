@@ -64,51 +64,6 @@ TEST_F(FilesTest, AWriteNeverClosedLeavesTheOldFile) {
     FileClose(f);  // the handle is not left to the leak check
 }
 
-// A working file ("wbn") is written into the file already there: no temporary beside it,
-// an older, longer file cut to what was written; a missing one is made as "wb" makes it; a
-// link in its place is replaced, never written through; a write that fails says so.
-TEST_F(FilesTest, AWorkingFileIsWrittenWhereItLiesAndAFailureIsReported) {
-    const auto write = [](const char* name, const std::string& bytes) {
-        KitFile* f = FileOpen(name, "wbn");
-        if (!f) return -2;
-        for (char c : bytes) FileWriteByte(c, f);
-        return FileClose(f);
-    };
-    const auto read = [this](const char* name) {
-        std::ifstream in(dir / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    std::ofstream(dir / "w.ngd", std::ios::binary) << "a longer old file";
-    const auto inode = [this](const char* name) {
-        struct stat st {};
-        ::stat((dir / name).c_str(), &st);
-        return st.st_ino;
-    };
-    const auto oldInode = inode("w.ngd");
-    EXPECT_EQ(write("w.ngd", "new"), 0);
-    EXPECT_EQ(read("w.ngd"), "new");
-    EXPECT_EQ(inode("w.ngd"), oldInode);  // the same file, not one renamed over it
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
-
-    EXPECT_EQ(write("fresh.ngd", "made"), 0);
-    EXPECT_EQ(read("fresh.ngd"), "made");
-
-    std::ofstream(dir / "target.ngd", std::ios::binary) << "kept";
-    fs::create_symlink(dir / "target.ngd", dir / "link.ngd");
-    EXPECT_EQ(write("link.ngd", "over"), 0);
-    EXPECT_FALSE(fs::is_symlink(dir / "link.ngd"));
-    EXPECT_EQ(read("link.ngd"), "over");
-    EXPECT_EQ(read("target.ngd"), "kept");
-
-    for (kit::FileFault fault : {kit::FileFault::ReadOnly, kit::FileFault::NoSpace}) {
-        kit::SetFileFaultForTests(fault, 0);
-        EXPECT_NE(write("w.ngd", "lost"), 0) << static_cast<int>(fault);
-        EXPECT_NE(write("other.ngd", "lost"), 0) << static_cast<int>(fault);
-        kit::SetFileFaultForTests(kit::FileFault::None);
-    }
-    EXPECT_FALSE(fs::exists(dir / "other.ngd"));
-}
-
 TEST_F(FilesTest, WriteIntoAMissingFolderFails) {
     EXPECT_EQ(FileOpen("nofolder/x.ngd", "wb"), nullptr);
 }

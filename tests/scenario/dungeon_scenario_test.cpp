@@ -190,7 +190,7 @@ TEST_F(DungeonScenario, NewGameWalksFloorOneOpensTheMapAndTheCampMenuAndReturns)
     EXPECT_EQ(g.town->GetActive(), 1);
     EXPECT_EQ(d.GetActive(), 0);
     EXPECT_EQ(d.floor, 0);
-    EXPECT_EQ(Read("save/data/DT01.ngd"), expected);
+    EXPECT_EQ(std::vector<unsigned char>(g.party->observedMaps[0], g.party->observedMaps[0] + 2500), expected);
     Idle(40);
     EXPECT_EQ(IsSoundPlaying(g.town->bgm), 1);
     EXPECT_EQ(g.town->facility, FACILITY_MAP);

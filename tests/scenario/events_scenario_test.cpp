@@ -160,7 +160,5 @@ TEST_F(EventsScenario, PrologueTownVisitsAndFloorOneToTheStairs) {
     EXPECT_EQ(g.dungeon->y, 17);
     EXPECT_EQ(g.dungeon->cellChecked, 0);
     EXPECT_EQ(g.dungeon->activeFlag, 1);
-    const std::filesystem::path dt01 = std::filesystem::path(folder.Path()) / "save" / "data" / "DT01.ngd";
-    ASSERT_TRUE(std::filesystem::exists(dt01));
-    EXPECT_EQ(std::filesystem::file_size(dt01), 2500u);
+    EXPECT_GT(KeptSeenCells(*g.party, 1), 0);
 }

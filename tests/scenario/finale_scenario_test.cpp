@@ -166,7 +166,7 @@ TEST_F(FinaleScenario, ArrivalCirclesFinaleToTheTownThenTheStarGates) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(PlayFinaleToTheTown("finale_ending_picture", "town_after_the_clear"), 46);
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder.Path()) / "save/data/DT20.ngd"));
+    EXPECT_GT(KeptSeenCells(p, 20), 0);
     EXPECT_EQ(p.achievement[ACHIEVEMENT_CLEAR], 1);
     EXPECT_EQ(p.achievement[ACHIEVEMENT_ALL_MEMBERS], 1);
     EXPECT_EQ(p.achievement[ACHIEVEMENT_ALL_ITEMS], 1);

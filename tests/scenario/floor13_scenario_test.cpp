@@ -128,10 +128,8 @@ TEST_F(Floor13Scenario, ArrivalCrystalsAt77TheTeleporterAndTheStairsToFloorFourt
     EXPECT_EQ(d.x, 26);
     EXPECT_EQ(d.y, 9);
     EXPECT_EQ(d.cellChecked, 0);  // floor 14's arrival is tested on its cell
-    // Floor 13's working map went to disk on the way up, with the cells seen on the way.
-    std::ifstream map(folder.Path() + "/save/data/DT13.ngd", std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(map)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(bytes.size(), 2500u);
-    EXPECT_EQ(bytes[6 * 50 + 25], 1);
-    EXPECT_EQ(bytes[3 * 50 + 25], 1);
+    // Floor 13's observed map was kept on the way up, with the cells seen on the way.
+    const unsigned char* kept = d.party->observedMaps[12];
+    EXPECT_EQ(kept[6 * 50 + 25], 1);
+    EXPECT_EQ(kept[3 * 50 + 25], 1);
 }

@@ -138,7 +138,7 @@ TEST_F(Floor14Scenario, ArrivalStoryChaseRecruitsGuardiansAndOnToFloorFifteen) {
     EXPECT_EQ(d.floor, 15);
     EXPECT_EQ(d.x, 42);
     EXPECT_EQ(d.y, 46);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder.Path()) / "save/data/DT14.ngd"));
+    EXPECT_GT(KeptSeenCells(*d.party, 14), 0);
 }
 
 TEST_F(Floor14Scenario, SelvaneJoinsOnFloorTwelveOnceFloorFourteensArrivalHasPlayed) {

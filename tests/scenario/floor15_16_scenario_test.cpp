@@ -117,7 +117,7 @@ TEST_F(Floor15And16Scenario, FloorFifteenToIsoletAndFloorSixteenToOrmeldaAndTheS
     ASSERT_EQ(d.floor, 16);
     EXPECT_EQ(d.x, 23);
     EXPECT_EQ(d.y, 21);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder.Path()) / "save/data/DT15.ngd"));
+    EXPECT_GT(KeptSeenCells(*d.party, 15), 0);
     AwaitEntry(1600);
     if (HasFatalFailure()) return;
     PlayEvent();
@@ -163,7 +163,7 @@ TEST_F(Floor15And16Scenario, FloorFifteenToIsoletAndFloorSixteenToOrmeldaAndTheS
     EXPECT_EQ(d.floor, 17);
     EXPECT_EQ(d.x, 25);
     EXPECT_EQ(d.y, 25);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder.Path()) / "save/data/DT16.ngd"));
+    EXPECT_GT(KeptSeenCells(*d.party, 16), 0);
 }
 
 TEST_F(Floor15And16Scenario, FloorSixteensArrivalAndOrmeldasSceneInPictures) {

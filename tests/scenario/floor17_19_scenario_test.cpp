@@ -47,7 +47,6 @@ TEST_F(Floor17To19Scenario, TheMazeGideralTheFourGuardiansAndUpToFloorTwenty) {
     CParty& p = *g.party;
     ReadyForFloorSeventeen();
     if (HasFatalFailure()) return;
-    const auto dataDir = std::filesystem::path(folder.Path()) / "save/data";
 
     // 1. Floor 17's arrival by floor 16's stairs up, then the maze of jumps to the stairs up.
     ArriveOnEntry(17, 25, 25, 1700);
@@ -64,7 +63,7 @@ TEST_F(Floor17To19Scenario, TheMazeGideralTheFourGuardiansAndUpToFloorTwenty) {
     ASSERT_EQ(d.floor, 18);
     EXPECT_EQ(d.x, 25);
     EXPECT_EQ(d.y, 6);
-    EXPECT_TRUE(std::filesystem::exists(dataDir / "DT17.ngd"));
+    EXPECT_GT(KeptSeenCells(p, 17), 0);
     for (int id = 1702; id <= 1772; ++id) EXPECT_EQ(list.state[id], EVENT_ARMED) << id;  // tiles stay
 
     // 2. Floor 18's arrival, then Gideral: his battle (group 41) and his joining.
@@ -88,7 +87,7 @@ TEST_F(Floor17To19Scenario, TheMazeGideralTheFourGuardiansAndUpToFloorTwenty) {
     ASSERT_EQ(d.floor, 19);
     EXPECT_EQ(d.x, 24);
     EXPECT_EQ(d.y, 47);
-    EXPECT_TRUE(std::filesystem::exists(dataDir / "DT18.ngd"));
+    EXPECT_GT(KeptSeenCells(p, 18), 0);
     AwaitEntry(1900);
     if (HasFatalFailure()) return;
     ShotAt(0, "floor19_title_card", 70);
@@ -128,7 +127,7 @@ TEST_F(Floor17To19Scenario, TheMazeGideralTheFourGuardiansAndUpToFloorTwenty) {
     ASSERT_EQ(d.floor, 20);
     EXPECT_EQ(d.x, 24);
     EXPECT_EQ(d.y, 38);
-    EXPECT_TRUE(std::filesystem::exists(dataDir / "DT19.ngd"));
+    EXPECT_GT(KeptSeenCells(p, 19), 0);
     AwaitEntry(2000);
     if (HasFatalFailure()) return;
     ShotAt(0, "floor20_title_card_from_19", 70);

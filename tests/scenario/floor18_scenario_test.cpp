@@ -68,13 +68,13 @@ TEST_F(Floor18Scenario, ArrivalRelayPointGideralAndTheStairsUp) {
     EXPECT_EQ(p.chara[31]->tp, 2);
     EXPECT_EQ(d.state, DUNGEON_IDLE);
 
-    // Up to floor 19, the working map of floor 18 written on the way.
+    // Up to floor 19, the observed map of floor 18 kept on the way.
     WalkTo({24, 48});
     if (HasFatalFailure()) return;
     EXPECT_EQ(d.floor, 19);
     EXPECT_EQ(d.x, 24);
     EXPECT_EQ(d.y, 47);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder.Path()) / "save/data/DT18.ngd"));
+    EXPECT_GT(KeptSeenCells(*d.party, 18), 0);
 }
 
 TEST_F(Floor18Scenario, GideralsSceneInPictures) {

@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "app/version.h"
+#include "party/party.h"
 #include "platform/kit_internal.h"
 #include "scenario/game_folder.h"
 
@@ -50,3 +51,10 @@ protected:
     kit::HeadlessDriver* driver = nullptr;
     std::unique_ptr<CGame> game;
 };
+
+// The seen cells of the observed map the party keeps of a floor (what a save stores).
+inline int KeptSeenCells(const CParty& party, int floor) {
+    int seen = 0;
+    for (unsigned char cell : party.observedMaps[floor - 1]) seen += cell == SEEN_CELL;
+    return seen;
+}

@@ -92,10 +92,15 @@ protected:
         ASSERT_EQ(game->dungeon->GetActive() + game->eventList->activeFlag, 1);
         ASSERT_EQ(game->dungeon->floor, 1);
     }
-    // A map file of the game folder ("save/data/DT01.ngd"), empty when it is missing.
+    // A map file of the game folder ("save/save2/DS01.ngd"), empty when it is missing.
     std::vector<unsigned char> Read(const std::string& rel) {
         std::ifstream in(std::filesystem::path(folder.Path()) / rel, std::ios::binary);
         return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+    }
+    // The observed map the running game keeps of a floor.
+    std::vector<unsigned char> Kept(int floor) const {
+        const unsigned char* m = game->party->observedMaps[floor - 1];
+        return std::vector<unsigned char>(m, m + 2500);
     }
     static std::string MapName(const char* folderAndKind, int floor) {
         char name[32];
@@ -223,7 +228,7 @@ TEST_F(TownScenario, FloorOneWalkSavedWithItsMapAndLoadedOnAFreshStart) {
     PlayEvents();  // the prologue
     Wait(40);
     const std::vector<unsigned char> unseen(2500, 255);
-    for (int f = 1; f <= 20; ++f) ASSERT_EQ(Read(MapName("save/data/DT", f)), unseen) << f;
+    for (int f = 1; f <= 20; ++f) ASSERT_EQ(Kept(f), unseen) << f;
 
     // Floor 1: the arrival scene, then a few steps north and east.
     EnterFloorOne();
@@ -243,7 +248,7 @@ TEST_F(TownScenario, FloorOneWalkSavedWithItsMapAndLoadedOnAFreshStart) {
     for (int i = 0; i < 2500; ++i) walked[i] = static_cast<unsigned char>(d.observedMap[i / 50][i % 50]);
     EXPECT_NE(walked, unseen);
 
-    // The camp menu's return to the town (its fifth entry, yes twice) writes the floor's map.
+    // The camp menu's return to the town (its fifth entry, yes twice) keeps the floor's map.
     Press(PAD_BUTTON2, 80);
     ASSERT_EQ(game->menu->GetActive(), 1);
     Press(PAD_UP);
@@ -256,9 +261,9 @@ TEST_F(TownScenario, FloorOneWalkSavedWithItsMapAndLoadedOnAFreshStart) {
     ASSERT_EQ(game->town->GetActive(), 1);
     ASSERT_EQ(game->town->facility, FACILITY_MAP);
     ASSERT_EQ(d.floor, 0);
-    ASSERT_EQ(Read("save/data/DT01.ngd"), walked);
+    ASSERT_EQ(Kept(1), walked);
 
-    // The records house: save into slot 2. Every working map goes into the slot.
+    // The records house: save into slot 2. Every kept map goes into the slot.
     EnterFacility(4, FACILITY_RECORDS);
     Press(PAD_BUTTON1);  // save list
     Press(PAD_DOWN);     // slot 2
@@ -269,7 +274,7 @@ TEST_F(TownScenario, FloorOneWalkSavedWithItsMapAndLoadedOnAFreshStart) {
     const Snapshot saved = Take(*game);
     std::vector<std::vector<unsigned char>> maps;
     for (int f = 1; f <= 20; ++f) {
-        maps.push_back(Read(MapName("save/data/DT", f)));
+        maps.push_back(Kept(f));
         EXPECT_EQ(Read(MapName("save/save2/DS", f)), maps.back()) << f;
     }
     EXPECT_EQ(maps[0], walked);
@@ -277,10 +282,10 @@ TEST_F(TownScenario, FloorOneWalkSavedWithItsMapAndLoadedOnAFreshStart) {
     Press(PAD_BUTTON2);
     LeaveFacility();
 
-    // A fresh start resets the working maps; loading slot 2 from the title brings them back.
+    // A fresh start begins with unseen maps; loading slot 2 from the title brings them back.
     game.reset();
     game = std::make_unique<CGame>();
-    EXPECT_EQ(Read("save/data/DT01.ngd"), unseen);
+    EXPECT_EQ(Kept(1), unseen);
     ToTheMenu();
     Press(PAD_DOWN);
     Press(PAD_BUTTON1);  // the load list
@@ -292,7 +297,7 @@ TEST_F(TownScenario, FloorOneWalkSavedWithItsMapAndLoadedOnAFreshStart) {
     EXPECT_EQ(loaded.party, saved.party);
     EXPECT_EQ(loaded.states, saved.states);
     for (int f = 1; f <= 20; ++f) {
-        EXPECT_EQ(Read(MapName("save/data/DT", f)), maps[f - 1]) << f;
+        EXPECT_EQ(Kept(f), maps[f - 1]) << f;
         EXPECT_EQ(Read(MapName("save/save2/DS", f)), maps[f - 1]) << f;
     }
 

@@ -118,7 +118,7 @@ TEST_F(RecordsTest, ASaveInSlotTwoLoadsBackByteForByte) {
     }
 }
 
-TEST_F(RecordsTest, LoadingCopiesTheSlotsObservedMapsIntoTheWorkingMaps) {
+TEST_F(RecordsTest, LoadingTakesTheSlotsObservedMaps) {
     SaveInto(2);
     Town({KEY_DECIDE});
     Town({KEY_CANCEL});
@@ -132,10 +132,14 @@ TEST_F(RecordsTest, LoadingCopiesTheSlotsObservedMapsIntoTheWorkingMaps) {
     }
     LoadFrom(2);
     for (int floor = 1; floor <= FLOOR_COUNT; ++floor) {
-        char ds[16], dt[16];
+        char ds[16];
         std::snprintf(ds, sizeof ds, "DS%02d.ngd", floor);
-        std::snprintf(dt, sizeof dt, "DT%02d.ngd", floor);
-        EXPECT_EQ(ReadAll(Slot(2) / ds), ReadAll(fs::path(folder.Path()) / "save" / "data" / dt)) << floor;
+        const unsigned char* held = g->party->observedMaps[floor - 1];
+        const auto file = ReadAll(Slot(2) / ds);
+        ASSERT_EQ(file.size(), static_cast<size_t>(FLOOR_CELLS));
+        EXPECT_TRUE(std::equal(file.begin(), file.end(), held, [](auto a, unsigned char b) {
+            return static_cast<unsigned char>(a) == b;
+        })) << floor;
     }
 }
 

@@ -3,6 +3,7 @@
 // holding exactly the old save or exactly the new one.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,10 +11,12 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "party/save_files.h"
+#include "town/slot_list.h"
 #include "town/town_fixture.h"
 
 namespace {
@@ -61,13 +64,14 @@ protected:
     void TearDown() override {
         kit::SetFileFaultForTests(kit::FileFault::None);
         kit::SetSaveStepHookForTests(nullptr);
+        SetSlotLockWaitForTests(-1);
         TownFixture::TearDown();
     }
     fs::path Save() const { return fs::path(folder.Path()) / "save"; }
     fs::path Slot(int slot) const { return Save() / ("save" + std::to_string(slot)); }
 
     // A game whose every file differs from the other one's: party, items, all characters,
-    // event states and the twenty working maps.
+    // event states and the twenty observed maps.
     void Play(int points, int level, int cell) {
         CParty& p = *g->party;
         p.skillPts = points;
@@ -88,6 +92,15 @@ protected:
         }
         for (const auto& e : fs::directory_iterator(Slot(2)))
             EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    }
+
+    // A second descriptor of the save folder's lock stands in for another copy of the game
+    // (flock belongs to the open file description, not to the process).
+    int HoldLock() {
+        const int other = ::open((Save() / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        EXPECT_GE(other, 0);
+        EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+        return other;
     }
 
     Files oldSave, newSave;
@@ -167,15 +180,12 @@ TEST_F(SlotSaveTest, StaleTemporariesAndHalfWrittenFoldersGoOnStart) {
     ::waitpid(gone, nullptr, 0);
     const std::string dead = ".tmp" + std::to_string(gone), alive = ".tmp" + std::to_string(::getppid());
     WriteFolder(Save() / "save2.new", {{"A00.ngd", {'x'}}});
-    for (const fs::path& p : {Slot(1) / ("A00.ngd" + dead), Save() / "data" / ("DT01.ngd" + dead),
-                              Save() / "data" / ("DT02.ngd" + alive)})
+    for (const fs::path& p : {Slot(1) / ("A00.ngd" + dead), Slot(1) / ("B00.ngd" + alive)})
         std::ofstream(p) << "torn";
 
-    SettleSaveFolders();  // what the game does on start, then it writes its working maps
-    g->party->Load(0);
+    SettleSaveFolders();  // what the game does on start
     EXPECT_FALSE(fs::exists(Slot(1) / ("A00.ngd" + dead)));
-    EXPECT_FALSE(fs::exists(Save() / "data" / ("DT01.ngd" + dead)));
-    EXPECT_TRUE(fs::exists(Save() / "data" / ("DT02.ngd" + alive)));  // still being written
+    EXPECT_TRUE(fs::exists(Slot(1) / ("B00.ngd" + alive)));  // still being written
     EXPECT_FALSE(fs::exists(Save() / "save2.new"));
     EXPECT_TRUE(ReadFolder(Slot(2)) == oldSave);
 }
@@ -215,9 +225,8 @@ TEST_F(SlotSaveTest, ASaveMissingAWrittenFileFailsAndLeavesTheSlot) {
 TEST_F(SlotSaveTest, AnotherCopyHoldingTheLockStopsSavesAndSettles) {
     WriteFolder(Slot(2), oldSave);
     WriteFolder(Save() / "save2.new", {{"A00.ngd", {'x'}}});  // the other copy's save in progress
-    const int other = ::open((Save() / ".lock").c_str(), O_RDWR | O_CREAT, 0644);
-    ASSERT_GE(other, 0);
-    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    SetSlotLockWaitForTests(20);  // the other copy keeps it past the wait
+    const int other = HoldLock();
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(g->town->SaveGame(2), 0);
@@ -230,7 +239,9 @@ TEST_F(SlotSaveTest, AnotherCopyHoldingTheLockStopsSavesAndSettles) {
     EXPECT_NE(said.find("Saving into save/save2 refused: another copy of the game is using the save folder"),
               std::string::npos)
         << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;  // the save's line, the settles' line
+    EXPECT_NE(said.find("Reading save/save2 refused: another copy"), std::string::npos) << said;
+    // The save's line, the settles' line, the list's line.
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
 
     ::close(other);  // the other copy is done: the next settle clears what it left
     SettleSaveFolders();
@@ -273,6 +284,176 @@ TEST_F(SlotSaveTest, ASaveMakesASlotWithADamagedFileWholeAgain) {
     const Files saved = ReadFolder(Slot(2));
     for (const SlotFileSpec& f : SlotFileSet()) EXPECT_EQ(saved.at(f.name).size(), static_cast<size_t>(f.size)) << f.name;
     EXPECT_EQ(saved.at("C11.ngd"), oldSave.at("C11.ngd"));  // a whole one stays as the slot had it
+}
+
+// A second copy of the game starting or loading on the same folder between this one's load
+// and its save: the save stores the maps this game holds, not the other's.
+TEST_F(SlotSaveTest, ASecondCopyOnTheFolderLeavesThisGamesMapsToItsSave) {
+    ASSERT_EQ(LoadSavedGame(*g->party, *g->eventList, 2), 1);  // the floors seen
+    for (const char* second : {"new game", "load"}) {
+        SCOPED_TRACE(second);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool load = std::string(second) == "load";
+            const int ok = load ? LoadSavedGame(*g->party, *g->eventList, 3) : g->party->Load(0);
+            ::_exit(ok == 1 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_EQ(g->town->SaveGame(1), 1);
+        const Files saved = ReadFolder(Slot(1));
+        for (const auto& [name, bytes] : oldSave)
+            if (name.rfind("DS", 0) == 0) EXPECT_EQ(saved.at(name), bytes) << name;
+    }
+}
+
+// A slot, its swap's siblings or the save folder itself as a symbolic link to a folder
+// outside the game: a save and the settles never empty that folder. A linked slot is saved
+// in its target's place; a link where the swap's own folders belong is removed as a link.
+TEST_F(SlotSaveTest, ALinkedSlotOrSiblingNeverEmptiesTheFolderOutside) {
+    const fs::path outside = fs::path(folder.Path()).parent_path() / (fs::path(folder.Path()).filename().string() + ".outside");
+    struct Case {
+        const char* link;  // the link's name under save/ ("" for save/ itself)
+        bool slotIsOutside;  // the saved slot lies in the folder outside
+    };
+    const Case cases[] = {{"save2", true}, {"save2.old", false}, {"save2.new", false}, {"save2.ready", false},
+                          {"", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.link ? c.link : "save/");
+        fs::remove_all(outside);
+        WriteFolder(Slot(2), oldSave);
+        fs::path slotOutside = outside / "slot";
+        if (*c.link) {
+            WriteFolder(slotOutside, oldSave);
+            if (std::string(c.link) == "save2") fs::remove_all(Slot(2));
+            fs::create_directory_symlink(slotOutside, Save() / c.link);
+        } else {
+            fs::create_directories(outside);
+            fs::rename(Save(), outside / "save");
+            fs::create_directory_symlink(outside / "save", Save());
+            slotOutside = outside / "save" / "save2";
+        }
+        testing::internal::CaptureStderr();
+        SettleSaveFolders();
+        EXPECT_EQ(g->town->SaveGame(2), 1);
+        SettleSaveFolders();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(ReadFolder(slotOutside) == (c.slotIsOutside ? newSave : oldSave));
+        EXPECT_TRUE(ReadFolder(Slot(2)) == newSave);
+        if (*c.link && !c.slotIsOutside) {
+            EXPECT_FALSE(fs::is_symlink(Save() / c.link));  // the stray link went, as a link
+        }
+        if (std::string(c.link) == "save2") {
+            EXPECT_TRUE(fs::is_symlink(Slot(2)));  // still the user's link
+            for (const char* sibling : {"slot.new", "slot.ready", "slot.old"}) EXPECT_FALSE(fs::exists(outside / sibling));
+        }
+        if (std::string(c.link) == "save2.ready") {
+            EXPECT_NE(said.find("save/save2.ready is no whole save (it is a link, not a folder) and is removed"),
+                      std::string::npos)
+                << said;
+        }
+        if (!*c.link) {  // the game folder as it was
+            fs::remove(Save());
+            fs::rename(outside / "save", Save());
+        }
+        if (std::string(c.link) == "save2") {
+            fs::remove(Slot(2));
+            WriteFolder(Slot(2), oldSave);
+        }
+    }
+    fs::remove_all(outside);
+}
+
+// A slot linked to no folder is refused in one line and left as it is.
+TEST_F(SlotSaveTest, ASlotLinkedToNoFolderIsRefusedAndLeft) {
+    fs::remove_all(Slot(2));
+    fs::create_directory_symlink(Save() / "nowhere", Slot(2));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(g->town->SaveGame(2), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Saving into save/save2 refused: save/save2 is a link to no folder"), std::string::npos) << said;
+    EXPECT_TRUE(fs::is_symlink(Slot(2)));
+    EXPECT_FALSE(fs::exists(Save() / "nowhere"));
+}
+
+// Another copy holds the lock while a slot lies mid-swap on the disk (its new save ready
+// beside the old one): a load waits for it and then takes one whole save, or, past the wait,
+// refuses in one line and takes nothing. Never the party of one save and the events of the
+// other.
+TEST_F(SlotSaveTest, ALoadTakesOneWholeSaveOrNothingWhileAnotherCopyHoldsTheLock) {
+    const auto midSwap = [&] {
+        WriteFolder(Slot(2), oldSave);
+        WriteFolder(Save() / "save2.ready", newSave);
+    };
+    g->party->skillPts = 5;
+    g->eventList->state[203] = EVENT_LOCKED;
+    g->party->observedMaps[0][0] = 7;
+
+    midSwap();
+    SetSlotLockWaitForTests(20);
+    int other = HoldLock();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadSavedGame(*g->party, *g->eventList, 2), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Reading save/save2 refused: another copy of the game is using the save folder (it holds save/.lock)"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(g->party->skillPts, 5);
+    EXPECT_EQ(g->eventList->state[203], EVENT_LOCKED);
+    EXPECT_EQ(g->party->observedMaps[0][0], 7);
+    EXPECT_TRUE(ReadFolder(Save() / "save2.ready") == newSave);  // the other copy's swap untouched
+    ::close(other);
+
+    // The other copy lets go while this one waits: the whole new save comes in.
+    midSwap();
+    SetSlotLockWaitForTests(60 * 1000);
+    other = HoldLock();
+    std::thread release([other] {
+        ::usleep(30 * 1000);
+        ::close(other);
+    });
+    EXPECT_EQ(LoadSavedGame(*g->party, *g->eventList, 2), 1);
+    release.join();
+    EXPECT_EQ(g->party->skillPts, 222);
+    EXPECT_EQ(g->eventList->state[203], EVENT_DONE);
+    EXPECT_EQ(g->party->observedMaps[0][0], CELL_UNSEEN);
+    EXPECT_TRUE(ReadFolder(Slot(2)) == newSave);
+
+    // The lists read a slot mid-swap as the save it becomes.
+    midSwap();
+    other = HoldLock();
+    std::thread releaseAgain([other] {
+        ::usleep(30 * 1000);
+        ::close(other);
+    });
+    EXPECT_EQ(CParty::ReadSlotSummary(2).battlesWon, 222);
+    releaseAgain.join();
+}
+
+// A character file of the slot that cannot be read (here: no permission for the game's
+// user) does not block the save, which writes that file anew.
+TEST_F(SlotSaveTest, AnUnreadableCharacterFileIsRewrittenBySave) {
+    WriteFolder(Slot(2), oldSave);
+    ::chmod((Slot(2) / "C05.ngd").c_str(), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // As another user than root, for whom every file is readable; the game folder is
+        // that user's.
+        for (const auto& e : fs::recursive_directory_iterator(folder.Path()))
+            if (::lchown(e.path().c_str(), 65534, 65534) != 0) ::_exit(3);
+        if (::chown(folder.Path().c_str(), 65534, 65534) != 0) ::_exit(3);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        ::_exit(g->town->SaveGame(2) == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(ReadFolder(Slot(2)) == newSave);
 }
 
 }  // namespace

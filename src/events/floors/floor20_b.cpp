@@ -351,7 +351,6 @@ void RecordTheClear(CEvent& e) {
 // the party home in the town with the town tune and no transition.
 void HandOverToTown(CEvent& e) {
     CDungeon* d = ev::Dun(e);
-    // A map that cannot be written keeps the old file; the party goes home all the same.
     if (d) ev::WriteObservedMap(*d, 20);
     RecordTheClear(e);
     if (d) d->floor = 0;

@@ -11,8 +11,7 @@
 namespace ev {
 
 int WriteObservedMap(CDungeon& dungeon, int floor) {
-    // The dungeon's own working-map write: it tests its open, and the move goes on
-    // without the map file when it cannot be written.
+    // The floor being left keeps its observed map with the party.
     return dungeon.WriteObservedMap(floor);
 }
 

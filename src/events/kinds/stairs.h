@@ -23,8 +23,8 @@ struct StairsData {
     int raiseDeepest = 0;  // 1: CParty::deepestFloor raised to toFloor when lower
 };
 int RunStairs(CEvent& e, const StairsData& d);
-// Writes the observed map of a floor to its working file "save/data/DTnn.ngd" (rows y,
-// then x). 1 when written; a file that cannot be opened is skipped (0).
+// Keeps the observed map of the floor being left with the party (what a save stores). 1
+// when kept; 0 without a party or for a floor outside 1-20.
 int WriteObservedMap(CDungeon& dungeon, int floor);
 
 }  // namespace ev

@@ -66,12 +66,9 @@ TEST_F(StairsTest, UpToFloorTwoWritesTheMapAndMovesOn36thFrame) {
     EXPECT_EQ(rig->dungeon.x, 39);
     EXPECT_EQ(rig->dungeon.y, 17);
     EXPECT_EQ(rig->dungeon.cellChecked, 0);
-    std::ifstream in(root / "save" / "data" / "DT01.ngd", std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(bytes.size(), 2500u);
+    const unsigned char* kept = rig->party.observedMaps[0];
     for (int y = 0; y < MAP_SIZE; ++y)
-        for (int x = 0; x < MAP_SIZE; ++x)
-            ASSERT_EQ(static_cast<unsigned char>(bytes[y * 50 + x]), (x + 2 * y) % 3 ? 255 : 1);  // floor 1's
+        for (int x = 0; x < MAP_SIZE; ++x) ASSERT_EQ(kept[y * 50 + x], (x + 2 * y) % 3 ? 255 : 1);  // floor 1's
     // 36 more frames under the reveal, then the stairs end without a state change.
     int rest = rig->Idle(100);
     EXPECT_EQ(rest, 36);
@@ -80,14 +77,14 @@ TEST_F(StairsTest, UpToFloorTwoWritesTheMapAndMovesOn36thFrame) {
     EXPECT_EQ(rig->dungeon.activeFlag, 1);
 }
 
-TEST_F(StairsTest, AMapFileThatCannotBeOpenedIsSkippedAndThePartyStillMoves) {
-    std::filesystem::remove_all(root / "save");  // no folder to write into
+TEST_F(StairsTest, TheMapIsKeptWithoutAnyFolderToWriteInto) {
+    std::filesystem::remove_all(root / "save");
     ASSERT_TRUE(rig->Start(122));
     rig->Frame(true);
     rig->Idle(36);
     EXPECT_EQ(rig->dungeon.floor, 2);
-    EXPECT_EQ(ev::WriteObservedMap(rig->dungeon, 1), 0);
-    EXPECT_FALSE(std::filesystem::exists(root / "save" / "data" / "DT01.ngd"));
+    EXPECT_EQ(ev::WriteObservedMap(rig->dungeon, 1), 1);
+    EXPECT_FALSE(std::filesystem::exists(root / "save"));
     rig->Idle(100);
     EXPECT_EQ(rig->list.current, nullptr);
 }
