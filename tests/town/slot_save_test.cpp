@@ -304,8 +304,11 @@ TEST_F(SlotSaveTest, ASecondCopyOnTheFolderLeavesThisGamesMapsToItsSave) {
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         ASSERT_EQ(g->town->SaveGame(1), 1);
         const Files saved = ReadFolder(Slot(1));
-        for (const auto& [name, bytes] : oldSave)
-            if (name.rfind("DS", 0) == 0) EXPECT_EQ(saved.at(name), bytes) << name;
+        for (const auto& [name, bytes] : oldSave) {
+            if (name.rfind("DS", 0) == 0) {
+                EXPECT_EQ(saved.at(name), bytes) << name;
+            }
+        }
     }
 }
 
