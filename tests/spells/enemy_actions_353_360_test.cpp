@@ -1,7 +1,7 @@
 // Enemy actions 353-360: what they write into the battle (through the battle's own stages),
 // their sound cues, and the pixels they place: the captured battle screen of 357, the
 // thorn burst on the target's panel, the red sky of 359. (Their particle tables are counted
-// with the others' in enemy_actions_168_384_test.cpp.)
+// with the others' in enemy_actions_168_199_301_337_361_384_test.cpp.)
 #include <cstdint>
 #include <functional>
 #include <string>

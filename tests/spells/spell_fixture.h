@@ -275,7 +275,7 @@ inline std::map<int, int> StartsPerFrame(CBattle* battle, int id, int end) {
     return StartsPerFrame(s.get(), end);
 }
 // The enemy actions 387-393 with their end frames (390 and 391 change forms: their tests are
-// enemy_actions_385_391_test.cpp).
+// enemy_actions_385_386_390_391_test.cpp).
 inline constexpr ActionEnd kActionEnds387to393[] = {
     {387, 130}, {388, 120}, {389, 120}, {392, 76}, {393, 150},
 };

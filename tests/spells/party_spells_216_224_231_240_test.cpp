@@ -1,6 +1,7 @@
-// The party spells of Drusk, Tamsk and Seruvel (ids 216-240): what they write into the
-// battle on their last frame, the poison that follows the caster's level, and where they
-// draw on the party's panels. Their scripts are the enemies' (anchored_scripts_test.cpp).
+// The party spells of Drusk, Tamsk and Seruvel (ids 216-219 and 231-240): what they write
+// into the battle on their last frame, the poison that follows the caster's level, and where
+// they draw on the party's panels; and the sound cues of these and of Selvane's 221-224.
+// Their scripts are the enemies' (anchored_scripts_test.cpp).
 #include <cstring>
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
-// Enemy actions 387-393 (390 and 391, form changes: enemy_actions_385_391_test.cpp; their
-// copies of party spells: anchored_scripts_test.cpp): the TP that 392 and 393 take, where
-// they strike, and Isolet's turns building her strikes at her marks.
+// Enemy actions 387-389, 392 and 393 (390 and 391, form changes:
+// enemy_actions_385_386_390_391_test.cpp; their copies of party spells:
+// anchored_scripts_test.cpp): the TP that 392 and 393 take, where they strike, and Isolet's
+// turns building her strikes at her marks.
 #include <string>
 #include <vector>
 
