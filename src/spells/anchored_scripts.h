@@ -215,7 +215,7 @@ int ColourStreaks(CSpell* s, int f, anim::Point at);
 // debris each, under rings turning at raw angles (end frame 150; no anchor).
 void LoadBurstingBalls(CSpell* s);
 int BurstingBalls(CSpell* s, int f, anim::Point at);
-// Pairs with the party spells 226-256 (anchored_scripts_226_256.cpp)
+// Pairs with the party spells 226-228 (anchored_scripts_226_228.cpp)
 // ---------------------------------------------------------------------------
 // Fourteen coloured stars circle above the anchor's column (y 240) while seven coloured
 // arrows rise, arc over and crash down on it (end frame 130); only the anchor's x counts.
@@ -233,6 +233,9 @@ int LightVortex(CSpell* s, int f, anim::Point at);
 // stack of five growing flares and a closing glare (end frame 120; no anchor).
 void LoadCrossingBlades(CSpell* s);
 int CrossingBlades(CSpell* s, int f, anim::Point at);
+// ---------------------------------------------------------------------------
+// Pairs with the party spells 251-256 (anchored_scripts_251_256.cpp)
+// ---------------------------------------------------------------------------
 // Four emitters, bright and dark, fly in from above and lay a net of strokes (end frame
 // 100; no anchor).
 void LoadStrokeNet(CSpell* s);
@@ -285,7 +288,7 @@ int HealingRain(CSpell* s, int f, anim::Point at);  // end frame 100
 // (no anchor).
 void LoadRingStack(CSpell* s);
 int RingStack(CSpell* s, int f, anim::Point at);  // end frame 120
-// Pairs with the party spells 216-240 (anchored_scripts_216_240.cpp)
+// Pairs with the party spells 216-219 (anchored_scripts_216_219.cpp)
 // ---------------------------------------------------------------------------
 // A weight falls 24 pixels a frame onto the anchor and bursts into thirty pieces of debris
 // under a fan of rays and a white flash (end frame 80). Pictures: weight, the debris strip
@@ -303,6 +306,9 @@ int SealingHammer(CSpell* s, int f, anim::Point at);
 // A glow swells on the anchor while 24 motes flash around it (end frame 90).
 void LoadDiamondGuard(CSpell* s);
 int DiamondGuard(CSpell* s, int f, anim::Point at);
+// ---------------------------------------------------------------------------
+// Pairs with the party spells 231-240 (anchored_scripts_231_240.cpp)
+// ---------------------------------------------------------------------------
 // Six puffs on and around the anchor, two each on frames 30, 45 and 60, that flash, then
 // swell faster and faster while they fade (end frame 100).
 void LoadSwellingPuffs(CSpell* s);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "battle/encounter_table.h"
-#include "enemies/enemy_names_112_216.h"
 #include "enemies/enemy_test_kit.h"
 #include "spells/spell_factory.h"
 
@@ -98,13 +97,15 @@ TEST(EnemyRegistry, EveryActionThatTheWrittenEnemiesChooseBuilds) {
     for (int spell : {407, 410, 411, 412}) EXPECT_EQ(chosen.count(spell), 1u) << spell;
 }
 
-// The rematch and extra bosses show the names of the table of planned names.
-TEST(EnemyRegistry, EveryClassOf183To216CarriesItsNameOfTheTable) {
+// Every written enemy carries its own display name: the battle shows it and the placeholder
+// pack draws its figure from it.
+TEST(EnemyRegistry, EveryWrittenEnemyCarriesItsName) {
     Arena arena;
-    for (int id = 183; id <= ENEMY_NAMES_LAST; id++) {
+    for (int id = 0; Written(id); id++) {
         std::unique_ptr<CEnemy> e(EnemyFactory().Build(id, &arena.battle));
         ASSERT_NE(e, nullptr) << id;
-        EXPECT_EQ(std::string(e->name), EnemyNameFromTable(id)) << id;
+        ASSERT_NE(e->name, nullptr) << id;
+        EXPECT_STRNE(e->name, "") << id;
     }
 }
 

@@ -16,7 +16,6 @@
 
 #include "battle/encounter_table.h"
 #include "enemies/enemy_factory.h"
-#include "enemies/enemy_names_112_216.h"
 #include "mkassets/lib_figures.h"
 #include "mkassets/lib_paint.h"
 #include "mkassets/manifest.h"
@@ -25,14 +24,12 @@
 
 namespace {
 
-// Whether enemy `id` has a class, and its display name: its class's, or for an enemy whose
-// class is not written yet the name it is to have. Nothing is loaded.
+// Whether enemy `id` has a class, and its display name (its class's). Nothing is loaded.
 bool EnemyName(int id, std::string* name) {
     kit::SetAssetLoading(false);
     std::unique_ptr<CEnemy> e(EnemyFactory().Build(id, nullptr));
     kit::SetAssetLoading(true);
     if (e && e->name) *name = e->name;
-    else if (const char* planned = EnemyNameFromTable(id)) *name = planned;
     else name->clear();
     return e != nullptr;
 }

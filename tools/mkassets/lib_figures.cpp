@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "enemies/enemy_factory.h"
-#include "enemies/enemy_names_112_216.h"
 #include "platform/kit_internal.h"
 
 namespace mkassets {
@@ -988,7 +987,6 @@ const std::vector<EnemyInfo>& Enemies() {
             CEnemy* e = EnemyFactory().Build(k, nullptr);
             EnemyInfo& info = out[static_cast<size_t>(k)];
             if (e && e->name) info.name = e->name;
-            else if (const char* planned = EnemyNameFromTable(k)) info.name = planned;
             if (e) info.maxHp = e->maxHp;
             delete e;
         }
