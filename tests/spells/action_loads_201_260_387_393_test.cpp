@@ -1,27 +1,8 @@
-// The pictures and sounds each action loads, in its constructor's order: each picture slot
-// holds the file named for it, and the sound loads come in the order named (through the
-// kit's sound log). A sound named by its role is the same file wherever the role stands.
-#include <cstring>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "spell_fixture.h"
+// The pictures and sounds of the party's actions 201-260 and the enemy actions 387-393, in
+// load order.
+#include "action_loads.h"
 
 namespace {
-
-// Pictures "N/k" are img/Spell_SpellN_Graphk.png, "" a cell cut from a strip loaded before
-// it, "=" the file of the slot before loaded again. Sounds "name" are wav/name.wav, "role: ..."
-// a file chosen once for that role.
-struct Loads {
-    int id;
-    std::vector<std::string> pictures, sounds;
-};
-
-// Two sound files have Japanese names; the log holds paths in UTF-8.
-#define UTF8_BAN "\xE3\x83\x90\xE3\x83\xB3"  // バン
-#define UTF8_WIND04 "\xE9\xA2\xA8" "04"        // 風04
 
 const Loads kLoads[] = {
     {201,
@@ -218,63 +199,8 @@ const Loads kLoads[] = {
       "role: magic sound 13"}},
 };
 
-#undef UTF8_BAN
-#undef UTF8_WIND04
-
-std::string PicturePath(const std::string& entry) {
-    const size_t slash = entry.find('/');
-    return "img/Spell_Spell" + entry.substr(0, slash) + "_Graph" + entry.substr(slash + 1) + ".png";
-}
-
-// The paths of the sound loads the log holds ("frame load handle path"), in order.
-std::vector<std::string> SoundLoads() {
-    std::vector<std::string> paths;
-    for (const std::string& line : kit::SoundLog()) {
-        const size_t at = line.find(" load ");
-        if (at == std::string::npos) continue;
-        paths.push_back(line.substr(line.find(' ', at + 6) + 1));
-    }
-    return paths;
-}
-
-bool SamePixels(int a, int b) {
-    int aw = 0, ah = 0, bw = 0, bh = 0;
-    const uint32_t* pa = kit::ImagePixels(a, &aw, &ah);
-    const uint32_t* pb = kit::ImagePixels(b, &bw, &bh);
-    return pa && pb && aw == bw && ah == bh && std::memcmp(pa, pb, sizeof(uint32_t) * aw * ah) == 0;
-}
-
 }  // namespace
 
-TEST_F(SpellTest, ActionsLoadTheirPicturesAndSoundsInOrder) {
-    kit::SetSoundLog(true);
-    std::map<std::string, std::string> roles;
-    for (const Loads& row : kLoads) {
-        SCOPED_TRACE("action " + std::to_string(row.id));
-        kit::ClearSoundLog();
-        const std::unique_ptr<CSpell> s(Make(row.id));
-        ASSERT_NE(s, nullptr);
-        ASSERT_EQ(s->lastImage + 1, static_cast<int>(row.pictures.size()));
-        std::string path;
-        for (size_t k = 0; k < row.pictures.size(); ++k) {
-            if (row.pictures[k].empty()) continue;  // a cut cell
-            if (row.pictures[k] != "=") path = PicturePath(row.pictures[k]);
-            const int file = LoadImageFile(path.c_str(), 0);
-            EXPECT_TRUE(SamePixels(s->image[k], file)) << "picture " << k << " is not " << path;
-            ReleaseImage(file);
-        }
-        const std::vector<std::string> loaded = SoundLoads();
-        ASSERT_EQ(loaded.size(), row.sounds.size());
-        for (size_t k = 0; k < loaded.size(); ++k) {
-            const std::string& want = row.sounds[k];
-            if (want.rfind("role: ", 0) == 0) {
-                const std::string& file = roles.emplace(want, loaded[k]).first->second;
-                EXPECT_EQ(loaded[k], file) << "sound " << k << " (" << want << ")";
-            } else {
-                EXPECT_EQ(loaded[k], "wav/" + want + ".wav") << "sound " << k;
-            }
-        }
-    }
-    kit::ClearSoundLog();
-    kit::SetSoundLog(false);
+TEST_F(ActionLoadsTest, Actions201To260And387To393LoadTheirPicturesAndSoundsInOrder) {
+    ExpectLoads(kLoads);
 }
