@@ -48,11 +48,9 @@ void CBattle::LoadResources() {
     ReleaseSound(escapeSound);
     ReleaseSound(enemyDeadSound);
 
-    backGroundImage = LoadImageFile("img/Battle_BackGround.png");
-    battleEndImage[0] = LoadImageFile("img/Battle_BattleEnd1.png");
-    battleEndImage[1] = LoadImageFile("img/Battle_BattleEnd2.png");
-    battleEndImage[2] = LoadImageFile("img/Battle_BattleEnd3.png");
-    gameOverImage = LoadImageFile("img/Battle_GameOver.png");
+    backGroundImage = LoadImageFile(kResourcePictures[0]);
+    for (int i = 0; i < 3; ++i) battleEndImage[i] = LoadImageFile(kResourcePictures[1 + i]);
+    gameOverImage = LoadImageFile(kResourcePictures[4]);
     if (battleBgmLoaded == 0) {
         const int floor = dungeon ? dungeon->floor : 0;
         battleBgm = LoadSound(floor < 12 ? assets::BGM_BATTLE_UPPER : assets::BGM_BATTLE_DEEP, 3, -1);

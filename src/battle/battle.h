@@ -148,6 +148,10 @@ public:
     int GetActive() { return activeFlag; }
     void SetEncounterGroup(int group) { encounterGroup = group; }
 
+    // The pictures LoadResources loads, in its order (a floor's entry loads them).
+    static constexpr const char* kResourcePictures[5] = {"img/Battle_BackGround.png", "img/Battle_BattleEnd1.png",
+                                                         "img/Battle_BattleEnd2.png", "img/Battle_BattleEnd3.png",
+                                                         "img/Battle_GameOver.png"};
     void LoadResources();
     void FreeResources();
     void Update();

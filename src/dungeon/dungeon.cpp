@@ -1,6 +1,8 @@
 // The dungeon scene's floors: construction, entering and leaving a floor, the map files.
 #include "dungeon/dungeon.h"
 
+#include <iterator>
+
 #include "battle/battle.h"
 #include "dungeon/floor_info.h"
 #include "party/save_files.h"
@@ -37,9 +39,11 @@ constexpr const char* kFloorPictures[FLOOR_PICTURE_COUNT] = {
 }  // namespace
 
 void CDungeon::ExpectFloor(int n) {
-    const char* next[FLOOR_PICTURE_COUNT + 2] = {FloorGroundPath(n), FloorPanoramaPath(n)};
+    constexpr int kBattle = static_cast<int>(std::size(CBattle::kResourcePictures));
+    const char* next[2 + FLOOR_PICTURE_COUNT + kBattle] = {FloorGroundPath(n), FloorPanoramaPath(n)};
     for (int i = 0; i < FLOOR_PICTURE_COUNT; ++i) next[2 + i] = kFloorPictures[i];
-    ExpectImageFiles(next, FLOOR_PICTURE_COUNT + 2);
+    for (int i = 0; i < kBattle; ++i) next[2 + FLOOR_PICTURE_COUNT + i] = CBattle::kResourcePictures[i];
+    ExpectImageFiles(next, static_cast<int>(std::size(next)));
 }
 
 void CDungeon::EnterFloor(int n) {

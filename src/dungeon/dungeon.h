@@ -66,8 +66,8 @@ public:
 
     void SetPosition(int floor, int x, int y);
     void EnterFloor(int floor);
-    // Asks for the pictures that EnterFloor(floor) loads to be decoded ahead before others
-    // (the scene that hands over to the floor calls it when its transition starts).
+    // Asks for the pictures that entering the floor loads (EnterFloor's and the battle's) to
+    // be decoded ahead before others; 0: those that every floor loads.
     static void ExpectFloor(int floor);
     void UnloadFloor();
     int GetFloor() { return floor; }

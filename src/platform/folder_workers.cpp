@@ -31,6 +31,11 @@ void FolderWorkers::WantFirst(const std::vector<std::string>& files) {
     wake_.notify_all();
 }
 
+bool FolderWorkers::Claim(const std::string& file) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return handed_.insert(file).second;
+}
+
 void FolderWorkers::Wait() {
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return folders_.empty() && files_.empty() && busy_ == 0; });
@@ -73,7 +78,7 @@ void FolderWorkers::Run() {
         } else {
             const std::string file = std::move(files_.front());
             files_.pop_front();
-            if (handed_.insert(file).second) {  // else asked for first, then listed
+            if (handed_.insert(file).second) {  // else asked for first then listed, or claimed
                 lock.unlock();
                 const bool more = job_(file);
                 lock.lock();

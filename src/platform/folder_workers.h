@@ -38,6 +38,9 @@ public:
     // Asks for these files before any other not handed out yet (in this order), and for
     // their folders.
     void WantFirst(const std::vector<std::string>& files);
+    // Takes a file off the workers' hands: true when none has had it (and none will), false
+    // when one has or is on it.
+    bool Claim(const std::string& file);
     // Waits until every folder asked for has been gone through.
     void Wait();
     // Stops the workers (a job under way ends first) and forgets the folders asked for.
@@ -57,7 +60,7 @@ private:
     std::deque<std::string> folders_;  // asked for, not listed yet
     std::deque<std::string> files_;    // listed or asked for first, not handed out yet
     std::set<std::string> wanted_;     // folders
-    std::set<std::string> handed_;     // files handed out
+    std::set<std::string> handed_;     // files handed out or claimed
 };
 
 }  // namespace kit

@@ -241,6 +241,8 @@ public:
 
     void Want(const std::string& folder) { workers_.Want(folder); }
     void WantFirst(const std::vector<std::string>& files) { workers_.WantFirst(files); }
+    // A file the game decodes itself: no worker takes it up later.
+    void Claim(const std::string& file) { workers_.Claim(file); }
 
     // What was decoded of `file` with this stamp: true with *ok (and, when the file could be
     // decoded, its size and pixels), forgotten here then; false when nothing was.
@@ -364,6 +366,13 @@ Ahead& TheAhead() {
 }
 bool g_ahead = false;
 
+// The picture log (tests): "frame load path" and "frame expect path" lines, game thread only.
+bool g_pictureLogOn = false;
+std::vector<std::string> g_pictureLog;
+void LogPicture(const char* what, const char* path) {
+    if (g_pictureLogOn) g_pictureLog.push_back(std::to_string(PresentedFrames()) + " " + what + " " + path);
+}
+
 // Decodes the picture file `path` (resolved: `file`, stamped when settled) into px, or takes
 // it decoded ahead; false, with the file named on stderr, when it cannot be read.
 bool DecodeFile(const char* path, const std::string& file, const FileStamp* stamp, int* w, int* h, Pixels* px) {
@@ -372,7 +381,10 @@ bool DecodeFile(const char* path, const std::string& file, const FileStamp* stam
     int cause = 0;
     if (g_ahead) {
         TheAhead().Want(FolderOf(file));
-        if (!(stamp && TheAhead().Take(file, *stamp, &ok, &cause, w, h, px))) ok = LoadPngPixels(file, w, h, px, &cause);
+        if (!(stamp && TheAhead().Take(file, *stamp, &ok, &cause, w, h, px))) {
+            TheAhead().Claim(file);
+            ok = LoadPngPixels(file, w, h, px, &cause);
+        }
     } else {
         ok = LoadPngPixels(file, w, h, px, &cause);
     }
@@ -498,7 +510,12 @@ void ReleaseAllPictures() {
     for (auto& p : g_pictures) p.reset();
     g_live = 0;
     DecodePicturesAhead(false);
+    g_pictureLogOn = false;
+    g_pictureLog.clear();
 }
+
+void SetPictureLog(bool on) { g_pictureLogOn = on; }
+const std::vector<std::string>& PictureLog() { return g_pictureLog; }
 
 void DecodePicturesAhead(bool on) {
     g_ahead = on;
@@ -529,6 +546,7 @@ using namespace kit;
 
 int LoadImageFile(const char* path, int) {
     if (!path || !*path || !AssetLoadingOn()) return -1;
+    LogPicture("load", path);
     const std::string file = ResolvePath(path);
     FileStamp stamp;
     const FileStamp* stamped = SettledStamp(file, &stamp) ? &stamp : nullptr;
@@ -546,6 +564,7 @@ void ExpectImageFiles(const char* const* paths, int count) {
     std::vector<std::string> files;
     for (int i = 0; i < count; ++i) {
         if (!paths[i] || !*paths[i]) continue;
+        LogPicture("expect", paths[i]);
         const std::string file = ResolvePath(paths[i]);
         if (!g_kept.count(file)) files.push_back(file);  // kept ones are handed out again as they are
     }
@@ -558,6 +577,7 @@ int LoadImageStrip(const char* path, int count, int across, int down, int w, int
     for (int i = 0; i < count; ++i) handles[i] = -1;
     if (across <= 0 || down <= 0 || count > across * down || w <= 0 || h <= 0) return -1;
     if (!path || !*path || !AssetLoadingOn()) return -1;
+    LogPicture("load", path);
     const std::string file = ResolvePath(path);
     const std::string key = file + "|" + std::to_string(count) + "|" + std::to_string(across) + "|" +
                             std::to_string(w) + "x" + std::to_string(h);

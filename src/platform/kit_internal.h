@@ -181,6 +181,11 @@ bool LoadPngPixels(const std::string& utf8Path, int* w, int* h, Pixels* argb, in
 int LiveSoundCount();
 // Mixes `frames` stereo frames at 44.1 kHz into out (interleaved), saturating.
 void MixAudio(int16_t* out, int frames);
+// Picture log (tests): "frame load path" for each picture file or strip loaded and "frame
+// expect path" for each file asked to be decoded first, as the game names them. Off and
+// cleared by ResetForTests.
+void SetPictureLog(bool on);
+const std::vector<std::string>& PictureLog();
 // Sound log (headless): one line per load/start/stop/release with the frame number.
 void SetSoundLog(bool on);
 const std::vector<std::string>& SoundLog();

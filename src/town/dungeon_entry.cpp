@@ -38,22 +38,28 @@ constexpr int kFloorOneX = 19, kFloorOneY = 19;
 
 }  // namespace
 
+// The floor that the entry list's row leads to (0: the row going back).
+int CTown::EntryFloor(int row) const {
+    if (row == 1) return 1;
+    const RestartPoint* restart =
+        row >= 2 && row <= entryLast && row < ENTRY_LIST_SIZE ? FindRestartPoint(entryList[row]) : nullptr;
+    return restart ? restart->floor : 0;
+}
+
 void CTown::UpdateDungeonEntry() {
-    if (keyInput->IsPressed(KEY_UP)) {
-        entryCursor = entryCursor <= 0 ? entryLast : entryCursor - 1;
+    if (keyInput->IsPressed(KEY_UP) || keyInput->IsPressed(KEY_DOWN)) {
+        if (keyInput->IsPressed(KEY_UP)) {
+            entryCursor = entryCursor <= 0 ? entryLast : entryCursor - 1;
+        } else {
+            entryCursor = entryCursor >= entryLast ? 0 : entryCursor + 1;
+        }
         PlayOnce(system->selectSound);
-    } else if (keyInput->IsPressed(KEY_DOWN)) {
-        entryCursor = entryCursor >= entryLast ? 0 : entryCursor + 1;
-        PlayOnce(system->selectSound);
+        // The pictures of the floor under the cursor are decoded while the list is read.
+        if (const int floor = EntryFloor(entryCursor)) CDungeon::ExpectFloor(floor);
     } else if (keyInput->IsPressed(KEY_DECIDE)) {
         system->transitionMode = TRANSITION_COVER;
         PlayOnce(entryCursor == 0 ? system->cancelSound : system->warpSound);
-        // The floor's pictures are decoded first while the block wipe covers the town.
-        const RestartPoint* restart = entryCursor >= 2 && entryCursor <= entryLast && entryCursor < ENTRY_LIST_SIZE
-                                          ? FindRestartPoint(entryList[entryCursor])
-                                          : nullptr;
-        const int floor = entryCursor == 1 ? 1 : restart ? restart->floor : 0;
-        if (floor > 0) CDungeon::ExpectFloor(floor);
+        if (const int floor = EntryFloor(entryCursor)) CDungeon::ExpectFloor(floor);
     } else if (keyInput->IsPressed(KEY_CANCEL)) {
         entryCursor = 0;
         system->transitionMode = TRANSITION_COVER;

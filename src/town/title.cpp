@@ -48,7 +48,11 @@ int CTitle::Update() {
     // 1. The intro clock.
     if (introFrame < kIntroEnd) {
         ++introFrame;
-        if (introFrame == 1) StartSound(bgm, PLAY_LOOP, 1);
+        if (introFrame == 1) {
+            StartSound(bgm, PLAY_LOOP, 1);
+            // A new game's prologue is decoded while the intro plays (whatever is chosen).
+            ExpectImageFiles(kProloguePictures, static_cast<int>(std::size(kProloguePictures)));
+        }
     }
 
     // 2. Input and state.
@@ -62,7 +66,6 @@ int CTitle::Update() {
                 if (menuCursor == 0) {
                     stage = TITLE_NEW_GAME;
                     newGameFade = 0;
-                    ExpectImageFiles(kProloguePictures, static_cast<int>(std::size(kProloguePictures)));
                 } else if (menuCursor == 1) {
                     stage = TITLE_LOAD_LIST;
                 } else {

@@ -136,6 +136,7 @@ public:
     void UpdateMansion();
     void DrawMansion();
     void UpdateDungeonEntry();
+    int EntryFloor(int row) const;
     void DrawDungeonEntry();
     void UpdateRecordsHouse();
     void DrawRecordsHouse();

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
+#include <string>
 
 #include "scenario/scenario_game.h"
 
@@ -54,6 +57,14 @@ protected:
                                  << ", dungeon " << game->dungeon->GetActive() << ", menu " << game->menu->GetActive()
                                  << ", transition " << game->system->transitionMode << ", page " << game->menu->page << " cursor " << game->menu->mainCursor << " stage " << game->menu->returnStage << " choice " << game->menu->returnChoice;
     }
+    // Loads the slot from the title's load list and waits for the town.
+    void LoadSlotOne() {
+        while (game->title->introFrame < 240) Press(0, 1);
+        Press(PAD_DOWN);
+        Press(PAD_BUTTON1);
+        Press(PAD_BUTTON1, 1);
+        WaitUntil(InTown);
+    }
     static bool InTown(const CGame& g) {
         return g.town->GetActive() == 1 && g.system->transitionMode == TRANSITION_NONE;
     }
@@ -90,11 +101,7 @@ TEST_F(DeepMemoryScenario, FloorsSeventeenEighteenAndTwentyEnteredOnWrittenPages
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers keep a heap of their own";
 #endif
-    while (game->title->introFrame < 240) Press(0, 1);
-    Press(PAD_DOWN);
-    Press(PAD_BUTTON1);
-    Press(PAD_BUTTON1, 1);
-    WaitUntil(InTown);
+    LoadSlotOne();
     ASSERT_EQ(game->party->deepestFloor, 20);
 
     const long before = GameThreadFaults();
@@ -109,6 +116,71 @@ TEST_F(DeepMemoryScenario, FloorsSeventeenEighteenAndTwentyEnteredOnWrittenPages
     }
     // A scene change on fresh pages takes hundreds of them; a top-up takes one or two.
     EXPECT_LT(GameThreadFaults() - before, 48);
+}
+
+// The pictures a scene change loads for the first time are asked for ahead, from a frame
+// before the player's choice: the prologue's from the title's start, and a floor's (its own,
+// those of every floor, the battle's) while the entry list's cursor rests on its row.
+class NextScenePictures : public DeepMemoryScenario {
+protected:
+    struct Logged {
+        int frame;
+        std::string what, path;
+    };
+    static std::vector<Logged> Log() {
+        std::vector<Logged> lines;
+        for (const std::string& line : kit::PictureLog()) {
+            const size_t a = line.find(' '), b = line.find(' ', a + 1);
+            lines.push_back({std::stoi(line.substr(0, a)), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
+        }
+        return lines;
+    }
+    // Each file first loaded from frame `from` on was asked for before frame `before`.
+    static void ExpectAskedBefore(int from, int before) {
+        std::map<std::string, int> asked;
+        std::set<std::string> loaded;
+        int checked = 0;
+        for (const Logged& l : Log()) {
+            if (l.what == "expect") {
+                asked.emplace(l.path, l.frame);
+            } else if (loaded.insert(l.path).second && l.frame >= from) {
+                ++checked;
+                const auto it = asked.find(l.path);
+                EXPECT_TRUE(it != asked.end() && it->second < before)
+                    << l.path << " loaded on frame " << l.frame << ", asked for "
+                    << (it == asked.end() ? std::string("never") : "on frame " + std::to_string(it->second));
+            }
+        }
+        EXPECT_GT(checked, 0) << "nothing was loaded";
+    }
+};
+
+TEST_F(NextScenePictures, ThePrologueIsAskedForFromTheTitlesStart) {
+    kit::SetPictureLog(true);
+    while (game->title->introFrame < 240) Press(0, 1);
+    const int menu = kit::PresentedFrames();
+    Press(PAD_BUTTON1, 1);
+    ASSERT_EQ(game->title->stage, TITLE_NEW_GAME);
+    const int chosen = kit::PresentedFrames();
+    for (int i = 0; i < 200 && game->system->gameMode == GAME_MODE_TITLE; ++i) Press(0, 1);
+    Press(0, 5);  // the prologue's first frames
+    ExpectAskedBefore(chosen, menu);
+}
+
+TEST_F(NextScenePictures, AFloorIsAskedForWhileTheCursorRestsOnIt) {
+    LoadSlotOne();
+    kit::SetPictureLog(true);
+    for (int i = 0; i < 3; ++i) Press(PAD_DOWN);
+    Press(PAD_BUTTON1, 80);
+    ASSERT_EQ(game->town->facility, FACILITY_DUNGEON);
+    for (int i = 0; i < 3; ++i) Press(PAD_UP);
+    const int chosen = kit::PresentedFrames();
+    Press(PAD_BUTTON1, 1);
+    WaitUntil([](const CGame& g) {
+        return g.dungeon->GetActive() == 1 && g.system->transitionMode == TRANSITION_NONE;
+    });
+    ASSERT_EQ(game->dungeon->floor, 17);
+    ExpectAskedBefore(chosen, chosen);
 }
 
 }  // namespace

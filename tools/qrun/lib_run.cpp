@@ -1,6 +1,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include <cstdio>
 #include <fstream>
@@ -15,7 +16,7 @@ namespace qrun {
 
 const char* Usage() {
     return "usage: qrun --root DIR [--keys FILE] [--frames N] [--shot F:out.png]... [--seed S]\n"
-           "            [--dump state.txt] [--desktop] [--time] [--profile FILE] [--no-paint]\n"
+           "            [--dump state.txt] [--desktop] [--time] [--profile FILE] [--no-paint] [--paced]\n"
            "  Plays the game headless from start-up (window mode, no dialog).\n"
            "  --keys    lines \"COUNT KEYS\": KEYS is - or names joined by + from\n"
            "            UP DOWN LEFT RIGHT Z X C A S ESC; # starts a comment\n"
@@ -28,7 +29,9 @@ const char* Usage() {
            "  --profile write one tab-separated line per frame (frame scene wall_ms cpu_ms\n"
            "            paint_ms loads) and print each scene's median, p99 and largest times\n"
            "  --no-paint paint only the 600 frames before each screenshot; the state and the\n"
-           "            random numbers are those of a painted run\n";
+           "            random numbers are those of a painted run\n"
+           "  --paced   start each frame on a 1/60 s tick, as the game's window does, so that\n"
+           "            the workers below the game's priority have the frames' idle time\n";
 }
 
 namespace {
@@ -44,6 +47,24 @@ double ThreadCpu() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+// Sleeps until the next 1/60 s tick of a schedule that starts at the first call; after a
+// stall of more than four frames the schedule starts again from now (as the window's).
+void PaceFrame(timespec* next) {
+    constexpr long kPeriodNs = 1'000'000'000L / 60;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const auto ns = [](const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; };
+    if (next->tv_sec == 0 || ns(now) > ns(*next) + 4 * kPeriodNs) {
+        *next = now;
+    } else if (ns(now) < ns(*next)) {
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, next, nullptr) == EINTR) {
+        }
+    }
+    const long long at = ns(*next) + kPeriodNs;
+    next->tv_sec = at / 1'000'000'000LL;
+    next->tv_nsec = at % 1'000'000'000LL;
 }
 
 // The scene that the frame loop runs next (the order of RunOneFrame).
@@ -90,6 +111,7 @@ bool ParseArgs(const std::vector<std::string>& args, Options* out, std::string* 
         if (a == "--desktop") { o.desktop = true; continue; }
         if (a == "--time") { o.timing = true; continue; }
         if (a == "--no-paint") { o.noPaint = true; continue; }
+        if (a == "--paced") { o.paced = true; continue; }
         if (i + 1 >= args.size()) {
             *error = a == "--root" || a == "--keys" || a == "--frames" || a == "--shot" ||
                              a == "--seed" || a == "--dump" || a == "--profile"
@@ -190,7 +212,9 @@ bool Run(const Options& options, const KeyScript& keys, Result* result, std::str
         if (!session.Start(options, keys, error)) return false;
         const bool profiling = !options.profileFile.empty();
         const double start = Now();
+        timespec tick{};
         while (result->frames < frames) {
+            if (options.paced && !options.desktop) PaceFrame(&tick);
             kit::SetRasterizer(Paints(options, result->frames));
             const long stale = kit::StaleCaptureDraws();
             FrameCost cost;

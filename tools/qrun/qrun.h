@@ -36,6 +36,7 @@ struct Options {
     bool timing = false;   // print frames per second
     std::string profileFile;  // one line per frame of what it cost; empty: none
     bool noPaint = false;     // paint only the frames that screenshots need
+    bool paced = false;       // each frame starts on a 1/60 s tick, as the game's window paces them
 };
 
 // Painting stays on for this many frames before each screenshot under --no-paint: the

@@ -1,5 +1,5 @@
 // The prologue's pictures (event 0), in the order of its picture entries: the title asks for
-// them to be decoded first when a new game is chosen, before the prologue loads them.
+// them to be decoded first from the title's first frame, before a new game's prologue loads them.
 #pragma once
 
 inline constexpr const char* kProloguePictures[] = {
