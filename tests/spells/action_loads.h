@@ -12,8 +12,9 @@
 
 #include "spell_fixture.h"
 
-// Pictures "N/k" are img/Spell_SpellN_Graphk.png, "" a cell cut from a strip loaded before
-// it, "=" the file of the slot before loaded again. Sounds "name" are wav/name.wav, "role: ..."
+// Pictures "N/k" are img/Spell_SpellN_Graphk.png, a path ending in .png that file (those of
+// img2/), "" a cell cut from a strip loaded before it or a slot no file fills, "=" the file of
+// the slot before loaded again. Sounds "name" are wav/name.wav, "role: ..."
 // a file chosen once for that role.
 struct Loads {
     int id;
@@ -37,6 +38,7 @@ protected:
 
 private:
     static std::string PicturePath(const std::string& entry) {
+        if (entry.size() > 4 && entry.compare(entry.size() - 4, 4, ".png") == 0) return entry;
         const size_t slash = entry.find('/');
         return "img/Spell_Spell" + entry.substr(0, slash) + "_Graph" + entry.substr(slash + 1) +
                ".png";

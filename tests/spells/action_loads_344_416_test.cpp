@@ -4,10 +4,10 @@
 namespace {
 
 #define UTF8_ICE_BREAK "\xE6\xB0\xB7\xE7\xA0\xB4\xE5\xA3\x8A"  // 氷破壊
+#define IMG2_413 "img2/Spell_Spell413_Graph0.png"
 
 // Slots that the table leaves blank ("") are cut cells, blank pictures of the action's own
-// (357's slot 0, 369's slots 4 and 5), slots no load fills (366's 2-8, 416's 6-8) and the
-// pictures from img2/, which kImg2 checks.
+// (357's slot 0, 369's slots 4 and 5) and slots no load fills (366's 2-8, 416's 6-8).
 const Loads kLoads[] = {
     {344, {"25/1", "4/5", "3/13"}, {"00", "power04"}},
     {345,
@@ -158,48 +158,20 @@ const Loads kLoads[] = {
     {410, {"11/5", "29/1"}, {"power03", "power09"}},
     {411, {"11/5", "29/1"}, {"power03", "power09"}},
     {412, {"11/5", "29/1"}, {"power03", "power09"}},
-    {413, {"", "29/1"}, {"role: darkness sound 2", "role: magic sound 15"}},
-    {414, {"", "29/1"}, {"role: darkness sound 2", "role: magic sound 15", "eco00_r"}},
+    {413, {IMG2_413, "29/1"}, {"role: darkness sound 2", "role: magic sound 15"}},
+    {414, {IMG2_413, "29/1"}, {"role: darkness sound 2", "role: magic sound 15", "eco00_r"}},
     {415,
-     {"", "29/1"},
+     {IMG2_413, "29/1"},
      {"role: darkness sound 2", "role: magic sound 15", "eco00_r", "role: power sound 0"}},
     {416,
-     {"56/0", "9/5", "", "", "3/13", "16/1", "", "", "", "49/3", "", "", "", "", "", "", "44/1"},
+     {"56/0", "9/5", IMG2_413, "img2/Spell_Spell416_Graph3.png", "3/13", "16/1", "", "", "",
+      "49/3", "", "", "", "", "", "", "44/1"},
      {"role: darkness sound 2", "power04", "eco00_r", "role: power sound 0", "role: fire sound 6",
       "role: magic sound 13", UTF8_WIND04, "role: laser sound 0", "00"}},
 };
-
-// The pictures that come from img2/ rather than img/.
-struct Img2Slot {
-    int id, slot;
-    const char* path;
-};
-const Img2Slot kImg2[] = {
-    {413, 0, "img2/Spell_Spell413_Graph0.png"}, {414, 0, "img2/Spell_Spell413_Graph0.png"},
-    {415, 0, "img2/Spell_Spell413_Graph0.png"}, {416, 2, "img2/Spell_Spell413_Graph0.png"},
-    {416, 3, "img2/Spell_Spell416_Graph3.png"},
-};
-
-// The picture's pixels as one vector (empty for a bad handle), with its size in front.
-std::vector<uint32_t> Pixels(int handle) {
-    int w = 0, h = 0;
-    const uint32_t* p = kit::ImagePixels(handle, &w, &h);
-    std::vector<uint32_t> out = {static_cast<uint32_t>(w), static_cast<uint32_t>(h)};
-    if (p) out.insert(out.end(), p, p + static_cast<size_t>(w) * h);
-    return out;
-}
 
 }  // namespace
 
 TEST_F(ActionLoadsTest, Actions344To416LoadTheirPicturesAndSoundsInOrder) {
     ExpectLoads(kLoads);
-    for (const Img2Slot& want : kImg2) {
-        SCOPED_TRACE("action " + std::to_string(want.id) + " picture " + std::to_string(want.slot));
-        const std::unique_ptr<CSpell> s(Make(want.id));
-        const int file = LoadImageFile(want.path, 0);
-        const std::vector<uint32_t> pixels = Pixels(file);
-        EXPECT_GT(pixels.size(), 2u) << want.path << " is missing";
-        EXPECT_TRUE(Pixels(s->image[want.slot]) == pixels) << "not " << want.path;
-        ReleaseImage(file);
-    }
 }
