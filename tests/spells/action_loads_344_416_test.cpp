@@ -1,4 +1,5 @@
-// The pictures and sounds of the enemy actions 344-416 (without 387-393), in load order.
+// The pictures and sounds of the enemy actions 344-416 (387-389, 392 and 393 are in the table
+// of 201-260), in load order.
 #include "action_loads.h"
 
 namespace {
@@ -114,6 +115,8 @@ const Loads kLoads[] = {
     {384, {"3/4", "133/2"}, {"00", "eco00", "role: power sound 0"}},
     {385, {"3/13", "21/0", "11/5", "25/1"}, {"role: magic sound 14", "role: power sound 0"}},
     {386, {"3/13", "21/0", "11/5", "25/1"}, {"role: magic sound 14", "role: power sound 0"}},
+    {390, {"3/13", "21/0", "11/5", "25/1"}, {"power03", "power09"}},
+    {391, {"3/13", "21/0", "11/5", "25/1"}, {"power03", "power09", UTF8_ICE_BREAK}},
     {394, {"37/0", "="}, {"freeze03", UTF8_WIND04, "water02", "role: sonic sound 4"}},
     {395,
      {"395/0", "395/1", "395/2", "49/3", "", "", "", "", "", "", "34/0", "24/0"},
