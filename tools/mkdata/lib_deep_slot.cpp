@@ -1,8 +1,11 @@
-// The deep-run benchmark's slot: the state a clear leaves, written by the game's own save
+// The deep-run benchmark's slots: the state a clear leaves, written by the game's own save
 // code. Built from the new-game data of the folder: the whole roster joined at level 99,
+// Zelis in the front row in the fourth member's place (the deep run has Zelis cast 疾風連斬),
 // every item known, every floor reached, every event armed at a game's start done, every
-// restart point's relay event done (so that the town's entry list offers them all), the guardians of floor 19 and the last guardian beaten,
-// and the clear recorded in the achievements.
+// restart point's relay event done (so that the town's entry list offers them all), the
+// guardians of floor 19 and the last guardian beaten, and the clear recorded in the
+// achievements. The finale's slot is the same with the finale armed, as the summit's
+// arrival leaves it: its cell north of floor 20's restart point starts it.
 #include <filesystem>
 
 #include "events/event_list.h"
@@ -13,7 +16,14 @@
 
 namespace mkdata {
 
-bool WriteDeepRunSlot(const std::string& root, int slot, std::string* err) {
+namespace {
+
+constexpr int kRosterZelis = 14;  // faster than the enemies of floor 17: the first to act there
+constexpr int kFinale = 2019;
+
+}  // namespace
+
+bool WriteDeepRunSlot(const std::string& root, int slot, DeepRunSlot kind, std::string* err) {
     SetRootDirectory(root);
     const bool loading = kit::AssetLoadingOn();
     kit::SetAssetLoading(false);
@@ -27,6 +37,12 @@ bool WriteDeepRunSlot(const std::string& root, int slot, std::string* err) {
         party.chara[k]->battleCount = 300 + k;
         party.chara[k]->RecalcStats(0);
     }
+    for (int i = FRONT_SLOTS; i < FORMATION_SLOTS; ++i)  // the fourth member to the reserve
+        if (party.formation[i] == SLOT_EMPTY) {
+            party.formation[i] = party.formation[FRONT_SLOTS - 1];
+            break;
+        }
+    party.formation[FRONT_SLOTS - 1] = kRosterZelis;
     for (int i = 0; i < ITEM_COUNT; ++i) party.itemKnown[i] = 1;
     party.deepestFloor = 20;
     party.battlesWon = 2400;
@@ -42,6 +58,7 @@ bool WriteDeepRunSlot(const std::string& root, int slot, std::string* err) {
     for (const RestartPoint& p : kRestartPoints) events.state[p.eventId] = EVENT_DONE;
     for (int id = 1903; id <= 1906; ++id) events.state[id] = EVENT_DONE;  // floor 19's guardians
     events.state[2000] = EVENT_DONE;                                      // the last guardian
+    if (kind == DEEP_RUN_FINALE) events.state[kFinale] = EVENT_ARMED;
     const int stated = events.SaveState(slot);
     kit::SetAssetLoading(loading);
     SetRootDirectory(".");

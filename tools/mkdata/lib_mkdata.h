@@ -21,9 +21,11 @@ bool WriteNewGameData(const std::string& dataDir, std::string* err);
 // An empty slot's party, item, character and event-state files.
 bool WriteEmptySlot(const std::string& slotDir, std::string* err);
 
-// The deep-run benchmark's slot (bench/deep_run/save): the state a clear leaves, from the
-// new-game data of ROOT/save/data, saved into ROOT's slot `slot` by the game's own code.
-bool WriteDeepRunSlot(const std::string& root, int slot, std::string* err);
+// The deep-run benchmark's slots (bench/deep_run/save): the state a clear leaves, from the
+// new-game data of ROOT/save/data, saved into ROOT's slot `slot` by the game's own code;
+// DEEP_RUN_FINALE has the finale armed as well.
+enum DeepRunSlot { DEEP_RUN_CLEAR, DEEP_RUN_FINALE };
+bool WriteDeepRunSlot(const std::string& root, int slot, DeepRunSlot kind, std::string* err);
 
 // Writes one map-sized file (2,500 bytes).
 bool WriteMapFile(const std::string& path, const FloorMap& bytes, std::string* err);

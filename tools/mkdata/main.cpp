@@ -2,6 +2,7 @@
 //   mkdata [--keep] ROOT   the floor maps and the slot folders under ROOT/save
 //   mkdata --png DIR       one picture per floor for review
 //   mkdata --deep-run-slot ROOT SLOT   the deep-run benchmark's slot, from ROOT's new-game data
+//   mkdata --deep-run-finale-slot ROOT SLOT   the same with the finale armed
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,9 +14,11 @@ int main(int argc, char** argv) {
     bool keep = false;
     std::string png, root;
     if (argc == 3 && std::strcmp(argv[1], "--search-seeds") == 0) return mkdata::SearchSeeds(std::atoi(argv[2]));
-    if (argc == 4 && std::strcmp(argv[1], "--deep-run-slot") == 0) {
+    const bool finale = argc == 4 && std::strcmp(argv[1], "--deep-run-finale-slot") == 0;
+    if (finale || (argc == 4 && std::strcmp(argv[1], "--deep-run-slot") == 0)) {
         std::string err;
-        if (mkdata::WriteDeepRunSlot(argv[2], std::atoi(argv[3]), &err)) return 0;
+        const mkdata::DeepRunSlot kind = finale ? mkdata::DEEP_RUN_FINALE : mkdata::DEEP_RUN_CLEAR;
+        if (mkdata::WriteDeepRunSlot(argv[2], std::atoi(argv[3]), kind, &err)) return 0;
         std::fprintf(stderr, "mkdata: %s\n", err.c_str());
         return 1;
     }
