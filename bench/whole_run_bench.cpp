@@ -3,8 +3,12 @@
 // slot 2 from the game over's load list (a party that has reached floor 12), goes back
 // down to floor 12 from the town and fights a battle there. bench/deep_run.keys plays the
 // deep game: it loads slot 1 of bench/deep_run/save (a party after the clear, every floor
-// reached), enters floors 17, 18 and 20 from the town's entry list, fights a battle on each
-// and goes back to the town after each. Every frame counts: the transitions and the scene
+// reached), enters floors 17, 18 and 20 from the town's entry list and fights a battle on
+// each (on floor 17 with one of the heaviest party spells, Zelis's 疾風連斬), lost; the game
+// over's load list takes slot 1 back to the town after the first two, and slot 2 (the same
+// party with the finale armed) after the third: back on floor 20 it walks to the summit's
+// cell and plays the finale's first scene (its pictures loaded as it starts) and pages up
+// to the entry of its last battle. Every frame counts: the transitions and the scene
 // changes with the rest.
 //
 // BM_WholeRun and BM_DeepRun play them all. Each lays out its game folder in the build tree
@@ -15,7 +19,7 @@
 //
 // BM_Moment times single frames of the runs, picked from a fixed table (the scene changes,
 // the block wipe's peak, the battle entry's spin and reveal, the deep floors' entries and
-// first frames): each iteration plays the run afresh up to the frame, painting only the
+// first frames, the heaviest frame of the deep run's spell, the finale's start): each iteration plays the run afresh up to the frame, painting only the
 // frames just before it, and times that frame, on the clock and in processor time (the
 // game's thread and the painting workers). The memory is kept warm as the game keeps it,
 // and the written reserve is topped up before the timed frame as the idle time of a paced
@@ -203,11 +207,15 @@ const struct Moment {
     {"town to floor 17: the covering frame", DEEP_RUN, 509},
     {"floor 17's first frame", DEEP_RUN, 510},
     {"the battle entry's last frame (floor 17)", DEEP_RUN, 1226},
-    {"town to floor 18: the covering frame", DEEP_RUN, 2409},
-    {"floor 18's first frame", DEEP_RUN, 2410},
-    {"town to floor 20: the covering frame", DEEP_RUN, 5735},
-    {"floor 20's first frame", DEEP_RUN, 5736},
-    {"the battle entry's last frame (floor 20)", DEEP_RUN, 6660},
+    {"Zelis's spell (action 74): its heaviest frame (floor 17)", DEEP_RUN, 1555},
+    {"town to floor 18: the covering frame", DEEP_RUN, 2749},
+    {"floor 18's first frame", DEEP_RUN, 2750},
+    {"town to floor 20: the covering frame", DEEP_RUN, 4517},
+    {"floor 20's first frame", DEEP_RUN, 4518},
+    {"the battle entry's last frame (floor 20)", DEEP_RUN, 5234},
+    {"the finale starts: the frame that loads its pictures", DEEP_RUN, 7274},
+    {"the finale's first frame", DEEP_RUN, 7275},
+    {"the battle entry's last frame (the finale's last battle)", DEEP_RUN, 8563},
 };
 // Painting is on for this many frames before the timed one (the frames before them only
 // move the game on).
