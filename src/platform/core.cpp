@@ -75,6 +75,7 @@ int PresentFrame() {
     if (g_driver) g_driver->Present(FrameBuffer());
     ++g_presented;
     KeepReserveWarm();  // what this frame took from the written reserve, written again
+    PrepareExpectedPicture();
     return 0;
 }
 int ProcessMessage() { return g_driver ? g_driver->ProcessMessages() : 0; }

@@ -36,6 +36,11 @@ bool FolderWorkers::Claim(const std::string& file) {
     return handed_.insert(file).second;
 }
 
+bool FolderWorkers::Handed(const std::string& file) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return handed_.count(file) != 0;
+}
+
 void FolderWorkers::Wait() {
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return folders_.empty() && files_.empty() && busy_ == 0; });

@@ -41,6 +41,8 @@ public:
     // Takes a file off the workers' hands: true when none has had it (and none will), false
     // when one has or is on it.
     bool Claim(const std::string& file);
+    // Whether a worker has had the file (or it was claimed).
+    bool Handed(const std::string& file);
     // Waits until every folder asked for has been gone through.
     void Wait();
     // Stops the workers (a job under way ends first) and forgets the folders asked for.

@@ -9,6 +9,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <deque>
 #include <atomic>
 #include <cmath>
 #include <map>
@@ -243,6 +244,12 @@ public:
     void WantFirst(const std::vector<std::string>& files) { workers_.WantFirst(files); }
     // A file the game decodes itself: no worker takes it up later.
     void Claim(const std::string& file) { workers_.Claim(file); }
+    // Whether a worker is decoding the file now.
+    bool OnWorker(const std::string& file) {
+        if (!workers_.Handed(file)) return false;
+        std::lock_guard<std::mutex> lock(mutex_);
+        return !decoded_.count(file);
+    }
 
     // What was decoded of `file` with this stamp: true with *ok (and, when the file could be
     // decoded, its size and pixels), forgotten here then; false when nothing was.
@@ -372,6 +379,18 @@ std::vector<std::string> g_pictureLog;
 void LogPicture(const char* what, const char* path) {
     if (g_pictureLogOn) g_pictureLog.push_back(std::to_string(PresentedFrames()) + " " + what + " " + path);
 }
+
+// Files asked for first are also made ready by the game's thread, one on a light frame, from
+// kStepInAfter frames after they were asked for: one a worker decoded is taken into the kept
+// pictures then (its pixels laid out on a frame with time to spare, not on the scene
+// change's), one no worker has had is decoded there and then. One a worker is on goes to the
+// back and is looked at again. On one core, where the workers below the game's priority get
+// little of an unpaced game's time, the scene change then finds its pictures ready.
+struct Expected {
+    std::string path, file;
+    int asked;  // the frame it was asked for on
+};
+std::deque<Expected> g_expected;
 
 // Decodes the picture file `path` (resolved: `file`, stamped when settled) into px, or takes
 // it decoded ahead; false, with the file named on stderr, when it cannot be read.
@@ -510,6 +529,7 @@ void ReleaseAllPictures() {
     for (auto& p : g_pictures) p.reset();
     g_live = 0;
     DecodePicturesAhead(false);
+    g_expected.clear();
     g_pictureLogOn = false;
     g_pictureLog.clear();
 }
@@ -540,14 +560,10 @@ const uint32_t* ImagePixels(int handle, int* w, int* h) {
     return p ? p->argb.data() : nullptr;
 }
 
-}  // namespace kit
-
-using namespace kit;
-
-int LoadImageFile(const char* path, int) {
-    if (!path || !*path || !AssetLoadingOn()) return -1;
-    LogPicture("load", path);
-    const std::string file = ResolvePath(path);
+namespace {
+// A picture file loaded (`file` resolved from `path`): kept ones handed out again, others
+// decoded (or taken decoded ahead) and kept.
+int LoadPicture(const char* path, const std::string& file) {
     FileStamp stamp;
     const FileStamp* stamped = SettledStamp(file, &stamp) ? &stamp : nullptr;
     int handle = -1;
@@ -559,6 +575,46 @@ int LoadImageFile(const char* path, int) {
     return handle;
 }
 
+int64_t g_frameStartCpuNs = 0;
+constexpr int kStepInAfter = 20;
+constexpr int kGiveUpAfter = 600;
+constexpr int64_t kLightFrameNs = 3'000'000;
+
+int64_t ThreadCpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}
+}  // namespace
+
+void PrepareExpectedPicture() {
+    const int64_t frameCpu = ThreadCpuNs() - g_frameStartCpuNs;
+    const int now = PresentedFrames();
+    for (size_t looked = 0, n = g_expected.size(); looked < n && g_ahead; ++looked) {
+        Expected e = std::move(g_expected.front());
+        g_expected.pop_front();
+        if (now - e.asked > kGiveUpAfter || g_kept.count(e.file)) continue;
+        if (now - e.asked < kStepInAfter || frameCpu > kLightFrameNs || TheAhead().OnWorker(e.file)) {
+            g_expected.push_back(std::move(e));
+            continue;
+        }
+        const int handle = LoadPicture(e.path.c_str(), e.file);
+        if (handle > 0) ReleaseImage(handle);  // kept, held by no handle
+        break;
+    }
+    g_frameStartCpuNs = ThreadCpuNs();
+}
+
+}  // namespace kit
+
+using namespace kit;
+
+int LoadImageFile(const char* path, int) {
+    if (!path || !*path || !AssetLoadingOn()) return -1;
+    LogPicture("load", path);
+    return LoadPicture(path, ResolvePath(path));
+}
+
 void ExpectImageFiles(const char* const* paths, int count) {
     if (!g_ahead || !paths || !AssetLoadingOn()) return;
     std::vector<std::string> files;
@@ -566,7 +622,9 @@ void ExpectImageFiles(const char* const* paths, int count) {
         if (!paths[i] || !*paths[i]) continue;
         LogPicture("expect", paths[i]);
         const std::string file = ResolvePath(paths[i]);
-        if (!g_kept.count(file)) files.push_back(file);  // kept ones are handed out again as they are
+        if (g_kept.count(file)) continue;  // kept ones are handed out again as they are
+        files.push_back(file);
+        g_expected.push_back({paths[i], file, PresentedFrames()});
     }
     if (!files.empty()) TheAhead().WantFirst(files);
 }

@@ -160,6 +160,9 @@ void KeepMemoryWarm(size_t bytes, size_t reserve = kWarmReserve);
 // part of the heap's free top has fallen below the reserve, grows the heap to half as much
 // again and has a thread below the game's priority fault the new pages in.
 void KeepReserveWarm();
+// After each presented frame: makes one picture asked for first ready on the game's thread
+// when no worker has in time and the frame was light (see image.cpp).
+void PrepareExpectedPicture();
 // The written bytes of the heap's free top (0 when no reserve is kept).
 size_t WarmReserveAhead();
 // Waits until the pages handed to that thread are faulted in (tests).

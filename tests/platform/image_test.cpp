@@ -263,6 +263,30 @@ TEST_F(ImageTest, PicturesDecodedAheadAreWhatTheFilesHold) {
     kit::DecodePicturesAhead(false);
 }
 
+// Pictures asked for first are made ready on the game's thread from the twentieth frame
+// after, one a frame, and kept: the scene change that loads them then reads nothing.
+TEST_F(ImageTest, PicturesAskedForFirstAreReadyOneAFrameFromTheTwentiethFrame) {
+    kit::SetSettledSecondsForTests(0);
+    WriteGrid("a.png", 5, 3);
+    WriteGrid("b.png", 7, 2);
+    kit::DecodePicturesAhead(true);
+    const char* const next[] = {"img/a.png", "img/b.png"};
+    ExpectImageFiles(next, 2);
+    kit::WaitForPicturesAheadForTests();
+    const long before = kit::CostsSoFar().filesLoaded;
+    for (int i = 0; i < 19; ++i) PresentFrame();
+    EXPECT_EQ(kit::CostsSoFar().filesLoaded - before, 0);  // the workers' turn
+    PresentFrame();
+    EXPECT_EQ(kit::CostsSoFar().filesLoaded - before, 1);
+    PresentFrame();
+    EXPECT_EQ(kit::CostsSoFar().filesLoaded - before, 2);
+    int w = 0, h = 0;
+    EXPECT_EQ(GetImageSize(LoadImageFile("img/b.png"), &w, &h), 0);
+    EXPECT_EQ(w * 10 + h, 72);
+    EXPECT_EQ(kit::CostsSoFar().filesLoaded - before, 2);  // kept: nothing read again
+    kit::DecodePicturesAhead(false);
+}
+
 TEST_F(ImageTest, HandlesAreNeverReused) {
     const int a = CreateBlankImage(4, 4);
     ASSERT_GT(a, 0);
