@@ -21,9 +21,12 @@ struct Loads {
     std::vector<std::string> pictures, sounds;
 };
 
-// Two sound files have Japanese names; the log holds paths in UTF-8.
-#define UTF8_BAN "\xE3\x83\x90\xE3\x83\xB3"  // バン
-#define UTF8_WIND04 "\xE9\xA2\xA8" "04"        // 風04
+// Sound files with Japanese names; the log holds paths in UTF-8.
+#define UTF8_BAN "\xE3\x83\x90\xE3\x83\xB3"                             // バン
+#define UTF8_WIND "\xE9\xA2\xA8"                                           // 風
+#define UTF8_WIND04 UTF8_WIND "04"                                          // 風04
+#define UTF8_ICE_BREAK "\xE6\xB0\xB7\xE7\xA0\xB4\xE5\xA3\x8A"                // 氷破壊
+#define UTF8_GARAGARA "\xE3\x81\x8C\xE3\x82\x89\xE3\x81\x8C\xE3\x82\x89"  // がらがら
 
 class ActionLoadsTest : public SpellTest {
 protected:

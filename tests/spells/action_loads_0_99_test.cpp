@@ -2,11 +2,6 @@
 // order.
 #include "action_loads.h"
 
-// Japanese sound file names of this range, in UTF-8 as the log holds them.
-#define UTF8_WIND "\xE9\xA2\xA8"                                             // 風
-#define UTF8_ICE_BREAK "\xE6\xB0\xB7\xE7\xA0\xB4\xE5\xA3\x8A"                // 氷破壊
-#define UTF8_GARAGARA "\xE3\x81\x8C\xE3\x82\x89\xE3\x81\x8C\xE3\x82\x89"  // がらがら
-
 namespace {
 
 const Loads kLoads[] = {

@@ -2,10 +2,7 @@
 #include "action_loads.h"
 
 // The other Japanese sound file names of these actions, in UTF-8.
-#define UTF8_GARAGARA "\xE3\x81\x8C\xE3\x82\x89\xE3\x81\x8C\xE3\x82\x89"  // がらがら
-#define UTF8_ICE_BREAK "\xE6\xB0\xB7\xE7\xA0\xB4\xE5\xA3\x8A"             // 氷破壊
-#define UTF8_WIND "\xE9\xA2\xA8"                                           // 風
-#define UTF8_WIND00 "\xE9\xA2\xA8" "00"                                    // 風00
+#define UTF8_WIND00 UTF8_WIND "00"  // 風00
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "action_loads.h"
 
 // Two more Japanese sound file names, in UTF-8.
-#define UTF8_WIND01 "\xE9\xA2\xA8" "01"  // 風01
-#define UTF8_GARAGARA2 "\xE3\x81\x8C\xE3\x82\x89\xE3\x81\x8C\xE3\x82\x89" "2"  // がらがら2
+#define UTF8_WIND01 UTF8_WIND "01"  // 風01
+#define UTF8_GARAGARA2 UTF8_GARAGARA "2"  // がらがら2
 
 namespace {
 

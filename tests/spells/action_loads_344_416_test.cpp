@@ -4,7 +4,6 @@
 
 namespace {
 
-#define UTF8_ICE_BREAK "\xE6\xB0\xB7\xE7\xA0\xB4\xE5\xA3\x8A"  // 氷破壊
 #define IMG2_413 "img2/Spell_Spell413_Graph0.png"
 
 // Slots that the table leaves blank ("") are cut cells, blank pictures of the action's own
