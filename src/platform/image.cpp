@@ -9,9 +9,9 @@
 #include <time.h>
 
 #include <algorithm>
-#include <deque>
 #include <atomic>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -588,9 +588,12 @@ int64_t ThreadCpuNs() {
 }  // namespace
 
 void PrepareExpectedPicture() {
+    // Most frames have nothing asked for. The first frame after an ask measures from a stale
+    // start and so counts as heavy; the twenty frames' wait comes first anyway.
+    if (g_expected.empty() || !g_ahead) return;
     const int64_t frameCpu = ThreadCpuNs() - g_frameStartCpuNs;
     const int now = PresentedFrames();
-    for (size_t looked = 0, n = g_expected.size(); looked < n && g_ahead; ++looked) {
+    for (size_t looked = 0, n = g_expected.size(); looked < n; ++looked) {
         Expected e = std::move(g_expected.front());
         g_expected.pop_front();
         if (now - e.asked > kGiveUpAfter || g_kept.count(e.file)) continue;
