@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -311,11 +312,14 @@ inline int ExpectedTarget(const Band& b, const CEnemy& e, int ownSlot) {
 }
 
 // Turns of enemy `id` in slot `own` with the whole front row filled, at `hp` (0: full),
-// set up further by `prepare` where it is given: each turn's action and target are those of the band its action roll (work[2]) falls in,
-// no turn ends on a band that casts nothing, every roll of a band that casts comes (so
-// every band edge is seen from both sides) and every such band is taken.
+// set up further by `prepare` where it is given, and before each turn by `everyTurn` where
+// it is given (to take every turn from one state): each turn's action and target are those
+// of the band its action roll (work[2]) falls in, no turn ends on a band that casts nothing,
+// every roll of a band that casts comes (so every band edge is seen from both sides) and
+// every such band is taken.
 inline void ExpectBandsOfEveryTurn(int id, int own, int hp, const std::vector<Band>& bands, unsigned seed,
-                                   int turns = 3000, SweepPrepare prepare = nullptr) {
+                                   int turns = 3000, SweepPrepare prepare = nullptr,
+                                   const std::function<void(CEnemy&)>& everyTurn = {}) {
     SCOPED_TRACE("enemy " + std::to_string(id) + (hp ? " at hp " + std::to_string(hp) : ""));
     Arena arena;
     arena.SetFront(0xF);
@@ -327,6 +331,7 @@ inline void ExpectBandsOfEveryTurn(int id, int own, int hp, const std::vector<Ba
     std::set<size_t> taken;
     std::set<int> rolls;
     for (int t = 0; t < turns; t++) {
+        if (everyTurn) everyTurn(*e);
         Casts().clear();
         arena.Turn(own);
         ASSERT_EQ(Casts().size(), 1u);

@@ -21,28 +21,11 @@ using Prepare = void (*)(CEnemy& self, int param);
 // (hp, then `prepare` with `param`): every turn casts the action of the band its action
 // roll (work[2]) falls in, aimed as the band says, and every roll 0-99 comes.
 void ExpectBandsFromState(int id, int hp, Prepare prepare, int param, const std::vector<Band>& bands) {
-    Arena arena;
-    arena.SetFront(0xF);
-    CEnemy* e = arena.Put(id, 0);
-    ASSERT_NE(e, nullptr);
-    SeedRandom(static_cast<unsigned>(id * 100 + param));
-    std::set<int> rolls;
-    for (int t = 0; t < 2000; t++) {
-        e->hp = hp;
-        prepare(*e, param);
-        Casts().clear();
-        arena.Turn(0);
-        ASSERT_EQ(Casts().size(), 1u);
-        const CastRecord& c = Casts()[0];
-        const int roll = e->work[2];
-        ASSERT_GE(roll, 0);
-        ASSERT_LE(roll, 99);
-        rolls.insert(roll);
-        const Band& b = BandOf(bands, roll);
-        ASSERT_EQ(c.spell, b.spell) << "roll " << roll;
-        ASSERT_EQ(c.target, ExpectedTarget(b, *e, 0)) << "roll " << roll << " target roll " << e->work[1];
-    }
-    EXPECT_EQ(rolls.size(), 100u);
+    ExpectBandsOfEveryTurn(id, 0, hp, bands, static_cast<unsigned>(id * 100 + param), 2000, nullptr,
+                           [&](CEnemy& e) {
+                               e.hp = hp;
+                               prepare(e, param);
+                           });
 }
 
 // ---- 205: a cycle of nine passes ----
