@@ -169,6 +169,34 @@ TEST_F(Floor1Test, GatekeeperJoinsAndRetiresTheVoiceOnlyWhileItIsArmed) {
     }
 }
 
+TEST_F(Floor1Test, ThawedHavelleJoinsOnTheNoticesHundredTwentiethFrameAndArmsTheLastRemark) {
+    rig.list.state[123] = EVENT_DONE;  // as floor 2's events leave them when they arm 125
+    rig.list.state[124] = EVENT_DONE;
+    rig.list.state[125] = EVENT_ARMED;
+    rig.dungeon.state = DUNGEON_IDLE;
+    rig.party.chara[0]->exp = 1000;  // a join EXP that is not 0
+    rig.party.chara[8]->exp = -1;
+    ASSERT_TRUE(rig.Start(125));
+    ASSERT_TRUE(rig.PressUntilStep(28));
+    // The notice counts from 0 and takes its key on its 120th frame.
+    EXPECT_EQ(rig.Event()->counter, 0);
+    for (int i = 0; i < 119; ++i) EXPECT_EQ(rig.Frame(true), 0);
+    EXPECT_EQ(rig.Event()->step, 28);
+    EXPECT_EQ(rig.party.joined[8], 0);
+    EXPECT_EQ(rig.list.state[126], EVENT_LOCKED);
+    EXPECT_EQ(rig.Frame(true), 1);
+    for (int k = 0; k < CHARA_COUNT; ++k) EXPECT_EQ(rig.party.joined[k], k < 5 || k == 8 ? 1 : 0) << k;
+    EXPECT_EQ(rig.party.chara[8]->exp, rig.party.JoinExp());
+    EXPECT_GT(rig.party.chara[8]->exp, 0);
+    EXPECT_EQ(rig.list.state[125], EVENT_DONE);
+    EXPECT_EQ(rig.list.state[126], EVENT_ARMED);
+    EXPECT_EQ(rig.list.state[123], EVENT_DONE);
+    EXPECT_EQ(rig.list.state[124], EVENT_DONE);
+    EXPECT_EQ(rig.list.activeFlag, 0);
+    EXPECT_EQ(rig.dungeon.activeFlag, 1);
+    EXPECT_EQ(rig.dungeon.state, DUNGEON_IDLE);  // no TP check after a recruit without a battle
+}
+
 TEST_F(Floor1Test, TutorialAndArrivalLeaveDoneEventsDone) {
     rig.list.state[129] = EVENT_ARMED;
     rig.list.state[118] = EVENT_DONE;  // a chest of the set already opened
