@@ -620,7 +620,10 @@ int Spread(const kit::Pixels& px, int w, int x0, int y0, int bw, int bh) {
     for (int shift : {24, 16, 8, 0}) {
         int lo = 255, hi = 0;
         for (int y = y0; y < y0 + bh; ++y)
-            for (int x = x0; x < x0 + bw; ++x) lo = std::min(lo, Channel(px[y * w + x], shift)), hi = std::max(hi, Channel(px[y * w + x], shift));
+            for (int x = x0; x < x0 + bw; ++x) {
+                const int v = Channel(px[y * w + x], shift);
+                lo = std::min(lo, v), hi = std::max(hi, v);
+            }
         spread = std::max(spread, hi - lo);
     }
     return spread;

@@ -164,7 +164,9 @@ void PaintStatusBase(Canvas& c) {
     c.VerticalGradient(2, 2, 236, statsBottom / 2 - 2, {70, 100, 180}, {30, 50, 120}, 0.35);
     // A light rim round the outline of the shapes together, and the plate let through a little.
     const std::vector<uint32_t> shape = c.px;
-    auto solid = [&](int x, int y) { return x >= 0 && y >= 0 && x < c.w && y < c.h && shape[static_cast<size_t>(y) * c.w + x] >> 24 == 255; };
+    auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < c.w && y < c.h && shape[static_cast<size_t>(y) * c.w + x] >> 24 == 255;
+    };
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) {
             uint32_t& p = c.px[static_cast<size_t>(y) * c.w + x];
@@ -1012,7 +1014,9 @@ GenerateStats Generate(const std::string& root, bool keep, const std::vector<con
             const Job& j = jobs[i];
             const std::string path = base + "/" + j.a->path;
             uint64_t now = 0;
-            if (j.what == Do::Keep || (j.what == Do::Refresh && (!HashFile(path, &now) || now != before.at(j.a->path).bytes))) {
+            const bool theirs =
+                j.what == Do::Refresh && (!HashFile(path, &now) || now != before.at(j.a->path).bytes);
+            if (j.what == Do::Keep || theirs) {
                 ++kept;  // up to date, or the player's own
                 continue;
             }

@@ -25,7 +25,7 @@ uint64_t Add(uint64_t h, const std::string& s) {
     const uint64_t n = s.size();
     return Fnv(Fnv(h, &n, sizeof n), s.data(), s.size());
 }
-uint64_t Add(uint64_t h, long long v) { return Add(h, std::to_string(v)); }
+uint64_t Add(uint64_t h, int v) { return Add(h, std::to_string(v)); }
 
 }  // namespace
 
@@ -84,11 +84,8 @@ bool HashFile(const std::string& path, uint64_t* out) {
 uint64_t MadeFrom(const Asset& a) {
     uint64_t h = kFnvStart;
     h = Add(h, a.path);
-    for (long long v : {static_cast<long long>(a.kind), static_cast<long long>(a.style), static_cast<long long>(a.width),
-                        static_cast<long long>(a.height), static_cast<long long>(a.cellsAcross),
-                        static_cast<long long>(a.cellsDown), static_cast<long long>(a.cellWidth),
-                        static_cast<long long>(a.cellHeight), static_cast<long long>(a.variant),
-                        static_cast<long long>(a.millis)})
+    for (int v : {static_cast<int>(a.kind), static_cast<int>(a.style), a.width, a.height, a.cellsAcross, a.cellsDown,
+                  a.cellWidth, a.cellHeight, a.variant, a.millis})
         h = Add(h, v);
     h = Add(Add(h, a.label), a.recipe);
     // The game's own words that a picture draws or is drawn from.
