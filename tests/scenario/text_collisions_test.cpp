@@ -3,7 +3,7 @@
 //  - a talk page in the dungeon: the encounter gauge's figure beside the left portrait;
 //  - the town map: the highlighted entry's text on its plate;
 //  - the shrine's level-up comparison: the EXP lines beside the status panel;
-//  - the status panel on its screens: each bare value's word beside it;
+//  - the status panel on its four screens: each bare value's word beside it;
 //  - a member's action in battle: the caption over the member panel's face.
 #include <gtest/gtest.h>
 
@@ -132,11 +132,12 @@ TEST_F(TextCollisions, ShrineComparisonLeavesTheExpLinesInSight) {
 TEST_F(TextCollisions, StatusPanelsNameTheirBareValues) {
     CTown& t = *game->town;
     CParty& p = *game->party;
-    CChara& c = *p.chara[p.formation[0]];
-    for (int& r : c.elementResist) r = 888;
-    for (int& r : c.ailmentResist) r = 888;
-    c.deathResist = c.debuffResist = 888;
-    c.recoveryRate = 88;
+    for (CChara* c : p.chara) {
+        for (int& r : c->elementResist) r = 888;
+        for (int& r : c->ailmentResist) r = 888;
+        c->deathResist = c->debuffResist = 888;
+        c->recoveryRate = 88;
+    }
     p.CopyToPreview(p.formation[0]);
     // The bare values' places, from the panel's corner.
     const struct {
@@ -173,6 +174,12 @@ TEST_F(TextCollisions, StatusPanelsNameTheirBareValues) {
     Shot("status_shrine_confirm");
     check("shrine, now", 134, 6);
     check("shrine, one level up", 326, 194);
+    t.facility = FACILITY_LIBRARY;
+    t.libraryPage = t.libraryCursor = 0;
+    t.libraryStage = LIBRARY_LINE;
+    t.Draw();
+    Shot("status_library");
+    check("library", 330, 220);
     CMenu& m = *game->menu;
     t.SetActive(0);
     m.SetActive(1);
