@@ -57,7 +57,8 @@ void RemoveTree(const std::string& dir) {
     std::vector<std::string> files;
     ListFiles(dir, &files);
     for (const auto& f : files) std::remove(f.c_str());
-    for (const char* sub : {"/img", "/img2", "/wav", "/bgm", ""}) rmdir((dir + sub).c_str());
+    for (const char* sub : {"/img", "/img2", "/wav", "/bgm", "/mkassets-replaced/img", "/mkassets-replaced", ""})
+        rmdir((dir + sub).c_str());
 }
 
 std::string MakeTempDir() {
@@ -401,7 +402,7 @@ TEST(MkassetsGenerate, WritesEveryEntryValidly) {
     EXPECT_GT(byFolder["bgm"], 0);
     std::vector<std::string> files;
     ListFiles(root, &files);
-    EXPECT_EQ(files.size(), all.size()) << "no stray files (temporaries) are left";
+    EXPECT_EQ(files.size(), all.size() + 1) << "the files and the record: no stray files (temporaries) are left";
 
     // --keep: an existing file stays as it is (even a player's own), a missing one is written.
     const std::string kept = root + "/img/System_FadeBlock.png", lost = root + "/wav/System_Select.wav";
@@ -595,5 +596,173 @@ TEST(MkassetsGenerate, FullScreenBackdropsAreOpaque) {
                           "img/Title_TitleBack.png", "img/Event_EV0_Graph6.png"})
         EXPECT_TRUE(checked.count(p)) << p;
     std::remove(file.c_str());
+    RemoveTree(root);
+}
+
+namespace {
+
+// The picture an entry of the manifest gives, read back from its file.
+bool PaintEntry(const char* path, int* w, int* h, kit::Pixels* px) {
+    const Asset* a = mkassets::FindAsset(path);
+    EXPECT_NE(a, nullptr) << path;
+    const std::string root = MakeTempDir(), file = root + "/one.png";
+    const bool ok = a && mkassets::GenerateOne(*a, file) && kit::LoadPngPixels(file, w, h, px);
+    std::remove(file.c_str());
+    rmdir(root.c_str());
+    return ok;
+}
+
+int Channel(uint32_t p, int shift) { return static_cast<int>((p >> shift) & 255); }
+
+// The largest difference of a channel (alpha included) between the pixels of a box.
+int Spread(const kit::Pixels& px, int w, int x0, int y0, int bw, int bh) {
+    int spread = 0;
+    for (int shift : {24, 16, 8, 0}) {
+        int lo = 255, hi = 0;
+        for (int y = y0; y < y0 + bh; ++y)
+            for (int x = x0; x < x0 + bw; ++x) {
+                const int v = Channel(px[y * w + x], shift);
+                lo = std::min(lo, v), hi = std::max(hi, v);
+            }
+        spread = std::max(spread, hi - lo);
+    }
+    return spread;
+}
+
+}  // namespace
+
+// The status panel's picture, drawn one pixel up and left of the panel's corner: before
+// every value the game writes bare (the resistances and the recovery rate) a word, on the
+// value's line; under the value itself plain plate, room for three digits; and the plate
+// reaching under the recovery rate's whole line.
+TEST(MkassetsGenerate, StatusPanelNamesEveryBareValue) {
+    constexpr int kFont = 15, kDigit = 8;  // the game's default font: its size, a digit's width
+    const struct {
+        const char* what;
+        int x, y;  // the value's place, from the panel's corner
+    } places[] = {
+        {"heat", 190, 88},    {"cold", 266, 88},     {"wind", 195, 108},   {"nature", 271, 108},
+        {"arcane", 200, 128}, {"soul", 276, 128},    {"poison", 52, 88},   {"paralysis", 112, 88},
+        {"silence", 58, 108}, {"death", 118, 108},   {"weakening", 122, 128}, {"recovery", 120, 151},
+    };
+    int w = 0, h = 0;
+    kit::Pixels px;
+    ASSERT_TRUE(PaintEntry("img/Party_StatusInfoBase2.png", &w, &h, &px));
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.what);
+        const int x = p.x + 1, y = p.y + 1;  // in the picture
+        ASSERT_LE(x + 4 * kDigit, w) << "room for four digits";
+        ASSERT_LE(y + kFont, h);
+        // The value's place: plain, opaque enough to read on, for three digits and a gap.
+        EXPECT_LE(Spread(px, w, x, y, 3 * kDigit + 2, kFont), 2) << "marks under the value";
+        EXPECT_GE(Channel(px[(y + kFont / 2) * w + x], 24), 200) << "the plate under the value";
+        // The word: in the 22 pixels before the value, on its line, in light ink.
+        int ink = 0;
+        for (int yy = y; yy < y + kFont; ++yy)
+            for (int xx = x - 24; xx < x - 2; ++xx) {
+                const uint32_t q = px[yy * w + xx];
+                ink += Channel(q, 16) > 160 && Channel(q, 8) > 130 && Channel(q, 24) > 200;
+            }
+        EXPECT_GT(ink, 12) << "no word before the value";
+    }
+    // The recovery rate's line lies on the picture to its last row: the plate goes on below.
+    for (int x = 121; x < 121 + 3 * kDigit; ++x) EXPECT_GE(Channel(px[(152 + kFont) * w + x], 24), 200) << x;
+}
+
+// The member panel writes the TP, HP and SP on the lower part of the face picture, drawn at
+// (2, 1) in the panel: the TP from row 72, the HP and SP lines right-aligned to x 104, up
+// to nine places of 8 pixels (a four-digit current and maximum, and the slash). There
+// every face of the pack is dark and plain, and above it the faces differ.
+TEST(MkassetsGenerate, MemberPanelFacesLeaveTheDigitsOnPlainDark) {
+    const int left = 94 - 8 * 8 - 2, right = 104 - 2, top = 72 - 1;  // in the face picture
+    std::set<std::vector<uint32_t>> heads;
+    int faces = 0;
+    for (const Asset& a : mkassets::Manifest()) {
+        if (a.path.size() < 10 || a.path.compare(a.path.size() - 10, 10, "_LFace.png") != 0) continue;
+        SCOPED_TRACE(a.path);
+        ++faces;
+        int w = 0, h = 0;
+        kit::Pixels px;
+        ASSERT_TRUE(PaintEntry(a.path.c_str(), &w, &h, &px));
+        const int bottom = std::min(h - 6, 102 + 15);  // inside the rim and its round corners
+        EXPECT_LE(Spread(px, w, left, top, right - left, bottom - top), 2) << "marks where the digits go";
+        const uint32_t p = px[top * w + left];
+        EXPECT_LT(Channel(p, 16) * 3 + Channel(p, 8) * 6 + Channel(p, 0), 60 * 10) << "too light: " << std::hex << p;
+        std::vector<uint32_t> head;
+        for (int y = 4; y < top - 8; ++y) head.insert(head.end(), px.begin() + y * w, px.begin() + (y + 1) * w);
+        heads.insert(head);
+    }
+    EXPECT_EQ(faces, 33);
+    EXPECT_EQ(heads.size(), 33u) << "two faces look the same above the band";
+}
+
+// A game folder laid out with --keep follows the pack: a file the pack wrote and nobody
+// changed is written anew when its entry changes; a file changed by hand stays; in a
+// folder laid out before the record, what differs from the pack's is written anew and the
+// old file put aside.
+TEST(MkassetsGenerate, KeepRefreshesOnlyWhatThePackWrote) {
+    const std::string root = MakeTempDir();
+    ASSERT_FALSE(root.empty());
+    auto solid = [](const char* path, int colour) {
+        Asset a;
+        a.path = path;
+        a.style = mkassets::Style::Solid;
+        a.width = a.height = 4;
+        a.variant = colour;
+        a.recipe = "a test square";
+        return a;
+    };
+    Asset mine = solid("img/Mine.png", 0x102030), theirs = solid("img/Theirs.png", 0x405060),
+          later = solid("img/Later.png", 0x708090);
+    auto colourOf = [&](const Asset& a) -> uint32_t {
+        int w = 0, h = 0;
+        kit::Pixels px;
+        return kit::LoadPngPixels(root + "/" + a.path, &w, &h, &px) ? px[0] & 0xFFFFFFu : 0xDEADu;
+    };
+    mkassets::GenerateStats st = mkassets::Generate(root, true, {&mine, &theirs});
+    EXPECT_EQ(st.written, 2);
+    { std::ofstream(root + "/" + mine.path, std::ios::binary) << "mine"; }
+    { std::ofstream(root + "/" + later.path, std::ios::binary) << "mine too"; }  // before the pack has it
+    mine.variant = 0x111111, theirs.variant = 0x222222;                         // the pack changes
+    st = mkassets::Generate(root, true, {&mine, &theirs, &later});
+    EXPECT_EQ(st.refreshed, 1);
+    EXPECT_EQ(st.kept, 2);
+    EXPECT_EQ(st.written + st.failed + st.moved, 0);
+    EXPECT_EQ(ReadFile(root + "/" + mine.path), "mine");
+    EXPECT_EQ(ReadFile(root + "/" + later.path), "mine too");
+    EXPECT_EQ(colourOf(theirs), 0x222222u);
+    // Nothing changed: nothing is written.
+    st = mkassets::Generate(root, true, {&mine, &theirs, &later});
+    EXPECT_EQ(st.kept, 3);
+    EXPECT_EQ(st.written + st.refreshed, 0);
+    // A file that the player changed back to the pack's bytes is the pack's again.
+    const std::string pack = ReadFile(root + "/" + theirs.path);
+    { std::ofstream(root + "/" + theirs.path, std::ios::binary) << "mine"; }
+    theirs.variant = 0x333333;
+    EXPECT_EQ(mkassets::Generate(root, true, {&theirs}).refreshed, 0);
+    EXPECT_EQ(ReadFile(root + "/" + theirs.path), "mine");
+    { std::ofstream(root + "/" + theirs.path, std::ios::binary) << pack; }
+    theirs.variant = 0x444444;
+    EXPECT_EQ(mkassets::Generate(root, true, {&theirs}).refreshed, 1);
+    EXPECT_EQ(colourOf(theirs), 0x444444u);
+
+    // A folder from before the record: the pack's own bytes stay where they are; the rest is
+    // written anew, the old files moved aside.
+    ASSERT_EQ(std::remove((root + "/.mkassets").c_str()), 0);
+    later.variant = 0x708090;
+    st = mkassets::Generate(root, true, {&mine, &theirs, &later});
+    EXPECT_EQ(st.refreshed, 2);
+    EXPECT_EQ(st.moved, 2);
+    EXPECT_EQ(st.kept, 1);
+    EXPECT_EQ(colourOf(mine), 0x111111u);
+    EXPECT_EQ(colourOf(later), 0x708090u);
+    EXPECT_EQ(ReadFile(root + "/mkassets-replaced/" + mine.path), "mine");
+    EXPECT_EQ(ReadFile(root + "/mkassets-replaced/" + later.path), "mine too");
+    // and the record follows: the next change refreshes all three.
+    mine.variant = later.variant = theirs.variant = 0x555555;
+    EXPECT_EQ(mkassets::Generate(root, true, {&mine, &theirs, &later}).refreshed, 3);
+    std::vector<std::string> files;
+    ListFiles(root, &files);
+    for (const std::string& f : files) EXPECT_EQ(f.find(".part"), std::string::npos) << f;
     RemoveTree(root);
 }

@@ -3,6 +3,7 @@
 //  - a talk page in the dungeon: the encounter gauge's figure beside the left portrait;
 //  - the town map: the highlighted entry's text on its plate;
 //  - the shrine's level-up comparison: the EXP lines beside the status panel;
+//  - the status panel on its four screens: each bare value's word beside it;
 //  - a member's action in battle: the caption over the member panel's face.
 #include <gtest/gtest.h>
 
@@ -123,6 +124,77 @@ TEST_F(TextCollisions, ShrineComparisonLeavesTheExpLinesInSight) {
         const Rect left{400, line, 34, 16};  // the lines' first characters, as far as the panel's width
         EXPECT_GT(CountNear(left, 0x808080), 8) << "line at y " << line;
     }
+}
+
+// The status panel on the screens that draw it, with three-digit resistances and a
+// two-digit recovery rate: before every value written bare there is its word, in the
+// picture's light gold, and the value itself shows, white and clear of the word.
+TEST_F(TextCollisions, StatusPanelsNameTheirBareValues) {
+    CTown& t = *game->town;
+    CParty& p = *game->party;
+    for (CChara* c : p.chara) {
+        for (int& r : c->elementResist) r = 888;
+        for (int& r : c->ailmentResist) r = 888;
+        c->deathResist = c->debuffResist = 888;
+        c->recoveryRate = 88;
+    }
+    p.CopyToPreview(p.formation[0]);
+    // The bare values' places, from the panel's corner.
+    const struct {
+        int x, y;
+    } places[] = {{190, 88}, {266, 88}, {195, 108}, {271, 108}, {200, 128}, {276, 128},
+                  {52, 88},  {112, 88}, {58, 108},  {118, 108}, {122, 128}, {120, 151}};
+    auto gold = [](uint32_t q) {
+        const int r = (q >> 16) & 255, g = (q >> 8) & 255, b = q & 255;
+        return r > 170 && g > 140 && r - b > 50;
+    };
+    auto white = [](uint32_t q) { return ((q >> 16) & 255) > 210 && ((q >> 8) & 255) > 210 && (q & 255) > 210; };
+    // The status page lays its spell list over the panel's last line (the recovery rate).
+    auto check = [&](const char* screen, int x, int y, int lines = 4) {
+        for (const auto& v : places) {
+            if (v.y > 128 && lines < 4) continue;
+            SCOPED_TRACE(std::string(screen) + " value at +" + std::to_string(v.x) + ", +" + std::to_string(v.y));
+            int word = 0, value = 0, whiteOnWord = 0;
+            for (int yy = y + v.y; yy < y + v.y + 15; ++yy) {
+                for (int xx = x + v.x - 22; xx < x + v.x - 2; ++xx) {
+                    word += gold(At(xx, yy));
+                    whiteOnWord += white(At(xx, yy));
+                }
+                for (int xx = x + v.x; xx < x + v.x + 24; ++xx) value += white(At(xx, yy));
+            }
+            EXPECT_GT(word, 10) << "its word";
+            EXPECT_GT(value, 20) << "the value";
+            EXPECT_EQ(whiteOnWord, 0) << "the value runs into its word";
+        }
+    };
+    t.facility = FACILITY_SHRINE;
+    t.shrinePage = t.shrineCursor = 0;
+    t.shrineStage = SHRINE_CONFIRM;
+    t.Draw();
+    Shot("status_shrine_confirm");
+    check("shrine, now", 134, 6);
+    check("shrine, one level up", 326, 194);
+    t.facility = FACILITY_LIBRARY;
+    t.libraryPage = t.libraryCursor = 0;
+    t.libraryStage = LIBRARY_LINE;
+    t.Draw();
+    Shot("status_library");
+    check("library", 330, 220);
+    CMenu& m = *game->menu;
+    t.SetActive(0);
+    m.SetActive(1);
+    m.page = MENU_PAGE_EQUIP;
+    m.equipMember = 0;
+    m.equipStage = 1;
+    m.Draw();
+    Shot("status_equipment");
+    check("equipment", 4, 224);
+    m.page = MENU_PAGE_STATUS;
+    m.statusSlot = 0;
+    m.statusStage = 1;
+    m.Draw();
+    Shot("status_page");
+    check("status page", 40, 84, 3);
 }
 
 // A member's action: the caption's second line (the action's name) lies over the top of

@@ -367,14 +367,23 @@ void PaintPerson(Canvas& c, const std::string& who, PersonView view) {
             DrawPersonAt(p, l);
             break;
         }
-        case PersonView::Face: {
-            const Rgb cloth = Hex(l.cloth), hair = Hex(l.hair);
-            c.RoundRect(0, 0, W, H, 6, Mix(Mix(cloth, hair, 0.3), kBlack, 0.55), 1);
-            // The same figure, close on the head (a child's head sits lower in the frame).
-            const double s = std::min(W, H) * 0.34 / 9.0, k = l.small ? 0.8 : 1.0;
+        case PersonView::Face:
+        case PersonView::PanelFace: {
+            const Rgb cloth = Hex(l.cloth), hair = Hex(l.hair), ground = Mix(Mix(cloth, hair, 0.3), kBlack, 0.55);
+            const bool panel = view == PersonView::PanelFace;
+            c.RoundRect(0, 0, W, H, 6, ground, 1);
+            // The same figure, close on the head (a child's head sits lower in the frame); on
+            // the member panel smaller and higher, above the band.
+            const double s = std::min(W, H) * (panel ? 0.27 : 0.34) / 9.0, k = l.small ? 0.8 : 1.0;
             const double headY = 100 - (100 - 21) * k - 9 * k;  // the head centre in units
-            Pen p{c, W / 2, H * 0.52 - headY * s, s, 1.0};
+            Pen p{c, W / 2, H * (panel ? 0.3 : 0.52) - headY * s, s, 1.0};
             DrawPersonAt(p, l);
+            if (panel) {  // the band: plain and dark, a soft edge above it
+                const Rgb dark = Mix(ground, kBlack, 0.5);
+                for (int y = kPanelFaceBand - 8; y < kPanelFaceBand; ++y)
+                    c.Rect(0, y, W, 1, dark, (y - (kPanelFaceBand - 9)) / 9.0);
+                c.Rect(0, kPanelFaceBand, W, H - kPanelFaceBand, dark, 1);
+            }
             c.RoundRectOutline(0.5, 0.5, W - 1, H - 1, 6, std::max(1.5, W / 50), Mix(cloth, kWhite, 0.5), 1);
             break;
         }

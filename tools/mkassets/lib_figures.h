@@ -9,7 +9,10 @@
 
 namespace mkassets {
 
-enum class PersonView { Stand, Face, Symbol };
+// Face: the roster card's; PanelFace: the member panel's, whose lower part from row
+// kPanelFaceBand on is a plain dark band: the panel writes the TP, HP and SP there.
+enum class PersonView { Stand, Face, PanelFace, Symbol };
+constexpr int kPanelFaceBand = 66;
 // who: the asset word of the person ("Vessa", "PomelineA", "Solvenna" ...); an unknown
 // word gets a look from its hash.
 void PaintPerson(Canvas& c, const std::string& who, PersonView view);

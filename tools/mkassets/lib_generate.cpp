@@ -15,6 +15,7 @@
 #include "mkassets/lib_figures.h"
 #include "mkassets/lib_music.h"
 #include "mkassets/lib_paint.h"
+#include "mkassets/lib_record.h"
 #include "mkassets/manifest.h"
 #include "platform/asset_names.h"
 #include "platform/kit.h"
@@ -87,15 +88,101 @@ void PaintBackdrop(Canvas& c, const Asset& a) {
     }
 }
 
-// The status panel: its stats end 240 pixels in (the shrine writes the EXP lines beside
-// them), its resistances take the full width below.
+// A line of the game's own text (code page 932) as coverage, drawn with the kit's fonts.
+struct TextMask {
+    int w = 0, h = 0;
+    std::vector<uint8_t> cover;
+};
+TextMask GameText(const char* text, int maxSize, int maxWidth);
+
+// Blends a line of text at (x, y) in colour ink over a dark edge one pixel wide.
+void DrawTextMask(Canvas& c, const TextMask& m, int x, int y, Rgb ink) {
+    auto at = [&](int mx, int my) {
+        return mx < 0 || my < 0 || mx >= m.w || my >= m.h ? 0 : m.cover[static_cast<size_t>(my) * m.w + mx];
+    };
+    for (int my = -1; my <= m.h; ++my)
+        for (int mx = -1; mx <= m.w; ++mx) {
+            int edge = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) edge = std::max(edge, at(mx + dx, my + dy));
+            if (edge) c.Blend(x + mx, y + my, kDark, edge / 255.0);
+        }
+    for (int my = 0; my < m.h; ++my)
+        for (int mx = 0; mx < m.w; ++mx)
+            if (at(mx, my)) c.Blend(x + mx, y + my, ink, at(mx, my) / 255.0);
+}
+
+// The status panel's bare values and their words: the game writes each value at (x, y)
+// from the panel's corner (the picture lies one pixel up and left of it), and the word
+// stands right before it, on the value's line. The words are the game's own: the elements
+// as the skill lines name them, the states as the battle names them.
+struct StatusWord {
+    const char* word;
+    int x, y;         // the value's place
+    int roomLeft;     // where the word may begin: after the value before it on its row
+};
+const StatusWord kStatusWords[] = {
+    {"毒", 52, 88, 6},    {"麻痺", 112, 88, 82},  {"熱", 190, 88, 150},  {"冷", 266, 88, 222},
+    {"沈黙", 58, 108, 6}, {"即死", 118, 108, 88}, {"風", 195, 108, 152}, {"然", 271, 108, 227},
+    {"弱化", 122, 128, 6}, {"魔", 200, 128, 154},  {"霊", 276, 128, 232}, {"回復率", 120, 151, 74},
+};
+constexpr int kStatusWordSize = 13;  // a little smaller than the values (the game's 15)
+
+// The words drawn once, before the workers start.
+const std::vector<TextMask>& StatusWords() {
+    static const std::vector<TextMask> words = [] {
+        std::vector<TextMask> all;
+        for (const StatusWord& w : kStatusWords) all.push_back(GameText(w.word, kStatusWordSize, w.x - 4 - w.roomLeft));
+        return all;
+    }();
+    return words;
+}
+
+// The status panel. The eight stats on a plate 240 pixels wide (the shrine writes the EXP
+// lines beside it), on rows slanting right as the game's columns do (7 pixels a row). Below,
+// the resistances on rows slanting 5 pixels a row: the states on the left, the elements on
+// the right, each value with its word before it; the recovery rate on a tab of its own under
+// them, reaching past its line. Wide enough for four digits at the right column and no
+// wider: the camp menu's equipment page sets its item list 10 pixels right of the panel.
 void PaintStatusBase(Canvas& c) {
-    const double top = 76;
-    const double boxes[2][4] = {{0, 0, 240, top}, {0, top + 4, double(c.w), c.h - top - 4}};
-    for (const auto& b : boxes) {
-        c.RoundRect(b[0], b[1], b[2], b[3], 8, {20, 34, 86}, 0.85);
-        c.VerticalGradient(b[0] + 2, b[1] + 2, b[2] - 4, b[3] / 2 - 2, {70, 100, 180}, {30, 50, 120}, 0.5);
-        c.RoundRectOutline(b[0] + 0.5, b[1] + 0.5, b[2] - 1, b[3] - 1, 8, 1.5, {170, 200, 255}, 0.9);
+    const Rgb plate{20, 34, 86}, stripe{32, 50, 112}, rim{170, 200, 255}, ink{236, 206, 130};
+    const double statsBottom = 76, resTop = 80, resBottom = 148, tabLeft = 70, tabRight = 170;
+    // The shapes opaque first, then the whole picture at 0.85: where the tab meets the plate
+    // there is no seam.
+    c.RoundRect(0, 0, 240, statsBottom, 8, plate, 1);
+    c.RoundRect(0, resTop, c.w, resBottom - resTop, 8, plate, 1);
+    c.RoundRect(tabLeft, resTop + 20, tabRight - tabLeft, c.h - resTop - 20, 8, plate, 1);
+    // Slanted rows: every second row a lighter stripe, its ends along the rows' slant.
+    auto band = [&](double top, double bottom, double left, double right, double slant, Rgb col) {
+        const double shift = (bottom - top) * slant;
+        c.Polygon({left, top, right, top, right + shift, bottom, left + shift, bottom}, col, 1);
+    };
+    for (int row = 0; row < 4; row += 2) band(1 + 18.0 * row, 19 + 18.0 * row, 4 + 7.0 * row, 232, 7 / 18.0, stripe);
+    band(87, 107, 4, c.w - 4, 0.25, stripe);
+    band(127, 147, 4, c.w - 4, 0.25, stripe);
+    c.Line(148, 87, 163, 147, 1.5, Mix(plate, rim, 0.45), 1);  // states | elements
+    c.VerticalGradient(2, 2, 236, statsBottom / 2 - 2, {70, 100, 180}, {30, 50, 120}, 0.35);
+    // A light rim round the outline of the shapes together, and the plate let through a little.
+    const std::vector<uint32_t> shape = c.px;
+    auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < c.w && y < c.h && shape[static_cast<size_t>(y) * c.w + x] >> 24 == 255;
+    };
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            uint32_t& p = c.px[static_cast<size_t>(y) * c.w + x];
+            if (!(p >> 24)) continue;
+            bool edge = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) edge |= !solid(x + dx, y + dy);
+            p = static_cast<uint32_t>(std::lround((p >> 24) * 0.85)) << 24 | (p & 0xFFFFFFu);
+            if (edge) c.Blend(x, y, rim, 0.9);
+        }
+    const std::vector<TextMask>& words = StatusWords();
+    for (size_t i = 0; i < words.size(); ++i) {
+        const TextMask& m = words[i];
+        if (m.w == 0) continue;  // no font: the plate stays bare
+        const StatusWord& w = kStatusWords[i];
+        DrawTextMask(c, m, w.x + 1 - 4 - m.w, w.y + 1 + (15 - m.h) / 2, ink);
     }
 }
 
@@ -323,11 +410,12 @@ std::string PersonWord(const std::string& path) {
 
 // Faces and standing pictures: one look per person, and no text: the battle writes the
 // actor's name and action over the top of the member panel's face, and the TP, HP and SP
-// sit on its lower right. The talks, the camp menu, the battle and the town stand these
-// pictures at y 30, where the party's panel strip begins 320 rows down: the figure fades
-// out above that row, leaving the strip's left box (the encounter gauge) clear.
+// on its lower part, a plain dark band. The talks, the camp menu, the battle and the town
+// stand these pictures at y 30, where the party's panel strip begins 320 rows down: the
+// figure fades out above that row, leaving the strip's left box (the encounter gauge) clear.
 void PaintFigure(Canvas& c, const Asset& a, bool face) {
-    PaintPerson(c, PersonWord(a.path), face ? PersonView::Face : PersonView::Stand);
+    const bool panel = face && Contains(a.path, "_LFace");
+    PaintPerson(c, PersonWord(a.path), panel ? PersonView::PanelFace : face ? PersonView::Face : PersonView::Stand);
     if (face) return;
     const int strip = 320, fade = 40;
     for (int y = strip - fade; y < c.h; ++y) {
@@ -446,12 +534,6 @@ void PaintCellStrip(Canvas& c, const Asset& a) {
     }
 }
 
-// A line of the game's own text (code page 932) as coverage, drawn with the kit's fonts.
-struct TextMask {
-    int w = 0, h = 0;
-    std::vector<uint8_t> cover;
-};
-
 // The line drawn at the largest font size up to maxSize whose width fits; empty without a
 // font. Uses the kit's screen: called before the workers start, and leaves it cleared.
 TextMask GameText(const char* text, int maxSize, int maxWidth) {
@@ -510,18 +592,7 @@ void PaintTitleCard(Canvas& c, const Asset& a) {
     const TextMask* place = a.variant >= 1 && a.variant <= 20 ? &FloorNames()[static_cast<size_t>(a.variant)] : nullptr;
     if (!place || place->w == 0) return;  // no font: the band stays plain
     // The place name in the middle of the band, on a dark edge.
-    const int x0 = (c.w - place->w) / 2, y0 = (c.h - place->h) / 2;
-    auto at = [&](int x, int y) { return x < 0 || y < 0 || x >= place->w || y >= place->h ? 0 : place->cover[static_cast<size_t>(y) * place->w + x]; };
-    for (int y = -1; y <= place->h; ++y)
-        for (int x = -1; x <= place->w; ++x) {
-            int edge = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) edge = std::max(edge, at(x + dx, y + dy));
-            if (edge) c.Blend(x0 + x, y0 + y, kDark, edge / 255.0);
-        }
-    for (int y = 0; y < place->h; ++y)
-        for (int x = 0; x < place->w; ++x)
-            if (at(x, y)) c.Blend(x0 + x, y0 + y, kWhite, at(x, y) / 255.0);
+    DrawTextMask(c, *place, (c.w - place->w) / 2, (c.h - place->h) / 2, kWhite);
 }
 
 void PaintChest(Canvas& c, const Asset&) {
@@ -898,36 +969,85 @@ GenerateStats Generate(const std::string& root, bool keep, const std::vector<con
     std::string base = root.empty() ? "." : root;
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     for (const char* dir : {"img", "img2", "wav", "bgm"}) MakeDirs(base + "/" + dir);
-        // Every core takes entries in turn; the tunes, the slowest, go first.
-    std::vector<const Asset*> order = entries;
-    std::stable_partition(order.begin(), order.end(), [](const Asset* a) { return a->kind == Kind::Tune; });
-    // The floors' names on their title cards are drawn with the kit's text, before the
-    // workers start: only when a card is to be written.
-    for (const Asset* a : order) {
+    Record record;
+    const bool recorded = ReadRecord(base, &record);
+    // What each entry's file needs. Write: it is missing (or every file is written).
+    // Refresh: the pack wrote it from other sources; rewritten if it still has the bytes the
+    // pack wrote. Adopt: a folder laid out before the record: rewritten, the old file moved
+    // into ROOT/mkassets-replaced/ if the new one differs. Keep: up to date, or a file the
+    // player put where the pack had written none.
+    enum class Do { Keep, Write, Refresh, Adopt };
+    struct Job {
+        const Asset* a;
+        Do what;
+        uint64_t madeFrom;
+    };
+    std::vector<Job> jobs;
+    for (const Asset* a : entries) {
+        const uint64_t made = MadeFrom(*a);
         struct stat st;
-        if (a->style == Style::TitleCard && !(keep && stat((base + "/" + a->path).c_str(), &st) == 0)) {
+        Do what = Do::Write;
+        if (keep && stat((base + "/" + a->path).c_str(), &st) == 0) {
+            auto it = record.find(a->path);
+            what = it != record.end() ? (it->second.madeFrom == made ? Do::Keep : Do::Refresh)
+                   : recorded      ? Do::Keep
+                                   : Do::Adopt;
+        }
+        jobs.push_back({a, what, made});
+    }
+    // Every core takes entries in turn; the tunes, the slowest, go first.
+    std::stable_partition(jobs.begin(), jobs.end(), [](const Job& j) { return j.a->kind == Kind::Tune; });
+    // The game's words on the floors' title cards and the status panel are drawn with the
+    // kit's text, before the workers start: only when such a picture may be written.
+    for (const Job& j : jobs)
+        if (j.what != Do::Keep && (j.a->style == Style::TitleCard || Contains(j.a->path, "StatusInfoBase"))) {
             FloorNames();
+            StatusWords();
             break;
         }
-    }
+    const Record before = record;
+    std::vector<Written> wrote(jobs.size());  // what each job leaves in the record; 0 bytes: nothing
     std::atomic<size_t> next{0};
-    std::atomic<int> written{0}, kept{0}, failed{0};
+    std::atomic<int> written{0}, refreshed{0}, kept{0}, failed{0}, moved{0};
     auto work = [&] {
-        for (size_t i; (i = next++) < order.size();) {
-            const Asset* a = order[i];
-            std::string path = base + "/" + a->path;
-            struct stat st;
-            if (keep && stat(path.c_str(), &st) == 0) {
-                ++kept;
+        for (size_t i; (i = next++) < jobs.size();) {
+            const Job& j = jobs[i];
+            const std::string path = base + "/" + j.a->path;
+            uint64_t now = 0;
+            const bool theirs =
+                j.what == Do::Refresh && (!HashFile(path, &now) || now != before.at(j.a->path).bytes);
+            if (j.what == Do::Keep || theirs) {
+                ++kept;  // up to date, or the player's own
                 continue;
             }
             // Written beside the target and renamed, so an interrupted run leaves no half file
             // for a later --keep run to keep.
-            std::string temp = path + ".part";
-            if (GenerateOne(*a, temp) && std::rename(temp.c_str(), path.c_str()) == 0) {
-                ++written;
+            const std::string temp = path + ".part";
+            uint64_t bytes = 0;
+            if (!GenerateOne(*j.a, temp) || !HashFile(temp, &bytes)) {
+                ++failed;
+                std::remove(temp.c_str());
+                std::fprintf(stderr, "mkassets: cannot write %s\n", path.c_str());
+                continue;
+            }
+            wrote[i] = {j.madeFrom, bytes};
+            if (j.what == Do::Adopt && !HashFile(path, &now)) now = ~bytes;
+            if (j.what != Do::Write && now == bytes) {  // the same bytes as before
+                std::remove(temp.c_str());
+                ++kept;
+                continue;
+            }
+            bool ok = true;
+            if (j.what == Do::Adopt) {
+                const std::string aside = base + "/mkassets-replaced/" + j.a->path;
+                ok = MakeDirs(aside.substr(0, aside.rfind('/'))) && std::rename(path.c_str(), aside.c_str()) == 0;
+                if (ok) ++moved;
+            }
+            if (ok && std::rename(temp.c_str(), path.c_str()) == 0) {
+                ++(j.what == Do::Write ? written : refreshed);
             } else {
                 ++failed;
+                wrote[i] = {};
                 std::remove(temp.c_str());
                 std::fprintf(stderr, "mkassets: cannot write %s\n", path.c_str());
             }
@@ -938,9 +1058,22 @@ GenerateStats Generate(const std::string& root, bool keep, const std::vector<con
     for (unsigned k = 1; k < cores; ++k) pool.emplace_back(work);
     work();
     for (std::thread& t : pool) t.join();
+    bool changed = !recorded;
+    for (size_t i = 0; i < jobs.size(); ++i)
+        if (wrote[i].bytes) {
+            Written& w = record[jobs[i].a->path];
+            changed |= w.madeFrom != wrote[i].madeFrom || w.bytes != wrote[i].bytes;
+            w = wrote[i];
+        }
+    if (changed && !WriteRecord(base, record)) {
+        ++failed;
+        std::fprintf(stderr, "mkassets: cannot write %s\n", RecordPath(base).c_str());
+    }
     stats.written = written;
+    stats.refreshed = refreshed;
     stats.kept = kept;
     stats.failed = failed;
+    stats.moved = moved;
     return stats;
 }
 

@@ -327,12 +327,14 @@ void AddParty(Builder& b) {
     b.Pic("img/Party_CharaInfoBase2.png", Style::Overlay, 640, 134, "upper layer of the panel strip");
     b.Pic("img/Party_CharaInfoFrame.png", Style::Overlay, 110, 116, "frame of one member panel");
     b.Pic("img/Party_SCharaInfoBase.png", Style::Plate, 150, 56, "small roster card");
-    b.Pic("img/Party_StatusInfoBase2.png", Style::Plate, 300, 150, "status panel");
+    b.Pic("img/Party_StatusInfoBase2.png", Style::Plate, 310, 170,
+          "status panel: slanted rows, a word before every bare value, the recovery rate's tab below");
     b.Pic("img/Chara_Empty_LFace.png", Style::Face, 106, 112, "grey empty face of a free slot", "EMPTY");
     for (const char* asset : kCharaAssets) {
         std::string a = asset;
         b.Pic("img/Chara_" + a + "_LFace.png", Style::Face, 106, 112,
-              "the character's face in its colours, for the member panel", Upper(a));
+              "the character's face in its colours, for the member panel: the lower part a plain dark band",
+              Upper(a));
         b.Pic("img/Chara_" + a + "_SFace.png", Style::Face, 48, 48, "small face for the roster card",
               Upper(a.substr(0, 3)));
         b.Pic("img/Chara_" + a + "_Stand.png", Style::Portrait, 260, 420,

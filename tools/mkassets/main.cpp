@@ -1,5 +1,6 @@
 // mkassets [--keep] ROOT: writes the placeholder pictures, sounds and tunes of the game
-// into ROOT/img, img2, wav and bgm. With --keep, files that exist are left alone.
+// into ROOT/img, img2, wav and bgm. With --keep, files that exist are left alone, but for
+// those the pack wrote and nobody changed since: these follow a changed pack.
 // mkassets --sheet FILE: writes a contact sheet of the characters and enemies to look at.
 #include <cstdio>
 #include <cstring>
@@ -37,7 +38,11 @@ int main(int argc, char** argv) {
     mkassets::GenerateStats stats = mkassets::Generate(root, keep, all);
     clock_gettime(CLOCK_MONOTONIC, &t1);
     double seconds = double(t1.tv_sec - t0.tv_sec) + (t1.tv_nsec - t0.tv_nsec) / 1e9;
-    std::printf("mkassets: %d written, %d kept, %d failed (%.1f s)\n", stats.written, stats.kept, stats.failed,
-                seconds);
+    std::printf("mkassets: %d written, %d refreshed, %d kept, %d failed (%.1f s)\n", stats.written, stats.refreshed,
+                stats.kept, stats.failed, seconds);
+    if (stats.moved)
+        std::printf("mkassets: %d files from before the folder's record differed from the pack's: the old ones are "
+                    "in %s/mkassets-replaced\n",
+                    stats.moved, root.c_str());
     return stats.failed ? 1 : 0;
 }

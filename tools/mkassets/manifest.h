@@ -80,12 +80,19 @@ std::string EnemyPictureName(const Asset& a);
 
 // Generation ---------------------------------------------------------------
 struct GenerateStats {
-    int written = 0;
-    int kept = 0;
+    int written = 0;    // files that were missing (or all, without keep)
+    int refreshed = 0;  // files the pack had written, rewritten because the pack changed
+    int kept = 0;       // files left as they are: up to date, or the player's own
     int failed = 0;
+    int moved = 0;      // of the refreshed: files from before the record, moved aside
 };
-// Writes the entries into root/img, img2, wav, bgm (creating the folders). With keep,
-// files that exist are left alone. Deterministic: the same entry gives the same bytes.
+// Writes the entries into root/img, img2, wav, bgm (creating the folders) and keeps the
+// folder's record of what it wrote (lib_record.h). With keep, a file that exists stays,
+// unless the record shows that the pack wrote it, from other sources, and that it still
+// has the bytes the pack wrote: then it is written anew. In a folder without a record
+// (laid out before the pack kept one) every file that differs from the pack's is written
+// anew and the old one moved into root/mkassets-replaced/. Deterministic: the same entry
+// gives the same bytes.
 GenerateStats Generate(const std::string& root, bool keep, const std::vector<const Asset*>& entries);
 // Writes one entry to a UTF-8 path; false on failure.
 bool GenerateOne(const Asset& asset, const std::string& utf8Path);
