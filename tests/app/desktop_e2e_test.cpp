@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,20 +12,15 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "child_process.h"
 
 namespace {
 
-double Now() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
-}
-
-void SleepMs(int ms) {
-    timespec t{ms / 1000, (ms % 1000) * 1000000L};
-    nanosleep(&t, nullptr);
-}
+using child_process::Now;
+using child_process::RunCommand;
+using child_process::SleepMs;
+using child_process::Spawn;
+using child_process::WaitFor;
 
 std::string FindProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -41,71 +34,6 @@ std::string FindProgram(const std::string& name) {
         start = colon + 1;
     }
     return "";
-}
-
-// Starts a program with extra environment entries; stdout goes to outFd and stderr to
-// errFd when given.
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-            int outFd = -1, int errFd = -1) {
-    std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) {
-        bool overridden = false;
-        for (const std::string& x : env)
-            if (std::strncmp(*e, x.c_str(), x.find('=') + 1) == 0) overridden = true;
-        if (!overridden) envStore.push_back(*e);
-    }
-    envStore.insert(envStore.end(), env.begin(), env.end());
-    std::vector<char*> args, envp;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    for (std::string& e : envStore) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    if (errFd >= 0) posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-// Waits up to `seconds` for a child; its wait status, or -1 after killing it on timeout.
-int WaitFor(pid_t pid, double seconds) {
-    const double end = Now() + seconds;
-    while (true) {
-        int status = 0;
-        const pid_t r = waitpid(pid, &status, WNOHANG);
-        if (r == pid) return status;
-        if (r < 0) return -1;
-        if (Now() > end) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        SleepMs(20);
-    }
-}
-
-// Runs a short command to its end (at most 10 s) and returns what it printed.
-std::string RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-    int fds[2];
-    if (pipe(fds) != 0) return "";
-    const pid_t pid = Spawn(argv, env, fds[1]);
-    close(fds[1]);
-    std::string out;
-    const double end = Now() + 10;
-    char buf[512];
-    while (pid > 0 && Now() < end) {
-        pollfd p{fds[0], POLLIN, 0};
-        if (poll(&p, 1, 100) <= 0) continue;
-        const ssize_t n = read(fds[0], buf, sizeof buf);
-        if (n <= 0) break;
-        out.append(buf, static_cast<size_t>(n));
-    }
-    close(fds[0]);
-    if (pid > 0) WaitFor(pid, 2);
-    return out;
 }
 
 struct Window {

@@ -1,6 +1,7 @@
 // Memory kept warm: the pictures of a scene allocated after the start land on pages the game
 // has written already, and so do the next scene's once the first ones are freed; the frame
-// buffer is mapped at the start with its pixels as they were.
+// buffer is mapped at the start with its pixels as they were. Measured in a process of its
+// own, as the game's is (see own_process.h).
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
@@ -8,13 +9,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "own_process.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 
 namespace {
 
-// The faults of this thread alone: what other threads of the process take (workers that
-// earlier tests of the process left running, say) is not the scene's.
+// The faults of this thread alone: what other threads of the process take is not the scene's.
 long MinorFaults() {
     rusage use{};
     getrusage(RUSAGE_THREAD, &use);
@@ -46,9 +47,7 @@ TEST(MemoryTest, ScenesAfterTheStartWriteNoFreshPages) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers keep a heap of their own";
 #endif
-    // Workers that earlier tests of the process started allocate from the heap as well.
-    kit::DecodePicturesAhead(false);
-    kit::CheckTunesAhead(false);
+    if (!own_process::InOwnProcess()) return;
     uint32_t* frame = kit::FrameBuffer();
     frame[0] = 0xFF123456u;
     kit::KeepMemoryWarm(size_t{32} << 20);

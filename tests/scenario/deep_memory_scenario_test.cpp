@@ -3,9 +3,9 @@
 // entry list, painted, each left again by the menu's way home. The start's stock is small
 // here, so that these entries land past it: only the reserve, topped up after the frames that
 // read files, keeps the game's thread off fresh pages. The faults are counted for the game's
-// thread alone, so that workers of earlier tests and the decode workers do not count; after
-// each frame the thread that writes the reserve is waited for, as the idle time of a paced
-// frame lets it finish.
+// thread alone, so that the decode workers and the reserve's own thread do not count, in a
+// process of its own, as the game's is (see own_process.h); after each frame the thread that
+// writes the reserve is waited for, as the idle time of a paced frame lets it finish.
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 
+#include "own_process.h"
 #include "scenario/scenario_game.h"
 
 namespace {
@@ -101,6 +102,7 @@ TEST_F(DeepMemoryScenario, FloorsSeventeenEighteenAndTwentyEnteredOnWrittenPages
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers keep a heap of their own";
 #endif
+    if (!own_process::InOwnProcess()) return;
     LoadSlotOne();
     ASSERT_EQ(game->party->deepestFloor, 20);
 
