@@ -74,8 +74,10 @@ std::u32string Cp932ToCodePoints(const char* s) {
     return out;
 }
 
-std::string Cp932ToUtf8(const char* s) {
+std::string Cp932ToUtf8(const char* s) { return kit::CodePointsToUtf8(Cp932ToCodePoints(s)); }
+
+std::string kit::CodePointsToUtf8(const std::u32string& s) {
     std::string out;
-    for (char32_t c : Cp932ToCodePoints(s)) AppendUtf8(out, c);
+    for (char32_t c : s) AppendUtf8(out, c);
     return out;
 }

@@ -234,6 +234,9 @@ bool ReadRegularFile(const std::string& utf8Path, size_t maxBytes, std::vector<u
 // "the file is missing", "permission denied", ...
 std::string FileCauseText(int cause);
 
+// Unicode code points as UTF-8 (a game text's decoded names in a message).
+std::string CodePointsToUtf8(const std::u32string& s);
+
 // What tells one state of a file from another: its device, inode, size and times. Files
 // prepared ahead or kept for later loads go by it. The file system's times are coarse: a
 // file written again within one tick at the same size keeps its stamp, so only a file last

@@ -1,6 +1,10 @@
 // The three stages of an action: payment, targets and hit rolls, damage and healing, the
 // removal of the fallen with their rewards, the victory and defeat tests, and the status
 // stage; also the turns that end without an action and actors that vanish mid-action.
+#include <algorithm>
+#include <climits>
+#include <string>
+
 #include "battle/resolution_fixture.h"
 
 namespace {
@@ -114,25 +118,131 @@ TEST_F(ActionStages, TargetsByScopeAndSide) {
 }
 
 TEST_F(ActionStages, HitRollUsesLevelAccuracyAndEvasion) {
-    TestEnemy* e = AddEnemy(0);
+    // Every one of the 101 hit rolls (0..100) once: a target is hit when the roll is below
+    // the actor's level + the accuracy - the target's evasion, so a sum s hits on s of the
+    // rolls, never on fewer than 0 or more than 101. The evasion buff enters no rule.
     struct Case {
-        int accuracy, evasion, level;
-        int hits;  // out of the trials
+        int actorSide;
+        int level, accuracy, evasion, evasionBuff;
+        int hits;  // of the 101 rolls
     };
-    const Case cases[] = {{100, 9, 10, 200}, {100, 110, 10, 0}};
+    const Case cases[] = {
+        {SIDE_PARTY, 10, 100, 9, 0, 101},    // sum 101: always
+        {SIDE_PARTY, 10, 100, 10, 0, 100},   // sum 100: missed on roll 100
+        {SIDE_PARTY, 10, 100, 11, 0, 99},    // sum 99: missed on rolls 99 and 100
+        {SIDE_PARTY, 10, 50, 10, 0, 50},     // sum 50
+        {SIDE_PARTY, 10, 50, 10, 100, 50},   // a raised evasion changes nothing
+        {SIDE_PARTY, 10, 100, 109, 0, 1},    // sum 1: roll 0 only
+        {SIDE_PARTY, 10, 100, 110, 0, 0},    // sum 0: never
+        {SIDE_PARTY, 10, 100, 200, 0, 0},    // sum -90
+        {SIDE_ENEMY, 10, 100, 10, 0, 100},   // an enemy rolls alike
+        {SIDE_ENEMY, 30, 40, 0, -50, 70},    // a lowered evasion changes nothing
+    };
+    const std::vector<unsigned> seeds = SeedsForEveryRoll(100);
+    TestEnemy* e = AddEnemy(0);
     for (const Case& c : cases) {
+        const bool party = c.actorSide == SIDE_PARTY;
         int hits = 0;
-        for (int t = 0; t < 200; ++t) {
-            TestSpell* s = Start(SIDE_PARTY, 0, 0);
+        for (unsigned seed : seeds) {
+            TestSpell* s = Start(c.actorSide, 0, 0);
             s->accuracy = c.accuracy;
-            e->evasion = c.evasion;
-            Member(0).level = c.level;
-            b.ResolveAction();
+            (party ? e->level : Member(0).level) = 1;  // the target's level enters no rule
+            (party ? Member(0).level : e->level) = c.level;
+            (party ? e->evasion : Member(0).evasion) = c.evasion;
+            for (int* row : {b.enemyBuff[0], b.partyBuff[0]}) row[BUFF_EVASION] = 0;
+            (party ? b.enemyBuff[0] : b.partyBuff[0])[BUFF_EVASION] = c.evasionBuff;
+            SeedRandom(seed);
+            b.ResolveAction();  // frame 0: payment, targets and the hit roll
             hits += b.targetHit[0];
             delete b.spell;
             b.spell = nullptr;
+            for (int& f : b.targetFlag) f = 0;
         }
-        EXPECT_EQ(hits, c.hits) << c.accuracy << " " << c.evasion;
+        EXPECT_EQ(hits, c.hits) << "case " << (&c - cases);
+    }
+}
+
+TEST_F(ActionStages, EachBuffScalesOnlyItsOwnShareOfTheDamage) {
+    // Actor attack 1000 and magic 2600, target defence 400 and spirit 1200; a pure attack
+    // (attack 100 %, defence 100 %) and a pure spell (magic 100 %, spirit 100 %), power and
+    // multiplier 100, no element. A share is trunc(trunc(stat x coef / 100) x (1 + buff /
+    // 100)), the value attack value - defence value, then 90 % to 110 % of it. So the attack
+    // against a target whose defence buff is +50: 1000 - trunc(400 x 1.5) = 400, shown as
+    // 360 to 440. No two windows touch, so a buff on a share not its own shows.
+    struct Case {
+        const char* what;
+        bool spell;
+        int attackBuff, magicBuff;     // the actor's row
+        int defenceBuff, spiritBuff;   // the target's row
+        int lo, hi;                    // the least and the most of the 21 variance rolls
+    };
+    const Case cases[] = {
+        {"attack, no buff", false, 0, 0, 0, 0, 540, 660},                 // 1000 - 400 = 600
+        {"attack, actor's attack +50", false, 50, 0, 0, 0, 990, 1210},    // 1500 - 400
+        {"attack, actor's magic +50", false, 0, 50, 0, 0, 540, 660},      // 0 x 1.5 adds 0
+        {"attack, target's defence +50", false, 0, 0, 50, 0, 360, 440},   // 1000 - 600
+        {"attack, target's spirit +50", false, 0, 0, 0, 50, 540, 660},
+        {"spell, no buff", true, 0, 0, 0, 0, 1260, 1540},                 // 2600 - 1200 = 1400
+        {"spell, actor's attack +50", true, 50, 0, 0, 0, 1260, 1540},
+        {"spell, actor's magic +50", true, 0, 50, 0, 0, 2430, 2970},      // 3900 - 1200
+        {"spell, target's defence +50", true, 0, 0, 50, 0, 1260, 1540},
+        {"spell, target's spirit +50", true, 0, 0, 0, 50, 720, 880},      // 2600 - 1800
+    };
+    const std::vector<unsigned> seeds = SeedsForEveryRoll(20);
+    AddEnemy(2);
+    AddEnemy(3);
+    // A member strikes enemy slot 2, then enemy slot 3 strikes front slot 0.
+    struct Pairing {
+        int actorSide, actorSlot, targetSlot;
+    };
+    for (const Pairing& p : {Pairing{SIDE_PARTY, 1, 2}, Pairing{SIDE_ENEMY, 3, 0}}) {
+        const bool party = p.actorSide == SIDE_PARTY;
+        int* actorBuff = party ? b.partyBuff[p.actorSlot] : b.enemyBuff[p.actorSlot];
+        int* targetBuff = party ? b.enemyBuff[p.targetSlot] : b.partyBuff[p.targetSlot];
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(party ? "member strikes: " : "enemy strikes: ") + c.what);
+            int lo = INT_MAX, hi = INT_MIN;
+            for (unsigned seed : seeds) {
+                for (int k = 0; k < 4; ++k)
+                    for (int j = 0; j < BUFF_COUNT; ++j) b.partyBuff[k][j] = b.enemyBuff[k][j] = 0;
+                actorBuff[BUFF_ATTACK] = c.attackBuff;
+                actorBuff[BUFF_MAGIC] = c.magicBuff;
+                targetBuff[BUFF_DEFENCE] = c.defenceBuff;
+                targetBuff[BUFF_SPIRIT] = c.spiritBuff;
+                auto setActor = [](auto& u) {
+                    u.attack = 1000;
+                    u.magic = 2600;
+                };
+                auto setTarget = [](auto& u) {
+                    u.defence = 400;
+                    u.spirit = 1200;
+                    u.hp = u.maxHp = 100000;
+                };
+                if (party) {
+                    setActor(Member(p.actorSlot));
+                    setTarget(*b.enemy[p.targetSlot]);
+                } else {
+                    setActor(*b.enemy[p.actorSlot]);
+                    setTarget(Member(p.targetSlot));
+                }
+                const int& hp = party ? b.enemy[p.targetSlot]->hp : Member(p.targetSlot).hp;
+
+                TestSpell* s = Start(p.actorSide, p.actorSlot, p.targetSlot);
+                s->attackCoef = c.spell ? 0 : 100;
+                s->defenceCoef = c.spell ? 0 : 100;
+                s->magicCoef = c.spell ? 100 : 0;
+                s->spiritCoef = c.spell ? 100 : 0;
+                b.DrawAction();
+                while (b.actionStage == ACTION_STAGE_ANIMATION) Frame();
+                SeedRandom(seed);  // the damage stage's one roll: the variance
+                while (b.phase == BATTLE_ACTION) b.ResolveAction();  // its numbers need not be drawn
+                const int damage = 100000 - hp;
+                lo = std::min(lo, damage);
+                hi = std::max(hi, damage);
+            }
+            EXPECT_EQ(lo, c.lo);
+            EXPECT_EQ(hi, c.hi);
+        }
     }
 }
 

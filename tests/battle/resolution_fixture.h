@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "battle/battle.h"
 #include "enemies/enemy.h"
@@ -12,6 +13,22 @@
 #include "party/party.h"
 #include "platform/kit.h"
 #include "spells/spell.h"
+
+// Seeds that make the next RandomUpTo(max) give each of its rolls: entry r is the first seed
+// whose first draw is r. Seeding with entry r just before a step hands that step roll r.
+inline std::vector<unsigned> SeedsForEveryRoll(int max) {
+    std::vector<unsigned> seeds(static_cast<size_t>(max) + 1, 0);
+    int found = 0;
+    for (unsigned s = 1; found <= max; ++s) {
+        SeedRandom(s);
+        const int r = RandomUpTo(max);
+        if (seeds[static_cast<size_t>(r)] == 0) {
+            seeds[static_cast<size_t>(r)] = s;
+            ++found;
+        }
+    }
+    return seeds;
+}
 
 // An action whose animation lasts until frame `endFrame` and can do something on a frame.
 class TestSpell : public CSpell {
