@@ -486,7 +486,7 @@ TEST_F(Floor2Test, ChestBoxStandsOnItsOwnRow) {
         rig.list.state[c.id] = EVENT_ARMED;
         ASSERT_TRUE(rig.Start(c.id));
         rig.Event()->image[3] = kit::ImageFromPixels(20, 4, red.data());
-        if (rig.Event()->image[3] <= 0) GTEST_SKIP() << "the renderer does not paint here";
+        ASSERT_GT(rig.Event()->image[3], 0) << "the kit made no picture";
         ASSERT_TRUE(rig.PressUntilStep(2));
         ClearDrawTarget();
         rig.Frame();
