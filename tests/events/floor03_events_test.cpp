@@ -20,7 +20,7 @@ namespace {
 class Floor3Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The stairs write the floor's working map: into a folder of the test's own.
+        // A game folder of the test's own, without maps, for the floors the stairs enter.
         root = std::filesystem::temp_directory_path() / ("quarrowen_floor3_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "save" / "data");

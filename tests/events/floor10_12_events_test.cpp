@@ -19,7 +19,7 @@ namespace {
 class Floors10to12Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The stairs write the working map of the floor they leave.
+        // A game folder of the test's own, without maps, for the floors the stairs enter.
         root = std::filesystem::temp_directory_path() / ("quarrowen_f10_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "save" / "data");
         SetRootDirectory(root.string());
