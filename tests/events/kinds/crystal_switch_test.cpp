@@ -77,7 +77,9 @@ TEST_F(CrystalSwitchTest, StatePageHasFourLinesUnpoweredThreePoweredNoneForAFore
         ClearDrawTarget();
         rig.Frame();
         kit::FinishDrawing();
-        if (c.lines > 0) ASSERT_GT(WhiteInLine(0), 0) << "no text drawn: no font found (scripts/setup installs them)";
+        if (c.lines > 0) {
+            ASSERT_GT(WhiteInLine(0), 0) << "no text drawn: no font found (scripts/setup installs them)";
+        }
         for (int line = 0; line < ev::TALK_LINES; ++line)
             EXPECT_EQ(WhiteInLine(line) > 0, line < c.lines) << "value " << c.value << " line " << line;
         rig.Frame(true);
