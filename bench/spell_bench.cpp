@@ -1,6 +1,6 @@
-// The heaviest frame of each action animation: the plain attack and the enemy actions
-// built so far, headless, over a full battle field (four members, four enemies), painted
-// by one worker and by four.
+// The heaviest frame of each action animation of kIds (the plain attack and enemy actions),
+// headless, over a full battle field (four members, four enemies), painted by one worker
+// and by four.
 //
 // Each action is first played through three times with its frames timed in processor time;
 // the frame that costs most (taking each frame's least of the three) is then measured on its

@@ -235,7 +235,7 @@ constexpr const EnemyStats& EnemyRow(const EnemyStats (&rows)[N], int id) {
 #define ENEMY_CLASS(N, ROWS) ENEMY_PRESET_CLASS(N, ROWS, NoWorkPreset)
 
 // The same for a kind whose constructor presets entries of its work area after the
-// clearing, with PRESET(CEnemy&):  ENEMY_PRESET_CLASS(174, kRows, PresetGideralForms);
+// clearing, with PRESET(CEnemy&):  ENEMY_PRESET_CLASS(174, kRows, PresetGideral);
 #define ENEMY_PRESET_CLASS(N, ROWS, PRESET)                                                  \
     static_assert(EnemyTableHolds(ROWS, N), "the statistics table has no row " #N " in its place"); \
     class CEnemy##N : public CEnemy {                                                        \

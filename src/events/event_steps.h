@@ -1,7 +1,8 @@
 // The event kinds: the one include of every event file. Each kind lives in its own pair
-// src/events/kinds/<kind>.{h,cpp}, with its worked example at the top of the header; its own
-// tests are in tests/events/kinds/<kind>_test.cpp, and the floors' tests run it through
-// their members. docs/floor-events.md lists every kind and how to add a kind and a floor.
+// src/events/kinds/<kind>.{h,cpp}, with its worked example at the top of the header. A kind
+// tested on probes of its own has its tests in tests/events/kinds/<kind>_test.cpp; the
+// floors' tests run every kind through their members. docs/floor-events.md lists every kind
+// and where it is tested, how to add a kind, and how a floor's events are written.
 //
 // How an event is written: an event class CEvent<N> loads its pictures in its constructor
 // and runs one frame per Update() call (`step` is the script position, `counter` the
@@ -11,8 +12,8 @@
 // order of the event view (view.h).
 //
 // Adding a kind: a new pair src/events/kinds/<kind>.{h,cpp} (the header opens with what the
-// kind does and a worked example), its tests in tests/events/kinds/<kind>_test.cpp, and one
-// include line below.
+// kind does and a worked example), its tests (on probes in tests/events/kinds/<kind>_test.cpp
+// or in a floor's tests), and one include line below.
 #pragma once
 
 #include "events/event_factory.h"  // declaring and registering the classes

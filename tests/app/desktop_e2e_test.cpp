@@ -65,10 +65,8 @@ std::vector<Window> FindWindows(const std::vector<std::string>& env) {
 }
 
 // Whether the window shows anything but black, read through xwd (an XWD file: a header of
-// big-endian 32-bit fields, the colour map, then the pixels). Without xwd it cannot tell and
-// says yes.
+// big-endian 32-bit fields, the colour map, then the pixels).
 bool ShowsAPicture(const std::vector<std::string>& env, const Window& w) {
-    if (FindProgram("xwd").empty()) return true;
     const std::string xwd = RunCommand({"xwd", "-silent", "-id", w.id}, env);
     auto field = [&](size_t i) -> uint32_t {
         if (xwd.size() < 4 * (i + 1)) return 0;
@@ -117,6 +115,14 @@ bool WaitForWindow(const std::vector<std::string>& env, double seconds, bool (*m
 
 class DesktopEndToEnd : public ::testing::Test {
 protected:
+    // The programs the tests drive: a machine without them cannot run these tests.
+    void SetUp() override {
+        std::string missing;
+        for (const char* program : {"Xvfb", "xdotool", "xwd"})
+            if (FindProgram(program).empty()) missing += std::string(missing.empty() ? "" : ", ") + program;
+        if (!missing.empty())
+            GTEST_SKIP() << "not installed: " << missing << " (scripts/setup xvfb xdotool x11-apps installs them)";
+    }
     void TearDown() override {
         for (pid_t pid : {game, xserver})
             if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
@@ -177,8 +183,6 @@ protected:
 };
 
 TEST_F(DesktopEndToEnd, ChooserThenWindowThenEscape) {
-    if (FindProgram("Xvfb").empty() || FindProgram("xdotool").empty())
-        GTEST_SKIP() << "Xvfb or xdotool is not installed";
     ASSERT_TRUE(StartServer()) << "Xvfb did not start";
     const std::vector<std::string> env = {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy",
                                           "ASAN_OPTIONS=detect_leaks=0"};
@@ -212,8 +216,6 @@ TEST_F(DesktopEndToEnd, ChooserThenWindowThenEscape) {
 // for it. Its sound is sent to an ALSA without a configuration, which must cost one line
 // too, not ALSA's own complaints.
 TEST_F(DesktopEndToEnd, ALostDisplayEndsTheGameWithOneLine) {
-    if (FindProgram("Xvfb").empty() || FindProgram("xdotool").empty())
-        GTEST_SKIP() << "Xvfb or xdotool is not installed";
     ASSERT_TRUE(StartServer()) << "Xvfb did not start";
     const std::vector<std::string> env = {"DISPLAY=" + display, "SDL_AUDIODRIVER=alsa",
                                           "ALSA_CONFIG_PATH=/nonexistent/alsa.conf",

@@ -140,7 +140,7 @@ TEST_F(SystemTest, DrawsOneCellOnTheFirstCoverFrameAndTheWholeGridOnTheLast) {
 
 TEST_F(SystemTest, BattleEntryCapturesTheScreenOnItsFirstFrameOnly) {
     const int canvas = CreateBlankImage(SCREEN_WIDTH, SCREEN_HEIGHT);
-    if (canvas <= 0) GTEST_SKIP() << "the kit has no pictures yet";
+    ASSERT_GT(canvas, 0) << "the kit made no picture";
     system->captureScreen = canvas;
     system->transitionMode = TRANSITION_BATTLE;
     system->transitionCounter = 0;

@@ -1,5 +1,5 @@
-// The registry: every written enemy that the random pools, the event groups and the summons
-// place builds, and every action the written enemies choose builds.
+// The registry: every enemy that the random pools, the event groups and the summons place
+// builds, and every action the enemies choose builds.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,9 +14,6 @@
 using namespace enemy_test;
 
 namespace {
-
-// The enemies written so far: all of them, 0-216.
-bool Written(int id) { return id >= 0 && id <= 216; }
 
 // What the sweep cannot reach by the hook alone, since the actions that bring it do not run:
 // Gideral in each of his forms, and the allies with their summoner in each of her phases.
@@ -33,48 +30,40 @@ std::set<int> IdsOf(const Formation& f) {
     return ids;
 }
 
-TEST(EnemyRegistry, EveryWrittenEnemyOfThePoolsGroupsAndSummonsBuilds) {
+TEST(EnemyRegistry, EveryEnemyOfThePoolsGroupsAndSummonsBuilds) {
     Arena arena;
     std::set<int> placed;
     for (int pool = ENCOUNTER_POOL_1A; pool < ENCOUNTER_POOL_COUNT; pool++)
         for (int index = 0; index <= PoolMaxIndex(pool); index++) {
             const Formation* f = PoolFormation(pool, index);
             ASSERT_NE(f, nullptr) << PoolName(pool) << " " << index;
-            for (int id : IdsOf(*f))
-                if (Written(id)) placed.insert(id);
+            const std::set<int> ids = IdsOf(*f);
+            placed.insert(ids.begin(), ids.end());
         }
     // The rare ones of floors 7 and 8; the soldiers that 79 calls in, the second form of 108,
     // the 162 that 168 calls in, the last boss's allies, the elite soldiers that 196 calls in
     // and the allies of the last boss's return come through their actions.
     placed.insert({ENCOUNTER_RARE_ENEMY_FLOOR7, ENCOUNTER_RARE_ENEMY_FLOOR8, 80, 81, 109, 162, 180, 181, 182, 197,
                    198, 214, 215, 216});
-    // The event groups whose enemies are all written (groups 17-68 among them).
+    // The event groups, each with its enemies.
     for (int group = ENCOUNTER_GROUP_FIRST; group <= ENCOUNTER_GROUP_LAST; group++) {
         const std::set<int> ids = IdsOf(*FixedGroupFormation(group));
-        bool written = !ids.empty();
-        for (int id : ids) written = written && Written(id);
-        if (written) placed.insert(ids.begin(), ids.end());
-        if (group >= 17 && group <= 68) {
-            EXPECT_TRUE(written) << "group " << group;
-        }
+        EXPECT_FALSE(ids.empty()) << "group " << group;
+        placed.insert(ids.begin(), ids.end());
     }
-    for (int id = 75; id < ENEMY_ID_COUNT; id++)
-        if (Written(id)) {
-            EXPECT_EQ(placed.count(id), 1u) << "enemy " << id;
-        }
+    for (int id = 75; id < ENEMY_ID_COUNT; id++) EXPECT_EQ(placed.count(id), 1u) << "enemy " << id;
     for (int id : placed) {
-        EXPECT_TRUE(Written(id)) << "enemy " << id;
+        EXPECT_LT(id, ENEMY_ID_COUNT) << "enemy " << id;
         std::unique_ptr<CEnemy> e(EnemyFactory().Build(id, &arena.battle));
         EXPECT_NE(e, nullptr) << "enemy " << id;
     }
 }
 
-TEST(EnemyRegistry, EveryActionThatTheWrittenEnemiesChooseBuilds) {
+TEST(EnemyRegistry, EveryActionThatTheEnemiesChooseBuilds) {
     std::set<int> chosen;
     {
         CastRecorder recorder;
         for (int id = 0; id < ENEMY_ID_COUNT; id++) {
-            if (!Written(id)) continue;
             const bool forms = id == 174 || id == 208;
             const bool allies = (id >= 180 && id <= 182) || (id >= 214 && id <= 216);
             const SweepPrepare prepare = forms ? PrepareForm : allies ? PreparePhase : nullptr;
@@ -91,17 +80,17 @@ TEST(EnemyRegistry, EveryActionThatTheWrittenEnemiesChooseBuilds) {
         std::unique_ptr<CSpell> s(SpellFactory().Build(spell, &arena.battle));
         if (!s) fault << spell << " ";
     }
-    EXPECT_EQ(fault.str(), "") << "actions chosen by the written enemies without a class";
+    EXPECT_EQ(fault.str(), "") << "actions chosen by the enemies without a class";
     // The summons are chosen, each by its caster: Callix's return (407) and the last boss's
     // return (410-412).
     for (int spell : {407, 410, 411, 412}) EXPECT_EQ(chosen.count(spell), 1u) << spell;
 }
 
-// Every written enemy carries its own display name: the battle shows it and the placeholder
-// pack draws its figure from it.
-TEST(EnemyRegistry, EveryWrittenEnemyCarriesItsName) {
+// Every enemy carries its own display name: the battle shows it and the placeholder pack
+// draws its figure from it.
+TEST(EnemyRegistry, EveryEnemyCarriesItsName) {
     Arena arena;
-    for (int id = 0; Written(id); id++) {
+    for (int id = 0; id < ENEMY_ID_COUNT; id++) {
         std::unique_ptr<CEnemy> e(EnemyFactory().Build(id, &arena.battle));
         ASSERT_NE(e, nullptr) << id;
         ASSERT_NE(e->name, nullptr) << id;

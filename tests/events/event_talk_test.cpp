@@ -45,7 +45,7 @@ TEST(DrawTalk, PortraitsSlideSixteenPixelsAndTheListenerIsDimmed) {
     e.image[1] = kit::ImageFromPixels(20, 4, red.data());
     e.image[2] = kit::ImageFromPixels(20, 4, red.data());
     e.lastImage = 2;
-    if (e.image[1] <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    ASSERT_GT(e.image[1], 0) << "the kit made no picture";
     struct Case {
         int speaker, counter;
         int leftX, rightX;  // where each portrait starts

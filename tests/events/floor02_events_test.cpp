@@ -1,6 +1,6 @@
 // The events of floor 2 run frame by frame (its relay point and marker, its chests, the set
-// tests of its recruitments and its own story); and every mover and stairs of the floors
-// whose events are written, landed against mkdata's link table. The kinds' own tests are in
+// tests of its recruitments and its own story); and every mover and stairs of the dungeon,
+// landed against mkdata's link table. The kinds' own tests are in
 // tests/events/kinds/.
 #include <gtest/gtest.h>
 
@@ -307,14 +307,11 @@ TEST_F(Floor2Test, BugHuntIsDoneWithoutATpCheckAndTheButterflyWithOne) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Every stairs and same-floor mover of the floors whose events are written, run once and
-// landed against mkdata's table for its id (a typo in either copy shows here); the colour
+// Every stairs and same-floor mover of the dungeon, run once and landed against mkdata's
+// table for its id (a typo in either copy shows here); the colour
 // barriers at their passing value and at the other, the locked door shut and open.
 
 namespace {
-
-// The floors whose movers, stairs and relay points have their classes.
-bool Written(int floor) { return floor <= 16; }
 
 class MoverTableTest : public ::testing::Test {
 protected:
@@ -349,7 +346,6 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     int checked = 0;
     std::vector<int> ran;  // the movers run
     for (const mkdata::StairsLink& s : mkdata::FloorStairs()) {
-        if (!Written(s.floor)) continue;
         EventRig rig;
         if (!Run(rig, s.floor, s.id, s.x, s.y)) continue;
         EXPECT_EQ(rig.dungeon.floor, s.toFloor) << s.id;
@@ -359,7 +355,6 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
         ran.push_back(s.id);
     }
     for (const mkdata::Mover& m : mkdata::FloorMovers()) {
-        if (!Written(m.floor)) continue;
         if (m.kind == mkdata::MoverKind::BarrierRgb) {
             // Passing: the party stays on the tile; blocked: back on the cell it came from.
             const int fromX = m.x == 49 ? m.x - 1 : m.x + 1;
@@ -438,23 +433,17 @@ TEST_F(MoverTableTest, StairsAndMoversLandWhereTheMapsExpectThem) {
     }
     EXPECT_GE(checked, 3 + 7);  // floor 2: the stairs down and up, the ice bridge; floor 9's
                                 // stairs, 907's send, the gates and the tile pair
-    // Every stairs and mover of the written floors from 7 on has its class and ran (the 51
-    // tiles of the maze among them).
-    auto ranOnce = [&](int floor, int id) {
-        if (floor >= 7 && Written(floor)) {
-            EXPECT_NE(std::find(ran.begin(), ran.end(), id), ran.end()) << id;
-        }
-    };
-    for (const mkdata::StairsLink& s : mkdata::FloorStairs()) ranOnce(s.floor, s.id);
-    for (const mkdata::Mover& m : mkdata::FloorMovers()) ranOnce(m.floor, m.id);
+    // Every stairs and mover has its class and ran (the 51 tiles of the maze among them).
+    auto ranOnce = [&](int id) { EXPECT_NE(std::find(ran.begin(), ran.end(), id), ran.end()) << id; };
+    for (const mkdata::StairsLink& s : mkdata::FloorStairs()) ranOnce(s.id);
+    for (const mkdata::Mover& m : mkdata::FloorMovers()) ranOnce(m.id);
     // The relay points: done, their marker armed, and the restart cell that mkdata shapes
     // the map around is the one the town offers.
     for (const mkdata::Restart& r : mkdata::FloorRestarts()) {
-        if (!Written(r.floor)) continue;
         EventRig rig;
         rig.dungeon.floor = r.floor;
         rig.list.state[r.relayId] = EVENT_ARMED;
-        if (!rig.Start(r.relayId)) continue;
+        ASSERT_TRUE(rig.Start(r.relayId)) << r.relayId;
         for (int i = 0; i < 200 && rig.list.current; ++i) rig.Frame(true);
         EXPECT_EQ(rig.list.state[r.relayId], EVENT_DONE);
         EXPECT_EQ(rig.list.state[r.relayId + 1], EVENT_ARMED);
@@ -486,7 +475,7 @@ TEST_F(Floor2Test, ChestBoxStandsOnItsOwnRow) {
         rig.list.state[c.id] = EVENT_ARMED;
         ASSERT_TRUE(rig.Start(c.id));
         rig.Event()->image[3] = kit::ImageFromPixels(20, 4, red.data());
-        if (rig.Event()->image[3] <= 0) GTEST_SKIP() << "the renderer does not paint here";
+        ASSERT_GT(rig.Event()->image[3], 0) << "the kit made no picture";
         ASSERT_TRUE(rig.PressUntilStep(2));
         ClearDrawTarget();
         rig.Frame();

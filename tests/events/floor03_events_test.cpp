@@ -20,7 +20,7 @@ namespace {
 class Floor3Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The stairs write the floor's working map: into a folder of the test's own.
+        // A game folder of the test's own, without maps, for the floors the stairs enter.
         root = std::filesystem::temp_directory_path() / ("quarrowen_floor3_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "save" / "data");
@@ -278,7 +278,7 @@ TEST_F(Floor3Test, DarknessVeilsTheMapUnderThePages) {
     std::vector<uint32_t> black(SCREEN_WIDTH * SCREEN_HEIGHT, 0xFF000000u);
     rig->system.wallPaper = kit::ImageFromPixels(SCREEN_WIDTH, SCREEN_HEIGHT, white.data());
     rig->system.blackScreen = kit::ImageFromPixels(SCREEN_WIDTH, SCREEN_HEIGHT, black.data());
-    if (rig->system.wallPaper <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    ASSERT_GT(rig->system.wallPaper, 0) << "the kit made no picture";
     auto redAt = [](int x, int y) { return static_cast<int>((kit::FrameBuffer()[y * SCREEN_WIDTH + x] >> 16) & 0xFF); };
     ASSERT_TRUE(StartOnCell(313));
     struct Case {
@@ -339,7 +339,7 @@ TEST_F(Floor3Test, ChestsStandHigherThanOnFloorOne) {
     ASSERT_TRUE(StartOnCell(317));
     ReleaseImage(rig->Event()->image[3], 0);
     rig->Event()->image[3] = kit::ImageFromPixels(20, 20, red.data());
-    if (rig->Event()->image[3] <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    ASSERT_GT(rig->Event()->image[3], 0) << "the kit made no picture";
     ASSERT_TRUE(rig->PressUntilStep(2));
     ClearDrawTarget();
     rig->Frame();

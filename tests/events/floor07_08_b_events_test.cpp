@@ -206,7 +206,7 @@ int RedAt(int x, int y) { return (kit::FrameBuffer()[y * SCREEN_WIDTH + x] >> 16
 TEST_F(Floors7To8Test, VanishingFlashFadesFromFullAndTheTalksGiveTheSlotBackAtZero) {
     const std::vector<uint32_t> white(SCREEN_WIDTH * SCREEN_HEIGHT, 0xFFFFFFFFu);
     rig.system.whiteScreen = kit::ImageFromPixels(SCREEN_WIDTH, SCREEN_HEIGHT, white.data());
-    if (rig.system.whiteScreen <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    ASSERT_GT(rig.system.whiteScreen, 0) << "the kit made no picture";
     const int x = 620, y = 120;  // a corner of the map no page or panel covers
     auto frame = [&](bool z) {
         ClearDrawTarget();

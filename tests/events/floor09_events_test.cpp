@@ -118,7 +118,7 @@ int RedAt(int x, int y) { return (kit::FrameBuffer()[y * SCREEN_WIDTH + x] >> 16
 TEST_F(Floor9Test, GateNoticeFadesInOverEightFrames) {
     const std::vector<uint32_t> red(20 * 4, 0xFFFF0000u);
     rig.system.messageBox = kit::ImageFromPixels(20, 4, red.data());
-    if (rig.system.messageBox <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    ASSERT_GT(rig.system.messageBox, 0) << "the kit made no picture";
     StartOn(9, 919, 9, 0, 9, 1);
     for (int frame = 1; frame <= 9; ++frame) {
         ClearDrawTarget();

@@ -312,7 +312,7 @@ TEST_F(Floors10to12SetsTest, BlackCatFadeHoldsThePageFortyFramesAndFallsInStepsO
         rig.system.work[1] = 0;
         StartOn(id == 1021 ? 10 : 11, id);
         rig.system.whiteScreen = kit::ImageFromPixels(64, 48, white.data());
-        if (rig.system.whiteScreen <= 0) GTEST_SKIP() << "the renderer does not paint here";
+        ASSERT_GT(rig.system.whiteScreen, 0) << "the kit made no picture";
         ASSERT_TRUE(rig.PressUntilStep(310));
         rig.Frame();
         ClearDrawTarget();

@@ -19,7 +19,7 @@ namespace {
 class Floors10to12Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The stairs write the working map of the floor they leave.
+        // A game folder of the test's own, without maps, for the floors the stairs enter.
         root = std::filesystem::temp_directory_path() / ("quarrowen_f10_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "save" / "data");
         SetRootDirectory(root.string());
@@ -241,7 +241,7 @@ TEST_F(Floors10to12Test, ConsoleScreenShowsOverTheViewAndTheWipeClosesFromBothSi
     rig.system.blackScreen = kit::ImageFromPixels(SCREEN_WIDTH, SCREEN_HEIGHT, black.data());
     StartOnCell(1121, 17, 31);
     rig.Event()->image[1] = kit::ImageFromPixels(SCREEN_WIDTH, SCREEN_HEIGHT, blue.data());
-    if (rig.Event()->image[1] <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    ASSERT_GT(rig.Event()->image[1], 0) << "the kit made no picture";
     ASSERT_TRUE(rig.PressUntilStep(20, 200));
     auto frame = [&](bool z) {
         ClearDrawTarget();
@@ -255,7 +255,7 @@ TEST_F(Floors10to12Test, ConsoleScreenShowsOverTheViewAndTheWipeClosesFromBothSi
     frame(true);  // the lock is released on screen
     ASSERT_EQ(rig.Event()->step, 30);
     const int lastLineReleased = WhiteIn(180, 220, 400, 238);
-    if (lastLineReleased == 0) GTEST_SKIP() << "no font to draw with here";
+    ASSERT_GT(lastLineReleased, 0) << "no text drawn: no font found (scripts/setup installs them)";
     EXPECT_EQ(lastLineWorking, 0);  // the working screen leaves the third line empty
     EXPECT_GT(stateWorking, 0);
     EXPECT_GT(WhiteIn(300, 80, 360, 98), 0);

@@ -268,7 +268,7 @@ TEST_F(Floor14Test, OverlaysCoverTheScreenAtTheirStrength) {
     s.wallPaper = kit::ImageFromPixels(SCREEN_WIDTH, SCREEN_HEIGHT, grey.data());
     s.whiteScreen = kit::ImageFromPixels(SCREEN_WIDTH, SCREEN_HEIGHT, white.data());
     s.blackScreen = kit::ImageFromPixels(SCREEN_WIDTH, SCREEN_HEIGHT, black.data());
-    if (s.wallPaper <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    ASSERT_GT(s.wallPaper, 0) << "the kit made no picture";
     struct Case {
         int id, step, work;  // work[0] for 1403, work[1] for 1407, before the frame
         int red;             // at (620, 10) after it
@@ -302,7 +302,7 @@ TEST_F(Floor14Test, TheTitleCardStandsUnderTheFloorsFrame) {
     const std::vector<uint32_t> red(200, 0xFFFF0000u);
     const std::vector<uint32_t> blue(10 * 10, 0xFF0000FFu);
     rig->dungeon.backGroundImage = kit::ImageFromPixels(10, 10, blue.data());
-    if (rig->dungeon.backGroundImage <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    ASSERT_GT(rig->dungeon.backGroundImage, 0) << "the kit made no picture";
     StartOnItsCell(1400);
     CEvent& e = *rig->list.current;
     e.image[1] = kit::ImageFromPixels(20, 10, red.data());
@@ -321,7 +321,7 @@ TEST_F(Floor14Test, TamsksRecruitBoxDimsOstrelOnTheLeftAndShowsHerPlain) {
     CEvent& e = *rig->list.current;
     e.image[6] = kit::ImageFromPixels(20, 4, red.data());  // Ostrel
     e.image[4] = kit::ImageFromPixels(20, 4, red.data());  // Tamsk
-    if (e.image[6] <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    ASSERT_GT(e.image[6], 0) << "the kit made no picture";
     e.step = 490;
     ClearDrawTarget();
     rig->Frame();

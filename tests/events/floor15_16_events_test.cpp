@@ -284,7 +284,7 @@ TEST_F(Floor15And16Test, RecruitsWriteTheirFixedFieldsOverTheirRecords) {
 
 TEST_F(Floor15And16Test, RecruitBoxesShowTheirCaptionOrmeldasDeafToZForItsFirst119Frames) {
     const int box = screen_probe::Solid(20, 4, 0xFF0000u);
-    if (box <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    ASSERT_GT(box, 0) << "the kit made no picture";
     rig->system.lllChoices = box;
     SetBattles({3000});
     struct Case {
@@ -319,7 +319,7 @@ TEST_F(Floor15And16Test, OrmeldasFadeAndTheOrbsWhiteCoverTheScreenAtTheirStrengt
     s.wallPaper = screen_probe::Solid(SCREEN_WIDTH, SCREEN_HEIGHT, 0x808080u);
     s.whiteScreen = screen_probe::Solid(SCREEN_WIDTH, SCREEN_HEIGHT, 0xFFFFFFu);
     s.blackScreen = screen_probe::Solid(SCREEN_WIDTH, SCREEN_HEIGHT, 0x000000u);
-    if (s.wallPaper <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    ASSERT_GT(s.wallPaper, 0) << "the kit made no picture";
     struct Case {
         int id, step, work;  // work[0] before the frame
         uint32_t colour;     // at (620, 10) after it

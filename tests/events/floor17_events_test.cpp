@@ -19,7 +19,7 @@ class Floor17Test : public FloorEventsTest {
 protected:
     void SetUp() override {
         FloorEventsTest::SetUp();
-        SetRootDirectory(folder.Path());  // the stairs write the floor's map file
+        SetRootDirectory(folder.Path());  // the stairs enter floors with the shipped maps
         rig.WireDungeon();
     }
     void TearDown() override { SetRootDirectory("."); }

@@ -26,7 +26,7 @@ class Floor20Test : public FloorEventsTest {
 protected:
     void SetUp() override {
         FloorEventsTest::SetUp();
-        SetRootDirectory(folder.Path());  // the stairs write the floor's map as they leave it
+        SetRootDirectory(folder.Path());  // the stairs enter floors with the shipped maps
     }
     void TearDown() override { SetRootDirectory("."); }
     // The cell of `id` from the trigger table.

@@ -37,11 +37,11 @@ protected:
     }
     // A floor's arrival just started: its title card (pictures 1 and 2, the top and bottom
     // halves) stands over the map at full strength and is gone by counter 150, before the
-    // talk. Skipped where the renderer does not paint.
+    // talk.
     void ExpectTitleCardOverTheMap() {
         const int top = screen_probe::Solid(40, 4, 0xFF0000u);
         const int bottom = screen_probe::Solid(40, 4, 0x00FF00u);
-        if (top <= 0) GTEST_SKIP() << "the renderer does not paint here";
+        ASSERT_GT(top, 0) << "the kit made no picture";
         ReleaseImage(rig.Event()->image[1], 0);
         ReleaseImage(rig.Event()->image[2], 0);
         rig.Event()->image[1] = top;

@@ -1,7 +1,7 @@
-// Fuzz target: a floor's map files read from their bytes as a floor is entered (the true map
-// "DDnn.ngd", then the working observed map "DTnn.ngd"), and the floor explored from a cell
-// the input names, also off the map: every step the dungeon allows stays on the map, and
-// every cell it arrives at is seen.
+// Fuzz target: a floor's maps read from their bytes as a floor is entered (the true map
+// "DDnn.ngd", then the observed map that a slot's "DSnn.ngd" holds), and the floor explored
+// from a cell the input names, also off the map: every step the dungeon allows stays on the
+// map, and every cell it arrives at is seen.
 #include <algorithm>
 #include <vector>
 
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int x0 = data[1] % 60 - 5, y0 = data[2] % 60 - 5;
     data += 3;
     size -= 3;
-    // The first 2,500 bytes (or fewer) are the true map, the rest the working map.
+    // The first 2,500 bytes (or fewer) are the true map, the rest the observed map.
     const size_t split = std::min<size_t>(size, FLOOR_CELLS);
     d.TakeMaps(std::vector<unsigned char>(data, data + split), std::vector<unsigned char>(data + split, data + size));
     for (const auto& row : d.trueMap)

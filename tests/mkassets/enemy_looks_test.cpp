@@ -88,19 +88,17 @@ const mkassets::Asset* PictureOf(int id) { return mkassets::FindAsset(Cp932ToUtf
 
 }  // namespace
 
-// Every enemy 0-216 (its class's name once it is written) is drawn from a word of its name
-// or as the person it names; the list names every enemy that would get a random shape.
+// Every enemy 0-216 (its class's name) is drawn from a word of its name or as the person it
+// names; the list names every enemy that would get a random shape.
 TEST(EnemyLooks, EveryNameChoosesItsFigure) {
     std::string unmatched;
-    int built = 0;
     for (int id = 0; id < ENEMY_ID_COUNT; ++id) {
         std::string name;
-        built += EnemyName(id, &name);
+        EXPECT_TRUE(EnemyName(id, &name)) << "enemy " << id << " has no class";
         const mkassets::MonsterLook look = mkassets::LookOfMonster(name);
         if (name.empty() || (!look.person && look.shape < 0))
             unmatched.append(" ").append(std::to_string(id)).append(" ").append(Cp932ToUtf8(name.c_str())).append(";");
     }
-    EXPECT_GT(built, 100);
     EXPECT_TRUE(unmatched.empty()) << "names without a word of tools/mkassets/lib_figures.cpp:" << unmatched;
     // A few names by the word that ends last, the head of the compound.
     const std::pair<const char*, const char*> heads[] = {
@@ -172,30 +170,24 @@ Box PlacedBox(const EnemyPlacement& p) {
 
 }  // namespace
 
-// Every formation the battle places, with the enemies whose classes are written: each
-// picture lies on the field; in a fixed group no two pictures overlap; in a random
-// formation (packed closer) no picture covers another enemy's point, but where the
-// formation puts two enemies on one point.
+// Every formation the battle places: each picture lies on the field; in a fixed group no
+// two pictures overlap; in a random formation (packed closer) no picture covers another
+// enemy's point, but where the formation puts two enemies on one point.
 TEST(EnemyLooks, EveryFormationKeepsItsEnemiesOnTheFieldAndApart) {
-    bool builds[ENEMY_ID_COUNT] = {};
-    for (int id = 0; id < ENEMY_ID_COUNT; ++id) {
-        std::string name;
-        builds[id] = EnemyName(id, &name);
-    }
     std::string problems;
     int placed = 0;
     auto check = [&](const Formation* f, bool fixed, const std::string& which) {
         ASSERT_NE(f, nullptr) << which;
         for (int i = 0; i < ENCOUNTER_SLOTS; ++i) {
             const EnemyPlacement& a = f->slot[i];
-            if (a.id < 0 || !builds[a.id]) continue;
+            if (a.id < 0) continue;
             ++placed;
             const Box ba = PlacedBox(a);
             if (ba.left < 0 || ba.top < 0 || ba.right > 640 || ba.bottom + 8 > 350)
                 problems += which + ": enemy " + std::to_string(a.id) + " leaves the field\n";
             for (int j = 0; j < ENCOUNTER_SLOTS; ++j) {
                 const EnemyPlacement& b = f->slot[j];
-                if (j == i || b.id < 0 || !builds[b.id] || (a.x == b.x && a.y == b.y)) continue;
+                if (j == i || b.id < 0 || (a.x == b.x && a.y == b.y)) continue;
                 const Box bb = PlacedBox(b);
                 const bool apart = fixed ? ba.right <= bb.left || bb.right <= ba.left || ba.bottom <= bb.top ||
                                                bb.bottom <= ba.top

@@ -174,15 +174,12 @@ TEST(MkdataMaps, WritesTheDataTree) {
     std::string err;
     ASSERT_TRUE(WriteDataTree(t.path.string(), false, &err)) << err;
     for (int f = 1; f <= kFloors; ++f) {
-        char dd[16], dt[16], ds[16];
+        char dd[16], ds[16];
         std::snprintf(dd, sizeof dd, "DD%02d.ngd", f);
-        std::snprintf(dt, sizeof dt, "DT%02d.ngd", f);
         std::snprintf(ds, sizeof ds, "DS%02d.ngd", f);
         auto trueMap = ReadAll(t.path / "save" / "data" / dd);
         ASSERT_EQ(trueMap.size(), 2500u) << dd;
         EXPECT_TRUE(std::equal(trueMap.begin(), trueMap.end(), Shipped()[f - 1].begin())) << dd;
-        auto seen = ReadAll(t.path / "save" / "data" / dt);
-        EXPECT_EQ(seen, std::vector<uint8_t>(2500, 255)) << dt;
         for (int s = 1; s <= 3; ++s)
             EXPECT_EQ(ReadAll(t.path / "save" / ("save" + std::to_string(s)) / ds), std::vector<uint8_t>(2500, 255)) << ds;
     }
@@ -195,22 +192,22 @@ TEST(MkdataMaps, KeepLeavesSlotsAndMapsAloneAndWritesTheNewGameAnew) {
     fs::create_directories(slot2);
     fs::create_directories(data);
     { std::ofstream(slot2 / "DS01.ngd", std::ios::binary) << "player"; }
-    { std::ofstream(data / "DT05.ngd", std::ios::binary) << "explored"; }
+    { std::ofstream(data / "DD05.ngd", std::ios::binary) << "edited"; }
     { std::ofstream(data / "A00.ngd", std::ios::binary) << "older build"; }
     std::string err;
     ASSERT_TRUE(WriteDataTree(t.path.string(), true, &err)) << err;
     EXPECT_EQ(ReadAll(data / "A00.ngd").size(), 100u);  // the new game is this build's
     EXPECT_EQ(ReadAll(slot2 / "DS01.ngd"), std::vector<uint8_t>({'p', 'l', 'a', 'y', 'e', 'r'}));
     EXPECT_FALSE(fs::exists(slot2 / "DS02.ngd"));  // nothing added to an existing slot
-    EXPECT_EQ(ReadAll(data / "DT05.ngd").size(), 8u);
-    EXPECT_EQ(ReadAll(data / "DD05.ngd").size(), 2500u);  // what was missing is written
+    EXPECT_EQ(ReadAll(data / "DD05.ngd").size(), 6u);
+    EXPECT_EQ(ReadAll(data / "DD06.ngd").size(), 2500u);  // what was missing is written
     EXPECT_EQ(ReadAll(t.path / "save" / "save1" / "DS20.ngd").size(), 2500u);
     EXPECT_EQ(ReadAll(t.path / "save" / "save3" / "DS01.ngd").size(), 2500u);
 
     // Without --keep everything is rewritten.
     ASSERT_TRUE(WriteDataTree(t.path.string(), false, &err)) << err;
     EXPECT_EQ(ReadAll(slot2 / "DS01.ngd").size(), 2500u);
-    EXPECT_EQ(ReadAll(data / "DT05.ngd"), std::vector<uint8_t>(2500, 255));
+    EXPECT_EQ(ReadAll(data / "DD05.ngd").size(), 2500u);
 }
 
 TEST(MkdataMaps, ToolWritesPicturesAndRefusesBadArguments) {

@@ -100,7 +100,7 @@ protected:
         ASSERT_EQ(g.battle->setupDone, 1);
     }
     // The front members trained to `level`, healed: a party that can end a battle of the
-    // deep floors with plain attacks whether or not the enemies' actions are written yet.
+    // deep floors with plain attacks, whatever actions the enemies choose.
     void TrainFront(int level) {
         CParty& p = *game->party;
         for (int k = 0; k < FRONT_SLOTS; ++k) {

@@ -100,8 +100,8 @@ protected:
         ASSERT_EQ(b.activeFlag, 0);
         ++battles;
     }
-    // Up-stairs from a floor whose events are not written here: the party put on (x, y) of
-    // `floor` as they would put it, the cell to be tested once the dungeon is idle.
+    // Up-stairs from a floor the test does not play: the party put on (x, y) of `floor` as
+    // they would put it, the cell to be tested once the dungeon is idle.
     void ArriveBy(int floor, int x, int y) {
         CDungeon& d = *game->dungeon;
         d.UnloadFloor();
@@ -225,7 +225,7 @@ protected:
         d.floor = floor;
         d.EnterFloor(floor);
     }
-    // The seam of battles whose enemies are not built to their final strength: every enemy,
+    // The seam of battles that a walk does not fight at full strength: every enemy,
     // summoned ones and new forms included, left with 1 HP, no defence (a boss's defence
     // would turn every plain attack of the front row to 0), no evasion and no attack or magic
     // (worn down, the blood seal's 108 takes its true form, 109, which a front row could
@@ -258,8 +258,8 @@ protected:
     }
 
     std::string shotDir;
-    // A test-only seam called on every frame of a fought battle (battles whose enemies are
-    // not built to their final strength yet); null for the game's own battles.
+    // A test-only seam called on every frame of a fought battle (HoldEnemiesAtOneHp);
+    // null for the game's own battles.
     void (*battleSeam)(CBattle&) = nullptr;
     int battles = 0;
     int attacks = 0;

@@ -7,8 +7,6 @@
 // built enemy) is fought with plain attacks.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "scenario/events_scenario.h"
 
 namespace {
@@ -94,14 +92,12 @@ TEST_F(Floor2Scenario, ArrivalRelayChaseRecruitBridgeAndStairsToFloorThree) {
     EXPECT_EQ(g.dungeon->y, 22);
     EXPECT_EQ(list.state[213], EVENT_ARMED);
 
-    // The stairs up: floor 2's map is written, the party stands on floor 3 at (24, 2).
+    // The stairs up: floor 2's observed map is kept, the party stands on floor 3 at (24, 2).
     StartCellEvent(222, 12, 19);
     PlayEvent();
     EXPECT_EQ(g.dungeon->floor, 3);
     EXPECT_EQ(g.dungeon->x, 24);
     EXPECT_EQ(g.dungeon->y, 2);
     EXPECT_EQ(g.party->deepestFloor, 2);  // these stairs leave it to floor 3's arrival
-    const std::filesystem::path dt02 = std::filesystem::path(folder.Path()) / "save" / "data" / "DT02.ngd";
-    ASSERT_TRUE(std::filesystem::exists(dt02));
-    EXPECT_EQ(std::filesystem::file_size(dt02), 2500u);
+    EXPECT_GT(KeptSeenCells(*g.party, 2), 0);
 }

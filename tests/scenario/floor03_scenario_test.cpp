@@ -5,8 +5,6 @@
 // (the floor's encounter factor is zeroed) so that the walk is the same for every seed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "scenario/events_scenario.h"
 
 namespace {
@@ -90,14 +88,12 @@ TEST_F(Floor3Scenario, ArrivalRelayRivalAndTheStairsUpToFloorFour) {
     EXPECT_EQ(list.state[304], EVENT_DONE);
     for (int id : {308, 408, 409, 410, 411, 412, 413}) EXPECT_EQ(list.state[id], EVENT_ARMED) << id;
 
-    // Down to the up-stairs of (24, 9) and up to floor 4.
+    // Down to the up-stairs of (24, 9) and up to floor 4, floor 3's observed map kept.
     for (int pad : {PAD_LEFT, PAD_DOWN, PAD_DOWN, PAD_RIGHT}) Walk(pad);
     EXPECT_EQ(d.floor, 4);
     ExpectAt(27, 3);
     EXPECT_EQ(g.party->deepestFloor, 4);
     EXPECT_EQ(d.activeFlag, 1);
     EXPECT_EQ(list.state[305], EVENT_ARMED);
-    const std::filesystem::path dt03 = std::filesystem::path(folder.Path()) / "save" / "data" / "DT03.ngd";
-    ASSERT_TRUE(std::filesystem::exists(dt03));
-    EXPECT_EQ(std::filesystem::file_size(dt03), 2500u);
+    EXPECT_GT(KeptSeenCells(*g.party, 3), 0);
 }

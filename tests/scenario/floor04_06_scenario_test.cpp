@@ -1,9 +1,10 @@
 // Floors 4 and 6 on the whole game with the shipped data: a new game goes through the
-// prologue into floor 1, whose arrival arms the base event set; floor 3's events are not
-// written yet, so the test does what its challenge and its stairs do (the doll arc armed,
-// its own doll beaten, the party put on floor 4's arrival cell). There the arrival with its
-// title card, a relay point, the three dolls, the circle up the nave, Quillane's stand and
-// her recruitment, and the stairs up to floor 5, whose arrival greets the party.
+// prologue into floor 1, whose arrival arms the base event set; floors 2 and 3 are not part
+// of this walk (they have their own), so the test does what floor 3's challenge and its
+// stairs do (the doll arc armed, its own doll beaten, the party put on floor 4's arrival
+// cell). There the arrival with its title card, a relay point, the three dolls, the circle
+// up the nave, Quillane's stand and her recruitment, and the stairs up to floor 5, whose
+// arrival greets the party.
 //
 // The battles (groups 7, 8, 9 and 10) are fought with plain attacks through a test-only
 // seam: on every frame of the battle each enemy is left with 1 HP and strikes with nothing,

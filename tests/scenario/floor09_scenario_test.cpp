@@ -1,5 +1,5 @@
 // Floor 9 on the whole game with the shipped data: a new game goes through the prologue
-// into floor 1, whose arrival arms the base event set; floor 8's stairs are not written
+// into floor 1, whose arrival arms the base event set; floor 8's stairs are not played
 // here, so the party is put on floor 9's arrival cell as they would put it. There the
 // arrival with its title card, the western relay point, Tuppa's barrier walked into (sent
 // back without her, crossed with her), Ostrel's long scene with Callix's battle and

@@ -1,9 +1,9 @@
 // Floor 12's story on the whole game with the shipped data: a new game goes through the
-// prologue into floor 1; floors 10 and 11 are not written yet, so the test does what their
-// events do (floor 10's arrival arms the story, the later scenes of floors 14 and 16 are
-// counted done, Orlith has joined and fought) and puts the party on floor 12 beside the
-// trio's cell (25, 16). The dungeon starts every event there itself: the story with its
-// battle, then, one arrival each, Selvane and Seruvel.
+// prologue into floor 1; floors 10 and 11 are not part of this walk (they have their own),
+// so the test does what their events do (floor 10's arrival arms the story, the later
+// scenes of floors 14 and 16 are counted done, Orlith has joined and fought) and puts the
+// party on floor 12 beside the trio's cell (25, 16). The dungeon starts every event there
+// itself: the story with its battle, then, one arrival each, Selvane and Seruvel.
 //
 // The battles are fought with plain attacks through the test-only seam that holds every
 // enemy at 1 HP: group 22 (enemies 104, 105 and 106), group 34 (Selvane, 129, whose

@@ -9,7 +9,7 @@
 //
 // The battles (groups 29 to 33, 37 and 38, and floor 12's 34) are fought with plain attacks
 // through the test-only seam HoldEnemiesAtOneHp, which leaves every enemy with 1 HP and
-// strikes with nothing, whether the groups' enemies are built yet or not.
+// strikes with nothing, so that the walk follows the events, not the battles' balance.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -133,7 +133,7 @@ TEST_F(Floor14Scenario, ArrivalStoryChaseRecruitsGuardiansAndOnToFloorFifteen) {
     EXPECT_EQ(list.state[1420], EVENT_DONE);
     EXPECT_EQ(list.state[1421], EVENT_DONE);
 
-    // Up to floor 15, the working map of floor 14 written on the way.
+    // Up to floor 15, the observed map of floor 14 kept on the way.
     PlayOn(1402, 42, 45);
     EXPECT_EQ(d.floor, 15);
     EXPECT_EQ(d.x, 42);

@@ -12,7 +12,7 @@
 //
 // The battles (groups 39, 40, 36 and 25, and floor 12's 35) are fought with plain attacks
 // through the test-only seam HoldEnemiesAtOneHp, which leaves every enemy with 1 HP and
-// strikes with nothing, whether the groups' enemies are built yet or not.
+// strikes with nothing, so that the walk follows the events, not the battles' balance.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -157,7 +157,7 @@ TEST_F(Floor15And16Scenario, FloorFifteenToIsoletAndFloorSixteenToOrmeldaAndTheS
     EXPECT_EQ(p.chara[30]->tp, 6);
     EXPECT_EQ(g.system->work[0], 0);
 
-    // Up to floor 17, the working map of floor 16 written on the way.
+    // Up to floor 17, the observed map of floor 16 kept on the way.
     WalkTo({26, 20});
     if (HasFatalFailure()) return;
     EXPECT_EQ(d.floor, 17);

@@ -8,7 +8,7 @@
 // back, and the last blood seal broken.
 //
 // The blood seal's battle (group 65) is fought with plain attacks through the test-only seam
-// HoldEnemiesAtOneHp, whether the group's enemy is built yet or not.
+// HoldEnemiesAtOneHp, so that the walk follows the events, not the battle's balance.
 #include <gtest/gtest.h>
 
 #include <string>

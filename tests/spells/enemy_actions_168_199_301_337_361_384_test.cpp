@@ -457,7 +457,7 @@ TEST_F(SpellTest, TheSplitScreenOf369SlidesTheFieldCapturedOnFrame30) {
 }
 
 TEST_F(SpellTest, TheCloudsOf195LeaveTheBlendPlainForTheBattlesNextDraw) {
-    // From frame 30 the last cloud drawn used to leave its additive setting behind.
+    // From frame 30 the clouds draw additively; the last one gives the blend back plain.
     const auto s = Make(195);
     for (int f = 0; f <= 130; ++f) {
         s->Animate(f);

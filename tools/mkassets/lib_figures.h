@@ -34,10 +34,9 @@ const char* MonsterShapeName(int shape);  // "knight", ...; "none" for -1
 // The figure is fitted into the picture (any width and height) and centred in it.
 void PaintMonster(Canvas& c, const std::string& name, bool boss, uint32_t seed);
 
-// The display name of enemy 0-216 (code page 932): its class's, or for an enemy whose
-// class is not written yet the name it is to have; empty for any other id.
+// The display name of enemy 0-216 (code page 932), its class's; empty for any other id.
 const std::string& EnemyDisplayName(int id);
-// The enemy's maximum HP; 0 for an enemy whose class is not written yet.
+// The maximum HP of enemy 0-216, its class's; 0 for any other id.
 int EnemyMaxHp(int id);
 
 }  // namespace mkassets

@@ -103,8 +103,8 @@ namespace {
 bool WritePartyFolder(const fs::path& dir, int emptySlot, std::string* err) {
     SetRootDirectory(dir.parent_path().parent_path().string());
     const std::string relative = "save/" + dir.filename().string();
-    // The new party's portraits are of no use here (and not written yet on a first build):
-    // nothing is loaded.
+    // The new party's portraits are of no use here (and mkassets writes them after mkdata on
+    // a first build): nothing is loaded.
     const bool loading = kit::AssetLoadingOn();
     kit::SetAssetLoading(false);
     CParty party;
@@ -144,9 +144,8 @@ bool WriteDataTree(const std::string& root, bool keep, std::string* err) {
     fs::path data = save / "data";
     if (!MakeDir(data, err)) return false;
     for (int f = 1; f <= kFloors; ++f) {
-        fs::path dd = data / Name("DD", f), dt = data / Name("DT", f);
+        const fs::path dd = data / Name("DD", f);
         if (!(keep && fs::exists(dd)) && !WriteMapFile(dd.string(), maps[f - 1], err)) return false;
-        if (!(keep && fs::exists(dt)) && !WriteMapFile(dt.string(), Unseen(), err)) return false;
     }
     if (!WriteNewGameData(data.string(), err)) return false;
     for (int s = 1; s <= 3; ++s) {

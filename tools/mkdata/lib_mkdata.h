@@ -8,11 +8,12 @@
 
 namespace mkdata {
 
-// Writes ROOT/save/data and ROOT/save/save1..save3. With keep, a slot folder that
-// already exists is left alone and no existing map file in save/data is replaced; the
-// new-game files are written every time (the game never writes them, so a folder from
-// an older build would otherwise start its new games with that build's party).
-// Generates and verifies the maps first; writes nothing if a map fails.
+// Writes ROOT/save/data (the new-game files and the true maps DD01-DD20) and
+// ROOT/save/save1..save3. With keep, a slot folder that already exists is left alone and no
+// existing map file in save/data is replaced; the new-game files are written every time
+// (the game never writes them, so a folder from an older build would otherwise start its
+// new games with that build's party). Generates and verifies the maps first; writes nothing
+// if a map fails.
 bool WriteDataTree(const std::string& root, bool keep, std::string* err);
 
 // The new-game party, item, character and event-state files (A00, B00, C00-C31,
@@ -36,8 +37,8 @@ bool DrawFloors(const std::vector<FloorMap>& maps, const std::string& dir, std::
 // Generates and verifies; on failure err holds every finding.
 bool BuildVerifiedMaps(std::vector<FloorMap>* maps, std::string* err);
 
-// Development aid: for each floor, prints the first seed from the plan's own on
-// that passes the floor's own checks (tries `count` seeds). Returns 0.
+// Development aid: for each floor, tries `count` seeds from the plan's own on and prints up
+// to three whose map passes the floor's own checks, or the first failure. Returns 0.
 int SearchSeeds(int count);
 
 }  // namespace mkdata

@@ -3,6 +3,7 @@
 //   mkdata --png DIR       one picture per floor for review
 //   mkdata --deep-run-slot ROOT SLOT   the deep-run benchmark's slot, from ROOT's new-game data
 //   mkdata --deep-run-finale-slot ROOT SLOT   the same with the finale armed
+//   mkdata --search-seeds N  for each floor, up to three of N seeds whose map passes its checks
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -29,7 +29,7 @@ TEST_F(BlackFadeTest, HoldsItsPageWhileTheBlackRisesAndTakesNoKeyForAHundredAndT
         SCOPED_TRACE(c.id);
         StartOn(c.floor, c.id, c.x, c.y);
         const int red = screen_probe::Solid(20, 4, 0xFF0000u);
-        if (red <= 0) GTEST_SKIP() << "the renderer does not paint here";
+        ASSERT_GT(red, 0) << "the kit made no picture";
         ReleaseImage(rig.Event()->image[c.speaker], 0);
         rig.Event()->image[c.speaker] = red;  // released with the event
         ASSERT_TRUE(rig.PressUntilStep(c.fade.held));

@@ -77,7 +77,9 @@ TEST_F(CrystalSwitchTest, StatePageHasFourLinesUnpoweredThreePoweredNoneForAFore
         ClearDrawTarget();
         rig.Frame();
         kit::FinishDrawing();
-        if (WhiteInLine(0) == 0 && c.lines > 0) GTEST_SKIP() << "no font to draw with here";
+        if (c.lines > 0) {
+            ASSERT_GT(WhiteInLine(0), 0) << "no text drawn: no font found (scripts/setup installs them)";
+        }
         for (int line = 0; line < ev::TALK_LINES; ++line)
             EXPECT_EQ(WhiteInLine(line) > 0, line < c.lines) << "value " << c.value << " line " << line;
         rig.Frame(true);
@@ -89,7 +91,7 @@ TEST_F(CrystalSwitchTest, StatePageHasFourLinesUnpoweredThreePoweredNoneForAFore
 TEST_F(CrystalSwitchTest, PlatesSlideInFromTheRightAndTakeNoKeyUntilTheyStand) {
     StartOn(13, 1304, 30, 20);
     const int plate = screen_probe::Solid(20, 4, 0xFF0000u);
-    if (plate <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    ASSERT_GT(plate, 0) << "the kit made no picture";
     rig.system.lChoices = plate;
     ASSERT_TRUE(rig.PressUntilStep(40));
     for (int c = 1; c <= 5; ++c) {

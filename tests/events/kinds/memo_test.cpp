@@ -45,7 +45,7 @@ TEST_F(MemoTest, EachMemoEndsAfterItsOwnPagesAndCanBeReadAgain) {
 
 TEST_F(MemoTest, WindowFadesInOverEightFramesOverTheStillPage) {
     const int box = screen_probe::Solid(480, 100, 0xFF0000u);
-    if (box <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    ASSERT_GT(box, 0) << "the kit made no picture";
     rig.system.messageBox = box;
     StartOn(13, 1325, 44, 35);
     ASSERT_TRUE(rig.PressUntilStep(10));

@@ -1,5 +1,5 @@
-// Stairs: the question, the move on the 36th frame with the working map written, and a map
-// file that cannot be written.
+// Stairs: the question, the move on the 36th frame with the floor's observed map kept with
+// the party, also in a game folder without a save folder.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

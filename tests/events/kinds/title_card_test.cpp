@@ -19,7 +19,7 @@ TEST(FloorTitleCard, SlidesFadesInStandsAndFadesOut) {
     e.image[1] = kit::ImageFromPixels(20, 4, red.data());
     e.image[2] = kit::ImageFromPixels(20, 4, red.data());
     e.lastImage = 2;
-    if (e.image[1] <= 0) GTEST_SKIP() << "the renderer does not paint here";
+    ASSERT_GT(e.image[1], 0) << "the kit made no picture";
     struct Case {
         int counter;
         int x, y, red;  // a pixel of a half and its strength

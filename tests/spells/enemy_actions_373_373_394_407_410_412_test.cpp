@@ -191,7 +191,7 @@ std::map<int, std::vector<int>> Cues(CBattle* battle, int id, int end) {
     return cues;
 }
 
-TEST_F(SpellTest, SoundCuesOf373And394To412) {
+TEST_F(SpellTest, SoundCuesOf373And394To407And410To412) {
     kit::SetRasterizer(false);
     std::map<int, std::vector<int>> lances;  // 400: all five every fifth frame, past the last lance
     for (int f = 30; f <= 155; f += 5) lances[f] = {0, 1, 2, 3, 4};
