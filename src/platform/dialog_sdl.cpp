@@ -19,6 +19,10 @@ constexpr uint32_t kBorder = 0x7A7A7A;
 constexpr uint32_t kAccent = 0x0078D7;
 constexpr uint32_t kBlack = 0x000000;
 constexpr int kPollMs = 60;  // joystick poll interval
+// The chooser's text: 15 pixels, bold (the bold face where one is installed, else the
+// regular one), antialiased with no edge (an edge grown round dark letters on the light
+// face would run their strokes together).
+constexpr int kTextSize = 15, kTextWeight = 7, kTextStyle = 2;
 
 void FillRect(int x, int y, int w, int h, uint32_t colour) {
     uint32_t* fb = FrameBuffer();
@@ -58,8 +62,14 @@ void Text(int x, int y, uint32_t colour, const std::string& cp932) {
     DrawFormattedText(x, y, colour, "%s", cp932.c_str());
 }
 
-void Paint(const Selecter& s, const SelecterRequest& r, bool startPressed) {
+}  // namespace
+
+void PaintSelecter(const Selecter& s, const SelecterRequest& r, bool startPressed) {
     const SelecterLayout& l = s.layout;
+    const int size = DefaultFontSize(), weight = DefaultFontWeight(), style = DefaultFontStyle();
+    SetDefaultFontSize(kTextSize);
+    SetDefaultFontWeight(kTextWeight);
+    SetDefaultFontStyle(kTextStyle);
     FillRect(0, 0, l.width, l.height, kFace);
     // The prompt, split at line breaks.
     size_t start = 0;
@@ -85,7 +95,12 @@ void Paint(const Selecter& s, const SelecterRequest& r, bool startPressed) {
     FrameRect(l.buttonX + 1, l.buttonY + 1, l.buttonW - 2, l.buttonH - 2, kAccent);
     const int tw = TextWidth(r.buttonText);
     Text(l.buttonX + (l.buttonW - tw) / 2, l.buttonY + (l.buttonH - 16) / 2, kBlack, r.buttonText);
+    SetDefaultFontSize(size);
+    SetDefaultFontWeight(weight);
+    SetDefaultFontStyle(style);
 }
+
+namespace {
 
 void Show(SDL_Window* window, int w, int h) {
     SDL_Surface* target = SDL_GetWindowSurface(window);
@@ -159,7 +174,7 @@ int RunSelecterWindow(const SelecterRequest& r) {
             const Uint32 buttons = SDL_GetMouseState(&mx, &my);
             const bool pressed = s.pressedTarget == SELECTER_HIT_START &&
                                  (buttons & SDL_BUTTON_LMASK) && l.HitTest(mx, my) == SELECTER_HIT_START;
-            Paint(s, r, pressed);
+            PaintSelecter(s, r, pressed);
             Show(window, l.width, l.height);
             dirty = false;
         }

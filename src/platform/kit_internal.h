@@ -178,6 +178,11 @@ bool SaveScreenPng(const std::string& utf8Path);
 constexpr int kMaxPictureSide = 2048;  // the largest picture the game ships is 640 x 512
 bool LoadPngPixels(const std::string& utf8Path, int* w, int* h, Pixels* argb, int* cause = nullptr);
 
+// Text: what SetDefaultFontSize, SetDefaultFontWeight and SetDefaultFontStyle set last.
+int DefaultFontSize();
+int DefaultFontWeight();
+int DefaultFontStyle();
+
 // ---------------------------------------------------------------------------
 // Sound
 // ---------------------------------------------------------------------------

@@ -80,6 +80,9 @@ using SelecterRunner = std::function<int(const SelecterRequest&)>;
 void SetSelecterRunner(SelecterRunner runner);
 // The desktop chooser (SDL2 window drawn with the kit's renderer and text).
 int RunSelecterWindow(const SelecterRequest& request);
+// Paints the chooser as its window shows it into the top-left corner of the kit's frame
+// buffer (layout.width x layout.height); startPressed: the start button is held down.
+void PaintSelecter(const Selecter& s, const SelecterRequest& request, bool startPressed);
 
 }  // namespace kit
 

@@ -1,7 +1,8 @@
 // Text: code page 932 decoded to code points, glyphs from FreeType, fonts found through
 // fontconfig. Whatever face the game asks for, the installed Japanese fonts serve it, in
 // this order: Motoya L Maruberi, VL Gothic, then any font that covers Japanese. A glyph
-// missing from one face is looked up in the next.
+// missing from one face is looked up in the next. A bold weight (7 and up) draws with the
+// bold face of each family where one is installed, else with its regular face.
 //
 // A line is laid out into a coverage buffer first, its edge (the coverage grown by one
 // pixel) is worked out there, and the line is blended onto the screen in one pass, so
@@ -9,10 +10,10 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstdlib>
 #include <string>
 #include <unordered_map>
 
@@ -39,6 +40,7 @@ struct Fonts {
     bool tried = false;
     FT_Library lib = nullptr;
     std::vector<FT_Face> faces;
+    std::vector<FT_Face> boldFaces;  // beside each face, its family's bold face or null
     int sizeSet = 0;
     std::unordered_map<uint64_t, Glyph> glyphs;
 };
@@ -54,24 +56,32 @@ const char* const kPreferredFamilies[][3] = {
 struct FontFile {
     std::string path;
     int index = 0;
+    std::string family;
+    int weight = FC_WEIGHT_REGULAR;
+    bool upright = true;
 };
 
 // Font files matching the pattern, sorted by path so the choice does not depend on the
 // order fontconfig lists them in.
 std::vector<FontFile> ListFonts(FcPattern* pat) {
     std::vector<FontFile> out;
-    FcObjectSet* os = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_OUTLINE, nullptr);
+    FcObjectSet* os = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_OUTLINE, FC_FAMILY, FC_WEIGHT, FC_SLANT, nullptr);
     FcFontSet* set = FcFontList(nullptr, pat, os);
     if (set) {
         for (int i = 0; i < set->nfont; ++i) {
             FcChar8* file = nullptr;
-            int index = 0;
+            FcChar8* family = nullptr;
+            int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
             FcBool outline = FcTrue;
             if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
             FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
             FcPatternGetBool(set->fonts[i], FC_OUTLINE, 0, &outline);
+            FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family);
+            FcPatternGetInteger(set->fonts[i], FC_WEIGHT, 0, &weight);
+            FcPatternGetInteger(set->fonts[i], FC_SLANT, 0, &slant);
             if (!outline) continue;
-            out.push_back({reinterpret_cast<const char*>(file), index});
+            out.push_back({reinterpret_cast<const char*>(file), index,
+                           family ? reinterpret_cast<const char*>(family) : "", weight, slant == FC_SLANT_ROMAN});
         }
         FcFontSetDestroy(set);
     }
@@ -82,14 +92,38 @@ std::vector<FontFile> ListFonts(FcPattern* pat) {
     return out;
 }
 
-void AddFace(const FontFile& f) {
+// Of the files of `family` (any family when empty), the regular one (the weight nearest
+// regular), or the bold one (the weight nearest bold of those that are bold at least);
+// upright before slanted, the first by path of equals; null when there is none.
+const FontFile* PickFont(const std::vector<FontFile>& files, const std::string& family, bool bold) {
+    const FontFile* best = nullptr;
+    const int aim = bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
+    auto distance = [&](const FontFile& f) { return std::abs(f.weight - aim) + (f.upright ? 0 : 1000); };
+    for (const FontFile& f : files) {
+        if ((!family.empty() && f.family != family) || (bold && f.weight < FC_WEIGHT_BOLD)) continue;
+        if (!best || distance(f) < distance(*best)) best = &f;
+    }
+    return best;
+}
+
+FT_Face OpenFace(const FontFile* f) {
     FT_Face face = nullptr;
-    if (FT_New_Face(g_fonts.lib, f.path.c_str(), f.index, &face) != 0) return;
+    if (!f || FT_New_Face(g_fonts.lib, f->path.c_str(), f->index, &face) != 0) return nullptr;
     if (!face->charmap) {
         FT_Done_Face(face);
-        return;
+        return nullptr;
     }
+    return face;
+}
+
+// The regular face among the files and the bold face of its family.
+bool AddFace(const std::vector<FontFile>& files) {
+    const FontFile* regular = PickFont(files, "", false);
+    FT_Face face = OpenFace(regular);
+    if (!face) return false;
     g_fonts.faces.push_back(face);
+    g_fonts.boldFaces.push_back(OpenFace(PickFont(files, regular->family, true)));
+    return true;
 }
 
 void LoadFonts() {
@@ -102,10 +136,7 @@ void LoadFonts() {
             FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
             const auto files = ListFonts(pat);
             FcPatternDestroy(pat);
-            if (!files.empty()) {
-                AddFace(files.front());
-                break;
-            }
+            if (AddFace(files)) break;
         }
     }
     FcPattern* pat = FcPatternCreate();
@@ -115,7 +146,7 @@ void LoadFonts() {
     const auto files = ListFonts(pat);
     FcLangSetDestroy(langs);
     FcPatternDestroy(pat);
-    if (!files.empty()) AddFace(files.front());
+    AddFace(files);
 }
 
 bool EnsureFonts() {
@@ -123,6 +154,8 @@ bool EnsureFonts() {
     if (g_fonts.faces.empty()) return false;
     if (g_fonts.sizeSet != g_font.size) {
         for (FT_Face f : g_fonts.faces) FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(g_font.size));
+        for (FT_Face f : g_fonts.boldFaces)
+            if (f) FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(g_font.size));
         g_fonts.sizeSet = g_font.size;
     }
     return true;
@@ -139,19 +172,14 @@ const Glyph& GetGlyph(char32_t cp) {
     auto it = g_fonts.glyphs.find(key);
     if (it != g_fonts.glyphs.end()) return it->second;
     Glyph& g = g_fonts.glyphs[key];
-    for (FT_Face face : g_fonts.faces) {
+    for (size_t k = 0; k < g_fonts.faces.size(); ++k) {
+        FT_Face face = Bold() && g_fonts.boldFaces[k] ? g_fonts.boldFaces[k] : g_fonts.faces[k];
         const FT_UInt index = FT_Get_Char_Index(face, cp);
         if (index == 0) continue;
         const FT_Int32 flags = Antialiased() ? (FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL)
                                              : (FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO);
         if (FT_Load_Glyph(face, index, flags) != 0) continue;
         FT_GlyphSlot slot = face->glyph;
-        int extra = 0;
-        if (Bold() && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-            const FT_Pos strength = std::max<FT_Pos>(64, g_font.size * 64 / 20);
-            FT_Outline_Embolden(&slot->outline, strength);
-            extra = static_cast<int>(strength >> 6);
-        }
         if (FT_Render_Glyph(slot, Antialiased() ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
             continue;
         const FT_Bitmap& bm = slot->bitmap;
@@ -159,7 +187,7 @@ const Glyph& GetGlyph(char32_t cp) {
         g.top = slot->bitmap_top;
         g.w = static_cast<int>(bm.width);
         g.h = static_cast<int>(bm.rows);
-        g.advance = static_cast<int>((slot->advance.x + 32) >> 6) + extra;
+        g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
         g.drawn = true;
         g.coverage.assign(static_cast<size_t>(g.w) * g.h, 0);
         for (int y = 0; y < g.h; ++y) {
@@ -314,6 +342,12 @@ int SetDefaultFontStyle(int style) {
     g_font.style = style;
     return 0;
 }
+namespace kit {
+int DefaultFontSize() { return g_font.size; }
+int DefaultFontWeight() { return g_font.weight; }
+int DefaultFontStyle() { return g_font.style; }
+}  // namespace kit
+
 int SetDefaultFontWeight(int weight) {
     g_font.weight = weight;
     return 0;

@@ -1,7 +1,10 @@
 // The start-up chooser's choice logic with synthetic input, and the game's question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/window_mode.h"
+#include "platform/kit_internal.h"
 #include "platform/selecter.h"
 
 namespace {
@@ -98,6 +101,61 @@ TEST(Selecter, LayoutKeepsEverythingInsideTheWindow) {
     EXPECT_LE(l.buttonY + l.buttonH, l.height);
     EXPECT_LE(l.buttonX + l.buttonW, l.width);
     EXPECT_EQ(l.HitTest(1, 1), kit::SELECTER_HIT_NOTHING);
+}
+
+// The ink of one letter the chooser paints (dark pixels, the text being black on the light
+// face) inside the window's rows [y0, y1) and columns [x0, x1).
+struct Letter {
+    int w = 0, h = 0, ink = 0;
+    int crossings = 0;  // the most strokes a column through the letter crosses
+};
+
+Letter LetterIn(int x0, int y0, int x1, int y1) {
+    auto dark = [](int x, int y) { return ((kit::FrameBuffer()[y * SCREEN_WIDTH + x] >> 8) & 255) < 0x78; };
+    int left = x1, top = y1, right = x0 - 1, bottom = y0 - 1;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (dark(x, y)) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    Letter l;
+    if (right < left) return l;
+    l.w = right - left + 1, l.h = bottom - top + 1;
+    for (int x = left; x <= right; ++x) {
+        int strokes = 0;
+        for (int y = top; y <= bottom; ++y) {
+            l.ink += dark(x, y);
+            strokes += dark(x, y) && (y == top || !dark(x, y - 1));
+        }
+        l.crossings = std::max(l.crossings, strokes);
+    }
+    return l;
+}
+
+// The chooser's text as its window shows it: the densest kanji of its texts, 選 of the
+// prompt and 動 of the start button, drawn as the prompt and as the button's text, keep
+// their strokes apart: a column through the letter crosses five strokes or more (選 seven
+// times, 動 six at 15 pixels), and ink covers under two thirds of the letter's box (about
+// half). A letter smeared to bold, or drawn with a dark edge round it, runs its strokes
+// together into a blot: three crossings at most, four fifths of the box inked.
+TEST(Selecter, ItsKanjiKeepTheirStrokesApart) {
+    kit::ResetForTests();
+    for (const char* kanji : {"選", "動"}) {
+        SCOPED_TRACE(kanji);
+        kit::SelecterRequest r;
+        r.prompt = r.buttonText = kanji;
+        r.choices = {"a", "b"};
+        Selecter s(2, 1);
+        kit::PaintSelecter(s, r, false);
+        const kit::SelecterLayout& l = s.layout;
+        const Letter asked = LetterIn(0, l.promptY, l.width, l.promptY + l.lineHeight);
+        const Letter button = LetterIn(l.buttonX + 2, l.buttonY + 2, l.buttonX + l.buttonW - 2, l.buttonY + l.buttonH - 2);
+        for (const Letter& letter : {asked, button}) {
+            ASSERT_GE(letter.w, 10);
+            ASSERT_GE(letter.h, 10);
+            EXPECT_GE(letter.crossings, 5);
+            EXPECT_LT(letter.ink * 3, letter.w * letter.h * 2);
+        }
+    }
+    kit::ResetForTests();
 }
 
 class WindowModeTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 // The tunes of the pack, as the composer writes them: every loop ends as loud as it begins
-// (its repeat is not heard as a restart), and no two tunes are near-copies.
+// (its repeat is not heard as a restart) and runs from its last frame into its first with
+// neither a click nor a gap, and no two tunes are near-copies.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -117,6 +118,24 @@ double SameChords(const Notes& a, const Notes& b) {
     return n ? sum / n : 0;
 }
 
+// The quietest 2 ms (mean square of both channels) among the windows that start at frames
+// [from, to) of a loop read round its end.
+double QuietestTwoMs(const std::vector<int16_t>& s, long long from, long long to) {
+    const long long n = static_cast<long long>(s.size() / 2), w = mkassets::kTuneRate / 500;
+    auto power = [&](long long i) {
+        const size_t k = static_cast<size_t>(((i % n) + n) % n);
+        return static_cast<long long>(s[2 * k]) * s[2 * k] + static_cast<long long>(s[2 * k + 1]) * s[2 * k + 1];
+    };
+    long long sum = 0;
+    for (long long i = from; i < from + w; ++i) sum += power(i);
+    long long least = sum;
+    for (long long i = from + 1; i < to; ++i) {
+        sum += power(i + w - 1) - power(i - 1);
+        least = std::min(least, sum);
+    }
+    return static_cast<double>(least) / (2.0 * w);
+}
+
 }  // namespace
 
 // Every tune, composed (a few at a time): its first and last seconds within 3 dB of each
@@ -163,17 +182,22 @@ TEST(MkassetsTunes, LoopsEndAsLoudAsTheyBeginAndNoTwoAreNearCopies) {
     }
 }
 
+
 // Every tune as the game plays it, written as the pack writes it and read back through
-// the kit's decoder: where the loop runs from its last frame into its first, the step is
-// no larger than twice the tune's mean step, so the repeat is not heard as a click.
-TEST(MkassetsTunes, LoopsRunFromTheirLastFrameIntoTheirFirstWithoutAClick) {
+// the kit's decoder. Where the loop runs from its last frame into its first, the step is
+// no larger than twice the tune's mean step, so the repeat is not heard as a click; and
+// the music goes on there: the quietest 2 ms within 15 ms of that point (the end and the
+// start read as one) are no more than 6 dB below the quietest 2 ms anywhere else in the
+// tune, so the repeat is not heard as a gap either.
+TEST(MkassetsTunes, LoopsRunFromTheirLastFrameIntoTheirFirstWithoutAClickOrAGap) {
     std::vector<const mkassets::Asset*> tunes;
     for (const mkassets::Asset& a : mkassets::Manifest())
         if (a.kind == mkassets::Kind::Tune) tunes.push_back(&a);
     ASSERT_GE(tunes.size(), 30u);
     std::string root = "/tmp/tune_seams_XXXXXX";
     ASSERT_NE(mkdtemp(root.data()), nullptr);
-    std::vector<double> seam(tunes.size(), -1), mean(tunes.size(), 0);
+    std::vector<double> seam(tunes.size(), -1), mean(tunes.size(), 0), nearSeam(tunes.size(), 0),
+        elsewhere(tunes.size(), 0);
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next++) < tunes.size();) {
@@ -185,12 +209,15 @@ TEST(MkassetsTunes, LoopsRunFromTheirLastFrameIntoTheirFirstWithoutAClick) {
             if (!src) continue;
             std::vector<int16_t> s;
             for (int16_t lr[2]; src->Next(lr);) s.insert(s.end(), lr, lr + 2);
-            const size_t frames = s.size() / 2;
-            if (frames < 2) continue;
+            const long long frames = static_cast<long long>(s.size() / 2);
+            const long long near = mkassets::kTuneRate * 15 / 1000, w = mkassets::kTuneRate / 500;
+            if (frames < 4 * near) continue;
             double sum = 0;
             for (size_t k = 2; k < s.size(); ++k) sum += std::abs(s[k] - s[k - 2]);
             mean[i] = sum / (s.size() - 2);
             seam[i] = std::max(std::abs(s[0] - s[2 * frames - 2]), std::abs(s[1] - s[2 * frames - 1]));
+            nearSeam[i] = QuietestTwoMs(s, -near, near - w + 1);
+            elsewhere[i] = QuietestTwoMs(s, near, frames - near - w + 1);
         }
     };
     std::vector<std::thread> workers;
@@ -201,5 +228,7 @@ TEST(MkassetsTunes, LoopsRunFromTheirLastFrameIntoTheirFirstWithoutAClick) {
         SCOPED_TRACE(tunes[i]->path);
         ASSERT_GE(seam[i], 0) << "written and read back";
         EXPECT_LE(seam[i], 2 * mean[i]) << "the step at the loop point against the mean step " << mean[i];
+        const double db = 10 * std::log10(std::max(nearSeam[i], 1e-9) / std::max(elsewhere[i], 1e-9));
+        EXPECT_GE(db, -6.0) << "the quietest 2 ms at the loop point against the quietest elsewhere (dB)";
     }
 }

@@ -899,13 +899,8 @@ bool GenerateOne(const Asset& a, const std::string& utf8Path) {
             std::vector<int16_t> s = a.recipe.rfind("loop", 0) == 0 ? ComposeAmbience(a, kRate) : SynthEffect(a);
             return kit::WriteWav(utf8Path, s.data(), static_cast<int>(s.size()), 1, kRate);
         }
-        case Kind::Tune: {
-            std::vector<int16_t> s = ComposeTune(a);
-            // At the lowest quality the codec's error at the file's last frames is as large
-            // as the music's own steps, and the loop point clicks.
-            return kit::WriteOggVorbis(utf8Path, s.data(), static_cast<int>(s.size() / kTuneChannels), kTuneChannels,
-                                       kTuneRate, 0.3f);
-        }
+        case Kind::Tune:
+            return WriteTune(a, utf8Path);
     }
     return false;
 }

@@ -4,13 +4,18 @@
 // rings past the end sounds at the start and the loop has no seam.
 #include "mkassets/lib_music.h"
 
+#include <vorbis/vorbisfile.h>
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "mkassets/lib_paint.h"
+#include "platform/kit_internal.h"
 
 namespace mkassets {
 namespace {
@@ -361,9 +366,8 @@ void Normalise(Loop& loop, std::vector<int16_t>* out, double peak) {
     }
 }
 
-}  // namespace
-
-std::vector<int16_t> ComposeTune(const Asset& a) {
+// The loop as composed, its frame 0 the first downbeat: 16-bit interleaved stereo.
+std::vector<int16_t> ComposeLoop(const Asset& a) {
     const Role role = PickRole(a);
     const int n = static_cast<int>(static_cast<long long>(a.millis) * kTuneRate / 1000);
     Loop loop(n, HashName(a.path) ^ 0x5EEDu);
@@ -527,22 +531,99 @@ std::vector<int16_t> ComposeTune(const Asset& a) {
         }
     }
     LevelLoudness(loop);
-    // The loop point: the music runs on across it, but the file's two ends are coded apart
-    // and come back from the codec a little off, each its own way, which clicks where the
-    // last frame meets the first. The codec brings the start back nearly exact, the end
-    // less so: the first 5 ms ease up from silence, the last 10 ms ease down to it, and the
-    // last 256 frames (a short block of the codec, 6 ms) are silent.
-    const int easeIn = kTuneRate / 200, easeOut = kTuneRate / 100, hold = 256;
-    auto scale = [&](int k, double g) {
-        loop.l[k] = static_cast<float>(loop.l[k] * g);
-        loop.r[k] = static_cast<float>(loop.r[k] * g);
-    };
-    auto ease = [](int i, int len) { return std::pow(std::sin(kPi / 2 * (i + 0.5) / len), 2); };
-    for (int i = 0; i < easeIn && i < n; ++i) scale(i, ease(i, easeIn));
-    for (int i = 0; i < easeOut + hold && i < n / 2; ++i) scale(n - 1 - i, i < hold ? 0.0 : ease(i - hold, easeOut));
     std::vector<int16_t> out;
     Normalise(loop, &out, role.density == 0 ? 0.6 : 0.7);
     return out;
+}
+
+// Where the file may begin: frames of the last 15 ms before the downbeat, where only notes
+// that ring on across it sound, so that the file's last frame runs on into its first as
+// every other frame runs into the next. Best first: both channels step little and stand
+// near zero there (the first frame the tune plays comes out of silence), 1.5 ms apart.
+std::vector<int> LoopStarts(const std::vector<int16_t>& loop) {
+    const int n = static_cast<int>(loop.size() / 2), span = std::min(n - 1, kTuneRate * 15 / 1000);
+    std::vector<std::pair<double, int>> costs;
+    for (int back = 1; back <= span; ++back) {
+        const int i = n - back, j = i - 1;
+        const double step = std::max(std::abs(loop[2 * i] - loop[2 * j]), std::abs(loop[2 * i + 1] - loop[2 * j + 1]));
+        const double level = std::max(std::abs(loop[2 * i]), std::abs(loop[2 * i + 1]));
+        costs.push_back({step + 0.1 * level, i});
+    }
+    std::sort(costs.begin(), costs.end());
+    std::vector<int> starts;
+    for (const auto& cost : costs) {
+        const int i = cost.second;
+        if (std::none_of(starts.begin(), starts.end(), [&](int s) { return std::abs(s - i) < kTuneRate * 3 / 2000; }))
+            starts.push_back(i);
+    }
+    if (starts.empty()) starts.push_back(0);
+    return starts;
+}
+
+// The loop played from frame `start`.
+std::vector<int16_t> StartingAt(const std::vector<int16_t>& loop, int start) {
+    std::vector<int16_t> out(loop.size());
+    std::rotate_copy(loop.begin(), loop.begin() + 2 * static_cast<ptrdiff_t>(start), loop.end(), out.begin());
+    return out;
+}
+
+// The first and the last frame of an Ogg Vorbis file as the decoder gives them back.
+bool DecodedEnds(const std::string& path, int16_t first[2], int16_t last[2]) {
+    OggVorbis_File vf;
+    if (ov_fopen(path.c_str(), &vf) != 0) return false;
+    auto frame = [&](int16_t lr[2]) {
+        char* at = reinterpret_cast<char*>(lr);
+        for (int got = 0, section = 0; got < 4;) {
+            const long n = ov_read(&vf, at + got, 4 - got, std::endian::native == std::endian::big ? 1 : 0, 2, 1, &section);
+            if (n <= 0) return false;
+            got += static_cast<int>(n);
+        }
+        return true;
+    };
+    const vorbis_info* vi = ov_info(&vf, -1);
+    const ogg_int64_t frames = ov_pcm_total(&vf, -1);
+    const bool ok = vi && vi->channels == kTuneChannels && frames > 0 && frame(first) &&
+                    ov_pcm_seek(&vf, frames - 1) == 0 && frame(last);
+    ov_clear(&vf);
+    return ok;
+}
+
+}  // namespace
+
+std::vector<int16_t> ComposeTune(const Asset& a) {
+    const std::vector<int16_t> loop = ComposeLoop(a);
+    return StartingAt(loop, LoopStarts(loop).front());
+}
+
+bool WriteTune(const Asset& a, const std::string& utf8Path) {
+    // The codec gives back the file's two ends a little off, each its own way: where that
+    // makes the last frame step to the first by more than one and a half times the music's
+    // mean step from frame to frame, the file begins at the next of the loop's starts
+    // instead (the codec's error differs there).
+    const std::vector<int16_t> loop = ComposeLoop(a);
+    const std::vector<int> starts = LoopStarts(loop);
+    double sum = 0;
+    for (size_t k = 2; k < loop.size(); ++k) sum += std::abs(loop[k] - loop[k - 2]);
+    const double meanStep = sum / static_cast<double>(std::max<size_t>(1, loop.size() - 2));
+    auto write = [&](int start) {
+        const std::vector<int16_t> s = StartingAt(loop, start);
+        // At the lowest quality the codec's error at the file's ends is larger than the
+        // music's own steps.
+        return kit::WriteOggVorbis(utf8Path, s.data(), static_cast<int>(s.size() / kTuneChannels), kTuneChannels,
+                                   kTuneRate, 0.3f);
+    };
+    const int tries = std::min<int>(4, static_cast<int>(starts.size()));
+    int best = 0;
+    double bestStep = 1e30;
+    for (int t = 0; t < tries; ++t) {
+        int16_t first[2], last[2];
+        if (!write(starts[t]) || !DecodedEnds(utf8Path, first, last)) return false;
+        const double step = std::max(std::abs(first[0] - last[0]), std::abs(first[1] - last[1]));
+        if (step <= 1.5 * meanStep) return true;
+        if (step < bestStep) bestStep = step, best = t;
+    }
+    // None met it: the start that came back best.
+    return best == tries - 1 || write(starts[best]);
 }
 
 std::vector<int16_t> ComposeAmbience(const Asset& a, int rate) {

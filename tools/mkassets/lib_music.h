@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "mkassets/manifest.h"
@@ -13,10 +14,15 @@ constexpr int kTuneRate = 44100;
 constexpr int kTuneChannels = 2;
 
 // Interleaved stereo samples at kTuneRate, exactly millis long, that loop without a seam:
-// notes ringing past the end continue at the start, and the two ends ease to silence (the
-// start over 5 ms, the end over 10 ms and 6 ms of silence) so that the codec's error at
-// each end makes no click at the loop point. Deterministic.
+// notes ringing past the end continue at the start, and the samples begin a few
+// milliseconds before the loop's first downbeat, where the music runs on smoothly.
+// Deterministic.
 std::vector<int16_t> ComposeTune(const Asset& a);
+
+// The tune written as an Ogg Vorbis file whose last frame, as decoded, steps to its first
+// by no more than one and a half times the music's mean step from frame to frame (or as
+// little as the best of the first four starts allows). False when it cannot be written.
+bool WriteTune(const Asset& a, const std::string& utf8Path);
 
 // A soft ambience that an event loops for a long time (wind and a low hum), seamless.
 std::vector<int16_t> ComposeAmbience(const Asset& a, int rate);
