@@ -167,9 +167,9 @@ TEST_F(SlotSaveTest, AKillAtAnyPointLeavesExactlyTheOldOrTheNewSave) {
     for (const bool linked : {false, true}) {
         SCOPED_TRACE(linked ? "a linked slot" : "the slot's own folder");
         const auto layOld = [&] { return linked ? LinkSlot(oldSave) : (WriteFolder(Slot(2), oldSave), Slot(2)); };
-        int steps = 0;
-        static int* counter = &steps;
-        kit::SetSaveStepHookForTests([](int step) { *counter = step; });
+        static int steps;
+        steps = 0;
+        kit::SetSaveStepHookForTests([](int step) { steps = step; });
         const fs::path slot = layOld();
         ASSERT_EQ(g->town->SaveGame(2), 1);
         kit::SetSaveStepHookForTests(nullptr);
