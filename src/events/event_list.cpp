@@ -76,18 +76,25 @@ const char* EventStatePath(int slot) {
 }
 
 int CEventList::LoadState(int slot) {
+    std::vector<unsigned char> bytes;
+    return ReadStateFile(slot, &bytes) ? TakeStates(slot, bytes) : 0;
+}
+
+int CEventList::ReadStateFile(int slot, std::vector<unsigned char>* bytes) const {
     const char* path = EventStatePath(slot);
     if (!path || !BeginReadingSlot(slot)) return 0;
     // An overlong file reads one byte more than a whole one, so it counts as damaged.
-    std::vector<unsigned char> bytes;
-    const int read = FileReadAll(path, &bytes, EVENT_STATE_FILE_SIZE);
+    const int read = FileReadAll(path, bytes, EVENT_STATE_FILE_SIZE);
     EndReadingSlot(slot);
-    if (read != 0) return 0;
+    return read == 0 ? 1 : 0;
+}
+
+int CEventList::TakeStates(int slot, const std::vector<unsigned char>& bytes) {
     const int whole = DecodeEventStates(bytes.data(), static_cast<int>(bytes.size()), state);
     // A file of the wrong size is named by the read; one of the right size with states out
     // of range is named here.
     if (!whole && bytes.size() == EVENT_STATE_FILE_SIZE)
-        std::fprintf(stderr, "%s holds event states out of range; they are taken as locked\n", path);
+        std::fprintf(stderr, "%s holds event states out of range; they are taken as locked\n", EventStatePath(slot));
     return whole;
 }
 

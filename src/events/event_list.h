@@ -96,6 +96,11 @@ public:
     // file still replaces every state, a missing byte or a value above 2 reading as locked,
     // and returns 0.
     int LoadState(int slot);
+    // The two halves of LoadState, for a load that reads every file of a slot before it
+    // takes any: the file's bytes (0 when it cannot be opened, or a bad slot), and the
+    // states taken from them (1 when they were whole and valid).
+    int ReadStateFile(int slot, std::vector<unsigned char>* bytes) const;
+    int TakeStates(int slot, const std::vector<unsigned char>& bytes);
 
     // Writes every state into the slot's "E00.ngd" (slots 1..3 only). Returns 1 on
     // success, 0 when the slot is not 1..3 or the file could not be written (for example

@@ -56,6 +56,20 @@ int WriteWholeFile(const std::string& path, const unsigned char* data, int size)
     return FileClose(f) == 0 ? 1 : 0;
 }
 
+// A character file's bytes; false when it cannot be read (said once by the read).
+bool ReadCharaFile(const char* folder, int index, std::vector<unsigned char>* bytes) {
+    return FileReadAll(PathIn(folder, CharaFileName(index).c_str()).c_str(), bytes, CHARA_FILE_SIZE) == 0;
+}
+
+// Puts a character file's bytes into the record; without them the record stays, cleared of
+// what a stored record never holds.
+void TakeChara(CChara& c, bool read, const std::vector<unsigned char>& bytes) {
+    if (read)
+        ParseCharaFile(bytes.data(), static_cast<int>(bytes.size()), c);
+    else
+        SanitizeCharaRecord(c);
+}
+
 void BuildCharaBytes(const CChara& c, ByteWriter& w) {
     w.U16(c.level);
     w.U32(c.exp);
@@ -106,20 +120,25 @@ void CParty::LoadChara(int index, int slot) {
     CChara* c = (index >= 0 && index < CHARA_COUNT) ? chara[index] : nullptr;
     if (!folder || !c) return;
     std::vector<unsigned char> bytes;
-    if (FileReadAll(PathIn(folder, CharaFileName(index).c_str()).c_str(), &bytes, CHARA_FILE_SIZE) == 0)
-        ParseCharaFile(bytes.data(), static_cast<int>(bytes.size()), *c);
-    else
-        SanitizeCharaRecord(*c);  // the record that no file replaced
+    TakeChara(*c, ReadCharaFile(folder, index, &bytes), bytes);
 }
 
 int CParty::Load(int slot) {
     const char* folder = SlotFolder(slot);
     if (!folder || !BeginReadingSlot(slot)) return 0;
-    // The party and item files are read before anything is taken: a slot whose party or
-    // item file cannot be read leaves the running game as it was.
-    std::vector<unsigned char> party, items;
-    if (FileReadAll(PathIn(folder, "A00.ngd").c_str(), &party, PARTY_FILE_SIZE) != 0 ||
-        FileReadAll(PathIn(folder, "B00.ngd").c_str(), &items, ITEM_FILE_SIZE) != 0) {
+    // The party, item and character files are read before anything is taken: a slot whose
+    // party or item file, or a saved slot whose character file, cannot be read leaves the
+    // running game as it was. (The new game's data keeps a character it lacks as the record
+    // holds it.)
+    std::vector<unsigned char> party, items, charas[CHARA_COUNT];
+    bool readable = FileReadAll(PathIn(folder, "A00.ngd").c_str(), &party, PARTY_FILE_SIZE) == 0 &&
+                    FileReadAll(PathIn(folder, "B00.ngd").c_str(), &items, ITEM_FILE_SIZE) == 0;
+    bool charaRead[CHARA_COUNT] = {};
+    for (int k = 0; readable && k < CHARA_COUNT; k++) {
+        charaRead[k] = ReadCharaFile(folder, k, &charas[k]);
+        readable = charaRead[k] || slot == SAVE_SLOT_NEW_GAME;
+    }
+    if (!readable) {
         EndReadingSlot(slot);
         return 0;
     }
@@ -127,8 +146,9 @@ int CParty::Load(int slot) {
     TakeItemRecord(ParseItemFile(items.data(), static_cast<int>(items.size())));
 
     for (int k = 0; k < CHARA_COUNT; k++) {
-        LoadChara(k, slot);
-        if (chara[k]) chara[k]->RecalcStats(0);
+        if (!chara[k]) continue;
+        TakeChara(*chara[k], charaRead[k], charas[k]);
+        chara[k]->RecalcStats(0);
     }
 
     // The observed maps: unseen at a new game, the slot's maps at a load (a short map leaves
@@ -248,11 +268,12 @@ int CParty::WriteFolder(const char* folder, int emptySlot) {
 SlotSummary CParty::ReadSlotSummary(int slot) {
     const char* folder = SlotFolder(slot);
     if (!folder) return SlotSummary{};
-    // Under the lock: a slot in the middle of another copy's swap is read once it is whole.
-    const bool locked = BeginReadingSlot(slot) == 1;
+    // Under the lock: a slot in the middle of another copy's swap is read once it is whole,
+    // and one that cannot be had is not read at all.
+    if (!BeginReadingSlot(slot)) return SlotSummary{};
     std::vector<unsigned char> bytes;
     const bool read = FileReadAll(PathIn(folder, "A00.ngd").c_str(), &bytes, PARTY_FILE_SIZE) == 0;
-    if (locked) EndReadingSlot(slot);
+    EndReadingSlot(slot);
     return read ? ParsePartyFile(bytes.data(), static_cast<int>(bytes.size())).summary : SlotSummary{};
 }
 

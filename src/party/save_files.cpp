@@ -156,6 +156,13 @@ int BeginReadingSlot(int slot) {
     return BeginSlotRead(SlotFolder(slot), set.data(), static_cast<int>(set.size())) == 0 ? 1 : 0;
 }
 
+int BeginReadingSlotForList(int slot) {
+    if (slot <= SAVE_SLOT_NEW_GAME || slot >= SAVE_SLOT_COUNT) return 0;
+    const std::vector<SlotFileSpec>& set = SlotFileSet();
+    const int took = BeginSlotRead(SlotFolder(slot), set.data(), static_cast<int>(set.size()), 1);
+    return took == 0 ? 1 : (took == -2 ? 0 : -1);
+}
+
 void EndReadingSlot(int slot) {
     if (slot > SAVE_SLOT_NEW_GAME && slot < SAVE_SLOT_COUNT) EndSlotRead();
 }

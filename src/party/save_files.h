@@ -61,4 +61,8 @@ int SettleSlot(int slot);
 // copy of the game keeps the lock past a short wait (said in one line): read nothing then.
 // Every 1 is ended by EndReadingSlot; they nest.
 int BeginReadingSlot(int slot);
+// The same for the save and load lists: 1 held; 0 when the slot is a link to no folder
+// (nothing is held; it shows empty, the other slots are read); -1 when another copy keeps
+// the lock (said once while it stays so): read no slot then.
+int BeginReadingSlotForList(int slot);
 void EndReadingSlot(int slot);

@@ -58,14 +58,27 @@ void Step() {
     if (g_stepHook) g_stepHook(g_step);
 }
 
-// The slot save in progress: writes into `folder` go to `staging` instead.
+// The three folders of a slot's swap, beside the slot folder F: the new save being filled,
+// the new save whole and waiting, the old save moved aside.
+struct SwapNames {
+    std::string fresh, ready, old;
+};
+
+// A slot as the game names it ("save/save1") with the folder its files lie in: the slot's
+// own path, or for a symbolic link the folder it points to (which a crash may have left
+// missing, its save beside it).
+struct SlotPlace {
+    std::string name, path, folder;
+    bool linked = false;          // the folder and its swap's folders lie outside the game folder
+    std::vector<SwapNames> sets;  // the names of the swap, in the order a save tries them
+};
+
+// The slot save in progress: writes into the slot go to the new folder instead.
 struct SlotSave {
     bool active = false;
     bool failed = false;
-    std::string name;     // the slot as the game names it ("save/save1"), for messages
-    std::string path;     // its path under the game folder (a link to a folder elsewhere too)
-    std::string folder;   // the slot folder itself (a linked slot's target)
-    std::string staging;  // its sibling being filled
+    SlotPlace place;
+    SwapNames names;      // the swap's folders this save uses
     std::string reason;   // the first failure, for the message
     std::vector<std::pair<std::string, int>> files;  // the slot's whole file set
     int lock = -1;        // the save folder's lock, held to the end of the save
@@ -362,8 +375,8 @@ KitFile* FileOpen(const char* path, const char* mode) {
     f->writing = write;
     if (write) {
         // A file of the slot being saved goes into the slot's new folder.
-        if (g_slot.active && (Parent(real) == g_slot.path || Parent(real) == g_slot.folder))
-            real = g_slot.staging + "/" + BaseName(real);
+        if (g_slot.active && (Parent(real) == g_slot.place.path || Parent(real) == g_slot.place.folder))
+            real = g_slot.names.fresh + "/" + BaseName(real);
         kit::RemoveStaleTemporaries(Parent(real));
         f->target = real;
         f->temp = TempName(real);
@@ -426,15 +439,20 @@ int FileClose(KitFile* f) {
 }
 
 // ---------------------------------------------------------------------------
-// Save slots. A slot folder F is saved as F.new (being filled), renamed F.ready once it holds
-// the slot's whole file set on the disk; then F becomes F.old, F.ready becomes F and F.old
-// goes. After a crash at any point, SettleSlotFolder finds exactly one whole save. The
-// settle, the whole save and the reads of a slot's files run under the lock "save/.lock"
-// (the folder that holds the slots), so a second copy of the game can neither remove a save
-// in progress nor save beside it, and a load never reads half of one save and half of the
-// next. A slot that is a symbolic link to a folder elsewhere is saved in that folder's place
-// (its siblings F.new, F.ready and F.old lie beside the target); a link is never followed to
-// delete anything.
+// Save slots. A slot folder F is saved as F.new (made under a temporary name, marked as the
+// game's own and forced to the disk before it is named), renamed F.ready once it holds the
+// slot's whole file set on the disk; then F is marked and becomes F.old, F.ready becomes F
+// and gives up the mark, and F.old goes. After a crash at any point, SettleSlotFolder finds
+// exactly one whole save. The settle, the whole save and the reads of a slot's files run
+// under the lock "save/.lock" (the folder that holds the slots), so a second copy of the game
+// can neither remove a save in progress nor save beside it, and a load never reads half of
+// one save and half of the next.
+// A slot that is a symbolic link to a folder elsewhere is saved in that folder's place (the
+// swap's folders lie beside the target, outside the game folder). There the game removes or
+// renames only the swap folders that hold its mark: a folder of anyone else's at those names
+// is left as it is (said once), and while one is in the way the save uses a second set of
+// names (F.quarrowen-new, -ready, -old). A link whose target a crash left moved aside gets
+// its folder back from the marked swap folders. A link is never followed to delete anything.
 // ---------------------------------------------------------------------------
 namespace {
 
@@ -458,25 +476,153 @@ std::string Lacking(const std::string& dir, const FileSet& set) {
     return {};
 }
 
-// A slot as the game names it ("save/save1") with the folder its files lie in: the slot's
-// own path, or for a symbolic link the folder it points to. False with the reason when a
-// link leads to no folder (a link is never replaced by a folder of ours).
-struct SlotPlace {
-    std::string name, path, folder;
-};
+bool Exists(const std::string& p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+// The mark of a swap folder that the game made: a file of a fixed name and content. It is
+// written into a new folder before anything else, and into the slot just before the slot is
+// moved aside as the old save; the folder that becomes the slot gives it up. No slot file
+// has its name, so a slot never reads it.
+constexpr char kMarkName[] = ".quarrowen-swap";
+constexpr char kMarkText[] = "Quarrowen save swap folder: made by the game, removed by the game.\n";
+constexpr size_t kMarkSize = sizeof kMarkText - 1;
+
+// The start of the mark file in dir (up to one byte more than a whole mark); false when dir
+// holds no regular file of that name.
+bool ReadMark(const std::string& dir, std::string* text) {
+    const int fd = ::open((dir + "/" + kMarkName).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    char buf[kMarkSize + 1];
+    size_t got = 0;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    while (ok && got < sizeof buf) {
+        const ssize_t r = ::read(fd, buf + got, sizeof buf - got);
+        if (r == 0) break;
+        if (r > 0) got += static_cast<size_t>(r);
+        ok = r > 0 || errno == EINTR;
+    }
+    ::close(fd);
+    if (ok) text->assign(buf, got);
+    return ok;
+}
+
+// The mark file in dir holds the whole mark, or (`whole` false) at least the start of one: a
+// write of it cut short.
+bool MarkIn(const std::string& dir, bool whole) {
+    std::string text;
+    if (!ReadMark(dir, &text)) return false;
+    return whole ? text == kMarkText : text.size() <= kMarkSize && text.compare(0, text.size(), kMarkText, text.size()) == 0;
+}
+
+// A folder (not a link) that holds the whole mark.
+bool HoldsMark(const std::string& dir) {
+    struct stat st;
+    return ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && MarkIn(dir, true);
+}
+
+// Writes the mark into dir and forces it to the disk.
+bool Mark(const std::string& dir) {
+    const std::string path = dir + "/" + kMarkName;
+    std::FILE* f = OpenForWrite(path);
+    if (!f) return false;
+    bool ok = std::fwrite(kMarkText, 1, kMarkSize, f) == kMarkSize;
+    ok = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok && SyncPath(dir)) return true;
+    const int err = errno;
+    std::remove(path.c_str());
+    errno = err;
+    return false;
+}
+
+// Takes the mark, or a write of it cut short, out of a folder that is the slot now.
+void Unmark(const std::string& dir) {
+    if (MarkIn(dir, false) && ::unlink((dir + "/" + kMarkName).c_str()) == 0) SyncPath(dir);
+}
+
+// Renames a folder of the swap, never over anything that lies at the new name.
+bool RenameFolder(const std::string& from, const std::string& to) {
+    if (g_fault == kit::FileFault::ReadOnly) {
+        errno = EROFS;
+        return false;
+    }
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (Exists(to)) {  // a file system without the flag: look first
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Whether the game may remove or rename what lies at p, one of the swap's names: in the
+// game's own save folder anything there (a link goes as a link); beside a linked slot's
+// target, outside the game folder, only a folder that holds the mark.
+bool Ours(const SlotPlace& place, const std::string& p) { return place.linked ? HoldsMark(p) : Exists(p); }
+
+// A swap folder as messages name it: under the game folder like the slot ("save/save2.old"),
+// outside it by its path.
+std::string Shown(const SlotPlace& place, const std::string& p) {
+    return place.linked ? p : Parent(place.name) + "/" + BaseName(p);
+}
+
+// Follows the links from `link` to the path they end at, which is missing; false when they
+// end at something that exists, go round or pass through what is not a folder.
+bool MissingTarget(const std::string& link, std::string* out) {
+    std::string p = link;
+    for (int hop = 0; hop < 40; ++hop) {
+        std::vector<char> buf(4096);
+        const ssize_t n = ::readlink(p.c_str(), buf.data(), buf.size());
+        if (n <= 0 || static_cast<size_t>(n) >= buf.size()) return false;
+        std::string t(buf.data(), static_cast<size_t>(n));
+        if (t[0] != '/') t = Parent(p) + "/" + t;
+        while (t.size() > 1 && t.back() == '/') t.pop_back();
+        struct stat st;
+        if (::lstat(t.c_str(), &st) == 0) {
+            if (!S_ISLNK(st.st_mode)) return false;
+            p = t;
+            continue;
+        }
+        const std::string base = BaseName(t);
+        char* parent = errno == ENOENT ? ::realpath(Parent(t).c_str(), nullptr) : nullptr;
+        if (!parent || base.empty() || base == "." || base == "..") {
+            std::free(parent);
+            return false;
+        }
+        *out = std::string(parent) + (std::string(parent) == "/" ? "" : "/") + base;
+        std::free(parent);
+        return true;
+    }
+    return false;
+}
+
+// Where a slot lies. False with the reason when it is a link to something that is not a
+// folder (a link is never replaced by a folder of ours); a link to a missing folder is found,
+// its folder missing, for the settle to bring back.
 bool FindSlot(const char* folder, SlotPlace* out, std::string* why) {
     out->name = Cp932ToUtf8(folder);
     out->path = ResolvePath(folder);
     out->folder = out->path;
-    if (!IsLink(out->path)) return true;
-    char* real = ::realpath(out->path.c_str(), nullptr);
-    const int err = errno;
-    if (real) out->folder = real;
-    std::free(real);
-    if (!real || !IsDir(out->folder)) {
-        *why = out->name + " is a link to no folder (" + (real ? "it is not a folder" : std::strerror(err)) + ")";
-        return false;
+    out->linked = IsLink(out->path);
+    out->sets.clear();
+    if (out->linked) {
+        char* real = ::realpath(out->path.c_str(), nullptr);
+        const int err = errno;
+        const bool found = real != nullptr;
+        if (found) out->folder = real;
+        std::free(real);
+        if (found ? !IsDir(out->folder) : (err != ENOENT || !MissingTarget(out->path, &out->folder))) {
+            *why = out->name + " is a link to no folder (" + (found ? "it is not a folder" : std::strerror(err)) + ")";
+            return false;
+        }
     }
+    static const char* const kSets[2][3] = {{".new", ".ready", ".old"},
+                                            {".quarrowen-new", ".quarrowen-ready", ".quarrowen-old"}};
+    for (int k = 0; k < (out->linked ? 2 : 1); ++k)
+        out->sets.push_back({out->folder + kSets[k][0], out->folder + kSets[k][1], out->folder + kSets[k][2]});
     return true;
 }
 
@@ -484,8 +630,8 @@ int g_lockWaitMs = 1000;  // how long a save, a load or a list waits for another
 
 // The save folder's lock; -1 with the reason when it cannot be had within the wait (another
 // copy of the game holds it only for the length of one save or load).
-int TakeLock(const SlotPlace& slot, std::string* why) {
-    const std::string path = Parent(slot.path) + "/.lock", shown = Parent(slot.name) + "/.lock";
+int TakeLock(const char* folder, std::string* why) {
+    const std::string path = Parent(ResolvePath(folder)) + "/.lock", shown = Parent(Cp932ToUtf8(folder)) + "/.lock";
     const int flags = O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
     int fd = ::open(path.c_str(), O_RDWR | flags, 0644);
     if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | flags, 0644);
@@ -523,6 +669,15 @@ void ReleaseLock(int& fd) {
     fd = -1;
 }
 
+// A lock out of reach is said once by the settles and the lists until the lock is had again
+// (a refused save or load always says why).
+bool g_lockRefusalSaid = false;
+
+void SayLockRefusal(const char* what, const std::string& why) {
+    if (!g_lockRefusalSaid) std::fprintf(stderr, "%s: %s.\n", what, why.c_str());
+    g_lockRefusalSaid = true;
+}
+
 bool CopyFile(const std::string& from, const std::string& to) {
     std::FILE* in = kit::OpenRegularFile(from, nullptr);
     if (!in) return false;
@@ -539,40 +694,181 @@ bool CopyFile(const std::string& from, const std::string& to) {
     return ok;
 }
 
-// Under the lock.
-void Settle(const SlotPlace& place, const FileSet& set) {
-    const std::string& slot = place.folder;
-    const std::string fresh = slot + ".new", ready = slot + ".ready", old = slot + ".old";
-    RemoveFolder(fresh);  // a save that never completed
-    // A ready folder without the whole file set is no save (a crash cannot make one; a
-    // hand or another program can), nor is a link (ours are folders): it never replaces
-    // the slot.
-    if (IsLink(ready) || IsDir(ready)) {
-        const std::string lacking = IsLink(ready) ? "it is a link, not a folder" : Lacking(ready, set);
-        if (!lacking.empty()) {
-            std::fprintf(stderr, "%s.ready is no whole save (%s) and is removed; the slot is as it was.\n",
-                         place.name.c_str(), lacking.c_str());
-            RemoveFolder(ready);
-        }
+// Makes a save's new folder: made under a temporary name, marked and forced to the disk, then
+// given its name, so that a folder at that name always holds the mark. False with errno.
+bool MakeStaging(const std::string& fresh) {
+    const std::string temp = TempName(fresh);
+    if (!MakeDir(temp)) return false;
+    Step();
+    if (!Mark(temp)) {
+        const int err = errno;
+        ::rmdir(temp.c_str());
+        errno = err;
+        return false;
     }
-    if (IsDir(ready)) {
-        // A complete save waits to be swapped in: finish the swap.
-        if (IsDir(slot)) {
-            RemoveFolder(old);
-            if (std::rename(slot.c_str(), old.c_str()) != 0) return;
-        }
-        if (std::rename(ready.c_str(), slot.c_str()) != 0) return;
-        SyncPath(Parent(slot));
-    } else if (!IsDir(slot) && !IsLink(slot) && IsDir(old) && !IsLink(old)) {
-        // Only the previous save is whole (it cannot happen with the order above, but a
-        // slot is never left missing while a whole save exists).
-        std::rename(old.c_str(), slot.c_str());
+    Step();
+    if (!RenameFolder(temp, fresh)) {
+        const int err = errno;
+        RemoveFolder(temp);
+        errno = err;
+        return false;
     }
-    RemoveFolder(old);
-    if (IsDir(slot)) kit::RemoveStaleTemporaries(slot);
+    SyncPath(Parent(fresh));
+    Step();
+    return true;
 }
 
-bool g_settleRefusalSaid = false;  // one line while the lock stays with another copy
+// Removes what a save killed while making its new folder left beside the slot: a folder named
+// as that folder's temporary, of a process that is gone, holding nothing but the mark or the
+// start of one, so nothing of anyone else's.
+void RemoveUnnamedStaging(const SlotPlace& place) {
+    const std::string dir = Parent(place.folder);
+    for (const std::string& n : Entries(dir)) {
+        const long pid = TempOwner(n);
+        if (pid <= 0 || (pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH))) continue;
+        bool named = false;
+        for (const SwapNames& s : place.sets) named = named || n == BaseName(s.fresh) + ".tmp" + std::to_string(pid);
+        const std::string p = dir + "/" + n;
+        struct stat st;
+        if (!named || ::lstat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+        const std::vector<std::string> inside = Entries(p);
+        if (inside.size() > 1 || (inside.size() == 1 && (inside[0] != kMarkName || !MarkIn(p, false)))) continue;
+        if (!inside.empty()) ::unlink((p + "/" + kMarkName).c_str());
+        ::rmdir(p.c_str());
+    }
+}
+
+// Makes the whole ready folder s.ready the slot: the slot, if there is one, is marked and
+// moved aside as s.old, the ready folder takes its place and gives up the mark, and the old
+// save goes. `counted`: the steps of a save. False with errno when a rename fails; the slot
+// is then as it was and the ready folder stays.
+bool SwapIn(const SlotPlace& place, const SwapNames& s, bool counted) {
+    const std::string& slot = place.folder;
+    const auto step = [counted] {
+        if (counted) Step();
+    };
+    const bool hadSlot = Exists(slot);
+    if (hadSlot) {
+        if (Ours(place, s.old)) RemoveFolder(s.old);
+        if (!Mark(slot)) return false;
+        step();
+        if (!RenameFolder(slot, s.old)) {
+            const int err = errno;
+            Unmark(slot);
+            errno = err;
+            return false;
+        }
+        step();
+    }
+    if (!RenameFolder(s.ready, slot)) {
+        const int err = errno;
+        if (hadSlot && RenameFolder(s.old, slot)) Unmark(slot);
+        errno = err;
+        return false;
+    }
+    SyncPath(Parent(slot));
+    step();
+    Unmark(slot);
+    step();
+    if (Ours(place, s.old)) RemoveFolder(s.old);
+    step();
+    return true;
+}
+
+// Under the lock. Returns the names beside the slot that are not the game's, left alone.
+std::string Settle(const SlotPlace& place, const FileSet& set) {
+    const std::string& slot = place.folder;
+    std::string others;  // what lies at the swap's names and is not the game's
+    const auto leftAlone = [&](const std::string& p) {
+        if (Exists(p)) others += (others.empty() ? "" : ", ") + BaseName(p);
+    };
+    RemoveUnnamedStaging(place);
+    for (const SwapNames& s : place.sets) {
+        if (Ours(place, s.fresh))
+            RemoveFolder(s.fresh);  // a save that never completed
+        else
+            leftAlone(s.fresh);
+        if (!Ours(place, s.ready)) {
+            leftAlone(s.ready);
+            continue;
+        }
+        // A ready folder without the whole file set is no save (a crash cannot make one; a
+        // hand or another program can), nor is a link (ours are folders): it never replaces
+        // the slot.
+        const std::string lacking = IsLink(s.ready) ? "it is a link, not a folder" : Lacking(s.ready, set);
+        if (!lacking.empty()) {
+            std::fprintf(stderr, "%s is no whole save (%s) and is removed; the slot is as it was.\n",
+                         Shown(place, s.ready).c_str(), lacking.c_str());
+            RemoveFolder(s.ready);
+            continue;
+        }
+        // A complete save waits to be swapped in: finish the swap.
+        if (!SwapIn(place, s, false)) {
+            const std::string line = Shown(place, s.ready) + " holds a whole save that cannot be made the slot (" +
+                                     std::strerror(errno) + "); the slot is as it was.";
+            if (FirstReport(line.c_str())) std::fprintf(stderr, "%s\n", line.c_str());
+        }
+    }
+    for (const SwapNames& s : place.sets) {
+        // Only the previous save is whole (the swap never leaves it so, but a slot is never
+        // left missing while a whole save of the game's exists).
+        if (!Exists(slot) && Ours(place, s.old) && IsDir(s.old) && !IsLink(s.old) && RenameFolder(s.old, slot))
+            SyncPath(Parent(slot));
+        if (Ours(place, s.old))
+            RemoveFolder(s.old);
+        else
+            leftAlone(s.old);
+    }
+    Unmark(slot);  // the slot a crash left just before or after its swap
+    if (IsDir(slot)) kit::RemoveStaleTemporaries(slot);
+    return others;
+}
+
+// Finds and settles a slot under the lock. False with the reason when it is a link to no
+// folder, also after the settle (which brings back the folder of a linked slot that a crash
+// left moved aside). What the game did not make beside the slot is named once in one line,
+// or in the reason.
+bool SettleFound(const char* folder, const FileSet& set, SlotPlace* place, std::string* why) {
+    if (!FindSlot(folder, place, why)) return false;
+    const std::string others = Settle(*place, set);
+    const std::string note = others.empty() ? "" : "the game leaves alone what it did not make: " + others;
+    if (place->linked && !IsDir(place->folder)) {
+        *why = place->name + " is a link to no folder (" + std::strerror(ENOENT) + ")" +
+               (note.empty() ? "" : "; beside its target " + note);
+        return false;
+    }
+    const std::string line = "Beside " + place->folder + " (the folder of " + place->name + ") " + note + ".";
+    if (!note.empty() && FirstReport(line.c_str())) std::fprintf(stderr, "%s\n", line.c_str());
+    return true;
+}
+
+// A slot linked to no folder is said once, until it is found again.
+void SayNoFolder(const char* folder, bool found, const std::string& why) {
+    if (found)
+        g_reported.erase(folder);
+    else if (FirstReport(folder))
+        std::fprintf(stderr, "The save slot is left as it is: %s.\n", why.c_str());
+}
+
+// The swap's folders a save uses: the first set with nothing at any of its names. False with
+// the reason when a whole save of the game's still waits beside the slot (the settle could
+// not swap it in) or every set is in the way.
+bool ChooseSwapNames(const SlotPlace& place, SwapNames* out, std::string* why) {
+    for (const SwapNames& s : place.sets) {
+        if (Ours(place, s.ready)) {
+            *why = Shown(place, s.ready) + " holds a save that cannot be made the slot";
+            return false;
+        }
+    }
+    for (const SwapNames& s : place.sets) {
+        if (!Exists(s.fresh) && !Exists(s.ready) && !Exists(s.old)) {
+            *out = s;
+            return true;
+        }
+    }
+    *why = "the folders of its swap are taken beside " + Shown(place, place.folder);
+    return false;
+}
 
 // The lock held while the files of slots are read (a load or a list); reads nest.
 struct SlotRead {
@@ -581,8 +877,6 @@ struct SlotRead {
 };
 SlotRead g_read;
 
-bool LockHeldHere() { return g_slot.active || g_read.depth > 0; }
-
 }  // namespace
 
 void SetSlotLockWaitForTests(int milliseconds) { g_lockWaitMs = milliseconds < 0 ? 1000 : milliseconds; }
@@ -590,47 +884,49 @@ void SetSlotLockWaitForTests(int milliseconds) { g_lockWaitMs = milliseconds < 0
 int SettleSlotFolder(const char* folder, const SlotFileSpec* files, int count) {
     if (!folder) return -1;
     if (g_slot.active) return 0;  // our own save holds the lock and settled the slot
-    SlotPlace place;
     std::string why;
-    if (!FindSlot(folder, &place, &why)) {
-        if (FirstReport(folder)) std::fprintf(stderr, "The save slot is left as it is: %s.\n", why.c_str());
-        return -1;
+    int lock = -1;
+    if (g_read.depth == 0) {  // else a read of ours holds the lock
+        if ((lock = TakeLock(folder, &why)) < 0) {
+            SayLockRefusal("The save slots are left as they are", why);
+            return -1;
+        }
+        g_lockRefusalSaid = false;
     }
-    if (g_read.depth > 0) {  // a read of ours holds the lock
-        Settle(place, MakeFileSet(files, count));
-        return 0;
-    }
-    int lock = TakeLock(place, &why);
-    if (lock < 0) {
-        if (!g_settleRefusalSaid)
-            std::fprintf(stderr, "The save slots are left as they are: %s.\n", why.c_str());
-        g_settleRefusalSaid = true;
-        return -1;
-    }
-    g_settleRefusalSaid = false;
-    Settle(place, MakeFileSet(files, count));
+    SlotPlace place;
+    const bool found = SettleFound(folder, MakeFileSet(files, count), &place, &why);
+    SayNoFolder(folder, found, why);
     ReleaseLock(lock);
-    return 0;
+    return found ? 0 : -1;
 }
 
-int BeginSlotRead(const char* folder, const SlotFileSpec* files, int count) {
+int BeginSlotRead(const char* folder, const SlotFileSpec* files, int count, int forList) {
     if (!folder) return -1;
-    if (LockHeldHere()) {
+    if (g_slot.active) {  // our own save holds the lock and settled the slot
         ++g_read.depth;
-        if (!g_slot.active) SettleSlotFolder(folder, files, count);
         return 0;
     }
-    SlotPlace place;
     std::string why;
-    int lock = FindSlot(folder, &place, &why) ? TakeLock(place, &why) : -1;
-    if (lock < 0) {
-        std::fprintf(stderr, "Reading %s refused: %s; nothing of it is taken.\n", Cp932ToUtf8(folder).c_str(),
-                     why.c_str());
-        return -1;
+    int lock = -1;
+    if (g_read.depth == 0) {
+        if ((lock = TakeLock(folder, &why)) < 0) {
+            if (forList)
+                SayLockRefusal("The slot list shows what it last read", why);
+            else
+                std::fprintf(stderr, "Reading %s refused: %s; nothing of it is taken.\n",
+                             Cp932ToUtf8(folder).c_str(), why.c_str());
+            return -1;
+        }
+        g_lockRefusalSaid = false;
     }
-    g_read.lock = lock;
-    g_read.depth = 1;
-    Settle(place, MakeFileSet(files, count));
+    SlotPlace place;
+    const bool found = SettleFound(folder, MakeFileSet(files, count), &place, &why);
+    SayNoFolder(folder, found, why);
+    if (!found) {
+        ReleaseLock(lock);
+        return -2;
+    }
+    if (g_read.depth++ == 0) g_read.lock = lock;
     return 0;
 }
 
@@ -641,27 +937,27 @@ void EndSlotRead() {
 
 int BeginSlotSave(const char* folder, const SlotFileSpec* files, int count) {
     if (!folder || g_slot.active) return -1;
-    SlotPlace place;
     std::string why;
     int lock = -1;
     const bool reading = g_read.depth > 0;  // a read of ours holds the lock already
-    if (!FindSlot(folder, &place, &why) || (!reading && (lock = TakeLock(place, &why)) < 0)) {
+    SlotPlace place;
+    SwapNames names;
+    const FileSet set = MakeFileSet(files, count);
+    if ((!reading && (lock = TakeLock(folder, &why)) < 0) || !SettleFound(folder, set, &place, &why) ||
+        !ChooseSwapNames(place, &names, &why)) {
         std::fprintf(stderr, "Saving into %s refused: %s; the slot is as it was.\n", Cp932ToUtf8(folder).c_str(),
                      why.c_str());
+        ReleaseLock(lock);
         return -1;
     }
-    const FileSet set = MakeFileSet(files, count);
-    Settle(place, set);
     g_slot = SlotSave{};
-    g_slot.name = place.name;
-    g_slot.path = place.path;
-    g_slot.folder = place.folder;
-    g_slot.staging = place.folder + ".new";
+    g_slot.place = place;
+    g_slot.names = names;
     g_slot.files = set;
     g_step = 0;
-    if (!MakeDir(g_slot.staging)) {
+    if (!MakeStaging(names.fresh)) {
         std::fprintf(stderr, "Saving into %s failed: cannot create %s: %s; the slot is as it was.\n",
-                     place.name.c_str(), BaseName(g_slot.staging).c_str(), std::strerror(errno));
+                     place.name.c_str(), BaseName(names.fresh).c_str(), std::strerror(errno));
         g_slot = SlotSave{};
         ReleaseLock(lock);
         return -1;
@@ -674,10 +970,11 @@ int BeginSlotSave(const char* folder, const SlotFileSpec* files, int count) {
     const std::string& slot = place.folder;
     for (const std::string& n : Entries(slot)) {
         struct stat st;
-        if (TempOwner(n) > 0 || ::stat((slot + "/" + n).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (!CopyFile(slot + "/" + n, g_slot.staging + "/" + n)) {
+        if (n == kMarkName || TempOwner(n) > 0 || ::stat((slot + "/" + n).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (!CopyFile(slot + "/" + n, names.fresh + "/" + n)) {
             const int err = errno;
-            std::remove((g_slot.staging + "/" + n).c_str());
+            std::remove((names.fresh + "/" + n).c_str());
             bool inSet = false;
             for (const auto& file : set) inSet = inSet || file.first == n;
             if (inSet) continue;
@@ -706,49 +1003,37 @@ int FailSwap(const std::string& name, int err) {
 
 void AbandonSlotSave() {
     if (!g_slot.active) return;
-    RemoveFolder(g_slot.staging);
+    RemoveFolder(g_slot.names.fresh);
     const std::string reason = g_slot.reason.empty() ? "not every file was written" : g_slot.reason;
-    std::fprintf(stderr, "Saving into %s failed: %s; the slot is as it was.\n", g_slot.name.c_str(),
+    std::fprintf(stderr, "Saving into %s failed: %s; the slot is as it was.\n", g_slot.place.name.c_str(),
                  reason.c_str());
     EndSlotSave();
 }
 
 int CommitSlotSave() {
     if (!g_slot.active) return -1;
-    const std::string slot = g_slot.folder, fresh = g_slot.staging, name = g_slot.name;
-    const std::string ready = slot + ".ready", old = slot + ".old";
+    const SlotPlace place = g_slot.place;
+    const SwapNames s = g_slot.names;
     // Only a whole file set becomes the slot.
-    const std::string lacking = g_slot.failed ? std::string() : Lacking(fresh, g_slot.files);
+    const std::string lacking = g_slot.failed ? std::string() : Lacking(s.fresh, g_slot.files);
     if (!lacking.empty()) SayFailure("the new folder is not whole: " + lacking);
     if (g_slot.failed) {
         AbandonSlotSave();
         return -1;
     }
-    if (!SyncPath(fresh) || !Rename(fresh, ready)) {
+    if (!SyncPath(s.fresh) || !RenameFolder(s.fresh, s.ready)) {
         SayFailure(std::string("cannot complete the new folder: ") + std::strerror(errno));
         AbandonSlotSave();
         return -1;
     }
     g_slot.active = false;  // from here on the new save is whole; a crash keeps it
-    SyncPath(Parent(slot));
+    SyncPath(Parent(place.folder));
     Step();
-    const bool hadSlot = IsDir(slot);
-    if (hadSlot && !Rename(slot, old)) {
+    if (!SwapIn(place, s, true)) {
         const int err = errno;
-        RemoveFolder(ready);
-        return FailSwap(name, err);
+        RemoveFolder(s.ready);
+        return FailSwap(place.name, err);
     }
-    Step();
-    if (!Rename(ready, slot)) {
-        const int err = errno;
-        if (hadSlot) std::rename(old.c_str(), slot.c_str());
-        RemoveFolder(ready);
-        return FailSwap(name, err);
-    }
-    SyncPath(Parent(slot));
-    Step();
-    RemoveFolder(old);
-    Step();
     EndSlotSave();
     return 0;
 }

@@ -174,23 +174,28 @@ int FileReadAll(const char* path, std::vector<unsigned char>* bytes, int size);
 // An exclusive lock on the folder that holds the slots ("save/.lock") covers a settle, a
 // whole save and the reads of a slot's files (BeginSlotRead to EndSlotRead): another copy of
 // the game holds it for one save or load at a time, and this one waits up to a second for
-// it; past that it neither settles, saves nor reads, and says why in one line.
+// it; past that it neither settles, saves nor reads, and says why in one line (the settles
+// and the lists once, until the lock is had again).
 // A slot folder that is a symbolic link is saved in the place of the folder it points to
-// (the swap's siblings lie beside that folder); nothing is ever deleted through a link.
+// (the swap's siblings lie beside that folder). Outside the game folder only the siblings the
+// game made (they hold its mark) are ever removed or renamed; nothing is deleted through a
+// link. A slot linked to no folder is said once, until it is found again.
 struct SlotFileSpec {
     const char* name;  // "A00.ngd"
     int size;          // its length in bytes
 };
-// 0, or -1 when the lock is held elsewhere or the new folder cannot be made.
+// 0, or -1 when the save is refused or the new folder cannot be made (said on stderr).
 int BeginSlotSave(const char* folder, const SlotFileSpec* files, int count);
 int CommitSlotSave();  // 0 once the new save is the slot, else -1
 void AbandonSlotSave();
-// 0 once settled, -1 when the lock is held elsewhere (nothing is touched).
+// 0 once settled, -1 when the lock is held elsewhere (nothing is touched) or the slot is a
+// link to no folder.
 int SettleSlotFolder(const char* folder, const SlotFileSpec* files, int count);
 // Takes the lock for reading a slot's files and settles the slot; reads nest (the lock goes
-// with the outermost EndSlotRead). 0, or -1 when the lock cannot be had (said in one line:
-// read nothing of the slot then).
-int BeginSlotRead(const char* folder, const SlotFileSpec* files, int count);
+// with the outermost EndSlotRead). 0; -1 when the lock cannot be had (said in one line, for a
+// list (`forList` 1) as a settle says it): read nothing of any slot then; -2 when the slot is
+// a link to no folder: nothing of it can be read, nothing is held.
+int BeginSlotRead(const char* folder, const SlotFileSpec* files, int count, int forList = 0);
 void EndSlotRead();
 // How long the lock is waited for (-1: the game's second).
 void SetSlotLockWaitForTests(int milliseconds);

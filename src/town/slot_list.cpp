@@ -1,5 +1,7 @@
 #include "town/slot_list.h"
 
+#include <vector>
+
 #include "events/event_list.h"
 #include "party/party.h"
 #include "party/save_files.h"
@@ -10,21 +12,36 @@ using town_draw::kWhite;
 
 int LoadSavedGame(CParty& party, CEventList& events, int slot) {
     if (!BeginReadingSlot(slot)) return 0;
-    const int loaded = party.Load(slot);
-    if (loaded) events.LoadState(slot);
+    // The event states are read before the party takes anything: a slot whose event-state
+    // file cannot be read is not loaded.
+    std::vector<unsigned char> states;
+    const int loaded = events.ReadStateFile(slot, &states) && party.Load(slot);
+    if (loaded) events.TakeStates(slot, states);
     EndReadingSlot(slot);
     return loaded;
 }
 
 void SlotList::Read() {
     read = 1;
+    SlotSummary s[3];
+    int held = 0, refused = 0;
+    for (int i = 0; i < 3 && !refused; ++i) {
+        const int took = BeginReadingSlotForList(i + 1);
+        if (took == 1) {
+            ++held;
+            s[i] = CParty::ReadSlotSummary(i + 1);
+        }
+        refused = took < 0;
+    }
+    for (; held > 0; --held) EndReadingSlot(1);
+    if (refused) return;  // what it showed stays
+    known = 1;
     for (int i = 0; i < 3; ++i) {
-        const SlotSummary s = CParty::ReadSlotSummary(i + 1);
-        floor[i] = s.deepestFloor;
-        leader[i] = s.empty ? static_cast<int>(EMPTY_SLOT_LEADER) : s.leader;
-        level[i] = s.highestLevel;
-        battles[i] = s.battlesWon;
-        seconds[i] = s.playSeconds;
+        floor[i] = s[i].deepestFloor;
+        leader[i] = s[i].empty ? static_cast<int>(EMPTY_SLOT_LEADER) : s[i].leader;
+        level[i] = s[i].highestLevel;
+        battles[i] = s[i].battlesWon;
+        seconds[i] = s[i].playSeconds;
     }
 }
 
@@ -40,7 +57,7 @@ void SlotList::Draw(const CParty& party, int blackScreen, int panel, int plate, 
         if (i == c) town_draw::Highlight(430, 32 + 50 * i, plate, BLEND_ADD, 255);
         DrawFormattedText(550, 48 + 50 * i, kWhite, "ＤＡＴＡ%d", i + 1);
     }
-    if (read != 1) return;
+    if (read != 1 || known != 1) return;
     if (leader[c] == EMPTY_SLOT_LEADER) {
         town_draw::Text(60, 220, "ＮＯ　ＤＡＴＡ");
         return;

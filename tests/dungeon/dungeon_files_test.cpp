@@ -93,7 +93,8 @@ TEST_F(DungeonFixture, AMissingOrShortMapGivesClosedAndUnseenCells) {
 }
 
 // A save or map file that cannot be read, or does not hold its size, is named once on stderr
-// with the cause, however often it is read; the game goes on with its defaults.
+// with the cause, however often it is read; the game goes on with its defaults (a slot with
+// a file that cannot be read at all, here slot 2, is not loaded).
 TEST_F(DungeonFixture, EveryDataFileThatCannotBeReadIsNamedOnce) {
     namespace fs = std::filesystem;
     struct Case {
@@ -104,9 +105,9 @@ TEST_F(DungeonFixture, EveryDataFileThatCannotBeReadIsNamedOnce) {
     const Case cases[] = {
         {"save/save1/A00.ngd", 1, "save/save1/A00.ngd whole: it holds 7 bytes, not 100"},
         {"save/save1/B00.ngd", 1, "save/save1/B00.ngd whole: it holds 7 bytes, not 200"},
-        {"save/save1/C05.ngd", 2, "save/save1/C05.ngd: it is a folder, not a file"},
+        {"save/save2/C05.ngd", 2, "save/save2/C05.ngd: it is a folder, not a file"},
         {"save/save1/DS03.ngd", 1, "save/save1/DS03.ngd whole: it holds 7 bytes, not 2500"},
-        {"save/save1/E00.ngd", 0, "save/save1/E00.ngd: the file is missing"},
+        {"save/save2/E00.ngd", 0, "save/save2/E00.ngd: the file is missing"},
         {"save/data/DD04.ngd", 2, "save/data/DD04.ngd: it is a folder, not a file"},
     };
     for (const Case& c : cases) {
@@ -119,6 +120,8 @@ TEST_F(DungeonFixture, EveryDataFileThatCannotBeReadIsNamedOnce) {
     for (int i = 0; i < 2; ++i) {
         g->party->Load(1);
         g->eventList->LoadState(1);
+        EXPECT_EQ(g->party->Load(2), 0);
+        EXPECT_EQ(g->eventList->LoadState(2), 0);
         d->SetPosition(4, 1, 1);
         d->EnterFloor(4);
         d->UnloadFloor();
@@ -130,7 +133,7 @@ TEST_F(DungeonFixture, EveryDataFileThatCannotBeReadIsNamedOnce) {
         EXPECT_NE(at, std::string::npos) << said;
         EXPECT_EQ(said.find(line, at + 1), std::string::npos) << said;
     }
-    EXPECT_EQ(g->party->chara[5]->level, 1);  // the character kept what it had
+    EXPECT_EQ(g->party->chara[5]->level, 1);  // the refused load kept the character as it was
     EXPECT_EQ(d->trueMap[1][1], 0);           // the floor without its true map is rock
 }
 

@@ -220,10 +220,10 @@ TEST_F(PartyFiles, FailedSavesAreReported) {
     EXPECT_EQ(p.Save(3), 1);
 }
 
-// A slot whose party or item file cannot be read is not loaded at all: nothing of it is
-// taken, not even the maps.
+// A slot whose party, item or character file cannot be read is not loaded at all: nothing
+// of it is taken, not even the maps.
 TEST_F(PartyFiles, LoadWithoutPartyOrItemFileChangesNothing) {
-    for (const char* lacking : {"A00.ngd", "B00.ngd"}) {
+    for (const char* lacking : {"A00.ngd", "B00.ngd", "C20.ngd"}) {
         SCOPED_TRACE(lacking);
         CParty p;
         Fill(p);

@@ -20,6 +20,7 @@ protected:
         plate = Solid(200, 46, kPlate);
         g->party->chara[1]->standImage = Solid(200, 400, kLeader);
         list.read = 1;
+        list.known = 1;
         list.leader[0] = EMPTY_SLOT_LEADER;
         list.leader[1] = 1;
         list.leader[2] = 1;
@@ -44,18 +45,20 @@ protected:
 TEST_F(SlotListScreen, TheCursorsPlateIsLitAndItsSlotSummarised) {
     const uint32_t lit = 0x60A0E0;  // the plate added onto itself
     const struct {
-        int cursor, read;
+        int cursor, read, known;
         int litPlate;
         bool leader, noData;  // the leader's picture over the panel; the "no data" text
     } cases[] = {
-        {1, 1, 1, true, false},
-        {0, 1, 0, false, true},   // an empty slot
-        {2, 0, 2, false, false},  // not read yet: no summary
-        {7, 1, 0, false, true},   // a cursor outside the list shows slot 1
+        {1, 1, 1, 1, true, false},
+        {0, 1, 1, 0, false, true},   // an empty slot
+        {2, 0, 1, 2, false, false},  // not read yet: no summary
+        {1, 1, 0, 1, false, false},  // read, but the lock kept every summary out of reach
+        {7, 1, 1, 0, false, true},   // a cursor outside the list shows slot 1
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("cursor " + std::to_string(c.cursor) + ", read " + std::to_string(c.read));
         list.read = c.read;
+        list.known = c.known;
         Draw(c.cursor);
         EXPECT_TRUE(Near(At(620, 450), Mix(0x000000, kUnder, 178)));  // the dimmed screen
         EXPECT_TRUE(Near(At(590, 220), kPanel));

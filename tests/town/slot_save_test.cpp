@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <thread>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ protected:
         kit::SetFileFaultForTests(kit::FileFault::None);
         kit::SetSaveStepHookForTests(nullptr);
         SetSlotLockWaitForTests(-1);
+        std::error_code ec;
+        fs::remove_all(Outside(), ec);
         TownFixture::TearDown();
     }
     fs::path Save() const { return fs::path(folder.Path()) / "save"; }
@@ -90,7 +93,8 @@ protected:
             EXPECT_TRUE(name == "data" || name == "save1" || name == "save2" || name == "save3" || name == ".lock")
                 << name;
         }
-        for (const auto& e : fs::directory_iterator(Slot(2)))
+        std::error_code ec;  // a linked slot's folder may be missing
+        for (const auto& e : fs::directory_iterator(Slot(2), ec))
             EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
     }
 
@@ -103,23 +107,32 @@ protected:
         return other;
     }
 
-    Files oldSave, newSave;
-};
-
-TEST_F(SlotSaveTest, AKillAtAnyPointLeavesExactlyTheOldOrTheNewSave) {
-    // The save's steps: the 55 files, then the new folder marked whole, the old slot moved
-    // aside, the new folder made the slot, the old one removed.
-    int steps = 0;
-    static int* counter = &steps;
-    kit::SetSaveStepHookForTests([](int step) { *counter = step; });
-    WriteFolder(Slot(2), oldSave);
-    ASSERT_EQ(g->town->SaveGame(2), 1);
-    kit::SetSaveStepHookForTests(nullptr);
-    ASSERT_EQ(steps, 59);
-
-    for (int kill = 1; kill <= steps; ++kill) {
-        SCOPED_TRACE("killed after step " + std::to_string(kill));
-        WriteFolder(Slot(2), oldSave);
+    // What a start (its settles) and then the town's list of slots say, as in a new run.
+    std::string StartAndList() {
+        kit::ForgetReportedAssetsForTests();
+        testing::internal::CaptureStderr();
+        SettleSaveFolders();
+        g->town->slots.read = 0;
+        g->town->slots.Read();
+        return testing::internal::GetCapturedStderr();
+    }
+    // A folder beside the game folder, outside it: where a linked slot's folder lies.
+    fs::path Outside() const { return fs::path(folder.Path() + ".outside"); }
+    // Slot 2 as a symbolic link to the folder Outside()/slot2 holding `files`.
+    fs::path LinkSlot(const Files& files) {
+        fs::remove_all(Outside());
+        WriteFolder(Outside() / "slot2", files);
+        fs::remove_all(Slot(2));
+        fs::create_directory_symlink(Outside() / "slot2", Slot(2));
+        return Outside() / "slot2";
+    }
+    // Nothing beside a linked slot's folder but the folders named in `kept`.
+    void ExpectOnlyOutside(const std::set<std::string>& kept) {
+        for (const auto& e : fs::directory_iterator(Outside()))
+            EXPECT_TRUE(kept.count(e.path().filename().string())) << e.path();
+    }
+    // A save into slot 2 killed after its step `kill` (a crash or a power loss there).
+    void KillSaveAt(int kill) {
         g_killAt = kill;
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -133,17 +146,65 @@ TEST_F(SlotSaveTest, AKillAtAnyPointLeavesExactlyTheOldOrTheNewSave) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
-        // The list settles the slot before it reads; the whole folder is one save.
-        const SlotSummary summary = CParty::ReadSlotSummary(2);
-        const bool complete = kill > 55;  // the new folder was whole from step 56
-        EXPECT_EQ(ReadFolder(Slot(2)) == (complete ? newSave : oldSave), true);
-        EXPECT_EQ(summary.battlesWon, complete ? 222 : 111);
-        ExpectNoLeftovers();
     }
-    g->party->Load(2);
-    EXPECT_EQ(g->party->skillPts, 222);
-    EXPECT_EQ(g->party->chara[31]->level, 9);
+    // The skill points of the game that a load of the slot gives (a copy of the game loads it,
+    // so this one keeps its own), or -1 when the load is refused.
+    int LoadedPoints(int slot) {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(LoadSavedGame(*g->party, *g->eventList, slot) == 1 ? g->party->skillPts % 250 : 255);
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -2;
+        return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
+    }
+
+    Files oldSave, newSave;
+};
+
+TEST_F(SlotSaveTest, AKillAtAnyPointLeavesExactlyTheOldOrTheNewSave) {
+    // Rows: the slot's own folder in the game folder, and a slot that is a symbolic link to a
+    // folder outside it (its swap's folders lie beside that folder).
+    const int files = static_cast<int>(SlotFileSet().size());
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a linked slot" : "the slot's own folder");
+        const auto layOld = [&] { return linked ? LinkSlot(oldSave) : (WriteFolder(Slot(2), oldSave), Slot(2)); };
+        static int steps;
+        steps = 0;
+        kit::SetSaveStepHookForTests([](int step) { steps = step; });
+        const fs::path slot = layOld();
+        ASSERT_EQ(g->town->SaveGame(2), 1);
+        kit::SetSaveStepHookForTests(nullptr);
+        ASSERT_GT(steps, files);
+
+        bool wholeAtLast = false;
+        for (int kill = 1; kill <= steps; ++kill) {
+            SCOPED_TRACE("killed after step " + std::to_string(kill));
+            layOld();
+            KillSaveAt(kill);
+            // The new save was whole on the disk: its folder marked ready, or already the slot.
+            const Files left = ReadFolder(slot);
+            const bool whole = fs::exists(slot.string() + ".ready") ||
+                               (left.count("A00.ngd") && left.at("A00.ngd") == newSave.at("A00.ngd"));
+            if (kill <= files) {
+                EXPECT_FALSE(whole);  // not before its files are written
+            }
+            wholeAtLast = whole;
+
+            SettleSaveFolders();  // the next start
+            EXPECT_TRUE(ReadFolder(slot) == (whole ? newSave : oldSave));
+            EXPECT_EQ(CParty::ReadSlotSummary(2).battlesWon, whole ? 222 : 111);
+            EXPECT_EQ(LoadedPoints(2), whole ? 222 : 111);
+            ExpectNoLeftovers();
+            if (linked) {
+                EXPECT_TRUE(fs::is_symlink(Slot(2)));  // the player's link, pointing where it did
+                EXPECT_EQ(fs::read_symlink(Slot(2)), slot);
+                ExpectOnlyOutside({"slot2"});
+            }
+        }
+        EXPECT_TRUE(wholeAtLast);
+    }
+    fs::remove(Slot(2));
+    fs::remove_all(Outside());
+    WriteFolder(Slot(2), oldSave);
 }
 
 TEST_F(SlotSaveTest, AFailingDiskLeavesTheSlotAsItWasAndSaysSo) {
@@ -200,7 +261,8 @@ TEST_F(SlotSaveTest, ASaveMissingAWrittenFileFailsAndLeavesTheSlot) {
         int afterStep;
         const char* file;
     };
-    const Case cases[] = {{1, "A00.ngd"}, {30, "C07.ngd"}, {55, "DS20.ngd"}};
+    // Steps 1-3 make the new folder; the files follow from step 4 on.
+    const Case cases[] = {{4, "A00.ngd"}, {33, "C07.ngd"}, {58, "DS20.ngd"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         WriteFolder(Slot(2), oldSave);
@@ -220,34 +282,56 @@ TEST_F(SlotSaveTest, ASaveMissingAWrittenFileFailsAndLeavesTheSlot) {
     }
 }
 
-// Another copy of the game holds the save folder's lock (a second descriptor stands in for
-// it): this one neither saves nor settles, and says why in one line.
-TEST_F(SlotSaveTest, AnotherCopyHoldingTheLockStopsSavesAndSettles) {
-    WriteFolder(Slot(2), oldSave);
-    WriteFolder(Save() / "save2.new", {{"A00.ngd", {'x'}}});  // the other copy's save in progress
-    SetSlotLockWaitForTests(20);  // the other copy keeps it past the wait
-    const int other = HoldLock();
+// Another copy of the game holds the save folder's lock past the wait (a second descriptor
+// stands in for it), or the lock cannot be had at all (a folder where it belongs): this one
+// neither saves, settles nor reads; the list keeps the summaries it last read, and the start
+// and the list say why in one line.
+TEST_F(SlotSaveTest, ALockOutOfReachStopsSavesSettlesAndReads) {
+    for (const bool anotherCopy : {true, false}) {
+        SCOPED_TRACE(anotherCopy ? "another copy holds the lock" : "the lock is a folder");
+        WriteFolder(Slot(2), oldSave);
+        g->town->slots.read = 0;
+        g->town->slots.Read();  // the list as last read
+        ASSERT_EQ(g->town->slots.battles[1], 111);
+        // The other copy's save between its renames: its new folder ready, the slot aside.
+        WriteFolder(Save() / "save2.ready", newSave);
+        fs::rename(Slot(2), Save() / "save2.old");
+        SetSlotLockWaitForTests(20);
+        int other = -1;
+        if (anotherCopy) {
+            other = HoldLock();
+        } else {
+            fs::remove(Save() / ".lock");
+            fs::create_directory(Save() / ".lock");
+        }
 
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(g->town->SaveGame(2), 0);
-    SettleSaveFolders();
-    const SlotSummary summary = CParty::ReadSlotSummary(2);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(summary.battlesWon, 111);  // the slot reads as it is
-    EXPECT_TRUE(ReadFolder(Slot(2)) == oldSave);
-    EXPECT_TRUE(fs::exists(Save() / "save2.new" / "A00.ngd"));  // the other copy's files stay
-    EXPECT_NE(said.find("Saving into save/save2 refused: another copy of the game is using the save folder"),
-              std::string::npos)
-        << said;
-    EXPECT_NE(said.find("Reading save/save2 refused: another copy"), std::string::npos) << said;
-    // The save's line, the settles' line, the list's line.
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+        const std::string started = StartAndList();
+        EXPECT_EQ(std::count(started.begin(), started.end(), '\n'), 1) << started;
+        EXPECT_EQ(g->town->slots.battles[1], 111);  // not NO DATA
+        EXPECT_NE(g->town->slots.leader[1], EMPTY_SLOT_LEADER);
 
-    ::close(other);  // the other copy is done: the next settle clears what it left
-    SettleSaveFolders();
-    EXPECT_FALSE(fs::exists(Save() / "save2.new"));
-    EXPECT_EQ(g->town->SaveGame(2), 1);
-    EXPECT_TRUE(ReadFolder(Slot(2)) == newSave);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(g->town->SaveGame(2), 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(anotherCopy ? "Saving into save/save2 refused: another copy of the game is using the save folder"
+                                        : "Saving into save/save2 refused: cannot open save/.lock"),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_FALSE(fs::exists(Slot(2)));  // the other copy's swap untouched
+        EXPECT_TRUE(ReadFolder(Save() / "save2.ready") == newSave);
+        EXPECT_TRUE(ReadFolder(Save() / "save2.old") == oldSave);
+
+        // The lock is back: the next settle finishes the swap, and the slot saves.
+        if (anotherCopy)
+            ::close(other);
+        else
+            fs::remove(Save() / ".lock");
+        SettleSaveFolders();
+        EXPECT_TRUE(ReadFolder(Slot(2)) == newSave);
+        ExpectNoLeftovers();
+        EXPECT_EQ(g->town->SaveGame(2), 1);
+    }
 }
 
 // Only a ready folder that holds the whole file set, each file at its size, replaces the slot.
@@ -315,19 +399,33 @@ TEST_F(SlotSaveTest, ASecondCopyOnTheFolderLeavesThisGamesMapsToItsSave) {
 // A slot, its swap's siblings or the save folder itself as a symbolic link to a folder
 // outside the game: a save and the settles never empty that folder. A linked slot is saved
 // in its target's place; a link where the swap's own folders belong is removed as a link.
+// Beside a linked slot's target, folders of the player's at the swap's names (a backup) stay
+// as they are, said once, and the slot still saves and loads.
 TEST_F(SlotSaveTest, ALinkedSlotOrSiblingNeverEmptiesTheFolderOutside) {
-    const fs::path outside = fs::path(folder.Path()).parent_path() / (fs::path(folder.Path()).filename().string() + ".outside");
+    const fs::path outside = Outside();
     struct Case {
         const char* link;  // the link's name under save/ ("" for save/ itself)
         bool slotIsOutside;  // the saved slot lies in the folder outside
+        std::vector<std::string> players;  // the player's folders beside the slot's target
     };
-    const Case cases[] = {{"save2", true}, {"save2.old", false}, {"save2.new", false}, {"save2.ready", false},
-                          {"", true}};
+    const Case cases[] = {{"save2", true, {}},
+                          {"save2.old", false, {}},
+                          {"save2.new", false, {}},
+                          {"save2.ready", false, {}},
+                          {"", true, {}},
+                          {"save2", true, {"slot.old"}},
+                          {"save2", true, {"slot.new"}},
+                          {"save2", true, {"slot.ready"}},
+                          {"save2", true, {"slot.old", "slot.new", "slot.ready"}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(*c.link ? c.link : "save/");
+        SCOPED_TRACE(std::string(*c.link ? c.link : "save/") + " " + std::to_string(c.players.size()));
         fs::remove_all(outside);
         WriteFolder(Slot(2), oldSave);
         fs::path slotOutside = outside / "slot";
+        // The player's folders: a whole save each (a copy of the slot) and a note.
+        Files backup = oldSave;
+        backup["note.txt"] = {'m', 'i', 'n', 'e'};
+        for (const std::string& p : c.players) WriteFolder(outside / p, backup);
         if (*c.link) {
             WriteFolder(slotOutside, oldSave);
             if (std::string(c.link) == "save2") fs::remove_all(Slot(2));
@@ -350,7 +448,22 @@ TEST_F(SlotSaveTest, ALinkedSlotOrSiblingNeverEmptiesTheFolderOutside) {
         }
         if (std::string(c.link) == "save2") {
             EXPECT_TRUE(fs::is_symlink(Slot(2)));  // still the user's link
-            for (const char* sibling : {"slot.new", "slot.ready", "slot.old"}) EXPECT_FALSE(fs::exists(outside / sibling));
+            EXPECT_EQ(LoadedPoints(2), 222);
+            std::set<std::string> kept = {"slot"};
+            for (const std::string& p : c.players) {
+                kept.insert(p);
+                EXPECT_TRUE(fs::is_directory(outside / p) && !fs::is_symlink(outside / p)) << p;
+                EXPECT_TRUE(ReadFolder(outside / p) == backup) << p;  // byte for byte
+            }
+            ExpectOnlyOutside(kept);
+            // The player's folders are named once, in one line.
+            const size_t at = said.find("did not make");
+            EXPECT_EQ(at != std::string::npos, !c.players.empty()) << said;
+            if (at != std::string::npos) {
+                EXPECT_EQ(said.find("did not make", at + 1), std::string::npos) << said;
+                const size_t from = said.rfind('\n', at) + 1, to = said.find('\n', at);
+                for (const std::string& p : c.players) EXPECT_NE(said.substr(from, to - from).find(p), std::string::npos) << said;
+            }
         }
         if (std::string(c.link) == "save2.ready") {
             EXPECT_NE(said.find("save/save2.ready is no whole save (it is a link, not a folder) and is removed"),
@@ -366,19 +479,86 @@ TEST_F(SlotSaveTest, ALinkedSlotOrSiblingNeverEmptiesTheFolderOutside) {
             WriteFolder(Slot(2), oldSave);
         }
     }
-    fs::remove_all(outside);
 }
 
-// A slot linked to no folder is refused in one line and left as it is.
+// A slot linked to no folder is refused in one line and left as it is, with the player's
+// folders beside the missing target: the start and the list say so once, and the list reads
+// the other slots.
 TEST_F(SlotSaveTest, ASlotLinkedToNoFolderIsRefusedAndLeft) {
-    fs::remove_all(Slot(2));
-    fs::create_directory_symlink(Save() / "nowhere", Slot(2));
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(g->town->SaveGame(2), 0);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("Saving into save/save2 refused: save/save2 is a link to no folder"), std::string::npos) << said;
+    WriteFolder(Slot(3), newSave);
+    Files backup = newSave;
+    backup["note.txt"] = {'m', 'i', 'n', 'e'};
+    struct Case {
+        fs::path target;
+        std::vector<std::string> players;  // beside the target
+    };
+    const Case cases[] = {{Save() / "nowhere", {}}, {Outside() / "slot2", {"slot2.ready", "slot2.old"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        fs::remove_all(Outside());
+        fs::remove_all(Slot(2));
+        for (const std::string& p : c.players) WriteFolder(c.target.parent_path() / p, backup);
+        fs::create_directory_symlink(c.target, Slot(2));
+        const std::string started = StartAndList();
+        EXPECT_EQ(std::count(started.begin(), started.end(), '\n'), 1) << started;
+        EXPECT_NE(started.find("save/save2 is a link to no folder"), std::string::npos) << started;
+        EXPECT_EQ(g->town->slots.leader[1], EMPTY_SLOT_LEADER);
+        EXPECT_EQ(g->town->slots.battles[2], 222);
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(g->town->SaveGame(2), 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("Saving into save/save2 refused: save/save2 is a link to no folder"), std::string::npos) << said;
+        EXPECT_TRUE(fs::is_symlink(Slot(2)));
+        EXPECT_FALSE(fs::exists(c.target));
+        for (const std::string& p : c.players) EXPECT_TRUE(ReadFolder(c.target.parent_path() / p) == backup) << p;
+        fs::remove(Slot(2));
+    }
+    WriteFolder(Slot(2), oldSave);
+}
+
+// A linked slot's save killed between its renames, and its new folder then lost: the next
+// start brings the old save back to the link's target.
+TEST_F(SlotSaveTest, ALinkedSlotMovedAsideComesBackAsTheOldSave) {
+    int steps = 0;
+    static int* counter = &steps;
+    kit::SetSaveStepHookForTests([](int step) { *counter = step; });
+    const fs::path slot = LinkSlot(oldSave);
+    ASSERT_EQ(g->town->SaveGame(2), 1);
+    kit::SetSaveStepHookForTests(nullptr);
+    // The swap's last steps: the kill after which the slot's folder is away.
+    const fs::path ready = slot.string() + ".ready";
+    bool aside = false;
+    for (int kill = steps; kill > 0 && !aside; --kill) {
+        LinkSlot(oldSave);
+        KillSaveAt(kill);
+        aside = !fs::exists(slot) && fs::exists(ready);
+    }
+    ASSERT_TRUE(aside);
+    fs::remove_all(ready);
+    SettleSaveFolders();
+    EXPECT_TRUE(ReadFolder(slot) == oldSave);
     EXPECT_TRUE(fs::is_symlink(Slot(2)));
-    EXPECT_FALSE(fs::exists(Save() / "nowhere"));
+    ExpectOnlyOutside({"slot2"});
+    EXPECT_EQ(LoadedPoints(2), 111);
+    fs::remove(Slot(2));
+    WriteFolder(Slot(2), oldSave);
+}
+
+// A load whose event states cannot be read takes nothing of the slot: the running game keeps
+// its party, its event states and its maps.
+TEST_F(SlotSaveTest, ALoadWithoutItsEventStatesTakesNothing) {
+    WriteFolder(Slot(2), oldSave);
+    fs::remove(Slot(2) / "E00.ngd");
+    g->party->skillPts = 5;
+    g->party->chara[7]->level = 40;
+    g->eventList->state[203] = EVENT_LOCKED;
+    g->party->observedMaps[0][0] = 7;
+    EXPECT_EQ(LoadSavedGame(*g->party, *g->eventList, 2), 0);
+    EXPECT_EQ(g->party->skillPts, 5);
+    EXPECT_EQ(g->party->chara[7]->level, 40);
+    EXPECT_EQ(g->eventList->state[203], EVENT_LOCKED);
+    EXPECT_EQ(g->party->observedMaps[0][0], 7);
 }
 
 // Another copy holds the lock while a slot lies mid-swap on the disk (its new save ready
