@@ -490,23 +490,13 @@ constexpr char kMarkText[] = "Quarrowen save swap folder: made by the game, remo
 constexpr size_t kMarkSize = sizeof kMarkText - 1;
 
 // The start of the mark file in dir (up to one byte more than a whole mark); false when dir
-// holds no regular file of that name.
+// holds no regular file of that name (a link there is not followed).
 bool ReadMark(const std::string& dir, std::string* text) {
-    const int fd = ::open((dir + "/" + kMarkName).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    char buf[kMarkSize + 1];
-    size_t got = 0;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    while (ok && got < sizeof buf) {
-        const ssize_t r = ::read(fd, buf + got, sizeof buf - got);
-        if (r == 0) break;
-        if (r > 0) got += static_cast<size_t>(r);
-        ok = r > 0 || errno == EINTR;
-    }
-    ::close(fd);
-    if (ok) text->assign(buf, got);
-    return ok;
+    const std::string path = dir + "/" + kMarkName;
+    std::vector<uint8_t> bytes;
+    if (IsLink(path) || !kit::ReadRegularFile(path, kMarkSize + 1, &bytes, nullptr)) return false;
+    text->assign(bytes.begin(), bytes.end());
+    return true;
 }
 
 // The mark file in dir holds the whole mark, or (`whole` false) at least the start of one: a
@@ -870,12 +860,34 @@ bool ChooseSwapNames(const SlotPlace& place, SwapNames* out, std::string* why) {
     return false;
 }
 
-// The lock held while the files of slots are read (a load or a list); reads nest.
+// The lock held while the files of slots are read (a load or a list); reads nest, and a slot
+// settled once while the lock is held needs no second settle.
 struct SlotRead {
     int lock = -1;
     int depth = 0;
+    std::set<std::string> settled;
 };
 SlotRead g_read;
+
+// Takes the lock unless a read of ours holds it (then *lock stays -1) and settles the slot.
+// 0 once settled; -1 with the reason when the lock cannot be had (nothing is touched); -2 when
+// the slot is a link to no folder (said once, the lock given back).
+int LockAndSettle(const char* folder, const SlotFileSpec* files, int count, int* lock, std::string* why) {
+    if (g_read.depth == 0) {
+        if ((*lock = TakeLock(folder, why)) < 0) return -1;
+        g_lockRefusalSaid = false;
+    } else if (g_read.settled.count(folder)) {
+        return 0;
+    }
+    SlotPlace place;
+    const bool found = SettleFound(folder, MakeFileSet(files, count), &place, why);
+    SayNoFolder(folder, found, *why);
+    if (!found) {
+        ReleaseLock(*lock);
+        return -2;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -886,18 +898,10 @@ int SettleSlotFolder(const char* folder, const SlotFileSpec* files, int count) {
     if (g_slot.active) return 0;  // our own save holds the lock and settled the slot
     std::string why;
     int lock = -1;
-    if (g_read.depth == 0) {  // else a read of ours holds the lock
-        if ((lock = TakeLock(folder, &why)) < 0) {
-            SayLockRefusal("The save slots are left as they are", why);
-            return -1;
-        }
-        g_lockRefusalSaid = false;
-    }
-    SlotPlace place;
-    const bool found = SettleFound(folder, MakeFileSet(files, count), &place, &why);
-    SayNoFolder(folder, found, why);
+    const int settled = LockAndSettle(folder, files, count, &lock, &why);
+    if (settled == -1) SayLockRefusal("The save slots are left as they are", why);
     ReleaseLock(lock);
-    return found ? 0 : -1;
+    return settled == 0 ? 0 : -1;
 }
 
 int BeginSlotRead(const char* folder, const SlotFileSpec* files, int count, int forList) {
@@ -908,31 +912,25 @@ int BeginSlotRead(const char* folder, const SlotFileSpec* files, int count, int 
     }
     std::string why;
     int lock = -1;
-    if (g_read.depth == 0) {
-        if ((lock = TakeLock(folder, &why)) < 0) {
-            if (forList)
-                SayLockRefusal("The slot list shows what it last read", why);
-            else
-                std::fprintf(stderr, "Reading %s refused: %s; nothing of it is taken.\n",
-                             Cp932ToUtf8(folder).c_str(), why.c_str());
-            return -1;
-        }
-        g_lockRefusalSaid = false;
+    const int settled = LockAndSettle(folder, files, count, &lock, &why);
+    if (settled == -1) {
+        if (forList)
+            SayLockRefusal("The slot list shows what it last read", why);
+        else
+            std::fprintf(stderr, "Reading %s refused: %s; nothing of it is taken.\n", Cp932ToUtf8(folder).c_str(),
+                         why.c_str());
     }
-    SlotPlace place;
-    const bool found = SettleFound(folder, MakeFileSet(files, count), &place, &why);
-    SayNoFolder(folder, found, why);
-    if (!found) {
-        ReleaseLock(lock);
-        return -2;
-    }
+    if (settled != 0) return settled;
     if (g_read.depth++ == 0) g_read.lock = lock;
+    g_read.settled.insert(folder);
     return 0;
 }
 
 void EndSlotRead() {
     if (g_read.depth <= 0) return;
-    if (--g_read.depth == 0) ReleaseLock(g_read.lock);
+    if (--g_read.depth > 0) return;
+    ReleaseLock(g_read.lock);
+    g_read.settled.clear();
 }
 
 int BeginSlotSave(const char* folder, const SlotFileSpec* files, int count) {
