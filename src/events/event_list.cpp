@@ -80,11 +80,11 @@ int CEventList::LoadState(int slot) {
     return ReadStateFile(slot, &bytes) ? TakeStates(slot, bytes) : 0;
 }
 
-int CEventList::ReadStateFile(int slot, std::vector<unsigned char>* bytes) const {
+int CEventList::ReadStateFile(int slot, std::vector<unsigned char>* bytes, std::string* whyNot) const {
     const char* path = EventStatePath(slot);
     if (!path || !BeginReadingSlot(slot)) return 0;
     // An overlong file reads one byte more than a whole one, so it counts as damaged.
-    const int read = FileReadAll(path, bytes, EVENT_STATE_FILE_SIZE);
+    const int read = FileReadAll(path, bytes, EVENT_STATE_FILE_SIZE, whyNot);
     EndReadingSlot(slot);
     return read == 0 ? 1 : 0;
 }

@@ -98,8 +98,9 @@ public:
     int LoadState(int slot);
     // The two halves of LoadState, for a load that reads every file of a slot before it
     // takes any: the file's bytes (0 when it cannot be opened, or a bad slot), and the
-    // states taken from them (1 when they were whole and valid).
-    int ReadStateFile(int slot, std::vector<unsigned char>* bytes) const;
+    // states taken from them (1 when they were whole and valid). With whyNot, a file that
+    // cannot be opened is not said: the cause goes there for the caller to say.
+    int ReadStateFile(int slot, std::vector<unsigned char>* bytes, std::string* whyNot = nullptr) const;
     int TakeStates(int slot, const std::vector<unsigned char>& bytes);
 
     // Writes every state into the slot's "E00.ngd" (slots 1..3 only). Returns 1 on

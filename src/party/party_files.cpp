@@ -126,19 +126,30 @@ void CParty::LoadChara(int index, int slot) {
 int CParty::Load(int slot) {
     const char* folder = SlotFolder(slot);
     if (!folder || !BeginReadingSlot(slot)) return 0;
-    // The party, item and character files are read before anything is taken: a slot whose
-    // party or item file, or a saved slot whose character file, cannot be read leaves the
-    // running game as it was. (The new game's data keeps a character it lacks as the record
-    // holds it.)
-    std::vector<unsigned char> party, items, charas[CHARA_COUNT];
-    bool readable = FileReadAll(PathIn(folder, "A00.ngd").c_str(), &party, PARTY_FILE_SIZE) == 0 &&
-                    FileReadAll(PathIn(folder, "B00.ngd").c_str(), &items, ITEM_FILE_SIZE) == 0;
+    // Every file is read before anything is taken: a slot whose party, item, character or
+    // map file cannot be read is refused whole, said in one line, and the running game stays
+    // as it was. (The new game's data keeps a character it lacks as the record holds it, and
+    // holds no maps.)
+    std::string refused;  // the first file that cannot be read, with the cause
+    const auto read = [&](const std::string& name, std::vector<unsigned char>* bytes, int size) {
+        std::string why;
+        if (!refused.empty()) return false;
+        if (FileReadAll(PathIn(folder, name.c_str()).c_str(), bytes, size, &why) == 0) return true;
+        refused = name + ": " + why;
+        return false;
+    };
+    std::vector<unsigned char> party, items, charas[CHARA_COUNT], maps[FLOOR_COUNT];
+    read("A00.ngd", &party, PARTY_FILE_SIZE);
+    read("B00.ngd", &items, ITEM_FILE_SIZE);
     bool charaRead[CHARA_COUNT] = {};
-    for (int k = 0; readable && k < CHARA_COUNT; k++) {
-        charaRead[k] = ReadCharaFile(folder, k, &charas[k]);
-        readable = charaRead[k] || slot == SAVE_SLOT_NEW_GAME;
+    for (int k = 0; k < CHARA_COUNT && refused.empty(); k++) {
+        charaRead[k] = slot == SAVE_SLOT_NEW_GAME ? ReadCharaFile(folder, k, &charas[k])
+                                                  : read(CharaFileName(k), &charas[k], CHARA_FILE_SIZE);
     }
-    if (!readable) {
+    for (int floor = 1; floor <= FLOOR_COUNT && slot != SAVE_SLOT_NEW_GAME; floor++)
+        read(MapFileName("DS", floor), &maps[floor - 1], MAP_FILE_SIZE);
+    if (!refused.empty()) {
+        SayLoadRefused(slot, refused);
         EndReadingSlot(slot);
         return 0;
     }
@@ -153,11 +164,9 @@ int CParty::Load(int slot) {
 
     // The observed maps: unseen at a new game, the slot's maps at a load (a short map leaves
     // the rest unseen, a value that is neither seen nor unseen reads as unseen).
-    std::vector<unsigned char> bytes;
     for (int floor = 1; floor <= FLOOR_COUNT; floor++) {
-        bytes.clear();
+        const std::vector<unsigned char>& bytes = maps[floor - 1];
         const std::string path = PathIn(folder, MapFileName("DS", floor).c_str());
-        if (slot != SAVE_SLOT_NEW_GAME) FileReadAll(path.c_str(), &bytes, MAP_FILE_SIZE);
         unsigned char* cells = observedMaps[floor - 1];
         ParseMapFile(bytes.data(), static_cast<int>(bytes.size()), cells, UNSEEN_CELL);
         if (const int odd = ClampObservedCells(cells))

@@ -166,3 +166,8 @@ int BeginReadingSlotForList(int slot) {
 void EndReadingSlot(int slot) {
     if (slot > SAVE_SLOT_NEW_GAME && slot < SAVE_SLOT_COUNT) EndSlotRead();
 }
+
+void SayLoadRefused(int slot, const std::string& why) {
+    const char* folder = SlotFolder(slot);
+    std::fprintf(stderr, "Loading %s refused: %s.\n", folder ? Cp932ToUtf8(folder).c_str() : "?", why.c_str());
+}

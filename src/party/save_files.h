@@ -5,6 +5,7 @@
 // reads a file's bytes and applies its record; the fuzz targets hand these the bytes alone.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "party/party.h"
@@ -66,3 +67,6 @@ int BeginReadingSlot(int slot);
 // the lock (said once while it stays so): read no slot then.
 int BeginReadingSlotForList(int slot);
 void EndReadingSlot(int slot);
+// Says on stderr, in one line, that a load of the slot took nothing: `why` names the file
+// and the cause ("C05.ngd: the file is missing").
+void SayLoadRefused(int slot, const std::string& why);

@@ -10,6 +10,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -115,17 +116,6 @@ std::vector<std::string> Entries(const std::string& dir) {
     return names;
 }
 
-// Removes a folder with the files in it (slot folders hold no sub-folders). A symbolic link
-// is removed itself: nothing is ever deleted through one (a link inside goes as a link).
-void RemoveFolder(const std::string& dir) {
-    if (IsLink(dir)) {
-        ::unlink(dir.c_str());
-        return;
-    }
-    if (!IsDir(dir)) return;
-    for (const std::string& n : Entries(dir)) std::remove((dir + "/" + n).c_str());
-    ::rmdir(dir.c_str());
-}
 
 bool SyncPath(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -285,10 +275,13 @@ std::string FileCauseText(int cause) {
     }
 }
 
-void RemoveStaleTemporaries(const std::string& dir) {
+void RemoveStaleTemporaries(const std::string& dir, const std::vector<std::string>& files) {
     for (const std::string& n : Entries(dir)) {
         const long pid = TempOwner(n);
         if (pid <= 0 || pid == ::getpid()) continue;
+        bool of = false;
+        for (const std::string& f : files) of = of || n.compare(0, n.rfind(".tmp"), f) == 0;
+        if (!of) continue;
         // A temporary of a live process is still being written; one of a dead one is left over.
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
         std::remove((dir + "/" + n).c_str());
@@ -328,14 +321,16 @@ void SetSettledSecondsForTests(int seconds) { g_settledSeconds = seconds < 0 ? k
 
 }  // namespace kit
 
-int FileReadAll(const char* path, std::vector<unsigned char>* bytes, int size) {
+int FileReadAll(const char* path, std::vector<unsigned char>* bytes, int size, std::string* whyNot) {
     if (!bytes) return -1;
     bytes->clear();
     if (!path || size < 0) return -1;
     int cause = 0;
     std::FILE* f = kit::OpenRegularFile(ResolvePath(path), &cause);
     if (!f) {
-        if (FirstReport(path))
+        if (whyNot)
+            *whyNot = kit::FileCauseText(cause);
+        else if (FirstReport(path))
             std::fprintf(stderr, "Cannot read %s: %s; the game goes on without it\n", Cp932ToUtf8(path).c_str(),
                          kit::FileCauseText(cause).c_str());
         return -1;
@@ -377,7 +372,7 @@ KitFile* FileOpen(const char* path, const char* mode) {
         // A file of the slot being saved goes into the slot's new folder.
         if (g_slot.active && (Parent(real) == g_slot.place.path || Parent(real) == g_slot.place.folder))
             real = g_slot.names.fresh + "/" + BaseName(real);
-        kit::RemoveStaleTemporaries(Parent(real));
+        kit::RemoveStaleTemporaries(Parent(real), {BaseName(real)});
         f->target = real;
         f->temp = TempName(real);
         f->fp = OpenForWrite(f->temp);
@@ -533,8 +528,8 @@ void Unmark(const std::string& dir) {
     if (MarkIn(dir, false) && ::unlink((dir + "/" + kMarkName).c_str()) == 0) SyncPath(dir);
 }
 
-// Renames a folder of the swap, never over anything that lies at the new name.
-bool RenameFolder(const std::string& from, const std::string& to) {
+// Renames a folder of the swap or an entry of one, never over anything at the new name.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
     if (g_fault == kit::FileFault::ReadOnly) {
         errno = EROFS;
         return false;
@@ -548,10 +543,109 @@ bool RenameFolder(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// A folder (not a link) with nothing in it.
+bool EmptyFolder(const std::string& dir) {
+    struct stat st;
+    return ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && Entries(dir).empty();
+}
+
 // Whether the game may remove or rename what lies at p, one of the swap's names: in the
 // game's own save folder anything there (a link goes as a link); beside a linked slot's
-// target, outside the game folder, only a folder that holds the mark.
-bool Ours(const SlotPlace& place, const std::string& p) { return place.linked ? HoldsMark(p) : Exists(p); }
+// target, outside the game folder, only a folder that holds the mark, or an empty one (what a
+// crash leaves of a swap folder whose mark went last).
+bool Ours(const SlotPlace& place, const std::string& p) {
+    return place.linked ? HoldsMark(p) || EmptyFolder(p) : Exists(p);
+}
+
+// Whether the entry `name` of a slot folder or a swap folder is the game's: a file of the
+// slot's set, a temporary of one or the mark, each as anything but a folder. Every other
+// entry is the player's: it goes with the slot from save to save as it is, by renames.
+bool GameEntry(const std::string& dir, const std::string& name, const FileSet& set) {
+    struct stat st;
+    if (::lstat((dir + "/" + name).c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    if (name == kMarkName) return true;
+    const std::string file = TempOwner(name) > 0 ? name.substr(0, name.rfind(".tmp")) : name;
+    for (const auto& f : set)
+        if (f.first == file) return true;
+    return false;
+}
+
+std::vector<std::string> PlayersEntries(const std::string& dir, const FileSet& set) {
+    std::vector<std::string> names;
+    for (const std::string& n : Entries(dir))
+        if (!GameEntry(dir, n, set)) names.push_back(n);
+    return names;
+}
+
+// Names for a message: the first few in order, then how many more.
+std::string Joined(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    std::string s;
+    for (size_t i = 0; i < names.size() && i < 3; ++i) s += (i ? ", " : "") + names[i];
+    if (names.size() > 3) s += " and " + std::to_string(names.size() - 3) + " more";
+    return s;
+}
+
+// Moves the player's entries of `from` into `to`, each by one rename that replaces nothing
+// (links stay links, folders keep what they hold). Returns those that could not go, *err
+// the cause of the first.
+std::vector<std::string> Carry(const std::string& from, const std::string& to, const FileSet& set, bool counted,
+                               int* err) {
+    std::vector<std::string> stuck;
+    bool moved = false;
+    for (const std::string& n : PlayersEntries(from, set)) {
+        if (RenameNoReplace(from + "/" + n, to + "/" + n)) {
+            moved = true;
+            if (counted) Step();
+            continue;
+        }
+        if (stuck.empty()) *err = errno;
+        stuck.push_back(n);
+    }
+    if (moved) {
+        SyncPath(from);
+        SyncPath(to);
+    }
+    return stuck;
+}
+
+// Clears away a swap folder that is the game's (Ours): the player's entries in it go into the
+// slot, then the game's files go, the mark last, then the folder, so that a crash on the way
+// leaves a folder that holds the mark or nothing, which a later settle clears. A file, a pipe
+// or a link at a swap name in the game folder goes as itself (nothing is deleted through a
+// link). False when the folder stays, holding its mark and the player's entries that could
+// not go into the slot (the slot holds that name, or it cannot be moved): `kept` names them.
+// `counted`: the steps of a save.
+bool ClearSwapFolder(const SlotPlace& place, const std::string& dir, const FileSet& set, bool counted,
+                     std::string* kept = nullptr) {
+    const auto step = [counted] {
+        if (counted) Step();
+    };
+    struct stat st;
+    if (::lstat(dir.c_str(), &st) != 0) return true;
+    if (!S_ISDIR(st.st_mode)) {
+        ::unlink(dir.c_str());
+        step();
+        return true;
+    }
+    int err = 0;
+    const std::vector<std::string> stuck = Carry(dir, place.folder, set, counted, &err);
+    for (const std::string& n : Entries(dir)) {
+        if (n == kMarkName || !GameEntry(dir, n, set)) continue;
+        ::unlink((dir + "/" + n).c_str());
+        step();
+    }
+    if (!stuck.empty()) {
+        if (kept) *kept = Joined(stuck) + " (" + std::strerror(err) + ")";
+        return false;
+    }
+    ::unlink((dir + "/" + kMarkName).c_str());
+    step();
+    const bool gone = ::rmdir(dir.c_str()) == 0;
+    SyncPath(Parent(dir));
+    step();
+    return gone;
+}
 
 // A swap folder as messages name it: under the game folder like the slot ("save/save2.old"),
 // outside it by its path.
@@ -697,9 +791,10 @@ bool MakeStaging(const std::string& fresh) {
         return false;
     }
     Step();
-    if (!RenameFolder(temp, fresh)) {
+    if (!RenameNoReplace(temp, fresh)) {
         const int err = errno;
-        RemoveFolder(temp);
+        ::unlink((temp + "/" + kMarkName).c_str());
+        ::rmdir(temp.c_str());
         errno = err;
         return false;
     }
@@ -732,17 +827,17 @@ void RemoveUnnamedStaging(const SlotPlace& place) {
 // moved aside as s.old, the ready folder takes its place and gives up the mark, and the old
 // save goes. `counted`: the steps of a save. False with errno when a rename fails; the slot
 // is then as it was and the ready folder stays.
-bool SwapIn(const SlotPlace& place, const SwapNames& s, bool counted) {
+bool SwapIn(const SlotPlace& place, const SwapNames& s, const FileSet& set, bool counted) {
     const std::string& slot = place.folder;
     const auto step = [counted] {
         if (counted) Step();
     };
     const bool hadSlot = Exists(slot);
     if (hadSlot) {
-        if (Ours(place, s.old)) RemoveFolder(s.old);
+        if (Ours(place, s.old)) ClearSwapFolder(place, s.old, set, false);
         if (!Mark(slot)) return false;
         step();
-        if (!RenameFolder(slot, s.old)) {
+        if (!RenameNoReplace(slot, s.old)) {
             const int err = errno;
             Unmark(slot);
             errno = err;
@@ -750,9 +845,9 @@ bool SwapIn(const SlotPlace& place, const SwapNames& s, bool counted) {
         }
         step();
     }
-    if (!RenameFolder(s.ready, slot)) {
+    if (!RenameNoReplace(s.ready, slot)) {
         const int err = errno;
-        if (hadSlot && RenameFolder(s.old, slot)) Unmark(slot);
+        if (hadSlot && RenameNoReplace(s.old, slot)) Unmark(slot);
         errno = err;
         return false;
     }
@@ -760,8 +855,7 @@ bool SwapIn(const SlotPlace& place, const SwapNames& s, bool counted) {
     step();
     Unmark(slot);
     step();
-    if (Ours(place, s.old)) RemoveFolder(s.old);
-    step();
+    if (Ours(place, s.old)) ClearSwapFolder(place, s.old, set, counted);
     return true;
 }
 
@@ -772,10 +866,19 @@ std::string Settle(const SlotPlace& place, const FileSet& set) {
     const auto leftAlone = [&](const std::string& p) {
         if (Exists(p)) others += (others.empty() ? "" : ", ") + BaseName(p);
     };
+    // A swap folder of the game's that keeps entries of the player's which cannot go into the
+    // slot stays as it is, said once.
+    const auto clear = [&](const std::string& p) {
+        std::string kept;
+        if (ClearSwapFolder(place, p, set, false, &kept) || kept.empty()) return;
+        const std::string line = Shown(place, p) + " stays: it holds what the game did not make and cannot put back into " +
+                                 Shown(place, slot) + ": " + kept + ".";
+        if (FirstReport(line.c_str())) std::fprintf(stderr, "%s\n", line.c_str());
+    };
     RemoveUnnamedStaging(place);
     for (const SwapNames& s : place.sets) {
         if (Ours(place, s.fresh))
-            RemoveFolder(s.fresh);  // a save that never completed
+            clear(s.fresh);  // a save that never completed: the player's entries go back
         else
             leftAlone(s.fresh);
         if (!Ours(place, s.ready)) {
@@ -783,17 +886,19 @@ std::string Settle(const SlotPlace& place, const FileSet& set) {
             continue;
         }
         // A ready folder without the whole file set is no save (a crash cannot make one; a
-        // hand or another program can), nor is a link (ours are folders): it never replaces
-        // the slot.
-        const std::string lacking = IsLink(s.ready) ? "it is a link, not a folder" : Lacking(s.ready, set);
+        // hand or another program can), nor is a link or a file (ours are folders): it never
+        // replaces the slot.
+        const std::string lacking = IsLink(s.ready) ? "it is a link, not a folder"
+                                    : !IsDir(s.ready) ? "it is not a folder"
+                                                      : Lacking(s.ready, set);
         if (!lacking.empty()) {
             std::fprintf(stderr, "%s is no whole save (%s) and is removed; the slot is as it was.\n",
                          Shown(place, s.ready).c_str(), lacking.c_str());
-            RemoveFolder(s.ready);
+            clear(s.ready);
             continue;
         }
         // A complete save waits to be swapped in: finish the swap.
-        if (!SwapIn(place, s, false)) {
+        if (!SwapIn(place, s, set, false)) {
             const std::string line = Shown(place, s.ready) + " holds a whole save that cannot be made the slot (" +
                                      std::strerror(errno) + "); the slot is as it was.";
             if (FirstReport(line.c_str())) std::fprintf(stderr, "%s\n", line.c_str());
@@ -802,15 +907,19 @@ std::string Settle(const SlotPlace& place, const FileSet& set) {
     for (const SwapNames& s : place.sets) {
         // Only the previous save is whole (the swap never leaves it so, but a slot is never
         // left missing while a whole save of the game's exists).
-        if (!Exists(slot) && Ours(place, s.old) && IsDir(s.old) && !IsLink(s.old) && RenameFolder(s.old, slot))
+        if (!Exists(slot) && Ours(place, s.old) && IsDir(s.old) && !IsLink(s.old) && RenameNoReplace(s.old, slot))
             SyncPath(Parent(slot));
         if (Ours(place, s.old))
-            RemoveFolder(s.old);
+            clear(s.old);
         else
             leftAlone(s.old);
     }
     Unmark(slot);  // the slot a crash left just before or after its swap
-    if (IsDir(slot)) kit::RemoveStaleTemporaries(slot);
+    if (IsDir(slot)) {
+        std::vector<std::string> files;
+        for (const auto& f : set) files.push_back(f.first);
+        kit::RemoveStaleTemporaries(slot, files);
+    }
     return others;
 }
 
@@ -850,13 +959,20 @@ bool ChooseSwapNames(const SlotPlace& place, SwapNames* out, std::string* why) {
             return false;
         }
     }
+    std::string taken;
     for (const SwapNames& s : place.sets) {
         if (!Exists(s.fresh) && !Exists(s.ready) && !Exists(s.old)) {
             *out = s;
             return true;
         }
+        for (const std::string* p : {&s.fresh, &s.ready, &s.old}) {
+            if (!Exists(*p)) continue;
+            std::vector<std::string> inside = IsDir(*p) && !IsLink(*p) ? Entries(*p) : std::vector<std::string>();
+            inside.erase(std::remove(inside.begin(), inside.end(), kMarkName), inside.end());
+            taken += (taken.empty() ? "" : "; ") + Shown(place, *p) + (inside.empty() ? "" : " holds " + Joined(inside));
+        }
     }
-    *why = "the folders of its swap are taken beside " + Shown(place, place.folder);
+    *why = "the folders of its swap are taken beside " + Shown(place, place.folder) + " (" + taken + ")";
     return false;
 }
 
@@ -960,25 +1076,29 @@ int BeginSlotSave(const char* folder, const SlotFileSpec* files, int count) {
         ReleaseLock(lock);
         return -1;
     }
+    // The player's entries of the slot go into the new folder as they are, by renames; one
+    // that cannot go refuses the save, and those that went come back.
+    const std::string& slot = place.folder;
+    int err = 0;
+    const std::vector<std::string> stuck = Carry(slot, names.fresh, set, true, &err);
+    if (!stuck.empty()) {
+        std::fprintf(stderr, "Saving into %s refused: %s in it cannot go with the save (%s); the slot is as it was.\n",
+                     place.name.c_str(), stuck[0].c_str(), std::strerror(err));
+        ClearSwapFolder(place, names.fresh, set, false);
+        g_slot = SlotSave{};
+        ReleaseLock(lock);
+        return -1;
+    }
     g_slot.active = true;
     g_slot.lock = lock;
     // The files this save does not write (characters outside the party) stay as they were.
     // A file of the slot's set that cannot be read is left to the save, which writes it
     // anew (the commit refuses a folder that still lacks it).
-    const std::string& slot = place.folder;
-    for (const std::string& n : Entries(slot)) {
+    for (const auto& file : set) {
         struct stat st;
-        if (n == kMarkName || TempOwner(n) > 0 || ::stat((slot + "/" + n).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-            continue;
-        if (!CopyFile(slot + "/" + n, names.fresh + "/" + n)) {
-            const int err = errno;
-            std::remove((names.fresh + "/" + n).c_str());
-            bool inSet = false;
-            for (const auto& file : set) inSet = inSet || file.first == n;
-            if (inSet) continue;
-            SayFailure("cannot copy " + n + ": " + std::strerror(err));
-            break;
-        }
+        const std::string from = slot + "/" + file.first;
+        if (::stat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (!CopyFile(from, names.fresh + "/" + file.first)) std::remove((names.fresh + "/" + file.first).c_str());
     }
     return 0;
 }
@@ -1001,7 +1121,7 @@ int FailSwap(const std::string& name, int err) {
 
 void AbandonSlotSave() {
     if (!g_slot.active) return;
-    RemoveFolder(g_slot.names.fresh);
+    ClearSwapFolder(g_slot.place, g_slot.names.fresh, g_slot.files, false);  // the player's entries go back
     const std::string reason = g_slot.reason.empty() ? "not every file was written" : g_slot.reason;
     std::fprintf(stderr, "Saving into %s failed: %s; the slot is as it was.\n", g_slot.place.name.c_str(),
                  reason.c_str());
@@ -1019,7 +1139,7 @@ int CommitSlotSave() {
         AbandonSlotSave();
         return -1;
     }
-    if (!SyncPath(s.fresh) || !RenameFolder(s.fresh, s.ready)) {
+    if (!SyncPath(s.fresh) || !RenameNoReplace(s.fresh, s.ready)) {
         SayFailure(std::string("cannot complete the new folder: ") + std::strerror(errno));
         AbandonSlotSave();
         return -1;
@@ -1027,9 +1147,9 @@ int CommitSlotSave() {
     g_slot.active = false;  // from here on the new save is whole; a crash keeps it
     SyncPath(Parent(place.folder));
     Step();
-    if (!SwapIn(place, s, true)) {
+    if (!SwapIn(place, s, g_slot.files, true)) {
         const int err = errno;
-        RemoveFolder(s.ready);
+        ClearSwapFolder(place, s.ready, g_slot.files, false);
         return FailSwap(place.name, err);
     }
     EndSlotSave();

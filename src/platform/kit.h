@@ -160,10 +160,12 @@ int FileSeek(KitFile* f, long offset, int whence);
 int FileClose(KitFile* f);  // 0, or -1 when a write could not be completed
 
 // Reads a whole data file that holds `size` bytes: up to size + 1 bytes go into `bytes`
-// (one more shows a file too long). A file that cannot be read, or that holds other than
-// `size` bytes, is named once on stderr with the cause, and the loader goes on with what it
-// has. 0 when the file was read, -1 when it could not be opened (bytes is then empty).
-int FileReadAll(const char* path, std::vector<unsigned char>* bytes, int size);
+// (one more shows a file too long). A file that holds other than `size` bytes is named once
+// on stderr, and the loader goes on with what it has. 0 when the file was read, -1 when it
+// could not be opened (bytes is then empty): then the cause ("the file is missing", ...) goes
+// into *whyNot for the caller to say, or without whyNot the file is named once on stderr with
+// the cause.
+int FileReadAll(const char* path, std::vector<unsigned char>* bytes, int size, std::string* whyNot = nullptr);
 
 // A save slot is written whole or not at all: between BeginSlotSave and CommitSlotSave every
 // "wb" file of the folder goes into a sibling folder (which starts as a copy of the slot), and

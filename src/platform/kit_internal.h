@@ -224,8 +224,9 @@ enum class FileFault { None, NoSpace, ReadOnly };
 void SetFileFaultForTests(FileFault fault, int afterFiles = 0);
 // Called with 1, 2, ... after each file of a slot save and after each step of the swap.
 void SetSaveStepHookForTests(void (*hook)(int step));
-// Removes our temporaries ("NAME.tmpPID") that processes no longer running left in dir.
-void RemoveStaleTemporaries(const std::string& dir);
+// Removes the temporaries ("NAME.tmpPID") of the files named in `files` that processes no
+// longer running left in dir; nothing else in dir is touched.
+void RemoveStaleTemporaries(const std::string& dir, const std::vector<std::string>& files);
 
 // Every loader of outside files opens them here: without blocking (a pipe or a device in
 // place of a file never hangs the game) and only a regular file. On failure *cause says

@@ -1,5 +1,6 @@
 #include "town/slot_list.h"
 
+#include <string>
 #include <vector>
 
 #include "events/event_list.h"
@@ -15,7 +16,10 @@ int LoadSavedGame(CParty& party, CEventList& events, int slot) {
     // The event states are read before the party takes anything: a slot whose event-state
     // file cannot be read is not loaded.
     std::vector<unsigned char> states;
-    const int loaded = events.ReadStateFile(slot, &states) && party.Load(slot);
+    std::string why;
+    const bool statesRead = events.ReadStateFile(slot, &states, &why);
+    if (!statesRead && !why.empty()) SayLoadRefused(slot, "E00.ngd: " + why);
+    const int loaded = statesRead && party.Load(slot);
     if (loaded) events.TakeStates(slot, states);
     EndReadingSlot(slot);
     return loaded;

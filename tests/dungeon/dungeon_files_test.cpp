@@ -92,23 +92,25 @@ TEST_F(DungeonFixture, AMissingOrShortMapGivesClosedAndUnseenCells) {
     EXPECT_EQ(d->state, DUNGEON_IDLE);
 }
 
-// A save or map file that cannot be read, or does not hold its size, is named once on stderr
-// with the cause, however often it is read; the game goes on with its defaults (a slot with
-// a file that cannot be read at all, here slot 2, is not loaded).
+// A save or map file that does not hold its size, or a data file that cannot be read, is named
+// once on stderr with the cause, however often it is read, and the game goes on with its
+// defaults; a load of a slot with a file that cannot be read at all (here slot 2) is refused,
+// said every time.
 TEST_F(DungeonFixture, EveryDataFileThatCannotBeReadIsNamedOnce) {
     namespace fs = std::filesystem;
     struct Case {
         const char* file;
         int damage;  // 0 removed, 1 cut short, 2 a folder in its place
         const char* says;
+        int times;  // how often two rounds of loads say it
     };
     const Case cases[] = {
-        {"save/save1/A00.ngd", 1, "save/save1/A00.ngd whole: it holds 7 bytes, not 100"},
-        {"save/save1/B00.ngd", 1, "save/save1/B00.ngd whole: it holds 7 bytes, not 200"},
-        {"save/save2/C05.ngd", 2, "save/save2/C05.ngd: it is a folder, not a file"},
-        {"save/save1/DS03.ngd", 1, "save/save1/DS03.ngd whole: it holds 7 bytes, not 2500"},
-        {"save/save2/E00.ngd", 0, "save/save2/E00.ngd: the file is missing"},
-        {"save/data/DD04.ngd", 2, "save/data/DD04.ngd: it is a folder, not a file"},
+        {"save/save1/A00.ngd", 1, "Cannot read save/save1/A00.ngd whole: it holds 7 bytes, not 100", 1},
+        {"save/save1/B00.ngd", 1, "Cannot read save/save1/B00.ngd whole: it holds 7 bytes, not 200", 1},
+        {"save/save2/C05.ngd", 2, "Loading save/save2 refused: C05.ngd: it is a folder, not a file.", 2},
+        {"save/save1/DS03.ngd", 1, "Cannot read save/save1/DS03.ngd whole: it holds 7 bytes, not 2500", 1},
+        {"save/save2/E00.ngd", 0, "Cannot read save/save2/E00.ngd: the file is missing", 1},
+        {"save/data/DD04.ngd", 2, "Cannot read save/data/DD04.ngd: it is a folder, not a file", 1},
     };
     for (const Case& c : cases) {
         fs::remove(Root() / c.file);
@@ -128,10 +130,9 @@ TEST_F(DungeonFixture, EveryDataFileThatCannotBeReadIsNamedOnce) {
     }
     const std::string said = testing::internal::GetCapturedStderr();
     for (const Case& c : cases) {
-        const std::string line = std::string("Cannot read ") + c.says;
-        const size_t at = said.find(line);
-        EXPECT_NE(at, std::string::npos) << said;
-        EXPECT_EQ(said.find(line, at + 1), std::string::npos) << said;
+        int times = 0;
+        for (size_t at = said.find(c.says); at != std::string::npos; at = said.find(c.says, at + 1)) ++times;
+        EXPECT_EQ(times, c.times) << c.says << "\n" << said;
     }
     EXPECT_EQ(g->party->chara[5]->level, 1);  // the refused load kept the character as it was
     EXPECT_EQ(d->trueMap[1][1], 0);           // the floor without its true map is rock
