@@ -25,14 +25,62 @@ namespace {
 namespace fs = std::filesystem;
 using Files = std::map<std::string, std::vector<char>>;
 
+// The regular files of a folder (a pipe there is never opened).
 Files ReadFolder(const fs::path& dir) {
     Files files;
     if (!fs::is_directory(dir)) return files;
     for (const auto& e : fs::directory_iterator(dir)) {
+        if (!fs::is_regular_file(e.symlink_status())) continue;
         std::ifstream in(e.path(), std::ios::binary);
         files[e.path().filename().string()] = std::vector<char>(std::istreambuf_iterator<char>(in), {});
     }
     return files;
+}
+
+// The slot's own files in a folder.
+Files SlotFiles(const fs::path& dir) {
+    Files files = ReadFolder(dir);
+    std::set<std::string> set;
+    for (const SlotFileSpec& f : SlotFileSet()) set.insert(f.name);
+    for (auto it = files.begin(); it != files.end();) it = set.count(it->first) ? std::next(it) : files.erase(it);
+    return files;
+}
+
+// Entries of the player's in a slot folder, which the game did not write: a folder of
+// pictures with a folder inside, an empty folder, a file named like a temporary, a link, a
+// pipe and a script that keeps its exec bits.
+void PlantPlayersEntries(const fs::path& dir) {
+    fs::create_directories(dir / "pictures" / "deep");
+    std::ofstream(dir / "pictures" / "a.png") << "picture";
+    std::ofstream(dir / "pictures" / "deep" / "b.txt") << "deep";
+    fs::create_directory(dir / "empty");
+    std::ofstream(dir / "notes.tmp3999999") << "notes";
+    fs::create_symlink("pictures/a.png", dir / "link");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0640), 0);
+    std::ofstream(dir / "run.sh") << "#!/bin/sh\n";
+    fs::permissions(dir / "run.sh", fs::perms(0755));
+}
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The player's entries in dir exactly as planted.
+void ExpectPlayersEntries(const fs::path& dir) {
+    SCOPED_TRACE("the player's entries in " + dir.string());
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir / "pictures")));
+    EXPECT_EQ(Contents(dir / "pictures" / "a.png"), "picture");
+    EXPECT_EQ(Contents(dir / "pictures" / "deep" / "b.txt"), "deep");
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir / "empty")) && fs::is_empty(dir / "empty"));
+    EXPECT_EQ(Contents(dir / "notes.tmp3999999"), "notes");
+    EXPECT_TRUE(fs::is_symlink(dir / "link"));
+    std::error_code ec;
+    EXPECT_EQ(fs::read_symlink(dir / "link", ec), fs::path("pictures/a.png"));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "fifo")));
+    EXPECT_EQ(fs::status(dir / "fifo").permissions() & fs::perms::all, fs::perms(0640));
+    EXPECT_EQ(Contents(dir / "run.sh"), "#!/bin/sh\n");
+    EXPECT_EQ(fs::status(dir / "run.sh").permissions() & fs::perms::all, fs::perms(0755));
 }
 
 void WriteFolder(const fs::path& dir, const Files& files) {
@@ -94,8 +142,10 @@ protected:
                 << name;
         }
         std::error_code ec;  // a linked slot's folder may be missing
-        for (const auto& e : fs::directory_iterator(Slot(2), ec))
-            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+        for (const auto& e : fs::directory_iterator(Slot(2), ec)) {
+            EXPECT_EQ(e.path().filename().string().find(".ngd.tmp"), std::string::npos) << e.path();
+            EXPECT_NE(e.path().filename().string(), ".quarrowen-swap");
+        }
     }
 
     // A second descriptor of the save folder's lock stands in for another copy of the game
@@ -156,56 +206,99 @@ protected:
         if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -2;
         return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
     }
+    // Runs `body` in a child process as a user other than root (for whom every file can be
+    // read and every folder moved), the game folder and the folder outside made that user's;
+    // the child's exit code.
+    int AsAnotherUser(int (*body)(CGame& game)) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::geteuid() == 0) {
+                for (const fs::path& top : {fs::path(folder.Path()), Outside()}) {
+                    std::error_code ec;
+                    if (!fs::exists(top, ec)) continue;
+                    if (::chown(top.c_str(), 65534, 65534) != 0) ::_exit(3);
+                    for (const auto& e : fs::recursive_directory_iterator(top))
+                        if (::lchown(e.path().c_str(), 65534, 65534) != 0) ::_exit(3);
+                }
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+            }
+            ::_exit(body(*g));
+        }
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -2;
+        return WEXITSTATUS(status);
+    }
 
     Files oldSave, newSave;
 };
 
-TEST_F(SlotSaveTest, AKillAtAnyPointLeavesExactlyTheOldOrTheNewSave) {
-    // Rows: the slot's own folder in the game folder, and a slot that is a symbolic link to a
-    // folder outside it (its swap's folders lie beside that folder).
+class SlotSaveKillTest : public SlotSaveTest, public testing::WithParamInterface<bool> {};
+
+// Rows: the slot's own folder in the game folder, and a slot that is a symbolic link to a
+// folder outside it (its swap's folders lie beside that folder); each slot holds entries of
+// the player's too. The save is killed after each of its steps: the new folder's making, the
+// moves of the player's entries, the 55 files, ready, each step of the swap and of the old
+// folder's removal. The next start leaves the slot exactly the old or the new save, the
+// player's entries in it as they were, nothing else behind, and the slot saves again.
+TEST_P(SlotSaveKillTest, AKillAtAnyPointLeavesExactlyTheOldOrTheNewSave) {
+    const bool linked = GetParam();
     const int files = static_cast<int>(SlotFileSet().size());
-    for (const bool linked : {false, true}) {
-        SCOPED_TRACE(linked ? "a linked slot" : "the slot's own folder");
-        const auto layOld = [&] { return linked ? LinkSlot(oldSave) : (WriteFolder(Slot(2), oldSave), Slot(2)); };
-        static int steps;
-        steps = 0;
-        kit::SetSaveStepHookForTests([](int step) { steps = step; });
-        const fs::path slot = layOld();
-        ASSERT_EQ(g->town->SaveGame(2), 1);
-        kit::SetSaveStepHookForTests(nullptr);
-        ASSERT_GT(steps, files);
-
-        bool wholeAtLast = false;
-        for (int kill = 1; kill <= steps; ++kill) {
-            SCOPED_TRACE("killed after step " + std::to_string(kill));
-            layOld();
-            KillSaveAt(kill);
-            // The new save was whole on the disk: its folder marked ready, or already the slot.
-            const Files left = ReadFolder(slot);
-            const bool whole = fs::exists(slot.string() + ".ready") ||
-                               (left.count("A00.ngd") && left.at("A00.ngd") == newSave.at("A00.ngd"));
-            if (kill <= files) {
-                EXPECT_FALSE(whole);  // not before its files are written
-            }
-            wholeAtLast = whole;
-
-            SettleSaveFolders();  // the next start
-            EXPECT_TRUE(ReadFolder(slot) == (whole ? newSave : oldSave));
-            EXPECT_EQ(CParty::ReadSlotSummary(2).battlesWon, whole ? 222 : 111);
-            EXPECT_EQ(LoadedPoints(2), whole ? 222 : 111);
-            ExpectNoLeftovers();
-            if (linked) {
-                EXPECT_TRUE(fs::is_symlink(Slot(2)));  // the player's link, pointing where it did
-                EXPECT_EQ(fs::read_symlink(Slot(2)), slot);
-                ExpectOnlyOutside({"slot2"});
-            }
+    const auto layOld = [&] {
+        const fs::path slot = linked ? LinkSlot(oldSave) : (WriteFolder(Slot(2), oldSave), Slot(2));
+        PlantPlayersEntries(slot);
+        return slot;
+    };
+    const auto expectTidy = [&](const fs::path& slot) {
+        ExpectPlayersEntries(slot);
+        ExpectNoLeftovers();
+        if (linked) {
+            EXPECT_TRUE(fs::is_symlink(Slot(2)));  // the player's link, pointing where it did
+            EXPECT_EQ(fs::read_symlink(Slot(2)), slot);
+            ExpectOnlyOutside({"slot2"});
         }
-        EXPECT_TRUE(wholeAtLast);
+    };
+    static int steps;
+    steps = 0;
+    kit::SetSaveStepHookForTests([](int step) { steps = step; });
+    const fs::path slot = layOld();
+    ASSERT_EQ(g->town->SaveGame(2), 1);
+    kit::SetSaveStepHookForTests(nullptr);
+    ASSERT_GT(steps, 2 * files);  // the old folder's removal counts its files
+
+    bool wholeAtLast = false;
+    for (int kill = 1; kill <= steps; ++kill) {
+        SCOPED_TRACE("killed after step " + std::to_string(kill));
+        layOld();
+        KillSaveAt(kill);
+        // The new save was whole on the disk: its folder marked ready, or already the slot.
+        const Files left = SlotFiles(slot);
+        const bool whole = fs::exists(slot.string() + ".ready") ||
+                           (left.count("A00.ngd") && left.at("A00.ngd") == newSave.at("A00.ngd"));
+        if (kill <= files) {
+            EXPECT_FALSE(whole);  // not before its files are written
+        }
+        wholeAtLast = whole;
+
+        SettleSaveFolders();  // the next start
+        EXPECT_TRUE(SlotFiles(slot) == (whole ? newSave : oldSave));
+        EXPECT_EQ(CParty::ReadSlotSummary(2).battlesWon, whole ? 222 : 111);
+        EXPECT_EQ(LoadedPoints(2), whole ? 222 : 111);
+        expectTidy(slot);
+
+        EXPECT_EQ(g->town->SaveGame(2), 1);  // and the slot saves
+        EXPECT_TRUE(SlotFiles(slot) == newSave);
+        expectTidy(slot);
     }
-    fs::remove(Slot(2));
-    fs::remove_all(Outside());
+    EXPECT_TRUE(wholeAtLast);
+    if (linked) {
+        fs::remove(Slot(2));
+        fs::remove_all(Outside());
+    }
     WriteFolder(Slot(2), oldSave);
 }
+
+INSTANTIATE_TEST_SUITE_P(SlotFolderAndLinkedSlot, SlotSaveKillTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& row) { return row.param ? "Linked" : "Folder"; });
 
 TEST_F(SlotSaveTest, AFailingDiskLeavesTheSlotAsItWasAndSaysSo) {
     struct Case {
@@ -545,20 +638,66 @@ TEST_F(SlotSaveTest, ALinkedSlotMovedAsideComesBackAsTheOldSave) {
     WriteFolder(Slot(2), oldSave);
 }
 
-// A load whose event states cannot be read takes nothing of the slot: the running game keeps
-// its party, its event states and its maps.
-TEST_F(SlotSaveTest, ALoadWithoutItsEventStatesTakesNothing) {
+// A load that cannot read a file of the slot (its party, items, a character, the event states
+// or an observed map: missing, a folder, a pipe, or unreadable for the game's user) takes
+// nothing: the running game keeps its party, its event states and its maps, and one line says
+// the load was refused and why.
+TEST_F(SlotSaveTest, ALoadThatCannotReadAFileIsRefusedInOneLineAndTakesNothing) {
+    struct Case {
+        const char* file;
+        int damage;  // 0 removed, 1 a folder, 2 a pipe, 3 no permission for the game's user
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"A00.ngd", 0, "the file is missing"},
+        {"B00.ngd", 1, "it is a folder, not a file"},
+        {"C05.ngd", 0, "the file is missing"},
+        {"E00.ngd", 0, "the file is missing"},
+        {"E00.ngd", 2, "it is not a regular file (a pipe, a socket or a device)"},
+        {"DS05.ngd", 1, "it is a folder, not a file"},
+        {"DS05.ngd", 2, "it is not a regular file (a pipe, a socket or a device)"},
+        {"DS20.ngd", 3, "permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.damage));
+        WriteFolder(Slot(2), oldSave);
+        const fs::path file = Slot(2) / c.file;
+        fs::remove(file);
+        if (c.damage == 1) fs::create_directory(file);
+        if (c.damage == 2) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        }
+        if (c.damage == 3) {
+            std::ofstream(file, std::ios::binary).write(oldSave.at(c.file).data(), 2500);
+            ::chmod(file.c_str(), 0);
+        }
+        g->party->skillPts = 5;
+        g->party->chara[7]->level = 40;
+        g->eventList->state[203] = EVENT_LOCKED;
+        for (auto& map : g->party->observedMaps) map[0] = 7;
+        testing::internal::CaptureStderr();
+        const int code = AsAnotherUser([](CGame& game) {
+            const bool unchanged = LoadSavedGame(*game.party, *game.eventList, 2) == 0 && game.party->skillPts == 5 &&
+                                   game.party->chara[7]->level == 40 && game.eventList->state[203] == EVENT_LOCKED &&
+                                   game.party->observedMaps[4][0] == 7 && game.party->observedMaps[19][0] == 7;
+            return unchanged ? 0 : 1;
+        });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(said, std::string("Loading save/save2 refused: ") + c.file + ": " + c.cause + ".\n");
+        if (c.damage != 3) {  // and as the game's own user, who may be root
+            EXPECT_EQ(LoadSavedGame(*g->party, *g->eventList, 2), 0);
+            EXPECT_EQ(g->party->skillPts, 5);
+            EXPECT_EQ(g->party->chara[7]->level, 40);
+            EXPECT_EQ(g->eventList->state[203], EVENT_LOCKED);
+            EXPECT_EQ(g->party->observedMaps[4][0], 7);
+        }
+        std::error_code ec;
+        fs::remove_all(Slot(2), ec);
+    }
     WriteFolder(Slot(2), oldSave);
-    fs::remove(Slot(2) / "E00.ngd");
-    g->party->skillPts = 5;
-    g->party->chara[7]->level = 40;
-    g->eventList->state[203] = EVENT_LOCKED;
-    g->party->observedMaps[0][0] = 7;
-    EXPECT_EQ(LoadSavedGame(*g->party, *g->eventList, 2), 0);
-    EXPECT_EQ(g->party->skillPts, 5);
-    EXPECT_EQ(g->party->chara[7]->level, 40);
-    EXPECT_EQ(g->eventList->state[203], EVENT_LOCKED);
-    EXPECT_EQ(g->party->observedMaps[0][0], 7);
+    EXPECT_EQ(LoadSavedGame(*g->party, *g->eventList, 2), 1);
+    EXPECT_EQ(g->party->skillPts, 111);
 }
 
 // Another copy holds the lock while a slot lies mid-swap on the disk (its new save ready
@@ -637,6 +776,109 @@ TEST_F(SlotSaveTest, AnUnreadableCharacterFileIsRewrittenBySave) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(ReadFolder(Slot(2)) == newSave);
+}
+
+// A file, a pipe or a link at a swap name in the save folder (save/save2.old, .new, .ready) is
+// the game's there: the start clears it and the slot saves.
+TEST_F(SlotSaveTest, AnEntryAtASwapNameInTheSaveFolderIsClearedAndTheSlotSaves) {
+    for (const char* name : {"save2.old", "save2.new", "save2.ready"}) {
+        for (const int kind : {0, 1, 2}) {  // a file, a pipe, a link to a folder outside
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(kind));
+            WriteFolder(Slot(2), oldSave);
+            const fs::path at = Save() / name;
+            if (kind == 0) std::ofstream(at) << "left";
+            if (kind == 1) {
+                ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0);
+            }
+            if (kind == 2) {
+                WriteFolder(Outside() / "kept", {{"note.txt", {'m', 'i', 'n', 'e'}}});
+                fs::create_directory_symlink(Outside() / "kept", at);
+            }
+            testing::internal::CaptureStderr();
+            SettleSaveFolders();
+            EXPECT_EQ(g->town->SaveGame(2), 1);
+            testing::internal::GetCapturedStderr();
+            EXPECT_TRUE(SlotFiles(Slot(2)) == newSave);
+            ExpectNoLeftovers();
+            if (kind == 2) {
+                EXPECT_TRUE(ReadFolder(Outside() / "kept") == Files({{"note.txt", {'m', 'i', 'n', 'e'}}}));
+            }
+            fs::remove_all(Outside());
+        }
+    }
+}
+
+// What an earlier save left beside a slot holding entries of the player's (the old save of a
+// plain slot, the marked old save beside a linked slot's folder) gives them back to the slot
+// at the next start. Where the slot holds that name already, the old folder stays, said once
+// with what it holds, and a save into the plain slot names it (a linked slot saves through its
+// second set of names); once the player has moved it, the rest comes back.
+TEST_F(SlotSaveTest, ThePlayersEntriesLeftInAnOldSaveGoBackToTheSlot) {
+    for (const bool linked : {false, true}) {
+        for (const bool clash : {false, true}) {
+            SCOPED_TRACE(std::string(linked ? "linked" : "plain") + (clash ? ", the slot holds the name" : ""));
+            const fs::path slot = linked ? LinkSlot(oldSave) : (WriteFolder(Slot(2), oldSave), Slot(2));
+            const fs::path old = slot.string() + ".old";
+            WriteFolder(old, oldSave);
+            if (linked) std::ofstream(old / ".quarrowen-swap") << "Quarrowen save swap folder: made by the game, removed by the game.\n";
+            PlantPlayersEntries(old);
+            if (clash) fs::create_directory(slot / "pictures");
+            testing::internal::CaptureStderr();
+            SettleSaveFolders();
+            const bool saved = g->town->SaveGame(2) == 1;
+            const std::string said = testing::internal::GetCapturedStderr();
+            if (!clash) {
+                EXPECT_TRUE(saved);
+                EXPECT_FALSE(fs::exists(old));
+                ExpectPlayersEntries(slot);
+                EXPECT_TRUE(SlotFiles(slot) == newSave);
+                continue;
+            }
+            const std::string shownOld = linked ? old.string() : "save/save2.old";
+            EXPECT_EQ(saved, linked);
+            EXPECT_NE(said.find(shownOld + " stays: it holds what the game did not make and cannot put back into"),
+                      std::string::npos) << said;
+            EXPECT_NE(said.find("pictures (File exists)"), std::string::npos) << said;
+            EXPECT_TRUE(fs::exists(old / "pictures" / "deep" / "b.txt"));
+            if (!linked) {
+                EXPECT_NE(said.find("Saving into save/save2 refused: the folders of its swap are taken beside save/save2 "
+                                    "(save/save2.old holds pictures)"),
+                          std::string::npos) << said;
+            }
+            // The player moves the folder of the slot's name away: the rest comes back.
+            fs::remove(slot / "pictures");
+            SettleSaveFolders();
+            EXPECT_EQ(g->town->SaveGame(2), 1);
+            EXPECT_FALSE(fs::exists(old));
+            ExpectPlayersEntries(slot);
+        }
+    }
+    fs::remove(Slot(2));
+    fs::remove_all(Outside());
+    WriteFolder(Slot(2), oldSave);
+}
+
+// An entry of the player's that cannot be moved (a folder that its user may not write, as
+// any user but root) refuses the save in one line that names it; the slot stays as it was.
+TEST_F(SlotSaveTest, AnEntryThatCannotGoWithTheSaveRefusesItAndIsNamed) {
+    WriteFolder(Slot(2), oldSave);
+    PlantPlayersEntries(Slot(2));
+    fs::create_directory(Slot(2) / "locked");
+    std::ofstream(Slot(2) / "locked" / "x") << "x";
+    fs::permissions(Slot(2) / "locked", fs::perms(0555));
+    testing::internal::CaptureStderr();
+    const int code = AsAnotherUser([](CGame& game) { return game.town->SaveGame(2); });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(said, "Saving into save/save2 refused: locked in it cannot go with the save (Permission denied); "
+                    "the slot is as it was.\n");
+    EXPECT_TRUE(SlotFiles(Slot(2)) == oldSave);
+    ExpectPlayersEntries(Slot(2));
+    EXPECT_EQ(Contents(Slot(2) / "locked" / "x"), "x");
+    ExpectNoLeftovers();
+    fs::permissions(Slot(2) / "locked", fs::perms(0755));
+    fs::remove_all(Slot(2));
+    WriteFolder(Slot(2), oldSave);
 }
 
 }  // namespace
