@@ -116,7 +116,6 @@ std::vector<std::string> Entries(const std::string& dir) {
     return names;
 }
 
-
 bool SyncPath(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -435,10 +434,11 @@ int FileClose(KitFile* f) {
 
 // ---------------------------------------------------------------------------
 // Save slots. A slot folder F is saved as F.new (made under a temporary name, marked as the
-// game's own and forced to the disk before it is named), renamed F.ready once it holds the
-// slot's whole file set on the disk; then F is marked and becomes F.old, F.ready becomes F
-// and gives up the mark, and F.old goes. After a crash at any point, SettleSlotFolder finds
-// exactly one whole save. The settle, the whole save and the reads of a slot's files run
+// game's own and forced to the disk before it is named; the player's entries of F move into
+// it), renamed F.ready once it holds the slot's whole file set on the disk; then F is marked
+// and becomes F.old, F.ready becomes F and gives up the mark, and F.old goes, its mark last.
+// After a crash at any point, SettleSlotFolder finds exactly one whole save, with the
+// player's entries in it. The settle, the whole save and the reads of a slot's files run
 // under the lock "save/.lock" (the folder that holds the slots), so a second copy of the game
 // can neither remove a save in progress nor save beside it, and a load never reads half of
 // one save and half of the next.

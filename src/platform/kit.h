@@ -168,9 +168,12 @@ int FileClose(KitFile* f);  // 0, or -1 when a write could not be completed
 int FileReadAll(const char* path, std::vector<unsigned char>* bytes, int size, std::string* whyNot = nullptr);
 
 // A save slot is written whole or not at all: between BeginSlotSave and CommitSlotSave every
-// "wb" file of the folder goes into a sibling folder (which starts as a copy of the slot), and
-// the commit swaps it in by renames once the sibling holds the slot's whole file set. A
-// failure on the way (or AbandonSlotSave) leaves the slot as it was and says so on stderr.
+// "wb" file of the folder goes into a sibling folder (which starts with the slot's files
+// copied and every other entry of the slot, the player's, moved in as it is), and the commit
+// swaps it in by renames once the sibling holds the slot's whole file set. A failure on the
+// way (or AbandonSlotSave) leaves the slot as it was, the player's entries back in it, and
+// says so on stderr; an entry of the player's that cannot be moved refuses the save. Nothing
+// the game did not write is ever deleted.
 // SettleSlotFolder turns a slot left half-swapped by a crash into one whole save (the new
 // one if it holds the whole file set, else the old) and clears leftovers.
 // An exclusive lock on the folder that holds the slots ("save/.lock") covers a settle, a
@@ -180,8 +183,8 @@ int FileReadAll(const char* path, std::vector<unsigned char>* bytes, int size, s
 // and the lists once, until the lock is had again).
 // A slot folder that is a symbolic link is saved in the place of the folder it points to
 // (the swap's siblings lie beside that folder). Outside the game folder only the siblings the
-// game made (they hold its mark) are ever removed or renamed; nothing is deleted through a
-// link. A slot linked to no folder is said once, until it is found again.
+// game made (they hold its mark, or nothing) are ever removed or renamed; nothing is deleted
+// through a link. A slot linked to no folder is said once, until it is found again.
 struct SlotFileSpec {
     const char* name;  // "A00.ngd"
     int size;          // its length in bytes
