@@ -57,7 +57,8 @@ void RemoveTree(const std::string& dir) {
     std::vector<std::string> files;
     ListFiles(dir, &files);
     for (const auto& f : files) std::remove(f.c_str());
-    for (const char* sub : {"/img", "/img2", "/wav", "/bgm", "/mkassets-replaced/img", "/mkassets-replaced", ""})
+    for (const char* sub : {"/img", "/img2", "/wav", "/bgm", "/mkassets-replaced/img", "/mkassets-replaced/img2",
+                            "/mkassets-replaced", ""})
         rmdir((dir + sub).c_str());
 }
 
@@ -765,4 +766,117 @@ TEST(MkassetsGenerate, KeepRefreshesOnlyWhatThePackWrote) {
     ListFiles(root, &files);
     for (const std::string& f : files) EXPECT_EQ(f.find(".part"), std::string::npos) << f;
     RemoveTree(root);
+}
+
+// A folder from before the record, every file in it different from the pack's: the workers
+// move the old files aside at once, into folders they make as they go. However the workers
+// meet at those folders, every file is written anew and its old one put aside.
+TEST(MkassetsGenerate, WorkersPuttingOldFilesAsideAllSucceed) {
+    std::vector<Asset> made;
+    for (int k = 0; k < 64; ++k) {
+        Asset a;
+        a.path = std::string(k % 2 ? "img2/" : "img/") + "Old" + std::to_string(k) + ".png";
+        a.style = mkassets::Style::Solid;
+        a.width = a.height = 4;
+        a.variant = 0x010203 * (k + 1);
+        made.push_back(a);
+    }
+    std::vector<const Asset*> entries;
+    for (const Asset& a : made) entries.push_back(&a);
+    const std::string pack = MakeTempDir();
+    ASSERT_FALSE(pack.empty());
+    ASSERT_EQ(mkassets::Generate(pack, false, entries).failed, 0);
+    struct Hook {
+        explicit Hook(void (*h)(const std::string&)) { mkassets::SetMakeDirsHookForTests(h); }
+        ~Hook() { mkassets::SetMakeDirsHookForTests(nullptr); }
+    };
+    const struct {
+        const char* name;
+        void (*hook)(const std::string& folder);
+        int runs;
+    } cases[] = {
+        {"another worker makes the folder between the look and the mkdir",
+         [](const std::string& folder) { mkdir(folder.c_str(), 0755); }, 20},
+        {"workers wait between the look and the mkdir", [](const std::string&) { usleep(2000); }, 20},
+        {"workers as they come", nullptr, 40},
+    };
+    for (const auto& c : cases) {
+        Hook hook(c.hook);
+        for (int run = 0; run < c.runs; ++run) {
+            const std::string root = MakeTempDir();
+            ASSERT_FALSE(root.empty());
+            mkdir((root + "/img").c_str(), 0755);
+            mkdir((root + "/img2").c_str(), 0755);
+            for (const Asset& a : made) std::ofstream(root + "/" + a.path, std::ios::binary) << "old " << a.path;
+            const mkassets::GenerateStats st = mkassets::Generate(root, true, entries);
+            EXPECT_EQ(st.failed, 0) << c.name << ", run " << run;
+            EXPECT_EQ(st.refreshed, 64) << c.name << ", run " << run;
+            EXPECT_EQ(st.moved, 64) << c.name << ", run " << run;
+            for (const Asset& a : made) {
+                EXPECT_TRUE(ReadFile(root + "/" + a.path) == ReadFile(pack + "/" + a.path)) << c.name << ": " << a.path;
+                EXPECT_EQ(ReadFile(root + "/mkassets-replaced/" + a.path), "old " + a.path) << c.name;
+            }
+            RemoveTree(root);
+            if (::testing::Test::HasFailure()) break;
+        }
+    }
+    RemoveTree(pack);
+}
+
+// A file from before the record that a run cannot replace is not the player's own: the run
+// fails, and the next one (the cause gone) writes it anew and puts the old one aside.
+TEST(MkassetsGenerate, AFileThatCouldNotBeReplacedIsReplacedNextRun) {
+    auto solid = [](const char* path, int colour) {
+        Asset a;
+        a.path = path;
+        a.style = mkassets::Style::Solid;
+        a.width = a.height = 4;
+        a.variant = colour;
+        return a;
+    };
+    const Asset stuck = solid("img/Stuck.png", 0x102030), free = solid("img2/Free.png", 0x405060);
+    const struct {
+        const char* name;
+        const char* blocker;  // under the game folder
+        bool folder;          // a folder there (with a file in it), else a file
+    } cases[] = {
+        {"the old file cannot be moved aside", "mkassets-replaced/img", false},
+        {"the new file cannot be written", "img/Stuck.png.part", true},
+    };
+    for (const auto& c : cases) {
+        const std::string root = MakeTempDir(), pack = MakeTempDir();
+        ASSERT_FALSE(root.empty() || pack.empty());
+        ASSERT_EQ(mkassets::Generate(pack, false, {&stuck, &free}).failed, 0);
+        ASSERT_EQ(mkdir((root + "/img").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir((root + "/img2").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir((root + "/mkassets-replaced").c_str(), 0755), 0);
+        for (const Asset* a : {&stuck, &free}) std::ofstream(root + "/" + a->path, std::ios::binary) << "old";
+        const std::string blocker = root + "/" + c.blocker;
+        if (c.folder) {
+            ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+        }
+        std::ofstream(c.folder ? blocker + "/in" : blocker, std::ios::binary) << "in the way";
+        mkassets::GenerateStats st = mkassets::Generate(root, true, {&stuck, &free});
+        EXPECT_EQ(st.failed, 1) << c.name;
+        EXPECT_EQ(st.refreshed, 1) << c.name;
+        EXPECT_EQ(ReadFile(root + "/" + stuck.path), "old") << c.name;
+        if (c.folder) {
+            ASSERT_EQ(std::remove((blocker + "/in").c_str()), 0);
+        }
+        ASSERT_EQ(std::remove(blocker.c_str()), 0);
+
+        st = mkassets::Generate(root, true, {&stuck, &free});
+        EXPECT_EQ(st.failed, 0) << c.name;
+        EXPECT_EQ(st.refreshed, 1) << c.name;
+        EXPECT_EQ(st.moved, 1) << c.name;
+        EXPECT_EQ(st.kept, 1) << c.name;
+        EXPECT_TRUE(ReadFile(root + "/" + stuck.path) == ReadFile(pack + "/" + stuck.path)) << c.name;
+        EXPECT_EQ(ReadFile(root + "/mkassets-replaced/" + stuck.path), "old") << c.name;
+        // and the record follows: nothing is left to do.
+        st = mkassets::Generate(root, true, {&stuck, &free});
+        EXPECT_EQ(st.kept, 2) << c.name;
+        EXPECT_EQ(st.written + st.refreshed + st.failed, 0) << c.name;
+        RemoveTree(root);
+        RemoveTree(pack);
+    }
 }

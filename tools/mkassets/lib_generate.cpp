@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -876,17 +877,27 @@ std::vector<int16_t> SynthEffect(const Asset& a) {
     return out;
 }
 
+void (*g_makeDirsHook)(const std::string& folder) = nullptr;
+
+// Makes a folder and those above it. The workers make the folders of mkassets-replaced/ at
+// once: a folder another worker made between the look and the mkdir counts as made.
 bool MakeDirs(const std::string& path) {
     for (size_t i = 1; i <= path.size(); ++i)
         if (i == path.size() || path[i] == '/') {
             std::string part = path.substr(0, i);
             struct stat st;
-            if (stat(part.c_str(), &st) != 0 && mkdir(part.c_str(), 0755) != 0) return false;
+            if (stat(part.c_str(), &st) == 0) continue;
+            if (g_makeDirsHook) g_makeDirsHook(part);
+            if (mkdir(part.c_str(), 0755) != 0 &&
+                !(errno == EEXIST && stat(part.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+                return false;
         }
     return true;
 }
 
 }  // namespace
+
+void SetMakeDirsHookForTests(void (*hook)(const std::string& folder)) { g_makeDirsHook = hook; }
 
 bool GenerateOne(const Asset& a, const std::string& utf8Path) {
     switch (a.kind) {
@@ -969,7 +980,8 @@ GenerateStats Generate(const std::string& root, bool keep, const std::vector<con
     // What each entry's file needs. Write: it is missing (or every file is written).
     // Refresh: the pack wrote it from other sources; rewritten if it still has the bytes the
     // pack wrote. Adopt: a folder laid out before the record: rewritten, the old file moved
-    // into ROOT/mkassets-replaced/ if the new one differs. Keep: up to date, or a file the
+    // into ROOT/mkassets-replaced/ if the new one differs; also a file the record keeps as
+    // not written (one an earlier run could not replace). Keep: up to date, or a file the
     // player put where the pack had written none.
     enum class Do { Keep, Write, Refresh, Adopt };
     struct Job {
@@ -984,7 +996,9 @@ GenerateStats Generate(const std::string& root, bool keep, const std::vector<con
         Do what = Do::Write;
         if (keep && stat((base + "/" + a->path).c_str(), &st) == 0) {
             auto it = record.find(a->path);
-            what = it != record.end() ? (it->second.madeFrom == made ? Do::Keep : Do::Refresh)
+            what = it != record.end() ? (!it->second.bytes                ? Do::Adopt
+                                         : it->second.madeFrom == made ? Do::Keep
+                                                                       : Do::Refresh)
                    : recorded      ? Do::Keep
                                    : Do::Adopt;
         }
@@ -1002,6 +1016,7 @@ GenerateStats Generate(const std::string& root, bool keep, const std::vector<con
         }
     const Record before = record;
     std::vector<Written> wrote(jobs.size());  // what each job leaves in the record; 0 bytes: nothing
+    std::vector<char> lost(jobs.size());       // the jobs that could not write their file
     std::atomic<size_t> next{0};
     std::atomic<int> written{0}, refreshed{0}, kept{0}, failed{0}, moved{0};
     auto work = [&] {
@@ -1021,6 +1036,7 @@ GenerateStats Generate(const std::string& root, bool keep, const std::vector<con
             uint64_t bytes = 0;
             if (!GenerateOne(*j.a, temp) || !HashFile(temp, &bytes)) {
                 ++failed;
+                lost[i] = 1;
                 std::remove(temp.c_str());
                 std::fprintf(stderr, "mkassets: cannot write %s\n", path.c_str());
                 continue;
@@ -1042,6 +1058,7 @@ GenerateStats Generate(const std::string& root, bool keep, const std::vector<con
                 ++(j.what == Do::Write ? written : refreshed);
             } else {
                 ++failed;
+                lost[i] = 1;
                 wrote[i] = {};
                 std::remove(temp.c_str());
                 std::fprintf(stderr, "mkassets: cannot write %s\n", path.c_str());
@@ -1059,6 +1076,12 @@ GenerateStats Generate(const std::string& root, bool keep, const std::vector<con
             Written& w = record[jobs[i].a->path];
             changed |= w.madeFrom != wrote[i].madeFrom || w.bytes != wrote[i].bytes;
             w = wrote[i];
+        } else if (struct stat st; lost[i] && !record.count(jobs[i].a->path) &&
+                                   stat((base + "/" + jobs[i].a->path).c_str(), &st) == 0) {
+            // A file this run could not replace is not the player's own: kept as not
+            // written, so that the next run replaces it.
+            record[jobs[i].a->path] = {};
+            changed = true;
         }
     if (changed && !WriteRecord(base, record)) {
         ++failed;

@@ -53,7 +53,8 @@ bool WriteRecord(const std::string& root, const Record& record) {
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << "# The files mkassets wrote here: what each was made from, a hash of its bytes, its path.\n"
-               "# mkassets --keep refreshes a file only while it still has these bytes.\n";
+               "# mkassets --keep refreshes a file only while it still has these bytes, or when the\n"
+               "# hash is 0 (a file from before the record that a run could not replace).\n";
         char head[48];
         for (const auto& [name, w] : record) {
             std::snprintf(head, sizeof head, "%016" PRIx64 " %016" PRIx64 " ", w.madeFrom, w.bytes);

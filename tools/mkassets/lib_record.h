@@ -12,6 +12,8 @@
 
 namespace mkassets {
 
+// Bytes 0: the pack has not written the file; the one there (a run could not replace it)
+// is written anew, as in a folder laid out before the record.
 struct Written {
     uint64_t madeFrom = 0;  // MadeFrom of the entry when it wrote the file
     uint64_t bytes = 0;     // HashFile of the file as it was written

@@ -94,6 +94,9 @@ struct GenerateStats {
 // anew and the old one moved into root/mkassets-replaced/. Deterministic: the same entry
 // gives the same bytes.
 GenerateStats Generate(const std::string& root, bool keep, const std::vector<const Asset*>& entries);
+// Tests: called with a folder Generate is about to make, after it looked and found none
+// and before its mkdir (null: nothing is called).
+void SetMakeDirsHookForTests(void (*hook)(const std::string& folder));
 // Writes one entry to a UTF-8 path; false on failure.
 bool GenerateOne(const Asset& asset, const std::string& utf8Path);
 // A contact sheet to look the pack over: each of the 32 characters' face, standing picture
