@@ -325,7 +325,7 @@ void AddParty(Builder& b) {
     b.Pic("img/Party_CharaInfoBase1.png", Style::Plate, 640, 130,
           "lower layer of the panel strip (drawn multiplied)");
     b.Pic("img/Party_CharaInfoBase2.png", Style::Overlay, 640, 134, "upper layer of the panel strip");
-    b.Pic("img/Party_CharaInfoFrame.png", Style::Overlay, 110, 116, "frame of one member panel");
+    b.Pic("img/Party_CharaInfoFrame.png", Style::Overlay, 110, 116, "frame of one member panel, its TP, HP and SP rows named in small gold letters");
     b.Pic("img/Party_SCharaInfoBase.png", Style::Plate, 150, 56, "small roster card");
     b.Pic("img/Party_StatusInfoBase2.png", Style::Plate, 310, 170,
           "status panel: slanted rows, a word before every bare value, the recovery rate's tab below");
