@@ -714,6 +714,21 @@ TEST(MkassetsGenerate, MemberPanelFrameNamesItsRowsClearOfTheDigits) {
     }
 }
 
+// The save slots' plates and their summary panel lie over the records house's menu and the
+// title's: opaque to the last pixel, corners included.
+TEST(MkassetsGenerate, SaveSlotPlatesAreOpaque) {
+    for (const char* path : {"img/System_DataLoad2.png", "img/System_DataLoad1.png", "img/System_DataSave1.png"}) {
+        SCOPED_TRACE(path);
+        int w = 0, h = 0;
+        kit::Pixels px;
+        ASSERT_TRUE(PaintEntry(path, &w, &h, &px));
+        int clear = 0, first = -1;
+        for (int i = 0; i < w * h; ++i)
+            if (Channel(px[i], 24) != 255 && clear++ == 0) first = i;
+        EXPECT_EQ(clear, 0) << "pixels let through, the first at " << first % w << ", " << first / w;
+    }
+}
+
 // The member panel writes the TP, HP and SP on the lower part of the face picture, drawn at
 // (2, 1) in the panel: the TP from row 72, the HP and SP lines right-aligned to x 104, up
 // to nine places of 8 pixels (a four-digit current and maximum, and the slash). There

@@ -198,7 +198,11 @@ void PaintPlate(Canvas& c, const Asset& a) {
         return;
     }
     double r = std::min(8.0, std::min(c.w, c.h) / 3.0);
-    c.RoundRect(0, 0, c.w, c.h, r, {20, 34, 86}, 0.85);
+    // The save slots' plates and their summary panel lie over the records house's menu and
+    // the title's: opaque, on a dark ground in the corners. The other plates let a little through.
+    const bool opaque = Contains(a.path, "System_Data");
+    if (opaque) c.Fill({8, 10, 24}, 1);
+    c.RoundRect(0, 0, c.w, c.h, r, {20, 34, 86}, opaque ? 1 : 0.85);
     c.VerticalGradient(2, 2, c.w - 4, c.h / 2.0 - 2, {70, 100, 180}, {30, 50, 120}, 0.5);
     c.RoundRectOutline(0.5, 0.5, c.w - 1, c.h - 1, r, 1.5, {170, 200, 255}, 0.9);
     if (!a.label.empty()) c.TextCentered(c.w / 2.0, c.h / 2.0, a.label, c.w - 8, c.h - 8, 3, {200, 210, 240}, false);

@@ -316,9 +316,9 @@ void AddSystem(Builder& b) {
     b.Pic("img/System_MessageBox.png", Style::Plate, 470, 110, "half-transparent notice window");
     b.Pic("img/System_Fukidashi1.png", Style::Balloon, 384, 140,
           "white speech balloon, tail at the upper left (mirrored for the right speaker)");
-    b.Pic("img/System_DataLoad1.png", Style::Plate, 600, 180, "summary panel of a save slot", "LOAD");
-    b.Pic("img/System_DataSave1.png", Style::Plate, 600, 180, "summary panel of a save slot", "SAVE");
-    b.Pic("img/System_DataLoad2.png", Style::Plate, 200, 46, "plate of one save slot");
+    b.Pic("img/System_DataLoad1.png", Style::Plate, 600, 180, "opaque summary panel of a save slot", "LOAD");
+    b.Pic("img/System_DataSave1.png", Style::Plate, 600, 180, "opaque summary panel of a save slot", "SAVE");
+    b.Pic("img/System_DataLoad2.png", Style::Plate, 200, 46, "opaque plate of one save slot");
 }
 
 void AddParty(Builder& b) {
