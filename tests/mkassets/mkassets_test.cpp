@@ -670,6 +670,66 @@ TEST(MkassetsGenerate, StatusPanelNamesEveryBareValue) {
     for (int x = 121; x < 121 + 3 * kDigit; ++x) EXPECT_GE(Channel(px[(152 + kFont) * w + x], 24), 200) << x;
 }
 
+// The member panel's frame names its rows. CParty::DrawMemberPanel writes on it the TP as up
+// to two places of 10 x 15 pixels at x 88 and 94 of row 72, and the HP and SP lines on rows
+// 88 and 102, right-aligned to x 104, a place every 8 pixels leftwards. At their widest (TP
+// 99, HP and SP 99999/99999: eleven places, from x 14) no word touches a place: there the
+// frame is what it is upside down, its plain top. Each word shows in light gold where its row
+// leaves room, and all of them keep to the face's plain band (the face is drawn one row down:
+// its band starts on the frame's row 67).
+TEST(MkassetsGenerate, MemberPanelFrameNamesItsRowsClearOfTheDigits) {
+    int w = 0, h = 0;
+    kit::Pixels px;
+    ASSERT_TRUE(PaintEntry("img/Party_CharaInfoFrame.png", &w, &h, &px));
+    ASSERT_EQ(w, 110);
+    ASSERT_EQ(h, 116);
+    auto added = [&](int x, int y) { return px[y * w + x] != px[(h - 1 - y) * w + x]; };
+    struct Box {
+        int x, y, w, h;
+    };
+    std::vector<Box> places = {{88, 72, 10, 15}, {94, 72, 10, 15}};
+    for (int row : {88, 102})
+        for (int p = 0; p < 11; ++p) places.push_back({94 - 8 * p, row, 10, 15});
+    for (const Box& p : places) {
+        int marks = 0;
+        for (int y = p.y; y < std::min(p.y + p.h, h); ++y)
+            for (int x = p.x; x < p.x + p.w; ++x) marks += added(x, y);
+        EXPECT_EQ(marks, 0) << "a word in the place at " << p.x << ", " << p.y;
+    }
+    int aboveBand = 0;
+    for (int y = 0; y < h / 2; ++y)
+        for (int x = 0; x < w; ++x) aboveBand += added(x, h - 1 - y) && h - 1 - y < 67;
+    EXPECT_EQ(aboveBand, 0) << "a word on the face above its plain band";
+    const struct {
+        const char* word;
+        Box box;
+    } words[] = {{"TP", {60, 72, 28, 15}}, {"HP", {0, 88, 14, 14}}, {"SP", {0, 102, 14, 14}}};
+    for (const auto& word : words) {
+        int ink = 0;
+        for (int y = word.box.y; y < word.box.y + word.box.h; ++y)
+            for (int x = word.box.x; x < word.box.x + word.box.w; ++x) {
+                const uint32_t q = px[y * w + x];
+                ink += Channel(q, 24) == 255 && Channel(q, 16) > 200 && Channel(q, 8) > 170 && Channel(q, 0) < 170;
+            }
+        EXPECT_GT(ink, 20) << "no word " << word.word;
+    }
+}
+
+// The save slots' plates and their summary panel lie over the records house's menu and the
+// title's: opaque to the last pixel, corners included.
+TEST(MkassetsGenerate, SaveSlotPlatesAreOpaque) {
+    for (const char* path : {"img/System_DataLoad2.png", "img/System_DataLoad1.png", "img/System_DataSave1.png"}) {
+        SCOPED_TRACE(path);
+        int w = 0, h = 0;
+        kit::Pixels px;
+        ASSERT_TRUE(PaintEntry(path, &w, &h, &px));
+        int clear = 0, first = -1;
+        for (int i = 0; i < w * h; ++i)
+            if (Channel(px[i], 24) != 255 && clear++ == 0) first = i;
+        EXPECT_EQ(clear, 0) << "pixels let through, the first at " << first % w << ", " << first / w;
+    }
+}
+
 // The member panel writes the TP, HP and SP on the lower part of the face picture, drawn at
 // (2, 1) in the panel: the TP from row 72, the HP and SP lines right-aligned to x 104, up
 // to nine places of 8 pixels (a four-digit current and maximum, and the slash). There

@@ -1,5 +1,9 @@
 // The save-slot list that the title and the records house both draw, read from the screen:
-// the dimmed screen, the panel, the lit plate under the cursor and the summary it shows.
+// the dimmed screen, the panel, the lit plate under the cursor and the summary it shows; and
+// with the game's own pictures, nothing of the menu beneath shows through the plates.
+#include <functional>
+#include <vector>
+
 #include "screen_probe.h"
 #include "town/slot_list.h"
 #include "town/town_fixture.h"
@@ -65,5 +69,80 @@ TEST_F(SlotListScreen, TheCursorsPlateIsLitAndItsSlotSummarised) {
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(Near(At(432, 34 + 50 * i), i == c.litPlate ? lit : kPlate)) << i;
         EXPECT_TRUE(Near(At(10, 250), c.leader ? kLeader : kPanel));
         EXPECT_EQ(WhiteIn(60, 220, 200, 238), c.noData);
+    }
+}
+
+namespace {
+
+// The list with the game's own pictures over the records house and over the title.
+class SlotListOverMenus : public TownFixture {
+protected:
+    void SetUp() override {
+        TownFixture::SetUp();
+        kit::SetRasterizer(true);
+    }
+    static std::vector<uint32_t> Screen() {
+        std::vector<uint32_t> px;
+        for (int y = 0; y < SCREEN_HEIGHT; ++y)
+            for (int x = 0; x < SCREEN_WIDTH; ++x) px.push_back(At(x, y));
+        return px;
+    }
+};
+
+}  // namespace
+
+// Each screen drawn twice, the second time over another backdrop and with another entry of
+// the menu beneath lit (the records house's entries lie under the second and third plates,
+// the title's under the summary panel): inside the three plates and the panel not a pixel
+// changes, while beside them the screen does.
+TEST_F(SlotListOverMenus, NothingBeneathShowsThroughThePlates) {
+    CTown& t = *g->town;
+    CTitle& title = *g->title;
+    const int white = Solid(640, 480, 0xFFFFFF), records = t.recordsBackGround, titleBack = title.titleBack;
+    auto house = [&](int stage) {
+        return [&, stage](bool other) {
+            InTown();
+            t.facility = FACILITY_RECORDS;
+            t.recordsStage = stage;
+            t.recordsCursor = other ? 2 : 0;
+            t.recordsBackGround = other ? white : records;
+            t.slots.Read();
+            t.Draw();
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(bool)> draw;
+    } screens[] = {
+        {"records house, save list", house(RECORDS_SAVE_LIST)},
+        {"records house, load list", house(RECORDS_LOAD_LIST)},
+        {"title, load list",
+         [&](bool other) {
+             title.introFrame = 240;
+             title.stage = TITLE_LOAD_LIST;
+             title.menuCursor = other ? 2 : 1;
+             title.titleBack = other ? white : titleBack;
+             Keys();
+             ClearDrawTarget();
+             title.Update();
+         }},
+    };
+    struct Box {
+        int x, y, w, h;
+    };
+    const Box plates[] = {{430, 32, 200, 46}, {430, 82, 200, 46}, {430, 132, 200, 46}, {0, 210, 600, 180}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.name);
+        s.draw(false);
+        const std::vector<uint32_t> before = Screen();
+        s.draw(true);
+        const std::vector<uint32_t> after = Screen();
+        for (const Box& b : plates) {
+            int changed = 0;
+            for (int y = b.y; y < b.y + b.h; ++y)
+                for (int x = b.x; x < b.x + b.w; ++x) changed += before[y * SCREEN_WIDTH + x] != after[y * SCREEN_WIDTH + x];
+            EXPECT_EQ(changed, 0) << "pixels of the plate at " << b.x << ", " << b.y << " follow what lies beneath";
+        }
+        EXPECT_NE(before[195 * SCREEN_WIDTH + 620], after[195 * SCREEN_WIDTH + 620]) << "nothing changed beneath";
     }
 }

@@ -199,10 +199,41 @@ void PaintPlate(Canvas& c, const Asset& a) {
         return;
     }
     double r = std::min(8.0, std::min(c.w, c.h) / 3.0);
-    c.RoundRect(0, 0, c.w, c.h, r, {20, 34, 86}, 0.85);
+    // The save slots' plates and their summary panel lie over the records house's menu and
+    // the title's: opaque, on a dark ground in the corners. The other plates let a little through.
+    const bool opaque = Contains(a.path, "System_Data");
+    if (opaque) c.Fill({8, 10, 24}, 1);
+    c.RoundRect(0, 0, c.w, c.h, r, {20, 34, 86}, opaque ? 1 : 0.85);
     c.VerticalGradient(2, 2, c.w - 4, c.h / 2.0 - 2, {70, 100, 180}, {30, 50, 120}, 0.5);
     c.RoundRectOutline(0.5, 0.5, c.w - 1, c.h - 1, r, 1.5, {170, 200, 255}, 0.9);
     if (!a.label.empty()) c.TextCentered(c.w / 2.0, c.h / 2.0, a.label, c.w - 8, c.h - 8, 3, {200, 210, 240}, false);
+}
+
+// The member panel's words. CParty::DrawMemberPanel writes on its frame, from the corner:
+// the TP as up to two places at x 88 and 94 of row 72, the HP and SP lines on rows 88 and
+// 102, right-aligned to x 104, a place every 8 pixels leftwards, each 10 wide. Five-digit
+// values (99999/99999, eleven places) reach x 14: the widest line that stays on the frame
+// (a six-digit maximum at full HP runs past its left edge). Each word keeps to what its line
+// leaves free at its widest: HP and SP between the frame's edge (which the cursor's frame
+// covers up to x 2) and x 14, TP just before its two places (the battle lays the time gauge
+// over x 3-62 of that row). All lie on the face's plain band, below the head.
+struct PanelWord {
+    const char* word;
+    int x, y;  // the corner of its letters (5 x 7 dots, 6 apart)
+};
+const PanelWord kPanelWords[] = {{"TP", 75, 76}, {"HP", 3, 92}, {"SP", 3, 106}};
+constexpr int kPanelValuesLeft = 14;  // the first column of the widest HP and SP lines
+
+// Each word in light gold on a dark tag, which hides the face's light rim and the frame's
+// inner line under it; a tag left of the lines ends where they may begin.
+void PaintPanelWords(Canvas& c, Rgb edge) {
+    const Rgb tag = Mix(edge, kBlack, 0.6), ink{236, 206, 130};
+    for (const PanelWord& w : kPanelWords) {
+        const int left = std::max(w.x - 1, 3), end = w.x + Canvas::TextWidth(w.word, 1) + 1;
+        const int right = w.x < kPanelValuesLeft ? std::min(end, kPanelValuesLeft) : end;
+        c.Rect(left, w.y - 2, right - left, 11, tag, 1);
+        c.Text(w.x, w.y, w.word, 1, ink, false);
+    }
 }
 
 void PaintOverlay(Canvas& c, const Asset& a) {
@@ -220,6 +251,7 @@ void PaintOverlay(Canvas& c, const Asset& a) {
     c.RoundRectOutline(t, t, c.w - 2 * t, c.h - 2 * t, 4, 1.5, Mix(edge, kWhite, 0.6), 1);
     for (double cx : {t, c.w - t})
         for (double cy : {t, c.h - t}) c.Circle(cx, cy, t * 0.9, Mix(edge, kGold, 0.6), 1);
+    if (Contains(a.path, "Party_CharaInfoFrame")) PaintPanelWords(c, edge);
 }
 
 void PaintVignette(Canvas& c, const Asset& a) {

@@ -316,16 +316,16 @@ void AddSystem(Builder& b) {
     b.Pic("img/System_MessageBox.png", Style::Plate, 470, 110, "half-transparent notice window");
     b.Pic("img/System_Fukidashi1.png", Style::Balloon, 384, 140,
           "white speech balloon, tail at the upper left (mirrored for the right speaker)");
-    b.Pic("img/System_DataLoad1.png", Style::Plate, 600, 180, "summary panel of a save slot", "LOAD");
-    b.Pic("img/System_DataSave1.png", Style::Plate, 600, 180, "summary panel of a save slot", "SAVE");
-    b.Pic("img/System_DataLoad2.png", Style::Plate, 200, 46, "plate of one save slot");
+    b.Pic("img/System_DataLoad1.png", Style::Plate, 600, 180, "opaque summary panel of a save slot", "LOAD");
+    b.Pic("img/System_DataSave1.png", Style::Plate, 600, 180, "opaque summary panel of a save slot", "SAVE");
+    b.Pic("img/System_DataLoad2.png", Style::Plate, 200, 46, "opaque plate of one save slot");
 }
 
 void AddParty(Builder& b) {
     b.Pic("img/Party_CharaInfoBase1.png", Style::Plate, 640, 130,
           "lower layer of the panel strip (drawn multiplied)");
     b.Pic("img/Party_CharaInfoBase2.png", Style::Overlay, 640, 134, "upper layer of the panel strip");
-    b.Pic("img/Party_CharaInfoFrame.png", Style::Overlay, 110, 116, "frame of one member panel");
+    b.Pic("img/Party_CharaInfoFrame.png", Style::Overlay, 110, 116, "frame of one member panel, its TP, HP and SP rows named in small gold letters");
     b.Pic("img/Party_SCharaInfoBase.png", Style::Plate, 150, 56, "small roster card");
     b.Pic("img/Party_StatusInfoBase2.png", Style::Plate, 310, 170,
           "status panel: slanted rows, a word before every bare value, the recovery rate's tab below");
