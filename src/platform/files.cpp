@@ -987,8 +987,9 @@ SlotRead g_read;
 
 // Takes the lock unless a read of ours holds it (then *lock stays -1) and settles the slot.
 // 0 once settled; -1 with the reason when the lock cannot be had (nothing is touched); -2 when
-// the slot is a link to no folder (said once, the lock given back).
-int LockAndSettle(const char* folder, const SlotFileSpec* files, int count, int* lock, std::string* why) {
+// the slot is a link to no folder (said once unless `quiet`, the lock given back).
+int LockAndSettle(const char* folder, const SlotFileSpec* files, int count, int* lock, std::string* why,
+                  bool quiet = false) {
     if (g_read.depth == 0) {
         if ((*lock = TakeLock(folder, why)) < 0) return -1;
         g_lockRefusalSaid = false;
@@ -997,7 +998,7 @@ int LockAndSettle(const char* folder, const SlotFileSpec* files, int count, int*
     }
     SlotPlace place;
     const bool found = SettleFound(folder, MakeFileSet(files, count), &place, why);
-    SayNoFolder(folder, found, *why);
+    if (found || !quiet) SayNoFolder(folder, found, *why);
     if (!found) {
         ReleaseLock(*lock);
         return -2;
@@ -1028,14 +1029,13 @@ int BeginSlotRead(const char* folder, const SlotFileSpec* files, int count, int 
     }
     std::string why;
     int lock = -1;
-    const int settled = LockAndSettle(folder, files, count, &lock, &why);
-    if (settled == -1) {
-        if (forList)
-            SayLockRefusal("The slot list shows what it last read", why);
-        else
-            std::fprintf(stderr, "Reading %s refused: %s; nothing of it is taken.\n", Cp932ToUtf8(folder).c_str(),
-                         why.c_str());
-    }
+    // A load refused says so every time; a list says a lock out of reach or a slot linked to
+    // no folder once.
+    const int settled = LockAndSettle(folder, files, count, &lock, &why, !forList);
+    if (settled == -1 && forList) SayLockRefusal("The slot list shows what it last read", why);
+    if (settled != 0 && !forList)
+        std::fprintf(stderr, "Reading %s refused: %s; nothing of it is taken.\n", Cp932ToUtf8(folder).c_str(),
+                     why.c_str());
     if (settled != 0) return settled;
     if (g_read.depth++ == 0) g_read.lock = lock;
     g_read.settled.insert(folder);

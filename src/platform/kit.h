@@ -197,9 +197,10 @@ void AbandonSlotSave();
 // link to no folder.
 int SettleSlotFolder(const char* folder, const SlotFileSpec* files, int count);
 // Takes the lock for reading a slot's files and settles the slot; reads nest (the lock goes
-// with the outermost EndSlotRead). 0; -1 when the lock cannot be had (said in one line, for a
-// list (`forList` 1) as a settle says it): read nothing of any slot then; -2 when the slot is
-// a link to no folder: nothing of it can be read, nothing is held.
+// with the outermost EndSlotRead). 0; -1 when the lock cannot be had: read nothing of any
+// slot then; -2 when the slot is a link to no folder: nothing of it can be read, nothing is
+// held. A refusal is said in one line: each time for a load, once for a list (`forList` 1),
+// as a settle says it.
 int BeginSlotRead(const char* folder, const SlotFileSpec* files, int count, int forList = 0);
 void EndSlotRead();
 // How long the lock is waited for (-1: the game's second).

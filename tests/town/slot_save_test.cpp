@@ -576,7 +576,7 @@ TEST_F(SlotSaveTest, ALinkedSlotOrSiblingNeverEmptiesTheFolderOutside) {
 
 // A slot linked to no folder is refused in one line and left as it is, with the player's
 // folders beside the missing target: the start and the list say so once, and the list reads
-// the other slots.
+// the other slots; a save or a load into it says so each time.
 TEST_F(SlotSaveTest, ASlotLinkedToNoFolderIsRefusedAndLeft) {
     WriteFolder(Slot(3), newSave);
     Files backup = newSave;
@@ -602,6 +602,13 @@ TEST_F(SlotSaveTest, ASlotLinkedToNoFolderIsRefusedAndLeft) {
         EXPECT_EQ(g->town->SaveGame(2), 0);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("Saving into save/save2 refused: save/save2 is a link to no folder"), std::string::npos) << said;
+        for (int i = 0; i < 2; ++i) {  // a load, every time
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(LoadSavedGame(*g->party, *g->eventList, 2), 0);
+            const std::string loading = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(loading.rfind("Reading save/save2 refused: save/save2 is a link to no folder", 0), 0u) << loading;
+            EXPECT_EQ(std::count(loading.begin(), loading.end(), '\n'), 1) << loading;
+        }
         EXPECT_TRUE(fs::is_symlink(Slot(2)));
         EXPECT_FALSE(fs::exists(c.target));
         for (const std::string& p : c.players) EXPECT_TRUE(ReadFolder(c.target.parent_path() / p) == backup) << p;
