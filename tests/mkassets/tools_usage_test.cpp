@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -47,9 +46,17 @@ Outcome RunTool(const fs::path& scratch, const std::string& tool, const std::str
 
 // Every long option ("--name") a text names.
 std::set<std::string> LongOptions(const std::string& text) {
-    static const std::regex kOption("(^|[^A-Za-z0-9-])(--[a-z][a-z0-9-]*)");
+    auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    auto word = [&](char c) { return lower(c) || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'; };
     std::set<std::string> found;
-    for (std::sregex_iterator it(text.begin(), text.end(), kOption), end; it != end; ++it) found.insert((*it)[2]);
+    for (size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 1)) {
+        if ((at > 0 && word(text[at - 1])) || at + 2 >= text.size() || !lower(text[at + 2])) continue;
+        size_t end = at + 2;
+        while (end < text.size() && (lower(text[end]) || (text[end] >= '0' && text[end] <= '9') || text[end] == '-'))
+            ++end;
+        found.insert(text.substr(at, end - at));
+        at = end - 1;
+    }
     return found;
 }
 
