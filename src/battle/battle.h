@@ -182,7 +182,7 @@ public:
     // one gets the position, then the newcomer. The slot's gauge, ailments and buffs stay as
     // the battle left them: 0 in a slot whose enemy fell, the battle's starting gauge in a
     // slot that was never filled. 1 when a newcomer stands in the slot afterwards (an id
-    // whose class is not built leaves the slot empty, with only its position set).
+    // that names no enemy leaves the slot empty, with only its position set).
     int SummonEnemy(int slot, int id, BattlePoint pos);
     // Deletes the enemy in a slot the way the fallen leave (its destructor releases its
     // picture) and empties the slot; the slot's gauge, ailments and buffs are left as they

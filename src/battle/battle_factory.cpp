@@ -1,7 +1,7 @@
 // The two factories: the battle's current action from an action id, and an enemy in an
 // enemy slot from an enemy id. The classes themselves are registered by their own groups
-// (spells/spell_factory.h, enemies/enemy_factory.h); an id whose class has not been
-// registered builds nothing.
+// (spells/spell_factory.h, enemies/enemy_factory.h); an id with no registered class (no
+// action, no enemy) builds nothing.
 #include "battle/battle.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_factory.h"
@@ -19,7 +19,7 @@ void CBattle::CreateSpell(int id) {
 void CBattle::CreateEnemy(int id, int slot) {
     if (slot < 0 || slot >= ENEMY_SLOTS) return;  // no slot to put it in
     CEnemy* e = EnemyFactory().Build(id, this);
-    if (!e) return;  // id out of range, or its class is not there: the slot is unchanged
+    if (!e) return;  // an id that names no enemy: the slot is unchanged
     enemy[slot] = e;
     enemyId[slot] = id;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "dungeon/dungeon.h"
+#include "party/party.h"
 #include "party/save_files.h"
 #include "platform/kit.h"
 
@@ -73,16 +74,24 @@ const char* FloorPanoramaPath(int floor) {
 
 std::string MapFilePath(int kind, int floor, int slot) {
     if (floor < 1 || floor > FLOOR_COUNT) return std::string();
-    char buf[40];
+    // The true maps lie with the new-game data, the observed ones in their slot's folder.
+    const char* folder = nullptr;
+    const char* prefix = nullptr;
     switch (kind) {
-        case MAP_FILE_TRUE: std::snprintf(buf, sizeof buf, "save/data/DD%02d.ngd", floor); break;
+        case MAP_FILE_TRUE:
+            folder = SlotFolder(SAVE_SLOT_NEW_GAME);
+            prefix = "DD";
+            break;
         case MAP_FILE_SLOT:
-            if (slot < 1 || slot > 3) return std::string();
-            std::snprintf(buf, sizeof buf, "save/save%d/DS%02d.ngd", slot, floor);
+            if (slot <= SAVE_SLOT_NEW_GAME || slot >= SAVE_SLOT_COUNT) return std::string();
+            folder = SlotFolder(slot);
+            prefix = "DS";
             break;
         default: return std::string();
     }
-    return buf;
+    char name[16];
+    std::snprintf(name, sizeof name, "/%s%02d.ngd", prefix, floor);
+    return std::string(folder) + name;
 }
 
 int WriteMapBytes(const char* path, const unsigned char* cells) {

@@ -65,14 +65,9 @@ void CEventList::DeleteCurrent() {
     delete finished;
 }
 
-const char* EventStatePath(int slot) {
-    switch (slot) {
-        case 0: return "save/data/E00.ngd";
-        case 1: return "save/save1/E00.ngd";
-        case 2: return "save/save2/E00.ngd";
-        case 3: return "save/save3/E00.ngd";
-        default: return nullptr;
-    }
+std::string EventStatePath(int slot) {
+    const char* folder = SlotFolder(slot);
+    return folder ? std::string(folder) + "/E00.ngd" : std::string();
 }
 
 int CEventList::LoadState(int slot) {
@@ -81,10 +76,10 @@ int CEventList::LoadState(int slot) {
 }
 
 int CEventList::ReadStateFile(int slot, std::vector<unsigned char>* bytes, std::string* whyNot) const {
-    const char* path = EventStatePath(slot);
-    if (!path || !BeginReadingSlot(slot)) return 0;
+    const std::string path = EventStatePath(slot);
+    if (path.empty() || !BeginReadingSlot(slot)) return 0;
     // An overlong file reads one byte more than a whole one, so it counts as damaged.
-    const int read = FileReadAll(path, bytes, EVENT_STATE_FILE_SIZE, whyNot);
+    const int read = FileReadAll(path.c_str(), bytes, EVENT_STATE_FILE_SIZE, whyNot);
     EndReadingSlot(slot);
     return read == 0 ? 1 : 0;
 }
@@ -94,13 +89,14 @@ int CEventList::TakeStates(int slot, const std::vector<unsigned char>& bytes) {
     // A file of the wrong size is named by the read; one of the right size with states out
     // of range is named here.
     if (!whole && bytes.size() == EVENT_STATE_FILE_SIZE)
-        std::fprintf(stderr, "%s holds event states out of range; they are taken as locked\n", EventStatePath(slot));
+        std::fprintf(stderr, "%s holds event states out of range; they are taken as locked\n",
+                     EventStatePath(slot).c_str());
     return whole;
 }
 
 int CEventList::SaveState(int slot) {
     if (slot < 1 || slot > kSaveSlots) return 0;
-    KitFile* f = FileOpen(EventStatePath(slot), "wb");
+    KitFile* f = FileOpen(EventStatePath(slot).c_str(), "wb");
     if (!f) return 0;
     for (unsigned char b : EncodeEventStates(state)) FileWriteByte(b, f);
     return FileClose(f) == 0 ? 1 : 0;

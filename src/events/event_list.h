@@ -109,8 +109,9 @@ public:
     int SaveState(int slot);
 };
 
-// The path of the event-state file of a slot (0 = new-game data, 1..3), or null.
-const char* EventStatePath(int slot);
+// The path of the event-state file of a slot (0 = new-game data, 1..3) in its folder
+// (SlotFolder), or "" out of range.
+std::string EventStatePath(int slot);
 
 // The 2,184 bytes (EVENT_STATE_FILE_SIZE) of an event-state file: per hundred ids their 100
 // state bytes (the low byte of each state) and four bytes 0xFF.

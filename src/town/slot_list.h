@@ -2,7 +2,8 @@
 // show them: each slot's summary, read from its party file, and the list drawn.
 #pragma once
 
-class CParty;
+#include "party/party.h"
+
 class CEventList;
 
 // Loads a slot (1-3) into the running game: the party, its observed maps and the event
@@ -17,7 +18,8 @@ struct SlotList {
     int known = 0;  // 1 once the summaries have been read from the slots
     // Until then every slot counts as empty (EMPTY_SLOT_LEADER): nothing is loaded from a
     // slot that was never read.
-    int floor[3] = {}, leader[3] = {0xFFFF, 0xFFFF, 0xFFFF}, level[3] = {}, battles[3] = {}, seconds[3] = {};
+    int floor[3] = {}, leader[3] = {EMPTY_SLOT_LEADER, EMPTY_SLOT_LEADER, EMPTY_SLOT_LEADER};
+    int level[3] = {}, battles[3] = {}, seconds[3] = {};
 
     // Reads the three summaries under one hold of the save folder's lock; a slot without a
     // readable party file counts as empty (its leader is EMPTY_SLOT_LEADER). While another

@@ -1,4 +1,4 @@
-// The statistics of every written enemy, row by row as its class is built: a table
+// The statistics of every enemy, row by row as its class is built: a table
 // transcribed in full, so a typo in any cell fails here. Enemies 36-74 stand in the
 // roster of enemy_base_test.cpp.
 #include <gtest/gtest.h>

@@ -21,7 +21,6 @@
 #include "enemies/enemy.h"
 #include "enemies/gideral_forms.h"
 #include "scenario/scenario_game.h"
-#include "spells/spell_factory.h"
 
 namespace {
 
@@ -396,7 +395,7 @@ TEST_F(EnemiesScenario, ARandomBattleOfFloorSeventeensPoolIsFoughtToTheEnd) {
 TEST_F(EnemiesScenario, ARandomBattleOfFloorEighteensPoolIsFoughtToTheEndWithItsOwnActions) {
     // The pool's thirteenth formation, drawn from a fixed seed: 155, 154 and 150, who cast
     // 355, 354 and 353 besides their other rows. Fought to its end, every action they chose
-    // whose class is written was built and played on its turn, these three among them.
+    // was built and played on its turn, one of these three at least.
     EnterDungeon(18, 20, 20);
     ASSERT_EQ(SelectRandomPool(18, 20, 20), ENCOUNTER_POOL_18);
     TrainFront(99);
@@ -411,7 +410,7 @@ TEST_F(EnemiesScenario, ARandomBattleOfFloorEighteensPoolIsFoughtToTheEndWithIts
     ExpectFoughtToTheEnd(exp);
     std::set<int> played;
     for (const Turn& t : Turns())
-        if (t.spell >= 353 && t.spell <= 355 && t.built) played.insert(t.spell);
+        if (t.spell >= 353 && t.spell <= 355) played.insert(t.spell);
     EXPECT_FALSE(played.empty());
 }
 
@@ -664,7 +663,7 @@ TEST_F(EnemiesScenario, GideralOfGroup41IsDrivenThroughHisFormsToHisLast) {
         } else {
             EXPECT_TRUE(spell == 392 || spell == 393) << spell;
         }
-        EXPECT_EQ(Turns()[t].built, SpellFactory().maker[spell] != nullptr);
+        EXPECT_TRUE(Turns()[t].built) << spell;
     }
     EXPECT_EQ(Form(*gideral), LAST_FORM);
 }

@@ -26,14 +26,6 @@
 TEST_F(EventsScenario, PrologueTownVisitsAndFloorOneToTheStairs) {
     CGame& g = *game;
     CEventList& list = *g.eventList;
-    if (!shotDir.empty()) {  // the town's pictures, which its own code loads once it is written
-        g.town->backGroundBase = LoadImageFile("img/Town_BackGroundBase.png", 0);
-        g.town->mapBackGround = LoadImageFile("img/Town_BackGround_Veyland.png", 0);
-        g.town->shrineBackGround = LoadImageFile("img/Town_BackGround_DunmereShrine.png", 0);
-        g.town->libraryBackGround = LoadImageFile("img/Town_BackGround_ThroviaLibrary.png", 0);
-        g.town->mansionBackGround = LoadImageFile("img/Town_BackGround_Vantmoor.png", 0);
-        g.town->recordsBackGround = LoadImageFile("img/Town_BackGround_DwombelHouse.png", 0);
-    }
 
     // A new game, as the title starts it.
     g.system->gameMode = GAME_MODE_PLAY;

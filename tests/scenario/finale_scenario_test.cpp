@@ -13,7 +13,8 @@
 // and the finale again (group 68, the strong-boss star); the first boss rush to item 99.
 //
 // Every battle is fought with plain attacks through the test-only seam HoldEnemiesAtOneHp,
-// whether its group's enemies are built to their final strength or not.
+// which leaves each enemy 1 HP and nothing to hit or guard with: the walk follows the events
+// and the battles' hand-overs, not the enemies' strength (the enemy tests pin that).
 #include <gtest/gtest.h>
 
 #include <filesystem>

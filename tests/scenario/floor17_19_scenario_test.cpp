@@ -8,7 +8,9 @@
 // floor 20, whose arrival then plays.
 //
 // The battles (groups 41 to 45) are fought with plain attacks through the test-only seam
-// HoldEnemiesAtOneHp, whether the groups' enemies are built to their final strength or not.
+// HoldEnemiesAtOneHp, which leaves each enemy 1 HP and nothing to hit or guard with: the walk
+// follows the events and the battles' hand-overs, not the enemies' strength (the enemy tests
+// pin that).
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,4 +1,8 @@
 // The title: the intro holds the keys back, the menu, the load list and its summaries.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +95,33 @@ TEST_F(TitleTest, AnEmptySlotIsRefusedWithTheErrorSound) {
     Title({KEY_DOWN});
     Title({KEY_DECIDE});  // slot 2 holds a game
     EXPECT_EQ(g->title->loadChosen, 1);
+}
+
+TEST_F(TitleTest, AListThatCouldReadNothingCountsEverySlotEmpty) {
+    // Another copy of the game holds the save folder's lock when the list first opens: the
+    // list knows no summary, and slot 2's game is refused like an empty slot.
+    WriteSlot(2, 1, 7, 3, 12, 3725);
+    const std::filesystem::path lock = std::filesystem::path(folder.Path()) / "save" / ".lock";
+    const int other = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    SetSlotLockWaitForTests(20);
+    RunIntro();
+    Title({KEY_DOWN});
+    Title({KEY_DECIDE});
+    ASSERT_EQ(g->title->stage, TITLE_LOAD_LIST);
+    testing::internal::CaptureStderr();
+    Title({KEY_DOWN});  // the list reads, and is refused
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("another copy of the game"), std::string::npos) << said;
+    EXPECT_EQ(g->title->slots.known, 0);
+    EXPECT_EQ(g->title->loadCursor, 1);
+    kit::ClearSoundLog();
+    Title({KEY_DECIDE});
+    EXPECT_TRUE(Started(g->system->errorSound));
+    EXPECT_EQ(g->title->loadChosen, 0);
+    SetSlotLockWaitForTests(-1);
+    ::close(other);
 }
 
 TEST_F(TitleTest, TheSummariesAreReadOnceAndTheCursorGoesBackToSlotOne) {

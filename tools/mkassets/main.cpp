@@ -1,7 +1,5 @@
-// mkassets [--keep] ROOT: writes the placeholder pictures, sounds and tunes of the game
-// into ROOT/img, img2, wav and bgm. With --keep, files that exist are left alone, but for
-// those the pack wrote and nobody changed since: these follow a changed pack.
-// mkassets --sheet FILE: writes a contact sheet of the characters and enemies to look at.
+// mkassets: writes the game's placeholder pictures, sounds and tunes (the usage below names
+// every form and option).
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -9,28 +7,55 @@
 
 #include "mkassets/manifest.h"
 
+namespace {
+
+const char kUsage[] =
+    "usage: mkassets [--keep] ROOT\n"
+    "       mkassets --sheet FILE\n"
+    "       mkassets --help\n"
+    "  ROOT        writes the placeholder pictures, sounds and tunes into ROOT/img, img2,\n"
+    "              wav and bgm, from the manifest\n"
+    "  --keep      leaves a file that exists as it is, but for one the pack wrote and nobody\n"
+    "              changed since (the folder's record .mkassets), which follows a changed pack\n"
+    "  --sheet     draws into FILE the faces, standing pictures and map symbols of the\n"
+    "              characters and every enemy picture, to look the pack over\n"
+    "  --help, -h  prints this text\n";
+
+// A wrong command line: the reason and the usage on stderr, status 2.
+int Refuse(const std::string& why) {
+    std::fprintf(stderr, "mkassets: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     bool keep = false;
     std::string root;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--sheet") == 0) {
+            if (i + 1 >= argc) return Refuse("--sheet needs a file");
             bool ok = mkassets::WriteContactSheet(argv[i + 1]);
             std::printf("mkassets: contact sheet %s %s\n", argv[i + 1], ok ? "written" : "failed");
             return ok ? 0 : 1;
         }
         if (std::strcmp(argv[i], "--keep") == 0) {
             keep = true;
-        } else if (argv[i][0] == '-' || !root.empty()) {
-            std::fprintf(stderr, "usage: mkassets [--keep] ROOT | mkassets --sheet FILE\n");
-            return 2;
+        } else if (argv[i][0] == '-') {
+            return Refuse(std::string("unknown option ") + argv[i]);
+        } else if (!root.empty()) {
+            return Refuse("one ROOT only");
         } else {
             root = argv[i];
         }
     }
-    if (root.empty()) {
-        std::fprintf(stderr, "usage: mkassets [--keep] ROOT | mkassets --sheet FILE\n");
-        return 2;
-    }
+    if (root.empty()) return Refuse("give ROOT or --sheet FILE");
     timespec t0{}, t1{};
     clock_gettime(CLOCK_MONOTONIC, &t0);
     std::vector<const mkassets::Asset*> all;

@@ -1,9 +1,4 @@
-// mkdata: writes the shipped data tree.
-//   mkdata [--keep] ROOT   the floor maps and the slot folders under ROOT/save
-//   mkdata --png DIR       one picture per floor for review
-//   mkdata --deep-run-slot ROOT SLOT   the deep-run benchmark's slot, from ROOT's new-game data
-//   mkdata --deep-run-finale-slot ROOT SLOT   the same with the finale armed
-//   mkdata --search-seeds N  for each floor, up to three of N seeds whose map passes its checks
+// mkdata: writes the shipped data tree (the usage below names every form and option).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +6,51 @@
 
 #include "mkdata/lib_mkdata.h"
 
+namespace {
+
+const char kUsage[] =
+    "usage: mkdata [--keep] ROOT [--png DIR]\n"
+    "       mkdata --png DIR\n"
+    "       mkdata --search-seeds N\n"
+    "       mkdata --deep-run-slot ROOT SLOT\n"
+    "       mkdata --deep-run-finale-slot ROOT SLOT\n"
+    "       mkdata --help\n"
+    "  ROOT        writes ROOT/save: the new-game data, the three empty slots and the 20\n"
+    "              floor maps, each checked by the map verifier\n"
+    "  --keep      leaves a slot folder or floor map that exists as it is (the new-game\n"
+    "              files are written anew every time)\n"
+    "  --png       draws one picture of each floor into DIR\n"
+    "  --search-seeds  tries N seeds for each floor's map from its plan's own on and prints\n"
+    "              up to three whose map passes the floor's checks, or the first failure\n"
+    "  --deep-run-slot  writes the deep-run benchmark's slot SLOT into ROOT from ROOT's\n"
+    "              new-game data: every character joined at level 99, every floor reached,\n"
+    "              the clear recorded\n"
+    "  --deep-run-finale-slot  the same with the finale armed\n"
+    "  --help, -h  prints this text\n";
+
+// A wrong command line: the reason and the usage on stderr, status 2.
+int Refuse(const std::string& why) {
+    std::fprintf(stderr, "mkdata: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+// The arguments of a form that takes the whole command line, or null.
+const char* AloneArguments(const char* arg) {
+    if (std::strcmp(arg, "--search-seeds") == 0) return "N";
+    if (std::strcmp(arg, "--deep-run-slot") == 0 || std::strcmp(arg, "--deep-run-finale-slot") == 0)
+        return "ROOT SLOT";
+    return nullptr;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
     bool keep = false;
     std::string png, root;
     if (argc == 3 && std::strcmp(argv[1], "--search-seeds") == 0) return mkdata::SearchSeeds(std::atoi(argv[2]));
@@ -26,19 +65,18 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--keep") == 0) {
             keep = true;
-        } else if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) {
+        } else if (std::strcmp(argv[i], "--png") == 0) {
+            if (i + 1 >= argc) return Refuse("--png needs a folder");
             png = argv[++i];
+        } else if (const char* args = AloneArguments(argv[i])) {
+            return Refuse(std::string(argv[i]) + " is given alone, with " + args);
         } else if (argv[i][0] == '-') {
-            std::fprintf(stderr, "mkdata: unknown option %s\n", argv[i]);
-            return 2;
+            return Refuse(std::string("unknown option ") + argv[i]);
         } else {
             root = argv[i];
         }
     }
-    if (root.empty() && png.empty()) {
-        std::fprintf(stderr, "usage: mkdata [--keep] ROOT | mkdata --png DIR\n");
-        return 2;
-    }
+    if (root.empty() && png.empty()) return Refuse("give ROOT or --png DIR");
     std::string err;
     if (!png.empty()) {
         std::vector<mkdata::FloorMap> maps;

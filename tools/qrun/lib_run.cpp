@@ -15,9 +15,11 @@
 namespace qrun {
 
 const char* Usage() {
-    return "usage: qrun --root DIR [--keys FILE] [--frames N] [--shot F:out.png]... [--seed S]\n"
+    return "usage: qrun [--root DIR] [--keys FILE] [--frames N] [--shot F:out.png]... [--seed S]\n"
            "            [--dump state.txt] [--desktop] [--time] [--profile FILE] [--no-paint] [--paced]\n"
+           "       qrun --help\n"
            "  Plays the game headless from start-up (window mode, no dialog).\n"
+           "  --root    the game folder, with img/ img2/ wav/ bgm/ save/ (default: the current one)\n"
            "  --keys    lines \"COUNT KEYS\": KEYS is - or names joined by + from\n"
            "            UP DOWN LEFT RIGHT Z X C A S ESC; # starts a comment\n"
            "  --frames  frames to run (default: the key file's length)\n"
@@ -31,7 +33,8 @@ const char* Usage() {
            "  --no-paint paint only the 600 frames before each screenshot; the state and the\n"
            "            random numbers are those of a painted run\n"
            "  --paced   start each frame on a 1/60 s tick, as the game's window does, so that\n"
-           "            the workers below the game's priority have the frames' idle time\n";
+           "            the workers below the game's priority have the frames' idle time\n"
+           "  --help, -h print this text\n";
 }
 
 namespace {

@@ -1,5 +1,5 @@
-// The pictures and sounds of the enemy actions 344-416 (387-389, 392 and 393 are in the table
-// of 201-260), in load order.
+// The pictures and sounds of the enemy actions 344-386, 390, 391 and 394-416 (387-389, 392
+// and 393 are in the table of 201-260), in load order.
 #include "action_loads.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// The pictures and sounds of the party's actions 201-260 and the enemy actions 387-393, in
-// load order.
+// The pictures and sounds of the party's actions 201-260 and the enemy actions 387-389, 392
+// and 393, in load order.
 #include "action_loads.h"
 
 namespace {
