@@ -68,6 +68,17 @@ std::string MakeTempDir() {
     return d ? d : "";
 }
 
+// A small square of one colour: an entry the record tests write quickly.
+Asset SolidSquare(const std::string& path, int colour) {
+    Asset a;
+    a.path = path;
+    a.style = mkassets::Style::Solid;
+    a.width = a.height = 4;
+    a.variant = colour;
+    a.recipe = "a test square";
+    return a;
+}
+
 // String literals of a C++ source (comments skipped), with their line numbers.
 std::vector<std::pair<int, std::string>> StringLiterals(const std::string& src) {
     std::vector<std::pair<int, std::string>> out;
@@ -764,17 +775,8 @@ TEST(MkassetsGenerate, MemberPanelFacesLeaveTheDigitsOnPlainDark) {
 TEST(MkassetsGenerate, KeepRefreshesOnlyWhatThePackWrote) {
     const std::string root = MakeTempDir();
     ASSERT_FALSE(root.empty());
-    auto solid = [](const char* path, int colour) {
-        Asset a;
-        a.path = path;
-        a.style = mkassets::Style::Solid;
-        a.width = a.height = 4;
-        a.variant = colour;
-        a.recipe = "a test square";
-        return a;
-    };
-    Asset mine = solid("img/Mine.png", 0x102030), theirs = solid("img/Theirs.png", 0x405060),
-          later = solid("img/Later.png", 0x708090);
+    Asset mine = SolidSquare("img/Mine.png", 0x102030), theirs = SolidSquare("img/Theirs.png", 0x405060),
+          later = SolidSquare("img/Later.png", 0x708090);
     auto colourOf = [&](const Asset& a) -> uint32_t {
         int w = 0, h = 0;
         kit::Pixels px;
@@ -833,14 +835,9 @@ TEST(MkassetsGenerate, KeepRefreshesOnlyWhatThePackWrote) {
 // meet at those folders, every file is written anew and its old one put aside.
 TEST(MkassetsGenerate, WorkersPuttingOldFilesAsideAllSucceed) {
     std::vector<Asset> made;
-    for (int k = 0; k < 64; ++k) {
-        Asset a;
-        a.path = std::string(k % 2 ? "img2/" : "img/") + "Old" + std::to_string(k) + ".png";
-        a.style = mkassets::Style::Solid;
-        a.width = a.height = 4;
-        a.variant = 0x010203 * (k + 1);
-        made.push_back(a);
-    }
+    for (int k = 0; k < 64; ++k)
+        made.push_back(SolidSquare(std::string(k % 2 ? "img2/" : "img/") + "Old" + std::to_string(k) + ".png",
+                                   0x010203 * (k + 1)));
     std::vector<const Asset*> entries;
     for (const Asset& a : made) entries.push_back(&a);
     const std::string pack = MakeTempDir();
@@ -886,15 +883,7 @@ TEST(MkassetsGenerate, WorkersPuttingOldFilesAsideAllSucceed) {
 // A file from before the record that a run cannot replace is not the player's own: the run
 // fails, and the next one (the cause gone) writes it anew and puts the old one aside.
 TEST(MkassetsGenerate, AFileThatCouldNotBeReplacedIsReplacedNextRun) {
-    auto solid = [](const char* path, int colour) {
-        Asset a;
-        a.path = path;
-        a.style = mkassets::Style::Solid;
-        a.width = a.height = 4;
-        a.variant = colour;
-        return a;
-    };
-    const Asset stuck = solid("img/Stuck.png", 0x102030), free = solid("img2/Free.png", 0x405060);
+    const Asset stuck = SolidSquare("img/Stuck.png", 0x102030), free = SolidSquare("img2/Free.png", 0x405060);
     const struct {
         const char* name;
         const char* blocker;  // under the game folder
