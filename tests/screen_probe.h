@@ -29,6 +29,14 @@ inline uint32_t At(int x, int y) {
     return kit::FrameBuffer()[y * SCREEN_WIDTH + x] & 0xFFFFFFu;
 }
 
+// The whole screen's colours, row by row.
+inline std::vector<uint32_t> Screen() {
+    const uint32_t* fb = kit::FrameBuffer();
+    std::vector<uint32_t> px(fb, fb + SCREEN_WIDTH * SCREEN_HEIGHT);
+    for (uint32_t& p : px) p &= 0xFFFFFFu;
+    return px;
+}
+
 // `over` drawn with `alpha` (0..255) on `under`.
 inline uint32_t Mix(uint32_t over, uint32_t under, int alpha) {
     uint32_t out = 0;

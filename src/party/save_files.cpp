@@ -168,6 +168,6 @@ void EndReadingSlot(int slot) {
 }
 
 void SayLoadRefused(int slot, const std::string& why) {
-    const char* folder = SlotFolder(slot);
-    std::fprintf(stderr, "Loading %s refused: %s.\n", folder ? Cp932ToUtf8(folder).c_str() : "?", why.c_str());
+    if (const char* folder = SlotFolder(slot))
+        std::fprintf(stderr, "Loading %s refused: %s.\n", Cp932ToUtf8(folder).c_str(), why.c_str());
 }

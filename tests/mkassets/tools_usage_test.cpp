@@ -2,17 +2,20 @@
 // --help or -h on stdout (status 0), the same usage after the reason on stderr for an option
 // they do not know (status 2), and name there exactly the options the guide's Tools section
 // names for them.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+
+#include "child_process.h"
 
 namespace {
 
@@ -30,14 +33,16 @@ std::string ReadText(const fs::path& path) {
     return text.str();
 }
 
-// Runs a built tool with `args`; its stdout and stderr go through files in `scratch`.
-Outcome RunTool(const fs::path& scratch, const std::string& tool, const std::string& args) {
+// Runs a built tool with one argument; its stdout and stderr go through files in `scratch`.
+Outcome RunTool(const fs::path& scratch, const std::string& tool, const std::string& arg) {
     const fs::path out = scratch / "out", err = scratch / "err";
-    std::string line = "'";
-    line.append(QUARROWEN_BINARY_DIR).append("/").append(tool).append("' ").append(args);
-    line.append(" >'").append(out.string()).append("' 2>'").append(err.string()).append("'");
-    const int raw = std::system(line.c_str());
+    const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const pid_t pid = child_process::Spawn({std::string(QUARROWEN_BINARY_DIR) + "/" + tool, arg}, {}, outFd, errFd);
+    ::close(outFd);
+    ::close(errFd);
     Outcome o;
+    const int raw = pid > 0 ? child_process::WaitFor(pid, 60) : -1;
     if (raw != -1 && WIFEXITED(raw)) o.status = WEXITSTATUS(raw);
     o.out = ReadText(out);
     o.err = ReadText(err);

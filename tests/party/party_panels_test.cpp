@@ -142,8 +142,7 @@ protected:
         // With QUARROWEN_EVENT_SHOTS set to a folder, the screen as the test reads it.
         const char* dir = std::getenv("QUARROWEN_EVENT_SHOTS");
         if (shot && dir && *dir) kit::SaveScreenPng(std::string(dir) + "/" + shot + ".png");
-        const uint32_t* fb = kit::FrameBuffer();
-        return std::vector<uint32_t>(fb, fb + SCREEN_WIDTH * SCREEN_HEIGHT);
+        return Screen();
     }
     std::unique_ptr<CSystem> system;
     std::unique_ptr<CParty> party;
@@ -196,8 +195,7 @@ TEST_F(MemberPanelPictures, TheFrameNamesEachRowAndLeavesEveryDigitAlone) {
             for (const Box& p : places)
                 for (int y = y0 + p.y; y < y0 + std::min(p.y + p.h, 111); ++y)
                     for (int x = x0 + std::max(p.x, 5); x < x0 + std::min(p.x + p.w, 105); ++x)
-                        if ((framed[y * SCREEN_WIDTH + x] & 0xFFFFFFu) != (bare[y * SCREEN_WIDTH + x] & 0xFFFFFFu) &&
-                            changed++ == 0)
+                        if (framed[y * SCREEN_WIDTH + x] != bare[y * SCREEN_WIDTH + x] && changed++ == 0)
                             firstX = x - x0, firstY = y - y0;
             EXPECT_EQ(changed, 0) << "the frame marks a digit's place, first at +" << firstX << ", +" << firstY;
         }

@@ -81,12 +81,6 @@ protected:
         TownFixture::SetUp();
         kit::SetRasterizer(true);
     }
-    static std::vector<uint32_t> Screen() {
-        std::vector<uint32_t> px;
-        for (int y = 0; y < SCREEN_HEIGHT; ++y)
-            for (int x = 0; x < SCREEN_WIDTH; ++x) px.push_back(At(x, y));
-        return px;
-    }
 };
 
 }  // namespace

@@ -767,21 +767,7 @@ TEST_F(SlotSaveTest, ALoadTakesOneWholeSaveOrNothingWhileAnotherCopyHoldsTheLock
 TEST_F(SlotSaveTest, AnUnreadableCharacterFileIsRewrittenBySave) {
     WriteFolder(Slot(2), oldSave);
     ::chmod((Slot(2) / "C05.ngd").c_str(), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // As another user than root, for whom every file is readable; the game folder is
-        // that user's.
-        for (const auto& e : fs::recursive_directory_iterator(folder.Path()))
-            if (::lchown(e.path().c_str(), 65534, 65534) != 0) ::_exit(3);
-        if (::chown(folder.Path().c_str(), 65534, 65534) != 0) ::_exit(3);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-        ::_exit(g->town->SaveGame(2) == 1 ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(AsAnotherUser([](CGame& game) { return game.town->SaveGame(2) == 1 ? 0 : 1; }), 0);
     EXPECT_TRUE(ReadFolder(Slot(2)) == newSave);
 }
 

@@ -1048,7 +1048,6 @@ GenerateStats Generate(const std::string& root, bool keep, const std::vector<con
         }
     const Record before = record;
     std::vector<Written> wrote(jobs.size());  // what each job leaves in the record; 0 bytes: nothing
-    std::vector<char> lost(jobs.size());       // the jobs that could not write their file
     std::atomic<size_t> next{0};
     std::atomic<int> written{0}, refreshed{0}, kept{0}, failed{0}, moved{0};
     auto work = [&] {
@@ -1068,7 +1067,6 @@ GenerateStats Generate(const std::string& root, bool keep, const std::vector<con
             uint64_t bytes = 0;
             if (!GenerateOne(*j.a, temp) || !HashFile(temp, &bytes)) {
                 ++failed;
-                lost[i] = 1;
                 std::remove(temp.c_str());
                 std::fprintf(stderr, "mkassets: cannot write %s\n", path.c_str());
                 continue;
@@ -1090,7 +1088,6 @@ GenerateStats Generate(const std::string& root, bool keep, const std::vector<con
                 ++(j.what == Do::Write ? written : refreshed);
             } else {
                 ++failed;
-                lost[i] = 1;
                 wrote[i] = {};
                 std::remove(temp.c_str());
                 std::fprintf(stderr, "mkassets: cannot write %s\n", path.c_str());
@@ -1108,10 +1105,10 @@ GenerateStats Generate(const std::string& root, bool keep, const std::vector<con
             Written& w = record[jobs[i].a->path];
             changed |= w.madeFrom != wrote[i].madeFrom || w.bytes != wrote[i].bytes;
             w = wrote[i];
-        } else if (struct stat st; lost[i] && !record.count(jobs[i].a->path) &&
+        } else if (struct stat st; jobs[i].what != Do::Keep && !record.count(jobs[i].a->path) &&
                                    stat((base + "/" + jobs[i].a->path).c_str(), &st) == 0) {
-            // A file this run could not replace is not the player's own: kept as not
-            // written, so that the next run replaces it.
+            // A file without an entry that this run was to replace but did not (it failed)
+            // is not the player's own: kept as not written, so that the next run replaces it.
             record[jobs[i].a->path] = {};
             changed = true;
         }

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "command_line.h"
 #include "mkassets/manifest.h"
 
 namespace {
@@ -21,22 +22,16 @@ const char kUsage[] =
     "              characters and every enemy picture, to look the pack over\n"
     "  --help, -h  prints this text\n";
 
-// A wrong command line: the reason and the usage on stderr, status 2.
-int Refuse(const std::string& why) {
-    std::fprintf(stderr, "mkassets: %s\n%s", why.c_str(), kUsage);
-    return 2;
-}
+int Refuse(const std::string& why) { return tools::Refuse("mkassets", why, kUsage); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bool keep = false;
     std::string root;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
+    if (tools::AsksForHelp(argc, argv)) {
+        std::fputs(kUsage, stdout);
+        return 0;
     }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--sheet") == 0) {

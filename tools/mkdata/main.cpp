@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "command_line.h"
 #include "mkdata/lib_mkdata.h"
 
 namespace {
@@ -28,11 +29,7 @@ const char kUsage[] =
     "  --deep-run-finale-slot  the same with the finale armed\n"
     "  --help, -h  prints this text\n";
 
-// A wrong command line: the reason and the usage on stderr, status 2.
-int Refuse(const std::string& why) {
-    std::fprintf(stderr, "mkdata: %s\n%s", why.c_str(), kUsage);
-    return 2;
-}
+int Refuse(const std::string& why) { return tools::Refuse("mkdata", why, kUsage); }
 
 // The arguments of a form that takes the whole command line, or null.
 const char* AloneArguments(const char* arg) {
@@ -45,11 +42,9 @@ const char* AloneArguments(const char* arg) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
+    if (tools::AsksForHelp(argc, argv)) {
+        std::fputs(kUsage, stdout);
+        return 0;
     }
     bool keep = false;
     std::string png, root;

@@ -1,6 +1,7 @@
 // qrun: plays the game headless from a key script (see qrun --help).
 #include <cstdio>
 
+#include "command_line.h"
 #include "platform/kit_internal.h"
 #include "qrun/qrun.h"
 
@@ -9,10 +10,7 @@ int main(int argc, char** argv) {
     qrun::Options options;
     std::string error;
     bool help = false;
-    if (!qrun::ParseArgs(args, &options, &error, &help)) {
-        std::fprintf(stderr, "qrun: %s\n%s", error.c_str(), qrun::Usage());
-        return 2;
-    }
+    if (!qrun::ParseArgs(args, &options, &error, &help)) return tools::Refuse("qrun", error, qrun::Usage());
     if (help) {
         std::fputs(qrun::Usage(), stdout);
         return 0;
@@ -22,10 +20,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qrun: %s\n", error.c_str());
         return 2;
     }
-    if (options.frames < 0 && options.keysFile.empty()) {
-        std::fprintf(stderr, "qrun: give --frames or --keys\n%s", qrun::Usage());
-        return 2;
-    }
+    if (options.frames < 0 && options.keysFile.empty())
+        return tools::Refuse("qrun", "give --frames or --keys", qrun::Usage());
     kit::KeepMemoryWarm(kit::kWarmBytes);  // as the game does
     qrun::Result result;
     if (!qrun::Run(options, keys, &result, &error)) {
